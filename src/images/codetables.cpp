@@ -1,0 +1,359 @@
+#include "codetables.h"
+
+#include <QCoreApplication>
+#include <cmath>
+
+namespace codes {
+
+namespace {
+
+constexpr const char *kContext = "QCodeTables";
+
+QString text(const TComboItem &item)
+{
+    return item.bPlain ? QString::fromLatin1(item.sText)
+                       : QCoreApplication::translate(kContext, item.sText);
+}
+
+QStringList texts(const QList<TComboItem> &items)
+{
+    QStringList list;
+    list.reserve(items.size());
+    for (const TComboItem &item : items)
+        list << text(item);
+    return list;
+}
+
+QStringList translated(std::initializer_list<const char *> sources)
+{
+    QStringList list;
+    for (const char *s : sources)
+        list << QCoreApplication::translate(kContext, s);
+    return list;
+}
+
+TComboItem tr(const char *s, bool bSelectable = true) { return {s, false, bSelectable}; }
+TComboItem plain(const char *s, bool bSelectable = true) { return {s, true, bSelectable}; }
+
+bool isOld(int devType) { return devType == typeDev742Old; }
+
+} // namespace
+
+QString tablePrefix(QTypeTable table)
+{
+    switch (table) {
+    case typeTableVol: return QStringLiteral("f");
+    case typeTableTemp: return QStringLiteral("t");
+    case typeTablePress: return QStringLiteral("p");
+    case typeTableMass: return QStringLiteral("g");
+    case typeTableEnergy: return QStringLiteral("q");
+    default: return QString();
+    }
+}
+
+QList<TComboItem> typeItems(QTypeTable table, int devType)
+{
+    // The Old-rules editor calls a sum/difference "Summ".
+    const char *summ = isOld(devType) ? QT_TRANSLATE_NOOP("QCodeTables", "Summ")
+                                      : QT_TRANSLATE_NOOP("QCodeTables", "Summ/Diff");
+    switch (table) {
+    case typeTableVol:
+        if (is743(devType))
+            return {tr("Pulse in"), tr("Elect in"), tr("Const"), tr("Summ/Diff"), tr("Avg"),
+                    tr("Vmin"), tr("Vmax"), tr("Frequency"), tr("Current in"),
+                    tr("F_gas(dP,p,t)"), tr("F_gas(v,t,p)"), tr("Over Limit Cons._gas"),
+                    tr("F_vapor(dP,p,t)")};
+        if (isOld(devType))
+            return {tr("Pulse in"), tr("Elect in"), tr("Const"), tr(summ), tr("Avg")};
+        return {tr("Pulse in"), tr("Elect in"), tr("Const"), tr("Summ/Diff"), tr("Avg"),
+                tr("Vmin"), tr("Vmax"),
+                devType == typeDev741 ? tr("No water") : tr("NoWater")};
+    case typeTableTemp:
+        if (is743(devType))
+            return {tr("Resist in"), tr("Current in"), tr("Const"), tr("Summ/Diff"), tr("Avg"),
+                    tr("Tcs")};
+        return {tr("Phis in"), tr("Const"), tr(summ), tr("Avg"), tr("Tcs")};
+    case typeTablePress:
+        if (is743(devType))
+            return {tr("Phis in"), tr("Const"), tr("Summ/Diff"), tr("Avg"), tr("Pcs"),
+                    tr("Range\nextension")};
+        return {tr("Phis in"), tr("Const"), tr(summ), tr("Avg"), tr("Pcs")};
+    case typeTableMass:
+        if (is743(devType))
+            return {tr("Phis in"), tr("Const"), tr("Summ/Diff"), tr("Avg"), tr("F(dP,P,t) vapor"),
+                    tr("F(v,t,p) vapor")};
+        return {tr("Phis in"), tr("Const"), tr(summ), tr("Avg")};
+    case typeTableEnergy:
+        if (isOld(devType))
+            return {tr("Phis in"), tr(summ), tr("Qmin", false), tr("Qmax", false)};
+        return {tr("Phis in"), tr("Summ/Diff"), tr("Qmin"), tr("Qmax")};
+    default:
+        return {};
+    }
+}
+
+QStringList typeLabels(QTypeTable table, int devType) { return texts(typeItems(table, devType)); }
+
+int typeCodeToIndex(QTypeTable table, int devType, int code, bool *pbPowCtrl)
+{
+    if (pbPowCtrl)
+        *pbPowCtrl = false;
+    const bool b743 = is743(devType);
+    switch (table) {
+    case typeTableVol:
+        if (b743) {
+            switch (code) {
+            case 0: case 1: case 2: case 3: case 4: return code;
+            case 5: if (pbPowCtrl) *pbPowCtrl = true; return 0;
+            case 6: return 5;
+            case 7: return 6;
+            case 8: return 7;
+            case 9: case 10: case 11: return 8;
+            case 12: return 9;
+            case 13: return 10;
+            case 14: return 11;
+            case 15: return 12;
+            case 16: if (pbPowCtrl) *pbPowCtrl = true; return 7;
+            default: return -1;
+            }
+        }
+        if (isOld(devType)) {
+            if (code >= 0 && code <= 4)
+                return code;
+            if (code == 5) {
+                if (pbPowCtrl) *pbPowCtrl = true;
+                return 0;
+            }
+            return -1;
+        }
+        switch (code) {
+        case 0: case 1: case 2: case 3: case 4: return code;
+        case 5: if (pbPowCtrl) *pbPowCtrl = true; return 0;
+        case 6: return 5;
+        case 7: return 6;
+        case 8: return 7;
+        default: return -1;
+        }
+    case typeTableTemp:
+        if (b743) {
+            if (code >= 0 && code <= 9) return 0;
+            if (code >= 10 && code <= 12) return 1;
+            switch (code) {
+            case 13: return 2;
+            case 14: return 5;
+            case 15: return 3;
+            case 16: return 4;
+            default: return -1;
+            }
+        }
+        if (code >= 0 && code <= 7) return 0;
+        switch (code) {
+        case tempConst: return 1;
+        case tempTcs: return 4;
+        case tempSummDiff: return 2;
+        case tempAvg: return 3;
+        default: return -1;
+        }
+    case typeTablePress:
+        if (code >= 0 && code <= 2) return 0;
+        if (code >= 3 && code <= 6) return code - 2;
+        return -1;
+    case typeTableMass:
+        return (code >= 0 && code <= (b743 ? 5 : 3)) ? code : -1;
+    case typeTableEnergy:
+        return (code >= 0 && code <= 3) ? code : -1;
+    default:
+        return -1;
+    }
+}
+
+int typeIndexToCode(QTypeTable table, int devType, int index, const TInputContext &ctx)
+{
+    const bool b743 = is743(devType);
+    switch (table) {
+    case typeTableVol:
+        if (b743) {
+            switch (index) {
+            case 0: case 1: return ctx.bPowCtrl ? 5 : index;
+            case 2: case 3: case 4: return index;
+            case 5: return 6;
+            case 6: return 7;
+            case 7: case 8: return ctx.bPowCtrl ? 16 : (index == 7 ? 8 : 9);
+            case 9: return 12;
+            case 10: return 13;
+            case 11: return 14;
+            case 12: return 15;
+            default: return -1;
+            }
+        }
+        if (isOld(devType)) {
+            if (index == 0) return ctx.bPowCtrl ? 5 : 0;
+            return (index >= 1 && index <= 4) ? index : -1;
+        }
+        switch (index) {
+        case 0: return ctx.bPowCtrl ? 5 : 0;
+        case 1: case 2: case 3: case 4: return index;
+        case 5: return 6;
+        case 6: return 7;
+        case 7: return 8;
+        default: return -1;
+        }
+    case typeTableTemp:
+        if (b743) {
+            switch (index) {
+            case 0: return ctx.iNsc;
+            case 1: return 10 + ctx.iCurrentRange;
+            case 2: return 13;
+            case 3: return 15;
+            case 4: return 16;
+            case 5: return 14;
+            default: return -1;
+            }
+        }
+        switch (index) {
+        case 0: return ctx.iNsc;
+        case 1: return tempConst;
+        case 2: return tempSummDiff;
+        case 3: return tempAvg;
+        case 4: return tempTcs;
+        default: return -1;
+        }
+    case typeTablePress:
+        switch (index) {
+        case 0: return ctx.iCurrentRange;
+        case 1: case 2: case 3: case 4: return index + 2;
+        default: return -1; // includes the 743 "Range extension", which has no code
+        }
+    case typeTableMass:
+        return (index >= 0 && index <= (b743 ? 5 : 3)) ? index : -1;
+    case typeTableEnergy:
+        return (index >= 0 && index <= 3) ? index : -1;
+    default:
+        return -1;
+    }
+}
+
+QList<TComboItem> nscItems(int devType)
+{
+    // Models 741/742 list all eight characteristics but let only 100P, 500P,
+    // Pt100 and Pt500 be picked by hand; a stored other one is still shown.
+    const bool all = is743(devType);
+    QList<TComboItem> items{
+        tr("50P", all), tr("100P"), tr("500P"), tr("1000P", all),
+        plain("Pt50", all), plain("Pt100"), plain("Pt500"), plain("Pt1000", all)};
+    if (all)
+        items << tr("50M") << tr("100M");
+    return items;
+}
+
+QStringList nscLabels(int devType)
+{
+    // The numeric part stays as it is; only the letter is translated.
+    QStringList list;
+    for (const TComboItem &item : nscItems(devType)) {
+        const QString s = QString::fromLatin1(item.sText);
+        if (item.bPlain) {
+            list << s;
+        } else {
+            const int letter = s.size() - 1;
+            list << s.left(letter) + QCoreApplication::translate(kContext, qPrintable(s.mid(letter)));
+        }
+    }
+    return list;
+}
+
+QStringList currentRangeLabels()
+{
+    return {QStringLiteral("4-20"), QStringLiteral("0-20"), QStringLiteral("0-5")};
+}
+
+bool currentRangeLimits(int range, float *pfMin, float *pfMax)
+{
+    static const float limits[3][2] = {{4.0f, 20.0f}, {0.0f, 20.0f}, {0.0f, 5.0f}};
+    if (range < 0 || range > 2)
+        return false;
+    *pfMin = limits[range][0];
+    *pfMax = limits[range][1];
+    return true;
+}
+
+int currentRangeFromLimits(float fMinCurrent, float fMaxCurrent)
+{
+    const float diff = fMaxCurrent - fMinCurrent;
+    if (!std::isfinite(diff))
+        return -1;
+    switch (static_cast<long>(diff)) {
+    case 16: return range4_20;
+    case 20: return range0_20;
+    case 5: return range0_5;
+    default: return -1;
+    }
+}
+
+QStringList emergencyLabels(QTypeTable table)
+{
+    QStringList list = translated({QT_TRANSLATE_NOOP("QCodeTables", "Not processed"),
+                                   QT_TRANSLATE_NOOP("QCodeTables", "Control"),
+                                   QT_TRANSLATE_NOOP("QCodeTables", "Replace")});
+    if (table == typeTableVol || table == typeTableTemp || table == typeTablePress)
+        list << QCoreApplication::translate(kContext, "Alarm");
+    return list;
+}
+
+QStringList massControlLabels()
+{
+    return {QStringLiteral("G<-UstBM"), QStringLiteral("|G|>UstBM")};
+}
+
+QStringList timeAveragingLabels()
+{
+    const QString min = QCoreApplication::translate(kContext, "min");
+    QStringList list;
+    for (int code = avg1min; code <= avg20min; ++code)
+        list << QString::number(timeAveragingMinutes(code)) + min;
+    return list;
+}
+
+int timeAveragingMinutes(int code)
+{
+    static const int minutes[] = {1, 3, 5, 10, 20};
+    return (code >= 0 && code <= 4) ? minutes[code] : -1;
+}
+
+QStringList coherenceTypeLabels()
+{
+    return translated({QT_TRANSLATE_NOOP("QCodeTables", "Avg"),
+                       QT_TRANSLATE_NOOP("QCodeTables", "Avg by vol"),
+                       QT_TRANSLATE_NOOP("QCodeTables", "Avg by mass")});
+}
+
+QStringList powCtrlLabels()
+{
+    return translated({QT_TRANSLATE_NOOP("QCodeTables", "not processed"),
+                       QT_TRANSLATE_NOOP("QCodeTables", "processed")});
+}
+
+QStringList unitsPressLabels(int devType)
+{
+    return translated({is743(devType) ? QT_TRANSLATE_NOOP("QCodeTables", "kg*f/sm2")
+                                      : QT_TRANSLATE_NOOP("QCodeTables", "kgf/sm2"),
+                       QT_TRANSLATE_NOOP("QCodeTables", "MPa")});
+}
+
+QStringList unitsEnergyLabels()
+{
+    return translated({QT_TRANSLATE_NOOP("QCodeTables", "GCal"),
+                       QT_TRANSLATE_NOOP("QCodeTables", "GJ"),
+                       QT_TRANSLATE_NOOP("QCodeTables", "MJ"),
+                       QT_TRANSLATE_NOOP("QCodeTables", "MWh"),
+                       QT_TRANSLATE_NOOP("QCodeTables", "kWh")});
+}
+
+QStringList dayTypeLabels()
+{
+    return translated({QT_TRANSLATE_NOOP("QCodeTables", "Working day"),
+                       QT_TRANSLATE_NOOP("QCodeTables", "Day off"),
+                       QT_TRANSLATE_NOOP("QCodeTables", "Holiday")});
+}
+
+} // namespace codes
