@@ -1,0 +1,100 @@
+#include "uiservice.h"
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+
+namespace {
+QUiService g_defaultUi;
+QUiService *g_ui = nullptr;
+} // namespace
+
+QUiService::~QUiService() = default;
+
+QMessageBox::StandardButton QUiService::message(QWidget *parent, QMessageBox::Icon icon,
+                                                const QString &sTitle, const QString &sText,
+                                                QMessageBox::StandardButtons buttons,
+                                                QMessageBox::StandardButton defaultButton)
+{
+    QMessageBox box(icon, sTitle, sText, buttons, parent);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
+    return QMessageBox::StandardButton(box.exec());
+}
+
+double QUiService::getDouble(QWidget *parent, const QString &sTitle, const QString &sLabel,
+                             double dValue, double dMin, double dMax, int iDecimals, bool *pbOk)
+{
+    return QInputDialog::getDouble(parent, sTitle, sLabel, dValue, dMin, dMax, iDecimals, pbOk);
+}
+
+int QUiService::getInt(QWidget *parent, const QString &sTitle, const QString &sLabel, int iValue,
+                       int iMin, int iMax, int iStep, bool *pbOk)
+{
+    return QInputDialog::getInt(parent, sTitle, sLabel, iValue, iMin, iMax, iStep, pbOk);
+}
+
+QString QUiService::getText(QWidget *parent, const QString &sTitle, const QString &sLabel,
+                            const QString &sText, bool *pbOk)
+{
+    return QInputDialog::getText(parent, sTitle, sLabel, QLineEdit::Normal, sText, pbOk);
+}
+
+QString QUiService::getItem(QWidget *parent, const QString &sTitle, const QString &sLabel,
+                            const QStringList &items, int iCurrent, bool *pbOk)
+{
+    return QInputDialog::getItem(parent, sTitle, sLabel, items, iCurrent, false, pbOk);
+}
+
+QString QUiService::getOpenFileName(QWidget *parent, const QString &sCaption, const QString &sDir,
+                                    const QString &sFilter)
+{
+    return QFileDialog::getOpenFileName(parent, sCaption, sDir, sFilter);
+}
+
+QString QUiService::getSaveFileName(QWidget *parent, const QString &sCaption, const QString &sDir,
+                                    const QString &sFilter)
+{
+    return QFileDialog::getSaveFileName(parent, sCaption, sDir, sFilter);
+}
+
+QString QUiService::getExistingDirectory(QWidget *parent, const QString &sCaption, const QString &sDir)
+{
+    return QFileDialog::getExistingDirectory(parent, sCaption, sDir);
+}
+
+int QUiService::execDialog(QDialog *dialog) { return dialog->exec(); }
+
+QUiService *QUiService::instance() { return g_ui ? g_ui : &g_defaultUi; }
+
+void QUiService::setInstance(QUiService *service) { g_ui = service; }
+
+namespace ui {
+QMessageBox::StandardButton information(QWidget *parent, const QString &sTitle, const QString &sText,
+                                        QMessageBox::StandardButtons buttons)
+{
+    return QUiService::instance()->message(parent, QMessageBox::Information, sTitle, sText, buttons);
+}
+
+QMessageBox::StandardButton warning(QWidget *parent, const QString &sTitle, const QString &sText,
+                                    QMessageBox::StandardButtons buttons)
+{
+    return QUiService::instance()->message(parent, QMessageBox::Warning, sTitle, sText, buttons);
+}
+
+QMessageBox::StandardButton critical(QWidget *parent, const QString &sTitle, const QString &sText,
+                                     QMessageBox::StandardButtons buttons)
+{
+    return QUiService::instance()->message(parent, QMessageBox::Critical, sTitle, sText, buttons);
+}
+
+QMessageBox::StandardButton question(QWidget *parent, const QString &sTitle, const QString &sText,
+                                     QMessageBox::StandardButtons buttons,
+                                     QMessageBox::StandardButton defaultButton)
+{
+    return QUiService::instance()->message(parent, QMessageBox::Question, sTitle, sText, buttons,
+                                           defaultButton);
+}
+
+int exec(QDialog *dialog) { return QUiService::instance()->execDialog(dialog); }
+} // namespace ui

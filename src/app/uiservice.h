@@ -1,0 +1,66 @@
+#pragma once
+/// \file uiservice.h
+/// The one seam for modal interaction: message boxes, questions, number and
+/// text input, file dialogs and modal dialogs all go through the current
+/// `QUiService`. The program uses the default, which shows real dialogs;
+/// tests install a scripted one that answers without blocking.
+
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+
+class QDialog;
+class QWidget;
+
+class QUiService
+{
+public:
+    virtual ~QUiService();
+
+    /// A message box. `sText` may be rich text. Returns the button chosen.
+    virtual QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon,
+                                                const QString &sTitle, const QString &sText,
+                                                QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                                QMessageBox::StandardButton defaultButton =
+                                                    QMessageBox::NoButton);
+
+    /// Number input (QInputDialog::getDouble semantics: `*pbOk` false on cancel).
+    virtual double getDouble(QWidget *parent, const QString &sTitle, const QString &sLabel,
+                             double dValue, double dMin, double dMax, int iDecimals, bool *pbOk);
+    virtual int getInt(QWidget *parent, const QString &sTitle, const QString &sLabel, int iValue,
+                       int iMin, int iMax, int iStep, bool *pbOk);
+    virtual QString getText(QWidget *parent, const QString &sTitle, const QString &sLabel,
+                            const QString &sText, bool *pbOk);
+    virtual QString getItem(QWidget *parent, const QString &sTitle, const QString &sLabel,
+                            const QStringList &items, int iCurrent, bool *pbOk);
+
+    virtual QString getOpenFileName(QWidget *parent, const QString &sCaption, const QString &sDir,
+                                    const QString &sFilter);
+    virtual QString getSaveFileName(QWidget *parent, const QString &sCaption, const QString &sDir,
+                                    const QString &sFilter);
+    virtual QString getExistingDirectory(QWidget *parent, const QString &sCaption,
+                                         const QString &sDir);
+
+    /// Runs a modal dialog and returns its result (QDialog::Accepted/Rejected).
+    virtual int execDialog(QDialog *dialog);
+
+    /// The service in use; never null.
+    static QUiService *instance();
+    /// Installs `service` (not owned); nullptr restores the default.
+    static void setInstance(QUiService *service);
+};
+
+/// Short-hands over QUiService::instance().
+namespace ui {
+QMessageBox::StandardButton information(QWidget *parent, const QString &sTitle, const QString &sText,
+                                        QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+QMessageBox::StandardButton warning(QWidget *parent, const QString &sTitle, const QString &sText,
+                                    QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+QMessageBox::StandardButton critical(QWidget *parent, const QString &sTitle, const QString &sText,
+                                     QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+QMessageBox::StandardButton question(QWidget *parent, const QString &sTitle, const QString &sText,
+                                     QMessageBox::StandardButtons buttons =
+                                         QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+int exec(QDialog *dialog);
+} // namespace ui

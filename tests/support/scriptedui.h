@@ -1,0 +1,70 @@
+#pragma once
+/// A QUiService for tests: records every modal interaction and answers it
+/// from a queue of scripted answers, so nothing blocks offscreen.
+///
+///     QScriptedUi ui;                       // installs itself, restores on destruction
+///     ui.answerMessage(QMessageBox::Yes);   // next message box answers Yes
+///     ui.answerDouble(12.5);                // next number dialog returns 12.5
+///     ui.onDialog([](QDialog *d) { ...; return QDialog::Accepted; });
+///     ... run the code ...
+///     QCOMPARE(ui.asked.last().sTitle, "Warning");
+
+#include "app/uiservice.h"
+
+#include <QList>
+#include <QVariant>
+#include <functional>
+
+class QScriptedUi : public QUiService
+{
+public:
+    enum Kind { Message, Double, Int, Text, Item, OpenFile, SaveFile, Directory, Dialog };
+
+    struct Prompt {
+        Kind kind;
+        QString sTitle;
+        QString sText;  ///< message text, input label, file caption or dialog class name
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        double dMin = 0, dMax = 0; ///< range of a number input
+        int iDecimals = 0;
+    };
+
+    QScriptedUi();
+    ~QScriptedUi() override;
+
+    /// Everything asked so far, in order.
+    QList<Prompt> asked;
+
+    void answerMessage(QMessageBox::StandardButton button);
+    /// Next number/text/item/file input returns `value`; an invalid QVariant means Cancel.
+    void answerDouble(double value);
+    void answerInt(int value);
+    void answerText(const QString &value);
+    void answerItem(const QString &value);
+    void answerFile(const QString &path);
+    void answerCancel();
+    /// Next modal dialog is handed to `handler`, which returns its result.
+    void onDialog(std::function<int(QDialog *)> handler);
+
+    /// Answers when the queue is empty: the default button (or Ok) for a
+    /// message, Cancel for input, Rejected for a dialog.
+    int countOf(Kind kind) const;
+    QStringList titles() const;
+    QStringList texts() const;
+
+    QMessageBox::StandardButton message(QWidget *, QMessageBox::Icon, const QString &, const QString &,
+                                        QMessageBox::StandardButtons, QMessageBox::StandardButton) override;
+    double getDouble(QWidget *, const QString &, const QString &, double, double, double, int, bool *) override;
+    int getInt(QWidget *, const QString &, const QString &, int, int, int, int, bool *) override;
+    QString getText(QWidget *, const QString &, const QString &, const QString &, bool *) override;
+    QString getItem(QWidget *, const QString &, const QString &, const QStringList &, int, bool *) override;
+    QString getOpenFileName(QWidget *, const QString &, const QString &, const QString &) override;
+    QString getSaveFileName(QWidget *, const QString &, const QString &, const QString &) override;
+    QString getExistingDirectory(QWidget *, const QString &, const QString &) override;
+    int execDialog(QDialog *dialog) override;
+
+private:
+    QVariant takeAnswer(bool *pbOk);
+    QList<QVariant> m_answers;
+    QList<std::function<int(QDialog *)>> m_dialogHandlers;
+};
