@@ -1,0 +1,174 @@
+#pragma once
+
+#include "simfault.h"
+#include "simregistermap.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QHash>
+#include <QMutex>
+#include <QVector>
+
+#include <random>
+#include <vector>
+
+/// An accepted function-16 write, as the device received it.
+struct SimWriteRecord {
+    quint16 reg = 0;
+    QByteArray payload; ///< the data bytes of the request, padding included
+    QDateTime time;
+};
+
+/// A request addressed to the device (valid CRC), whatever became of it.
+struct SimRequestRecord {
+    quint8 function = 0;
+    quint16 reg = 0;
+    quint16 quantity = 0;  ///< the register count field as sent
+    int byteCount = -1;    ///< function 16: the byte count field; else -1
+    bool faulted = false;  ///< at least one injected fault applied
+    QDateTime time;
+};
+
+/// Bytes for the line, to leave no earlier than `atMs` on the feeder's clock.
+struct SimChunk {
+    qint64 atMs = 0;
+    QByteArray bytes;
+    bool hangupAfter = false; ///< close the line once these bytes are out
+};
+
+/**
+ * \brief One simulated heat-metering calculator: a Modbus RTU slave without I/O.
+ *
+ * Holds the configuration image of its model and answers function 3 reads and
+ * function 16 writes of the model's register blocks, the identification
+ * registers, the calibration checksum and the float byte order. Bytes from the
+ * line go in through feed() (which frames them) or whole frames through
+ * handleFrame(); what the line should carry back comes out as timed chunks.
+ * Faults injected with addFault() change answers per register and attempt.
+ * Every public member is safe to call from any thread.
+ *
+ * feed() is the one entry for line bytes, so a later boot-loader mode (its
+ * command byte, records and acknowledgements) can take over the byte stream
+ * here without touching the pty server.
+ */
+class SimCalculator
+{
+public:
+    explicit SimCalculator(SimModel model = SimModel::M742New, quint8 address = 1);
+
+    SimModel model() const;
+    quint8 address() const;
+    void setAddress(quint8 address);
+
+    /// The device's copy of the configuration image (size by model).
+    QByteArray image() const;
+    bool setImage(const QByteArray &image, QString *error = nullptr);
+    /// Loads a raw image of the model's size, or a "*.dat" file (count, image, MD5).
+    bool loadImageFile(const QString &path, QString *error = nullptr);
+    /// A recognisable image: every byte a block carries follows a pattern of
+    /// its offset (offset low byte XOR 0x1D times offset high byte), the
+    /// calibration copy holds plausible constants and serial number.
+    static QByteArray defaultImage(SimModel model);
+
+    quint16 modelWord() const;
+    void setModelWord(quint16 word);
+    /// Read from register 1801 as major, then minor.
+    quint16 interfaceVersion() const;
+    void setInterfaceVersion(quint8 major, quint8 minor);
+    /// A device that does not answer the model register (742 under Old rules)
+    /// answers none of the registers that came with the New Rules.
+    bool answersModelRegister() const;
+    void setAnswersModelRegister(bool answers);
+
+    /// The calibration block of register 257 (54 bytes, 58 on a 743); it is
+    /// the calibration copy at image offset 4.
+    QByteArray calibration() const;
+    bool setCalibration(const QByteArray &block, QString *error = nullptr);
+    quint16 calibrationCrc() const;
+    void setCalibrationCrc(quint16 crc);
+    /// The eight-character serial number of the calibration block.
+    QString serialNumber() const;
+    void setSerialNumber(const QString &serial);
+    qint16 floatOrder() const;
+    void setFloatOrder(qint16 order);
+
+    /// With wire timing on, an answer leaves no earlier than the request and
+    /// the answer would take on a real line at \a baud, plus the frame gap.
+    void setWireTiming(bool on, int baud = 19200);
+    bool wireTiming() const;
+    int baud() const;
+
+    void addFault(const SimFault &fault);
+    /// Removes every fault and brings a dead device back.
+    void clearFaults();
+    QVector<SimFault> faults() const;
+    bool isDead() const;
+
+    /// Bytes received from the line at \a nowMs (any clock, milliseconds).
+    QVector<SimChunk> feed(const QByteArray &bytes, qint64 nowMs);
+    /// Call when \a nowMs reaches nextPollMs(): a line silent for long enough
+    /// ends a garbled or unknown frame.
+    QVector<SimChunk> poll(qint64 nowMs);
+    /// When poll() has work, or -1.
+    qint64 nextPollMs() const;
+    /// One complete frame (CRC included) received at \a nowMs.
+    QVector<SimChunk> handleFrame(const QByteArray &frame, qint64 nowMs = 0);
+
+    QVector<SimWriteRecord> writeLog() const;
+    QVector<SimWriteRecord> writes(quint16 reg) const;
+    QVector<SimRequestRecord> requestLog() const;
+    int requestCount(quint16 reg) const;
+    /// Empties the write and request logs and the counters.
+    void clearRecords();
+
+    /// A line quiet this long drops an incomplete frame.
+    static constexpr int kSilenceMs = 100;
+
+private:
+    template <typename T>
+    T locked(const T &member) const
+    {
+        QMutexLocker lock(&m_mutex);
+        return member;
+    }
+    template <typename T>
+    void assign(T &member, T value)
+    {
+        QMutexLocker lock(&m_mutex);
+        member = value;
+    }
+
+    bool available(const SimBlock &block) const;
+    QByteArray blockData(const SimBlock &block, int modelWordOverride) const;
+    QByteArray process(const QByteArray &frame, int modelWordOverride);
+    QVector<SimChunk> handleLocked(const QByteArray &frame, qint64 firstByteMs, qint64 nowMs);
+    void extractFrames(qint64 nowMs, bool atSilence, QVector<SimChunk> *out);
+    void fragment(const QByteArray &bytes, qint64 at, int faultIndex, QVector<SimChunk> *out);
+    bool lineEchoes() const;
+
+    mutable QMutex m_mutex;
+    const SimModel m_model;
+    quint8 m_address;
+    QByteArray m_image;
+    quint16 m_modelWord;
+    quint8 m_versionMajor;
+    quint8 m_versionMinor;
+    bool m_answersModel;
+    quint16 m_calibrationCrc = 0x5AA5;
+    qint16 m_floatOrder = 0;
+    bool m_wireTiming = false;
+    int m_baud = 19200;
+    bool m_dead = false;
+
+    std::vector<SimFault> m_faults;
+    std::vector<int> m_faultHits;
+    std::vector<std::mt19937> m_faultRng;
+
+    QByteArray m_rx;
+    qint64 m_rxFirstMs = 0;
+    qint64 m_rxLastMs = 0;
+
+    QVector<SimWriteRecord> m_writes;
+    QVector<SimRequestRecord> m_requests;
+    QHash<quint16, int> m_requestCounts;
+};

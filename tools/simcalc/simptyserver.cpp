@@ -1,0 +1,209 @@
+#include "simptyserver.h"
+
+#include "simcalculator.h"
+
+#include <QElapsedTimer>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+QString errnoText(const char *what)
+{
+    return QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+void setFlags(int fd, int statusFlags)
+{
+    ::fcntl(fd, F_SETFD, ::fcntl(fd, F_GETFD) | FD_CLOEXEC);
+    if (statusFlags)
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | statusFlags);
+}
+
+void closeFd(int &fd)
+{
+    if (fd >= 0)
+        ::close(fd);
+    fd = -1;
+}
+
+} // namespace
+
+SimPtyServer::SimPtyServer(SimCalculator &calculator)
+    : m_calculator(calculator)
+{
+}
+
+SimPtyServer::~SimPtyServer()
+{
+    stop();
+}
+
+SimCalculator &SimPtyServer::calculator() const
+{
+    return m_calculator;
+}
+
+QString SimPtyServer::slavePath() const
+{
+    return m_slavePath;
+}
+
+bool SimPtyServer::isRunning() const
+{
+    return m_running;
+}
+
+bool SimPtyServer::lineClosed() const
+{
+    return m_lineClosed;
+}
+
+bool SimPtyServer::start(QString *error)
+{
+    stop();
+    auto fail = [&](const QString &text) {
+        if (error)
+            *error = text;
+        closeFds();
+        return false;
+    };
+    m_master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (m_master < 0)
+        return fail(errnoText("posix_openpt"));
+    if (::grantpt(m_master) != 0 || ::unlockpt(m_master) != 0)
+        return fail(errnoText("grantpt/unlockpt"));
+    char name[256] = {};
+    if (::ptsname_r(m_master, name, sizeof name) != 0)
+        return fail(errnoText("ptsname"));
+    m_slavePath = QString::fromLocal8Bit(name);
+    // Holding the slave side open keeps the master readable while the client
+    // has the port closed; otherwise the master reports a hang-up in between.
+    m_slaveKeep = ::open(name, O_RDWR | O_NOCTTY);
+    if (m_slaveKeep < 0)
+        return fail(errnoText("open slave"));
+    termios tio{};
+    if (::tcgetattr(m_slaveKeep, &tio) != 0)
+        return fail(errnoText("tcgetattr"));
+    ::cfmakeraw(&tio);
+    if (::tcsetattr(m_slaveKeep, TCSANOW, &tio) != 0)
+        return fail(errnoText("tcsetattr"));
+    setFlags(m_master, O_NONBLOCK);
+    setFlags(m_slaveKeep, 0);
+    if (::pipe(m_wake) != 0)
+        return fail(errnoText("pipe"));
+    setFlags(m_wake[0], O_NONBLOCK);
+    setFlags(m_wake[1], O_NONBLOCK);
+
+    m_stop = false;
+    m_lineClosed = false;
+    m_running = true;
+    m_thread = std::thread([this] { run(); });
+    return true;
+}
+
+void SimPtyServer::stop()
+{
+    m_stop = true;
+    if (m_wake[1] >= 0) {
+        const char byte = 1;
+        [[maybe_unused]] const ssize_t n = ::write(m_wake[1], &byte, 1);
+    }
+    if (m_thread.joinable())
+        m_thread.join();
+    closeFds();
+    m_running = false;
+}
+
+void SimPtyServer::closeFds()
+{
+    closeFd(m_master);
+    closeFd(m_slaveKeep);
+    closeFd(m_wake[0]);
+    closeFd(m_wake[1]);
+}
+
+void SimPtyServer::run()
+{
+    QElapsedTimer clock;
+    clock.start();
+    std::deque<SimChunk> queue;
+    QByteArray outgoing;
+    bool hangupAfterOutgoing = false;
+    auto enqueue = [&](const QVector<SimChunk> &chunks) {
+        for (const SimChunk &c : chunks)
+            queue.push_back(c);
+    };
+
+    while (!m_stop) {
+        const qint64 now = clock.elapsed();
+        // Chunks leave in order, each no earlier than its time.
+        while (outgoing.isEmpty() && !hangupAfterOutgoing && !queue.empty() && queue.front().atMs <= now) {
+            outgoing = queue.front().bytes;
+            hangupAfterOutgoing = queue.front().hangupAfter;
+            queue.pop_front();
+        }
+        while (!outgoing.isEmpty()) {
+            const ssize_t n = ::write(m_master, outgoing.constData(), size_t(outgoing.size()));
+            if (n <= 0)
+                break;
+            outgoing.remove(0, int(n));
+        }
+        if (outgoing.isEmpty() && hangupAfterOutgoing) {
+            // Closing the master discards what the client has not read yet, so
+            // give the bytes already sent a moment to reach it.
+            // The bytes reach the slave's queue a little after write() returns.
+            bool seen = false;
+            for (int waited = 0; waited < 500 && !m_stop; waited += 5) {
+                int queued = 0;
+                if (::ioctl(m_slaveKeep, FIONREAD, &queued) != 0)
+                    break;
+                seen = seen || queued > 0;
+                if (queued == 0 && (seen || waited >= 50))
+                    break;
+                ::usleep(5000);
+            }
+            closeFd(m_master);
+            closeFd(m_slaveKeep);
+            m_lineClosed = true;
+            break;
+        }
+        const qint64 pollAt = m_calculator.nextPollMs();
+        if (pollAt >= 0 && pollAt <= now) {
+            enqueue(m_calculator.poll(now));
+            continue;
+        }
+
+        qint64 wakeAt = pollAt;
+        if (outgoing.isEmpty() && !queue.empty())
+            wakeAt = wakeAt < 0 ? queue.front().atMs : qMin(wakeAt, queue.front().atMs);
+        const int timeout = wakeAt < 0 ? -1 : int(qMax<qint64>(0, wakeAt - now));
+        pollfd fds[2] = {{m_master, short(POLLIN | (outgoing.isEmpty() ? 0 : POLLOUT)), 0},
+                         {m_wake[0], POLLIN, 0}};
+        if (::poll(fds, 2, timeout) < 0 && errno != EINTR)
+            break;
+        if (fds[1].revents & POLLIN) {
+            char drain[64];
+            while (::read(m_wake[0], drain, sizeof drain) > 0) {
+            }
+        }
+        if (fds[0].revents & POLLIN) {
+            char buf[4096];
+            const ssize_t n = ::read(m_master, buf, sizeof buf);
+            if (n > 0)
+                enqueue(m_calculator.feed(QByteArray(buf, int(n)), clock.elapsed()));
+        } else if (fds[0].revents & (POLLHUP | POLLERR)) {
+            // Not expected while the slave side is held open; do not spin.
+            ::usleep(10000);
+        }
+    }
+    m_running = false;
+}
