@@ -18,7 +18,7 @@
 /// A missing or malformed file leaves its list empty and yields a log line;
 /// nothing here shows a dialog.
 
-#include "catalogtypes.h"
+#include "images/catalogtypes.h"
 
 #include <QList>
 #include <QString>

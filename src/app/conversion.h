@@ -7,7 +7,7 @@
 /// `copyVelor742ConfigOldToNew()` calls `convertCfg742OldToNew` on the two
 /// global records and shows the message when the conversion is refused.
 
-#include "cfgimages.h"
+#include "images/cfgimages.h"
 
 #include <QByteArray>
 #include <QString>
