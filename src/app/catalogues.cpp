@@ -143,24 +143,42 @@ QString devName(const QDomElement &e)
                                                   : QStringLiteral("NO NAME");
 }
 
-TTermometer freshTermometer()
+/// A new entry: every value 0, the thermometer index 1 (its lowest valid value).
+template <typename Entry>
+Entry freshEntry()
+{
+    return Entry();
+}
+template <>
+TTermometer freshEntry<TTermometer>()
 {
     TTermometer t;
     t.iNSCInd = kNscIndMin;
     return t;
 }
 
-struct TermometerReader : ReaderBase {
-    QList<TTermometer> list;
-    TTermometer dev = freshTermometer();
+/// Thermometers and pressure meters: a "dev" element with the attribute
+/// "name" opens an entry, "endDev" appends it.
+template <typename Entry>
+struct DevReader : ReaderBase {
+    QList<Entry> list;
+    Entry dev = freshEntry<Entry>();
 
     void onOpen(const QDomElement &e)
     {
         if (e.tagName() == QLatin1String("dev")) {
-            dev = freshTermometer();
+            dev = freshEntry<Entry>();
             dev.sName = devName(e);
         }
     }
+    void endDev()
+    {
+        list << dev;
+        dev = freshEntry<Entry>();
+    }
+};
+
+struct TermometerReader : DevReader<TTermometer> {
     void onClose(const QDomElement &e)
     {
         const QString tag = e.tagName();
@@ -177,23 +195,12 @@ struct TermometerReader : ReaderBase {
         } else if (tag == QLatin1String("classPrecc")) {
             dev.listClassPrecc << e.text();
         } else if (tag == QLatin1String("endDev")) {
-            list << dev;
-            dev = freshTermometer();
+            endDev();
         }
     }
 };
 
-struct PressMeterReader : ReaderBase {
-    QList<TPressMeter> list;
-    TPressMeter dev;
-
-    void onOpen(const QDomElement &e)
-    {
-        if (e.tagName() == QLatin1String("dev")) {
-            dev = TPressMeter();
-            dev.sName = devName(e);
-        }
-    }
+struct PressMeterReader : DevReader<TPressMeter> {
     void onClose(const QDomElement &e)
     {
         const QString tag = e.tagName();
@@ -208,8 +215,7 @@ struct PressMeterReader : ReaderBase {
                 dev.iLimitsInd = quint8(i);
             }
         } else if (tag == QLatin1String("endDev")) {
-            list << dev;
-            dev = TPressMeter();
+            endDev();
         }
     }
 };
