@@ -2,6 +2,7 @@
 // widening of the older 743 image and the proposed file name.
 #include "app/cfgfile.h"
 #include "images/globals.h"
+#include "imagefixtures.h"
 
 #include <QCryptographicHash>
 #include <QTemporaryDir>
@@ -10,30 +11,13 @@
 
 namespace {
 
-/// Fills the image of `iDevType` with a pattern that differs per model and seed,
-/// keeping the type word.
-void fillImage(int iDevType, int iSeed)
-{
-    const TImageBytes img = imageBytes(iDevType);
-    for (int i = 2; i < img.iSize; ++i)
-        img.pData[i] = quint8((i * 13 + iSeed) % 256);
-    img.pData[0] = quint8(iDevType & 0xFF);
-    img.pData[1] = quint8(iDevType >> 8);
-}
+using fixtures::fillImage;
+using fixtures::imageOf;
 
-QByteArray imageOf(int iDevType)
-{
-    const TImageBytes img = imageBytes(iDevType);
-    return QByteArray(reinterpret_cast<const char *>(img.pData), img.iSize);
-}
-
-/// Every byte the loader may change: the four images, comments and globals.
+/// Everything the loader may change, `g_sIdCfg` included.
 QByteArray snapshot()
 {
-    QByteArray s;
-    for (int t : {741, 742, 7421, 743})
-        s += imageOf(t) + cfgComment(t)->toUtf8() + '|';
-    return s + QByteArray::number(g_iDevType) + '|' + g_sIdCfg.toUtf8();
+    return fixtures::snapshot() + '|' + g_sIdCfg.toUtf8();
 }
 
 bool writeFile(const QString &sPath, const QByteArray &bytes)
