@@ -9,59 +9,59 @@
     </message>
     <message>
         <source>Configuring</source>
-        <translation type="unfinished"></translation>
+        <translation>Конфигурирование</translation>
     </message>
     <message>
         <source>Master</source>
-        <translation type="unfinished"></translation>
+        <translation>Мастер</translation>
     </message>
     <message>
         <source>Read device and configure it</source>
-        <translation type="unfinished"></translation>
+        <translation>Считать прибор и настроить его</translation>
     </message>
     <message>
         <source>Read device</source>
-        <translation type="unfinished"></translation>
+        <translation>Считать прибор</translation>
     </message>
     <message>
         <source>Create new configuration (empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать новую (пустую) конфигурацию</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>История</translation>
     </message>
     <message>
         <source>Devices list</source>
-        <translation type="unfinished"></translation>
+        <translation>Список приборов</translation>
     </message>
     <message>
         <source>Add by copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить копированием</translation>
     </message>
     <message>
         <source>Remove current device</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить текущий прибор</translation>
     </message>
     <message>
         <source>Documentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Документация</translation>
     </message>
     <message>
         <source>Save card programming of selected device to pdf-file</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить карту программирования выбранного прибора в pdf-файл</translation>
     </message>
     <message>
         <source>Save passport appendix</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить приложение к паспорту</translation>
     </message>
     <message>
         <source>Change organization onfo</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить сведения об организации</translation>
     </message>
     <message>
         <source>Считать коэффициенты с прибора</source>
@@ -69,59 +69,59 @@
     </message>
     <message>
         <source>Save / Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить / Загрузить</translation>
     </message>
     <message>
         <source>Save current configuration to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить текущую конфигурацию в файл</translation>
     </message>
     <message>
         <source>Load configuration from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить конфигурацию из файла</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись</translation>
     </message>
     <message>
         <source>Write selected configuration to device</source>
-        <translation type="unfinished"></translation>
+        <translation>Записать выбранную конфигурацию в прибор</translation>
     </message>
     <message>
         <source>Clear configuration of connected device</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить конфигурацию подключённого прибора</translation>
     </message>
     <message>
         <source>Update user interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить интерфейс пользователя</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал</translation>
     </message>
     <message>
         <source>Delete all messages from log history</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить все сообщения журнала</translation>
     </message>
     <message>
         <source>Write new messages of log to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Записывать новые сообщения журнала в файл</translation>
     </message>
     <message>
         <source>Save to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранять в файл</translation>
     </message>
     <message>
         <source>Logging channel exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал обмена по каналу</translation>
     </message>
     <message>
         <source>Channel log</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал канала</translation>
     </message>
     <message>
         <source>Press for set new comminication parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите, чтобы задать новые параметры связи</translation>
     </message>
     <message>
         <source>PushButton</source>
@@ -133,11 +133,11 @@
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Английский</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Русский</translation>
     </message>
     <message>
         <source>Velor Configurator</source>
@@ -145,97 +145,99 @@
     </message>
     <message>
         <source>The data base file </source>
-        <translation type="unfinished"></translation>
+        <translation>Файл базы данных </translation>
     </message>
     <message>
         <source> does not exist.
  File will be created</source>
-        <translation type="unfinished"></translation>
+        <translation> не существует.
+ Файл будет создан</translation>
     </message>
     <message>
         <source>Error open data base</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка открытия базы данных</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер</translation>
     </message>
     <message>
         <source>Device
 type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип
+прибора</translation>
     </message>
     <message>
         <source>Date configuring</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата конфигурирования</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Комментарий</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Select any device first</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала выберите прибор</translation>
     </message>
     <message>
         <source>Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждение</translation>
     </message>
     <message>
         <source>Are you sure to remove device</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы уверены, что хотите удалить прибор</translation>
     </message>
     <message>
         <source>The configuration has not been removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Конфигурация не удалена</translation>
     </message>
     <message>
         <source>Select one of any rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите одну из строк</translation>
     </message>
     <message>
         <source>The configuration has not been copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Конфигурация не скопирована</translation>
     </message>
     <message>
         <source> Error: </source>
-        <translation type="unfinished"></translation>
+        <translation> Ошибка: </translation>
     </message>
     <message>
         <source>Select a file for configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите файл для конфигурации</translation>
     </message>
     <message>
         <source>Data files(*.dat)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы данных(*.dat)</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>Select a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите файл</translation>
     </message>
     <message>
         <source>File </source>
-        <translation type="unfinished"></translation>
+        <translation>Файл </translation>
     </message>
     <message>
         <source> loaded successfull</source>
-        <translation type="unfinished"></translation>
+        <translation> успешно загружен</translation>
     </message>
     <message>
         <source> Info: </source>
-        <translation type="unfinished"></translation>
+        <translation> Инфо: </translation>
     </message>
     <message>
         <source>Log file %1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл журнала %1 не может быть записан: %2</translation>
     </message>
     <message>
         <source>A device is not answered. Check connections settings (left bottom corner),physical line connection of a device and device connection settings</source>
@@ -243,23 +245,23 @@ type</source>
     </message>
     <message>
         <source>The connection parameters have not been saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры связи не сохранены</translation>
     </message>
     <message>
         <source>File %1 cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 не может быть записан</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение</translation>
     </message>
     <message>
         <source>Wait until data exchange will has been finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Дождитесь окончания обмена данными</translation>
     </message>
     <message>
         <source>The program could not be restarted. Start it again to use the new connection parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Программу не удалось перезапустить. Запустите её снова, чтобы применить новые параметры связи.</translation>
     </message>
     <message>
         <source>Open an non-existing device.</source>
@@ -307,7 +309,7 @@ type</source>
     </message>
     <message>
         <source>A timeout error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Истекло время ожидания ответа.</translation>
     </message>
     <message>
         <source>Operation is executed that can only be successfully performed if the device is open.</source>
@@ -319,7 +321,7 @@ type</source>
     </message>
     <message>
         <source>Error CRC.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка CRC.</translation>
     </message>
     <message>
         <source>Error exchange in thread.</source>
@@ -355,7 +357,7 @@ type</source>
     </message>
     <message>
         <source>A device is not identified</source>
-        <translation type="unfinished"></translation>
+        <translation>Прибор не идентифицирован</translation>
     </message>
     <message>
         <source>Block firmware writing error</source>
@@ -371,19 +373,95 @@ type</source>
     </message>
     <message>
         <source>Name Organization</source>
-        <translation type="unfinished"></translation>
+        <translation>Название организации</translation>
     </message>
     <message>
         <source>Address Organization</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес организации</translation>
     </message>
     <message>
         <source>Phone Number Organization</source>
-        <translation type="unfinished"></translation>
+        <translation>Телефон организации</translation>
     </message>
     <message>
         <source>Email Organization</source>
+        <translation>Электронная почта организации</translation>
+    </message>
+    <message>
+        <source>Unknown database error</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data base is not open</source>
+        <translation>База данных не открыта</translation>
+    </message>
+    <message>
+        <source>Velor741</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velor742</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velor743</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User data has been saved into device table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device configuration data has been saved into coef table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data has been saved into device table</source>
+        <translation>Данные сохранены в таблицу приборов</translation>
+    </message>
+    <message>
+        <source>Data has been saved into coef table</source>
+        <translation>Данные сохранены в таблицу конфигураций</translation>
+    </message>
+    <message>
+        <source>Unknown device type %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration %1 does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration %1 has no stored image</source>
+        <translation>У конфигурации %1 нет сохранённого образа</translation>
+    </message>
+    <message>
+        <source>Configuration %1 cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The stored image of configuration %1 is damaged</source>
+        <translation>Сохранённый образ конфигурации %1 повреждён</translation>
+    </message>
+    <message>
+        <source>Configuration %1 is of an unknown device type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The stored image of configuration %1 has a wrong length (%2 bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>мин</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>сек</translation>
+    </message>
+    <message>
+        <source>msec</source>
+        <translation>мсек</translation>
     </message>
 </context>
 <context>
@@ -430,11 +508,11 @@ Load aborted</source>
     </message>
     <message>
         <source>Configuration has not been saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Конфигурация не сохранена</translation>
     </message>
     <message>
         <source>Configuration has not been loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Конфигурация не загружена</translation>
     </message>
     <message>
         <source>Configuration №%1 of device №%2 saved into %3</source>
@@ -459,105 +537,38 @@ Conversion aborted</source>
     </message>
     <message>
         <source>Name organization</source>
-        <translation type="unfinished"></translation>
+        <translation>Название организации</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес</translation>
     </message>
     <message>
         <source>Phone number</source>
-        <translation type="unfinished"></translation>
+        <translation>Телефон</translation>
     </message>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Эл. почта</translation>
     </message>
     <message>
         <source>Accept current info</source>
-        <translation type="unfinished"></translation>
+        <translation>Принять сведения</translation>
     </message>
     <message>
         <source>Decline current info</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить изменения</translation>
     </message>
     <message>
         <source>Organization info</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения об организации</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение</translation>
     </message>
     <message>
         <source>The organization info has not been saved to %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>cfgdb</name>
-    <message>
-        <source>Unknown database error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The data base is not open</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Velor741</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Velor742</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Velor743</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User data has been saved into device table</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device configuration data has been saved into coef table</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Data has been saved into device table</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Data has been saved into coef table</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unknown device type %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Configuration %1 does not exist</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Configuration %1 has no stored image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Configuration %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The stored image of configuration %1 is damaged</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Configuration %1 is of an unknown device type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The stored image of configuration %1 has a wrong length (%2 bytes)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
