@@ -205,7 +205,7 @@ TStoreResult storeCfg(int iDevType, const QString &sIdCfg, const QDateTime &when
     }
     const QByteArray image(reinterpret_cast<const char *>(bytes.pData), bytes.iSize);
     // Every image keeps the serial number at the same offset.
-    const char *pNumber = reinterpret_cast<const char *>(bytes.pData) + 5;
+    const char *pNumber = reinterpret_cast<const char *>(bytes.pData) + offsetof(TImage741, sHardwareNumber);
     return storeImage(image, numberText(pNumber, kHardwareNumberLen), deviceLabel(iDevType), *pComment,
                       sIdCfg, when);
 }

@@ -294,15 +294,13 @@ void MainWindow::on_pbSaveCfg_clicked()
                                                                   cfgFileProposal(sLastDir, g_iDevType),
                                                                   tr("Data files(*.dat)"));
     if (sPath.isEmpty()) {
-        ui::information(this, tr("Information"), cfgNotSavedMessage());
-        showInfo(cfgNotSavedMessage());
+        tell(QMessageBox::Information, cfgNotSavedMessage());
         return;
     }
     sLastDir = dirOfFile(sPath);
     const TCfgFileResult res = saveCfgFile(sPath, g_iDevType);
     if (!res.ok()) {
-        ui::critical(this, tr("Error"), res.sMessage);
-        showInfo(res.sMessage);
+        tell(QMessageBox::Critical, res.sMessage);
         return;
     }
     showInfo(cfgSavedMessage(iRow, cfgFileBaseName(g_iDevType), sPath));
@@ -313,18 +311,23 @@ void MainWindow::on_pbLoadCfg_clicked()
     const QString sPath =
         QUiService::instance()->getOpenFileName(this, tr("Select a file"), sLastDir, tr("Data files(*.dat)"));
     if (sPath.isEmpty()) {
-        ui::information(this, tr("Information"), cfgNotLoadedMessage());
-        showInfo(cfgNotLoadedMessage());
+        tell(QMessageBox::Information, cfgNotLoadedMessage());
         return;
     }
     const TCfgFileResult res = loadCfgFile(sPath);
     if (!res.ok()) {
-        ui::critical(this, tr("Error"), res.sMessage);
-        showInfo(res.sMessage);
+        tell(QMessageBox::Critical, res.sMessage);
         return;
     }
     // The loaded configuration opens in its model's editor once the editors exist.
     showInfo(res.sMessage.isEmpty() ? tr("File ") + sPath + tr(" loaded successfull") : res.sMessage);
+}
+
+void MainWindow::tell(QMessageBox::Icon icon, const QString &sText)
+{
+    const QString sTitle = icon == QMessageBox::Critical ? tr("Error") : tr("Information");
+    QUiService::instance()->message(this, icon, sTitle, sText);
+    showInfo(sText);
 }
 
 void MainWindow::readPrimaryDevices()

@@ -12,6 +12,7 @@
 #include "images/connparam.h"
 
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QModelIndex>
 #include <QSqlDatabase>
 #include <QStringList>
@@ -134,6 +135,9 @@ private:
     void writeLogFile(const QString &sLine);
     void appendToLogView(const QString &sLine);
     void reportError(const QString &sWhat, const QString &sError);
+    /// A box titled "Error" (critical) or "Information" with `sText`, and
+    /// the same text in the status line and the log.
+    void tell(QMessageBox::Icon icon, const QString &sText);
 
     // ---- exchange thread -------------------------------------------------------
     // The exchange thread arrives with the device link. These are the only

@@ -40,6 +40,7 @@ private slots:
     void removalReselects();
     void copyByKeyCopiesOnce();
     void damagedRowSaysSo();
+    void saveAndLoadFile();
     void errorTexts_data();
     void errorTexts();
     void logCapAndClear();
@@ -242,6 +243,43 @@ void TestMainWindow::damagedRowSaysSo()
     // Saving it to a file stops there: no file dialog.
     child<QPushButton>(w.get(), "pbSaveCfg")->click();
     QCOMPARE(m_ui->countOf(QScriptedUi::SaveFile), 0);
+}
+
+void TestMainWindow::saveAndLoadFile()
+{
+    storeRows(1);
+    auto w = makeWindow();
+    auto *save = child<QPushButton>(w.get(), "pbSaveCfg");
+    auto *load = child<QPushButton>(w.get(), "pbLoadCfg");
+
+    save->click(); // cancelled
+    QCOMPARE(m_ui->asked.last().sText, QStringLiteral("Configuration has not been saved"));
+    QVERIFY(statusText(w.get()).endsWith(QStringLiteral("Configuration has not been saved")));
+
+    QTemporaryDir target;
+    const QString sPath = target.filePath(QStringLiteral("cfg741.dat"));
+    m_ui->answerFile(sPath);
+    save->click();
+    QCOMPARE(QFileInfo(sPath).size(), qint64(g_cfg741.imageSize() + 20));
+    QCOMPARE(w->lastDir(), target.path());
+    QVERIFY(statusText(w.get()).contains(QStringLiteral("saved into")));
+
+    clearVelorConfig();
+    g_iDevType = 0;
+    m_ui->answerFile(sPath);
+    load->click();
+    QCOMPARE(g_iDevType, 741);
+    QCOMPARE(g_sIdCfg, QStringLiteral("-1"));
+
+    QFile f(sPath);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    f.seek(100);
+    f.write("\xAA\x55");
+    f.close();
+    m_ui->answerFile(sPath);
+    load->click();
+    QCOMPARE(m_ui->asked.last().sTitle, QStringLiteral("Error"));
+    QVERIFY(statusText(w.get()).contains(QStringLiteral("corrupted")));
 }
 
 void TestMainWindow::errorTexts_data()
