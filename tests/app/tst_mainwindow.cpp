@@ -9,6 +9,7 @@
 #include "scriptedui.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -174,7 +175,15 @@ void TestMainWindow::historyShowsEveryRow()
     QCOMPARE(w->selectedId(), ids.last());
     QCOMPARE(w->loadCfg(w->selectedId()), 0);
     QCOMPARE(g_cfg741.sComment, QStringLiteral("599"));
-    // Sorting re-reads all rows in the new order.
+    // A click on a header sorts by that column; sorting re-reads all rows.
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QHeaderView *header = child<QTableView>(w.get(), "tableView")->horizontalHeader();
+    const int x = header->sectionViewportPosition(4) + 5;
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, 5));
+    QCOMPARE(w->historyModel()->rowCount(), 600);
+    QCOMPARE(header->sortIndicatorSection(), 4);
+    QCOMPARE(w->historyModel()->record(0).value(4).toString(), QStringLiteral("0"));
     w->sortTable(0, Qt::DescendingOrder);
     QCOMPARE(w->historyModel()->rowCount(), 600);
     QCOMPARE(w->historyModel()->record(0).value(0).toInt(), ids.last());
