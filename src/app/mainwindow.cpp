@@ -4,6 +4,7 @@
 #include "catalogues.h"
 #include "cfgdatabase.h"
 #include "cfgfile.h"
+#include "conversion.h"
 #include "documents/qorganizationinfo.h"
 #include "images/globals.h"
 #include "programdir.h"
@@ -328,6 +329,14 @@ void MainWindow::tell(QMessageBox::Icon icon, const QString &sText)
     const QString sTitle = icon == QMessageBox::Critical ? tr("Error") : tr("Information");
     QUiService::instance()->message(this, icon, sTitle, sText);
     showInfo(sText);
+}
+
+bool MainWindow::copyVelor742ConfigOldToNew()
+{
+    const TConvertResult res = convertCfg742OldToNew(g_cfg742Old, g_cfg742New);
+    if (!res.ok())
+        tell(QMessageBox::Critical, res.sMessage);
+    return res.ok();
 }
 
 void MainWindow::readPrimaryDevices()

@@ -98,6 +98,10 @@ public slots:
     void blockUI(bool flag);
     void setProgress(uchar iPercent);
     void readPrimaryDevices();
+    /// Builds the 742 New-Rules record from the 742 Old-rules one. False, with
+    /// an error box and status line and nothing changed, when the
+    /// configuration does not fit the New-Rules layout.
+    bool copyVelor742ConfigOldToNew();
 
 private slots:
     void on_pbConnection_clicked();

@@ -42,6 +42,7 @@ private slots:
     void copyByKeyCopiesOnce();
     void damagedRowSaysSo();
     void saveAndLoadFile();
+    void conversionRefusalIsShown();
     void errorTexts_data();
     void errorTexts();
     void logCapAndClear();
@@ -289,6 +290,25 @@ void TestMainWindow::saveAndLoadFile()
     load->click();
     QCOMPARE(m_ui->asked.last().sTitle, QStringLiteral("Error"));
     QVERIFY(statusText(w.get()).contains(QStringLiteral("corrupted")));
+}
+
+void TestMainWindow::conversionRefusalIsShown()
+{
+    auto w = makeWindow();
+    clearVelorConfig();
+    g_cfg742Old.sComment = QStringLiteral("old");
+    QVERIFY(w->copyVelor742ConfigOldToNew());
+    QCOMPARE(g_cfg742New.sComment, QStringLiteral("old"));
+    QCOMPARE(m_ui->countOf(QScriptedUi::Message), 0);
+
+    // Ten subsystems do not fit the eight names of the New-Rules layout.
+    memset(g_cfg742Old.systDescription, 0xB0, 10);
+    g_cfg742Old.systDescription[10] = 0xFF;
+    g_cfg742Old.sComment = QStringLiteral("too big");
+    QVERIFY(!w->copyVelor742ConfigOldToNew());
+    QCOMPARE(g_cfg742New.sComment, QStringLiteral("old"));
+    QCOMPARE(m_ui->asked.last().sTitle, QStringLiteral("Error"));
+    QCOMPARE(statusText(w.get()), " Info: " + m_ui->asked.last().sText);
 }
 
 void TestMainWindow::errorTexts_data()
