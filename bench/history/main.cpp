@@ -87,7 +87,10 @@ int main(int argc, char *argv[])
         {
             MainWindow window(QStringList{QStringLiteral("bench")});
             window.show();
-            QTest::qWaitForWindowExposed(&window);
+            if (!QTest::qWaitForWindowExposed(&window)) {
+                out << "the window was never shown" << Qt::endl;
+                return 1;
+            }
             QCoreApplication::processEvents();
             startUp << t.nsecsElapsed() / 1e6;
             if (window.historyModel()->rowCount() != iRows || window.selectedId() < 0) {
@@ -101,7 +104,8 @@ int main(int argc, char *argv[])
             update << t.nsecsElapsed() / 1e6;
             t.restart();
             if (window.loadCfg(idNewest) != 0) {
-                out << "the newest configuration does not load: " << cfgdb::loadCfg(idNewest).sMessage << Qt::endl;
+                out << "the newest configuration does not load: " << cfgdb::loadCfg(idNewest).sMessage
+                    << Qt::endl;
                 return 1;
             }
             load << t.nsecsElapsed() / 1e6;
