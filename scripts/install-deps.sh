@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite libqt5serialport5-dev
-  qttools5-dev-tools
+  qttools5-dev-tools qttools5-dev
   xvfb xauth sqlite3
 )
 

@@ -152,3 +152,7 @@ void findElectroTarifes(int iDevType)
     default: break;
     }
 }
+
+bool g_bRestart = false;
+bool g_bLogToFile = false;
+int g_iLogLines = 0;

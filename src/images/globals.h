@@ -80,3 +80,8 @@ int recordTypeOf(int iDevType);
 void findElectroTarifes(const TTimeTariff (&timeTariffs)[kTariffDayTypes][kTariffPoints]);
 /// The same over the image of `iDevType` (the main window's variant).
 void findElectroTarifes(int iDevType);
+
+// ---- flags of the main window ---------------------------------------------------
+extern bool g_bRestart;   ///< new connection parameters accepted: closing restarts the program
+extern bool g_bLogToFile; ///< logged lines also go to the day's log file (check box "Save to file")
+extern int g_iLogLines;   ///< lines in the log view (at most 1000)

@@ -1,0 +1,575 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuring</source>
+        <translation>Конфигурирование</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Мастер</translation>
+    </message>
+    <message>
+        <source>Read device and configure it</source>
+        <translation>Считать прибор и настроить его</translation>
+    </message>
+    <message>
+        <source>Read device</source>
+        <translation>Считать прибор</translation>
+    </message>
+    <message>
+        <source>Create new configuration (empty)</source>
+        <translation>Создать новую (пустую) конфигурацию</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Новая</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>История</translation>
+    </message>
+    <message>
+        <source>Devices list</source>
+        <translation>Список приборов</translation>
+    </message>
+    <message>
+        <source>Add by copy</source>
+        <translation>Добавить копированием</translation>
+    </message>
+    <message>
+        <source>Remove current device</source>
+        <translation>Удалить текущий прибор</translation>
+    </message>
+    <message>
+        <source>Documentation</source>
+        <translation>Документация</translation>
+    </message>
+    <message>
+        <source>Save card programming of selected device to pdf-file</source>
+        <translation>Сохранить карту программирования выбранного прибора в pdf-файл</translation>
+    </message>
+    <message>
+        <source>Save passport appendix</source>
+        <translation>Сохранить приложение к паспорту</translation>
+    </message>
+    <message>
+        <source>Change organization onfo</source>
+        <translation>Изменить сведения об организации</translation>
+    </message>
+    <message>
+        <source>Считать коэффициенты с прибора</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save / Load</source>
+        <translation>Сохранить / Загрузить</translation>
+    </message>
+    <message>
+        <source>Save current configuration to file</source>
+        <translation>Сохранить текущую конфигурацию в файл</translation>
+    </message>
+    <message>
+        <source>Load configuration from file</source>
+        <translation>Загрузить конфигурацию из файла</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <source>Write selected configuration to device</source>
+        <translation>Записать выбранную конфигурацию в прибор</translation>
+    </message>
+    <message>
+        <source>Clear configuration of connected device</source>
+        <translation>Очистить конфигурацию подключённого прибора</translation>
+    </message>
+    <message>
+        <source>Update user interface</source>
+        <translation>Обновить интерфейс пользователя</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Журнал</translation>
+    </message>
+    <message>
+        <source>Delete all messages from log history</source>
+        <translation>Удалить все сообщения журнала</translation>
+    </message>
+    <message>
+        <source>Write new messages of log to file</source>
+        <translation>Записывать новые сообщения журнала в файл</translation>
+    </message>
+    <message>
+        <source>Save to file</source>
+        <translation>Сохранять в файл</translation>
+    </message>
+    <message>
+        <source>Logging channel exchange</source>
+        <translation>Журнал обмена по каналу</translation>
+    </message>
+    <message>
+        <source>Channel log</source>
+        <translation>Журнал канала</translation>
+    </message>
+    <message>
+        <source>Press for set new comminication parameters</source>
+        <translation>Нажмите, чтобы задать новые параметры связи</translation>
+    </message>
+    <message>
+        <source>PushButton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Английский</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>Velor Configurator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data base file </source>
+        <translation>Файл базы данных </translation>
+    </message>
+    <message>
+        <source> does not exist.
+ File will be created</source>
+        <translation> не существует.
+ Файл будет создан</translation>
+    </message>
+    <message>
+        <source>Error open data base</source>
+        <translation>Ошибка открытия базы данных</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Номер</translation>
+    </message>
+    <message>
+        <source>Device
+type</source>
+        <translation>Тип
+прибора</translation>
+    </message>
+    <message>
+        <source>Date configuring</source>
+        <translation>Дата конфигурирования</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Комментарий</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Select any device first</source>
+        <translation>Сначала выберите прибор</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Подтверждение</translation>
+    </message>
+    <message>
+        <source>Are you sure to remove device</source>
+        <translation>Вы уверены, что хотите удалить прибор</translation>
+    </message>
+    <message>
+        <source>The configuration has not been removed</source>
+        <translation>Конфигурация не удалена</translation>
+    </message>
+    <message>
+        <source>Select one of any rows</source>
+        <translation>Выберите одну из строк</translation>
+    </message>
+    <message>
+        <source>The configuration has not been copied</source>
+        <translation>Конфигурация не скопирована</translation>
+    </message>
+    <message>
+        <source> Error: </source>
+        <translation> Ошибка: </translation>
+    </message>
+    <message>
+        <source>Select a file for configuration</source>
+        <translation>Выберите файл для конфигурации</translation>
+    </message>
+    <message>
+        <source>Data files(*.dat)</source>
+        <translation>Файлы данных(*.dat)</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>Select a file</source>
+        <translation>Выберите файл</translation>
+    </message>
+    <message>
+        <source>File </source>
+        <translation>Файл </translation>
+    </message>
+    <message>
+        <source> loaded successfull</source>
+        <translation> успешно загружен</translation>
+    </message>
+    <message>
+        <source> Info: </source>
+        <translation> Инфо: </translation>
+    </message>
+    <message>
+        <source>Log file %1 cannot be written: %2</source>
+        <translation>Файл журнала %1 не может быть записан: %2</translation>
+    </message>
+    <message>
+        <source>A device is not answered. Check connections settings (left bottom corner),physical line connection of a device and device connection settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection parameters have not been saved</source>
+        <translation>Параметры связи не сохранены</translation>
+    </message>
+    <message>
+        <source>File %1 cannot be written</source>
+        <translation>Файл %1 не может быть записан</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Wait until data exchange will has been finished</source>
+        <translation>Дождитесь окончания обмена данными</translation>
+    </message>
+    <message>
+        <source>The program could not be restarted. Start it again to use the new connection parameters.</source>
+        <translation>Программу не удалось перезапустить. Запустите её снова, чтобы применить новые параметры связи.</translation>
+    </message>
+    <message>
+        <source>Open an non-existing device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open an already opened device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open an already opened device in this object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parity error detected by the hardware while reading data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Framing error detected by the hardware while reading data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Break condition detected by the hardware on the input line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error writing the data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error reading the data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resource becomes unavailable, e.g. the device removed from the system.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The operation is not supported or prohibited by the running operating system.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An unidentified error occurred.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A timeout error occurred.</source>
+        <translation>Истекло время ожидания ответа.</translation>
+    </message>
+    <message>
+        <source>Operation is executed that can only be successfully performed if the device is open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thread request is finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error CRC.</source>
+        <translation>Ошибка CRC.</translation>
+    </message>
+    <message>
+        <source>Error exchange in thread.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid function code in write function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid start register in write function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid count registers in write function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try configure device in work mode. Check that device in TEST mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try to change calibration constants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array transmited too small</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try to write in extern flash memory in work mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A device is not identified</source>
+        <translation>Прибор не идентифицирован</translation>
+    </message>
+    <message>
+        <source>Block firmware writing error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid boot string</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many parameters in subsystems. Subsystems parameters has not been written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name Organization</source>
+        <translation>Название организации</translation>
+    </message>
+    <message>
+        <source>Address Organization</source>
+        <translation>Адрес организации</translation>
+    </message>
+    <message>
+        <source>Phone Number Organization</source>
+        <translation>Телефон организации</translation>
+    </message>
+    <message>
+        <source>Email Organization</source>
+        <translation>Электронная почта организации</translation>
+    </message>
+    <message>
+        <source>Unknown database error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data base is not open</source>
+        <translation>База данных не открыта</translation>
+    </message>
+    <message>
+        <source>Velor741</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velor742</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velor743</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User data has been saved into device table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device configuration data has been saved into coef table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data has been saved into device table</source>
+        <translation>Данные сохранены в таблицу приборов</translation>
+    </message>
+    <message>
+        <source>Data has been saved into coef table</source>
+        <translation>Данные сохранены в таблицу конфигураций</translation>
+    </message>
+    <message>
+        <source>Unknown device type %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration %1 does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration %1 has no stored image</source>
+        <translation>У конфигурации %1 нет сохранённого образа</translation>
+    </message>
+    <message>
+        <source>Configuration %1 cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The stored image of configuration %1 is damaged</source>
+        <translation>Сохранённый образ конфигурации %1 повреждён</translation>
+    </message>
+    <message>
+        <source>Configuration %1 is of an unknown device type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The stored image of configuration %1 has a wrong length (%2 bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>мин</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>сек</translation>
+    </message>
+    <message>
+        <source>msec</source>
+        <translation>мсек</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Catalogue %1 not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Catalogue %1 cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Catalogue %1 is malformed (line %2, column %3: %4); its list is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Catalogue %1: pressure meter %2 has the range index &quot;%3&quot;, 0 (4-20 mA) is used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File %1 is corrupted.
+Load aborted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File %1 holds no configuration of a known device.
+Load aborted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File %1 loaded successfull</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File %1 cannot be written (%2).
+Configuration has not been saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File %1 cannot be read (%2).
+Load aborted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration has not been saved</source>
+        <translation>Конфигурация не сохранена</translation>
+    </message>
+    <message>
+        <source>Configuration has not been loaded</source>
+        <translation>Конфигурация не загружена</translation>
+    </message>
+    <message>
+        <source>Configuration №%1 of device №%2 saved into %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The configuration has %1 measuring subsystems, a configuration under New Rules holds at most %2.
+Conversion aborted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archived parameters of the measuring subsystems need %1 bytes under New Rules, only %2 are available.
+Conversion aborted</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QOrganizationInfo</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name organization</source>
+        <translation>Название организации</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Адрес</translation>
+    </message>
+    <message>
+        <source>Phone number</source>
+        <translation>Телефон</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>Эл. почта</translation>
+    </message>
+    <message>
+        <source>Accept current info</source>
+        <translation>Принять сведения</translation>
+    </message>
+    <message>
+        <source>Decline current info</source>
+        <translation>Отменить изменения</translation>
+    </message>
+    <message>
+        <source>Organization info</source>
+        <translation>Сведения об организации</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>The organization info has not been saved to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,38 @@
+#pragma once
+/// \file catalogues.h
+/// The primary-device catalogues: "cfg/flowmeters.xml", "cfg/termometers.xml"
+/// and "cfg/pressuremeters.xml" under the current working directory, read once
+/// at start into `g_listFlowmeters`, `g_listTermometers`, `g_listPressMeters`.
+///
+/// Elements act when they close, whatever their container names:
+/// - flowmeters: "pulseWeight", "min", "max", "flow" then "endNomFlow" close a
+///   flow entry; "nameDU" then "endDU" a nominal diameter; "endDev", whose text
+///   is the name, a device;
+/// - thermometers: a "dev" element with the attribute "name" holding
+///   "NSCInd", "min", "max", "classPrecc", "lenghtDip" and "endDev";
+/// - pressure meters: a "dev" element with "name" holding "limitsInd" and
+///   "endDev".
+/// A value an entry does not give is 0 (thermometer index: 1); it is never
+/// taken over from the entry before.
+///
+/// A missing or malformed file leaves its list empty and yields a log line;
+/// nothing here shows a dialog.
+
+#include "images/catalogtypes.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+/// Reads a flowmeter catalogue into `*pList` (replaced). Returns log lines
+/// (empty when the file was read without remarks).
+QStringList readFlowmeters(const QString &sPath, QList<TFlowmeter> *pList);
+/// Reads a thermometer catalogue into `*pList` (replaced).
+QStringList readTermometers(const QString &sPath, QList<TTermometer> *pList);
+/// Reads a pressure-meter catalogue into `*pList` (replaced).
+QStringList readPressMeters(const QString &sPath, QList<TPressMeter> *pList);
+
+/// Reads the three catalogues of `sBaseDir` + "/cfg/" into the global lists,
+/// in the order flowmeters, thermometers, pressure meters. Returns the log
+/// lines of all three.
+QStringList readPrimaryDevices(const QString &sBaseDir);

@@ -1,0 +1,353 @@
+#include "cfgdatabase.h"
+
+#include "cfgfile.h"
+#include "images/derived.h"
+#include "images/globals.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <cctype>
+#include <cstring>
+
+namespace cfgdb {
+
+const char *const kCreateDevices =
+    "CREATE TABLE devices (id INTEGER PRIMARY KEY ASC ON CONFLICT REPLACE AUTOINCREMENT NOT NULL "
+    "UNIQUE ON CONFLICT ROLLBACK,number TEXT( 15 ),devType TEXT( 15 ),date DATE,comment TEXT( 15 ) )";
+const char *const kCreateCoef = "CREATE TABLE coef ( id INTEGER PRIMARY KEY ASC ON CONFLICT IGNORE NOT "
+                                "NULL ON CONFLICT IGNORE UNIQUE ON CONFLICT IGNORE,config BLOB )";
+
+namespace {
+
+QString errorOf(const QSqlQuery &q)
+{
+    const QString sText = q.lastError().text().trimmed();
+    return sText.isEmpty() ? QCoreApplication::translate("MainWindow", "Unknown database error") : sText;
+}
+
+/// Runs `body` inside one transaction: commits when it returns true, rolls
+/// back otherwise. `body` records its failure in the result.
+template <typename Body> TStoreResult inTransaction(Body body)
+{
+    TStoreResult r;
+    QSqlDatabase db = QSqlDatabase::database();
+    if (!db.isOpen()) {
+        r.sError = QCoreApplication::translate("MainWindow", "The data base is not open");
+    } else if (!db.transaction()) {
+        r.sError = db.lastError().text();
+    } else if (body(r)) {
+        if (db.commit())
+            r.bOk = true;
+        else
+            r.sError = db.lastError().text();
+    }
+    if (!r.bOk) {
+        db.rollback();
+        r.lsInfo = QStringList{r.sError};
+    }
+    return r;
+}
+
+/// Prepares, binds and runs one statement; on failure records its error.
+bool run(QSqlQuery &q, const QString &sSql, const QVariantList &values, TStoreResult &r)
+{
+    if (!q.prepare(sSql)) {
+        r.sError = errorOf(q);
+        return false;
+    }
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    if (!q.exec()) {
+        r.sError = errorOf(q);
+        return false;
+    }
+    return true;
+}
+
+bool rowExists(int id, TStoreResult &r, bool *pbExists)
+{
+    QSqlQuery q;
+    if (!run(q, QStringLiteral("SELECT id FROM devices WHERE id=?"), {id}, r))
+        return false;
+    *pbExists = q.next();
+    return true;
+}
+
+} // namespace
+
+TOpenResult open(const QString &sPath)
+{
+    TOpenResult res;
+    res.sPath = QDir::toNativeSeparators(sPath);
+    res.bCreated = !QFileInfo::exists(sPath);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+    db.setDatabaseName(sPath);
+    if (!db.open()) {
+        res.sError = db.lastError().text();
+        return res;
+    }
+    // tables() reads the schema: a file that is no database fails here.
+    QSqlQuery probe(db);
+    if (!probe.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'"))) {
+        res.sError = errorOf(probe);
+        return res;
+    }
+    QStringList tables;
+    while (probe.next())
+        tables << probe.value(0).toString();
+    const struct {
+        const char *sName;
+        const char *sCreate;
+    } schema[] = {{"devices", kCreateDevices}, {"coef", kCreateCoef}};
+    for (const auto &t : schema) {
+        if (tables.contains(QLatin1String(t.sName)))
+            continue;
+        QSqlQuery q(db);
+        if (!q.exec(QLatin1String(t.sCreate))) {
+            res.sError = errorOf(q);
+            return res;
+        }
+    }
+    res.bOk = true;
+    return res;
+}
+
+void close()
+{
+    const QString sName = QLatin1String(QSqlDatabase::defaultConnection);
+    {
+        QSqlDatabase db = QSqlDatabase::database(sName, false);
+        if (db.isValid())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(sName);
+}
+
+QString deviceLabel(int iDevType)
+{
+    switch (recordTypeOf(iDevType)) {
+    case typeDev741:
+        return QCoreApplication::translate("MainWindow", "Velor741");
+    case typeDev742Old:
+    case typeDev742New:
+        return QCoreApplication::translate("MainWindow", "Velor742");
+    case typeDev743:
+        return QCoreApplication::translate("MainWindow", "Velor743");
+    default:
+        return QString();
+    }
+}
+
+QString numberText(const char *pHardwareNumber, int iLen)
+{
+    const int n = int(strnlen(pHardwareNumber, size_t(iLen)));
+    return QString::fromLatin1(pHardwareNumber, n);
+}
+
+TStoreResult storeImage(const QByteArray &image, const QString &sNumber, const QString &sLabel,
+                        const QString &sComment, const QString &sIdCfg, const QDateTime &when)
+{
+    const QString sDate = when.toString(g_sDateTimeFormat);
+    const QByteArray hex = toHex(image);
+    return inTransaction([&](TStoreResult &r) {
+        bool bOkId = false;
+        const int id = sIdCfg.toInt(&bOkId);
+        bool bExists = false;
+        if (bOkId && !rowExists(id, r, &bExists))
+            return false;
+        QSqlQuery q;
+        if (bExists) {
+            r.iId = id;
+            if (!run(q, QStringLiteral("UPDATE devices SET number=?, date=?, comment=? WHERE id=?"),
+                     {sNumber, sDate, sComment, id}, r))
+                return false;
+            if (!run(q, QStringLiteral("UPDATE coef SET config=? WHERE id=?"), {hex, id}, r))
+                return false;
+            // An image row lost earlier is put back rather than silently missing.
+            if (q.numRowsAffected() == 0 &&
+                !run(q, QStringLiteral("INSERT INTO coef (id, config) VALUES (?, ?)"), {id, hex}, r))
+                return false;
+            r.lsInfo = QStringList{
+                QCoreApplication::translate("MainWindow", "User data has been saved into device table"),
+                QCoreApplication::translate("MainWindow",
+                                            "Device configuration data has been saved into coef table")};
+            return true;
+        }
+        if (!run(q,
+                 QStringLiteral("INSERT INTO devices (number, devType, date, comment) VALUES (?, ?, ?, ?)"),
+                 {sNumber, sLabel, sDate, sComment}, r))
+            return false;
+        r.iId = q.lastInsertId().toInt();
+        r.bInserted = true;
+        if (!run(q, QStringLiteral("INSERT INTO coef (id, config) VALUES (?, ?)"), {r.iId, hex}, r))
+            return false;
+        r.lsInfo =
+            QStringList{QCoreApplication::translate("MainWindow", "Data has been saved into device table"),
+                        QCoreApplication::translate("MainWindow", "Data has been saved into coef table")};
+        return true;
+    });
+}
+
+TStoreResult storeCfg(int iDevType, const QString &sIdCfg, const QDateTime &when)
+{
+    const TImageBytes bytes = imageBytes(iDevType);
+    const QString *pComment = cfgComment(iDevType);
+    if (!bytes.isValid() || !pComment) {
+        TStoreResult r;
+        r.sError = QCoreApplication::translate("MainWindow", "Unknown device type %1").arg(iDevType);
+        r.lsInfo = QStringList{r.sError};
+        return r;
+    }
+    const QByteArray image(reinterpret_cast<const char *>(bytes.pData), bytes.iSize);
+    // Every image keeps the serial number at the same offset.
+    const char *pNumber = reinterpret_cast<const char *>(bytes.pData) + offsetof(TImage741, sHardwareNumber);
+    return storeImage(image, numberText(pNumber, kHardwareNumberLen), deviceLabel(iDevType), *pComment,
+                      sIdCfg, when);
+}
+
+TStoreResult copyCfg(int iSrcId, const QDateTime &when)
+{
+    const QString sDate = when.toString(g_sDateTimeFormat);
+    return inTransaction([&](TStoreResult &r) {
+        QSqlQuery q;
+        if (!run(q,
+                 QStringLiteral("INSERT INTO devices (number, devType, date, comment) "
+                                "SELECT number, devType, ?, comment FROM devices WHERE id=?"),
+                 {sDate, iSrcId}, r))
+            return false;
+        if (q.numRowsAffected() != 1) {
+            r.sError =
+                QCoreApplication::translate("MainWindow", "Configuration %1 does not exist").arg(iSrcId);
+            return false;
+        }
+        r.iId = q.lastInsertId().toInt();
+        r.bInserted = true;
+        if (!run(q, QStringLiteral("INSERT INTO coef (id, config) SELECT ?, config FROM coef WHERE id=?"),
+                 {r.iId, iSrcId}, r))
+            return false;
+        if (q.numRowsAffected() != 1) {
+            r.sError =
+                QCoreApplication::translate("MainWindow", "Configuration %1 has no stored image").arg(iSrcId);
+            return false;
+        }
+        return true;
+    });
+}
+
+TStoreResult removeCfg(int id)
+{
+    return inTransaction([&](TStoreResult &r) {
+        QSqlQuery q;
+        r.iId = id;
+        return run(q, QStringLiteral("DELETE FROM devices WHERE id=?"), {id}, r) &&
+               run(q, QStringLiteral("DELETE FROM coef WHERE id=?"), {id}, r);
+    });
+}
+
+TStoredCfg readCfg(int id)
+{
+    TStoredCfg c;
+    TStoreResult r;
+    QSqlQuery q;
+    if (!run(q, QStringLiteral("SELECT comment, date FROM devices WHERE id=?"), {id}, r)) {
+        c.sError = r.sError;
+        return c;
+    }
+    if (q.next()) {
+        c.sComment = q.value(0).toString();
+        c.sDate = q.value(1).toString();
+    }
+    if (!run(q, QStringLiteral("SELECT config FROM coef WHERE id=?"), {id}, r)) {
+        c.sError = r.sError;
+        return c;
+    }
+    // Rows written as a bound byte array read back as a blob, rows written
+    // as a text literal as text: both give the same characters.
+    const QByteArray hex = q.next() ? q.value(0).toByteArray() : QByteArray();
+    if (hex.isEmpty())
+        c.status = TStoredCfg::NoImage;
+    else if (!fromHex(hex.trimmed(), &c.image))
+        c.status = TStoredCfg::BadHex;
+    else
+        c.status = TStoredCfg::Ok;
+    return c;
+}
+
+TLoadResult loadCfg(int id)
+{
+    TLoadResult res;
+    const TStoredCfg stored = readCfg(id);
+    QByteArray image = stored.image;
+    int iType = 0;
+    switch (stored.status) {
+    case TStoredCfg::Failed:
+        res.sMessage = QCoreApplication::translate("MainWindow", "Configuration %1 cannot be read: %2")
+                           .arg(id)
+                           .arg(stored.sError);
+        break;
+    case TStoredCfg::NoImage:
+        res.sMessage =
+            QCoreApplication::translate("MainWindow", "Configuration %1 has no stored image").arg(id);
+        break;
+    case TStoredCfg::BadHex:
+        res.sMessage =
+            QCoreApplication::translate("MainWindow", "The stored image of configuration %1 is damaged")
+                .arg(id);
+        break;
+    case TStoredCfg::Ok:
+        iType = image.size() >= 2 ? quint8(image[0]) | (quint8(image[1]) << 8) : -1;
+        if (iType == 0)
+            iType = typeDev742Old;
+        if (iType == typeDev743)
+            widenLegacy743(image);
+        if (iType != typeDev741 && iType != typeDev742Old && iType != typeDev742New && iType != typeDev743)
+            res.sMessage =
+                QCoreApplication::translate("MainWindow", "Configuration %1 is of an unknown device type")
+                    .arg(id);
+        else if (iType == typeDev743 ? image.size() != imageSizeOf(iType) : image.size() < imageSizeOf(iType))
+            res.sMessage =
+                QCoreApplication::translate(
+                    "MainWindow", "The stored image of configuration %1 has a wrong length (%2 bytes)")
+                    .arg(id)
+                    .arg(stored.image.size());
+        break;
+    }
+    if (!res.sMessage.isEmpty()) {
+        g_iDevType = typeDevNone;
+        return res;
+    }
+    const TImageBytes dst = imageBytes(iType);
+    memcpy(dst.pData, image.constData(), size_t(dst.iSize));
+    *cfgComment(iType) = stored.sComment;
+    // Keep "dd.MM.yyyy" of "dd.MM.yyyy hh:mm:ss".
+    g_sDateCfg = QString(stored.sDate).remove(10, 9);
+    g_iDevType = iType;
+    recalcCfgCounters();
+    res.bOk = true;
+    res.iDevType = iType;
+    return res;
+}
+
+QByteArray toHex(const QByteArray &bytes)
+{
+    return bytes.toHex();
+}
+
+bool fromHex(const QByteArray &hex, QByteArray *pBytes)
+{
+    if (hex.size() % 2 != 0)
+        return false;
+    for (const char ch : hex) {
+        if (!isxdigit(static_cast<unsigned char>(ch)))
+            return false;
+    }
+    *pBytes = QByteArray::fromHex(hex);
+    return true;
+}
+
+} // namespace cfgdb

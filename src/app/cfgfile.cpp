@@ -1,0 +1,229 @@
+#include "cfgfile.h"
+
+#include "images/globals.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QObject>
+#include <QSaveFile>
+#include <QtEndian>
+#include <cstddef>
+#include <cstring>
+
+namespace {
+
+constexpr int kCountLen = 4;
+constexpr int kDigestLen = 16;
+
+/// First flowmeter record of a 743 image and the offset, inside a record, of
+/// the byte the 42-byte layout added.
+constexpr int kFlowmeters743 = int(offsetof(TImage743, flowmeters));
+constexpr int kWidenedByte743 = 25;
+constexpr int kFlowmeterRec743 = int(sizeof(TFlowmeterRec743));
+constexpr int kFlowmeterCount743 = 6;
+static_assert(kImage743LegacySize + kFlowmeterCount743 == int(sizeof(TImage743)),
+              "the legacy 743 image lacks one byte per flowmeter record");
+
+constexpr int kHardwareNumberOffset = int(offsetof(TImage741, sHardwareNumber));
+
+QByteArray md5(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Md5);
+}
+
+QString corruptedMessage(const QString &sPath)
+{
+    return QObject::tr("File %1 is corrupted.\nLoad aborted").arg(sPath);
+}
+
+TCfgFileResult failure(TCfgFileStatus status, const QString &sMessage)
+{
+    TCfgFileResult r;
+    r.status = status;
+    r.sMessage = sMessage;
+    return r;
+}
+
+/// The model a file image stands for, 0 when none. A 742 Old-rules image
+/// stored in the database may carry the type word 0 and is saved as it is, so
+/// a 3601-byte image with that word is taken as one.
+int modelOfImage(const QByteArray &image)
+{
+    if (image.size() < 2)
+        return 0;
+    const int iWord = qFromLittleEndian<quint16>(image.constData());
+    if (iWord == 0 && image.size() == int(sizeof(TImage742Old)))
+        return typeDev742Old;
+    switch (iWord) {
+    case typeDev741:
+    case typeDev742Old:
+    case typeDev742New:
+    case typeDev743: return iWord;
+    default: return 0;
+    }
+}
+
+bool isFileNameSafe(QChar c)
+{
+    static const QString kReserved = QStringLiteral("/\\:*?\"<>|.");
+    return c.unicode() >= 0x20 && c.unicode() != 0x7F && !kReserved.contains(c);
+}
+
+} // namespace
+
+QByteArray packCfgFile(const QByteArray &image)
+{
+    QByteArray bytes(kCountLen, '\0');
+    qToBigEndian<quint32>(quint32(image.size() + kDigestLen), bytes.data());
+    bytes += image;
+    bytes += md5(image);
+    return bytes;
+}
+
+TCfgFileResult unpackCfgFile(const QByteArray &fileBytes, const QString &sPath, QByteArray *pImage,
+                             int *piDevType)
+{
+    if (fileBytes.size() < kCountLen + kDigestLen)
+        return failure(TCfgFileStatus::Corrupted, corruptedMessage(sPath));
+    const quint32 iCount = qFromBigEndian<quint32>(fileBytes.constData());
+    if (iCount != quint32(fileBytes.size() - kCountLen))
+        return failure(TCfgFileStatus::Corrupted, corruptedMessage(sPath));
+    QByteArray image = fileBytes.mid(kCountLen, fileBytes.size() - kCountLen - kDigestLen);
+    if (md5(image) != fileBytes.right(kDigestLen))
+        return failure(TCfgFileStatus::Corrupted, corruptedMessage(sPath));
+
+    const int iDevType = modelOfImage(image);
+    if (iDevType == 0)
+        return failure(TCfgFileStatus::UnknownModel,
+                       QObject::tr("File %1 holds no configuration of a known device.\nLoad aborted")
+                           .arg(sPath));
+    if (iDevType == typeDev743)
+        widenLegacy743(image);
+    // A digest over a short (or overlong) image proves only that the file is
+    // intact, not that it fits the model's record.
+    if (image.size() != imageSizeOf(iDevType))
+        return failure(TCfgFileStatus::Corrupted, corruptedMessage(sPath));
+
+    TCfgFileResult r;
+    r.iDevType = iDevType;
+    r.sMessage = QObject::tr("File %1 loaded successfull").arg(sPath);
+    if (pImage)
+        *pImage = image;
+    if (piDevType)
+        *piDevType = iDevType;
+    return r;
+}
+
+TCfgFileResult saveCfgFile(const QString &sPath, int iDevType)
+{
+    const TImageBytes bytes = imageBytes(iDevType);
+    if (!bytes.isValid())
+        return failure(TCfgFileStatus::UnknownType, cfgNotSavedMessage());
+    const QByteArray file =
+        packCfgFile(QByteArray(reinterpret_cast<const char *>(bytes.pData), bytes.iSize));
+
+    // QSaveFile replaces an existing file only once the new one is complete.
+    QSaveFile out(sPath);
+    const bool bOk = out.open(QIODevice::WriteOnly) && out.write(file) == file.size() && out.commit();
+    if (!bOk) {
+        out.cancelWriting();
+        return failure(TCfgFileStatus::WriteFailed,
+                       QObject::tr("File %1 cannot be written (%2).\nConfiguration has not been saved")
+                           .arg(sPath, out.errorString()));
+    }
+    TCfgFileResult r;
+    r.iDevType = recordTypeOf(iDevType);
+    return r;
+}
+
+TCfgFileResult loadCfgFile(const QString &sPath)
+{
+    QFile in(sPath);
+    if (!in.open(QIODevice::ReadOnly))
+        return failure(TCfgFileStatus::ReadFailed,
+                       QObject::tr("File %1 cannot be read (%2).\nLoad aborted").arg(sPath, in.errorString()));
+    const QByteArray fileBytes = in.readAll();
+    if (in.error() != QFileDevice::NoError)
+        return failure(TCfgFileStatus::ReadFailed,
+                       QObject::tr("File %1 cannot be read (%2).\nLoad aborted").arg(sPath, in.errorString()));
+
+    QByteArray image;
+    int iDevType = 0;
+    const TCfgFileResult r = unpackCfgFile(fileBytes, sPath, &image, &iDevType);
+    if (!r.ok())
+        return r;
+
+    const TImageBytes target = imageBytes(iDevType);
+    Q_ASSERT(target.isValid() && target.iSize == image.size());
+    memcpy(target.pData, image.constData(), size_t(target.iSize));
+    // The comment does not travel with the file; the 741 and 742 New-Rules
+    // records keep theirs, as the editors of those models expect.
+    if (iDevType == typeDev742Old)
+        g_cfg742Old.sComment.clear();
+    else if (iDevType == typeDev743)
+        g_cfg743.sComment.clear();
+    g_iDevType = iDevType;
+    // A configuration from a file is stored as a new database row.
+    g_sIdCfg = QStringLiteral("-1");
+    return r;
+}
+
+bool widenLegacy743(QByteArray &image)
+{
+    if (image.size() != kImage743LegacySize)
+        return false;
+    for (int i = 0; i < kFlowmeterCount743; ++i)
+        image.insert(kFlowmeters743 + i * kFlowmeterRec743 + kWidenedByte743, '\0');
+    return true;
+}
+
+QString dirOfFile(const QString &sPath)
+{
+    const QStringList parts = sPath.split(QLatin1Char('/'));
+    QString sDir;
+    for (int i = 0; i + 1 < parts.size(); ++i)
+        sDir += parts.at(i) + QLatin1Char('/');
+    if (sDir.endsWith(QLatin1Char('/')))
+        sDir.chop(1);
+    return sDir;
+}
+
+QString cfgFileBaseName(const char *pHardwareNumber, int iLen)
+{
+    QString sName;
+    for (int i = 0; pHardwareNumber && i < iLen && pHardwareNumber[i] != '\0'; ++i) {
+        const QChar c = QChar(uchar(pHardwareNumber[i]));
+        sName += isFileNameSafe(c) ? c : QLatin1Char('_');
+    }
+    return sName;
+}
+
+QString cfgFileBaseName(int iDevType)
+{
+    const TImageBytes bytes = imageBytes(iDevType);
+    if (!bytes.isValid())
+        return QString();
+    return cfgFileBaseName(reinterpret_cast<const char *>(bytes.pData) + kHardwareNumberOffset,
+                           kHardwareNumberLen);
+}
+
+QString cfgFileProposal(const QString &sDir, int iDevType)
+{
+    return sDir + QLatin1Char('/') + cfgFileBaseName(iDevType);
+}
+
+QString cfgNotSavedMessage()
+{
+    return QObject::tr("Configuration has not been saved");
+}
+
+QString cfgNotLoadedMessage()
+{
+    return QObject::tr("Configuration has not been loaded");
+}
+
+QString cfgSavedMessage(int iRow, const QString &sDeviceNumber, const QString &sPath)
+{
+    return QObject::tr("Configuration №%1 of device №%2 saved into %3").arg(iRow + 1).arg(sDeviceNumber, sPath);
+}

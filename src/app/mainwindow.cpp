@@ -1,0 +1,575 @@
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "catalogues.h"
+#include "cfgdatabase.h"
+#include "cfgfile.h"
+#include "conversion.h"
+#include "documents/qorganizationinfo.h"
+#include "images/globals.h"
+#include "programdir.h"
+#include "settingsfiles.h"
+#include "statustexts.h"
+#include "uiservice.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QProcess>
+#include <QScrollBar>
+#include <QSqlRecord>
+#include <QSqlTableModel>
+#include <QTextBlock>
+#include <QTextStream>
+#include <QThread>
+#include <QTime>
+#include <QTimer>
+
+// Resources live in the static library: their registration must be
+// referenced or the linker drops it. Q_INIT_RESOURCE may not stand in a namespace.
+static void initVelorResources()
+{
+    Q_INIT_RESOURCE(icons);
+}
+
+MainWindow::MainWindow(QWidget *parent) : MainWindow(QCoreApplication::arguments(), parent) {}
+
+MainWindow::MainWindow(const QStringList &args, QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWindow)
+{
+    startUp(args);
+}
+
+void MainWindow::startUp(const QStringList &args)
+{
+    initVelorResources();
+    g_pCodecName = "Windows-1251";
+    g_iMaxCommentLen = 30;
+    g_sIdCfg = QStringLiteral("-1");
+    g_iLogLines = 0;
+    QCoreApplication::setApplicationVersion(
+        QStringList{QString::number(0), QString::number(9), QString::number(4), QString::number(8)}.join(
+            '.'));
+
+    ui->setupUi(this); // History tab and Write page current; on_* slots connected by name
+    ui->pbWritefirmwareToDev->setVisible(args.mid(1).contains(QStringLiteral("--updateInterface")));
+    ui->btnReadCoef->hide();
+    sLastDir = programdir::path();
+    ui->tableView->installEventFilter(this);
+    installEventFilter(this);
+    setWindowTitle(tr("Velor Configurator") + QLatin1Char('-') + QCoreApplication::applicationVersion());
+
+    statusBar()->addWidget(ui->pbConnection, 0);
+    statusBar()->addWidget(ui->labStatus, 15);
+    statusBar()->addWidget(ui->progressBar, 3);
+    ui->labStatus->clear();
+    ui->mainToolBar->hide();
+
+    QDir::current().mkpath(QStringLiteral("cfg"));
+    g_connParam = settingsfiles::readConnParam(settingsfiles::connectionIniInCurrentDir());
+    updateConnectionButton();
+
+    pOrganizationInfo = new QOrganizationInfo(this);
+    pOrganizationInfo->readSettings();
+    g_systColor = settingsfiles::readSystColor();
+
+    const bool bRestart = args.value(1) == QLatin1String("restart");
+    startExchangeThread(bRestart);
+    if (bRestart)
+        ui->tab->setCurrentIndex(args.value(2).toInt()); // an index out of range changes nothing
+
+    openDatabase();
+    setupHistory();
+    readPrimaryDevices();
+    selectHistoryRow(pModel->rowCount() - 1);
+    // Lines logged before this reach the view only.
+    ui->chbSaveToFile->click();
+}
+
+MainWindow::~MainWindow()
+{
+    stopExchangeThread();
+    // The connection can only go once nothing uses it any more.
+    ui->tableView->setModel(nullptr);
+    delete pModel;
+    pModel = nullptr;
+    db = QSqlDatabase();
+    cfgdb::close();
+    delete ui;
+}
+
+// ---- exchange thread ---------------------------------------------------------
+
+void MainWindow::startExchangeThread(bool bRestart)
+{
+    Q_UNUSED(bRestart);
+}
+
+void MainWindow::stopExchangeThread() {}
+
+int MainWindow::lastExchangeError() const
+{
+    return errOk;
+}
+
+void MainWindow::setFrameLog(bool bOn)
+{
+    Q_UNUSED(bOn);
+}
+
+void MainWindow::setExchangeBusyHook(std::function<bool()> busy)
+{
+    m_exchangeBusy = std::move(busy);
+}
+
+void MainWindow::setStartDetachedHook(
+    std::function<bool(const QString &, const QStringList &, const QString &)> start)
+{
+    m_startDetached = std::move(start);
+}
+
+// ---- database and history -----------------------------------------------------
+
+void MainWindow::openDatabase()
+{
+    const QString sPath = programdir::file(QStringLiteral("db.sl3"));
+    const QString sNative = QDir::toNativeSeparators(sPath);
+    if (!QFileInfo::exists(sPath))
+        showInfo(tr("The data base file ") + sNative + tr(" does not exist.\n File will be created"));
+    const cfgdb::TOpenResult res = cfgdb::open(sPath);
+    db = QSqlDatabase::database();
+    if (!res.bOk)
+        reportError(tr("Error open data base") + QLatin1Char(' ') + sNative, res.sError);
+}
+
+void MainWindow::setupHistory()
+{
+    pModel = new QSqlTableModel(this, db);
+    pModel->setTable(QStringLiteral("devices"));
+    pModel->setEditStrategy(QSqlTableModel::OnFieldChange);
+    updateHistory();
+    const char *const headers[] = {QT_TR_NOOP("Number"), QT_TR_NOOP("Device\ntype"),
+                                   QT_TR_NOOP("Date configuring"), QT_TR_NOOP("Comment")};
+    for (int c = 1; c <= 4; ++c)
+        pModel->setHeaderData(c, Qt::Horizontal, tr(headers[c - 1]), Qt::EditRole);
+    ui->tableView->setModel(pModel);
+    ui->tableView->hideColumn(0);
+    ui->tableView->setColumnWidth(2, 100);
+    ui->tableView->setColumnWidth(3, 225);
+    ui->tableView->setColumnWidth(4, 225);
+    QHeaderView *header = ui->tableView->horizontalHeader();
+    header->setSectionsClickable(true);
+    connect(header, &QHeaderView::sortIndicatorChanged, this, &MainWindow::sortTable);
+}
+
+void MainWindow::updateHistory()
+{
+    pModel->select();
+    // The driver hands rows over in chunks; the history shows them all, so
+    // that "the last row" is the newest configuration.
+    while (pModel->canFetchMore())
+        pModel->fetchMore();
+}
+
+void MainWindow::sortTable(int iCol, Qt::SortOrder order)
+{
+    pModel->setSort(iCol, order);
+    updateHistory();
+}
+
+void MainWindow::selectHistoryRow(int iRow)
+{
+    if (iRow >= 0 && iRow < pModel->rowCount())
+        ui->tableView->selectRow(iRow);
+}
+
+void MainWindow::slotSetRowTableView()
+{
+    selectHistoryRow(iRowToSelect);
+}
+
+void MainWindow::slotShowNewCfgInTable()
+{
+    ui->tab->setCurrentIndex(1);
+    selectHistoryRow(pModel->rowCount() - 1);
+}
+
+int MainWindow::selectedId()
+{
+    const QModelIndex cur = ui->tableView->currentIndex();
+    if (!cur.isValid())
+        return -1;
+    const int id = pModel->record(cur.row()).value(QStringLiteral("id")).toInt();
+    return id == 0 ? -1 : id;
+}
+
+int MainWindow::checkRowSelected()
+{
+    if (ui->tableView->currentIndex().isValid())
+        return 0;
+    ui::critical(this, tr("Error"), tr("Select any device first"));
+    return -1;
+}
+
+int MainWindow::loadCfg(int id)
+{
+    const cfgdb::TLoadResult res = cfgdb::loadCfg(id);
+    if (res.bOk)
+        return 0;
+    showInfo(res.sMessage);
+    return -1;
+}
+
+void MainWindow::on_pbRemoveCurrentDevice_clicked()
+{
+    const QModelIndex cur = ui->tableView->currentIndex();
+    if (!cur.isValid())
+        return;
+    const int iRow = cur.row();
+    if (ui::question(this, tr("Confirmation"),
+                     tr("Are you sure to remove device") + QStringLiteral(" №") + QString::number(iRow + 1),
+                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        return;
+    if (checkRowSelected() == -1)
+        return;
+    g_sIdCfg = QString::number(selectedId());
+    const cfgdb::TStoreResult res = cfgdb::removeCfg(selectedId());
+    if (!res.bOk) {
+        reportError(tr("The configuration has not been removed"), res.sError);
+        return;
+    }
+    updateHistory();
+    selectHistoryRow(qMin(iRow, pModel->rowCount() - 1));
+}
+
+void MainWindow::on_pbAddDeviceByCopy_clicked()
+{
+    blockUI(true);
+    if (!ui->tableView->currentIndex().isValid()) {
+        ui::critical(this, tr("Error"), tr("Select one of any rows"));
+        blockUI(false);
+        return;
+    }
+    const cfgdb::TStoreResult res = cfgdb::copyCfg(selectedId());
+    if (!res.bOk) {
+        reportError(tr("The configuration has not been copied"), res.sError);
+    } else {
+        updateHistory();
+        int iNewRow = pModel->rowCount() - 1;
+        for (int r = 0; r < pModel->rowCount(); ++r) {
+            if (pModel->record(r).value(0).toInt() == res.iId) {
+                iNewRow = r;
+                break;
+            }
+        }
+        selectHistoryRow(iNewRow);
+    }
+    sleep(500);
+    blockUI(false);
+}
+
+void MainWindow::reportError(const QString &sWhat, const QString &sError)
+{
+    const QString sText = sWhat + QLatin1Char('\n') + sError;
+    ui->labStatus->setText(tr(" Error: ") + sText);
+    log(tr(" Error: ") + sText);
+    ui::critical(this, tr("Error"), sText);
+}
+
+// ---- files ---------------------------------------------------------------------
+
+void MainWindow::on_pbSaveCfg_clicked()
+{
+    if (checkRowSelected() == -1)
+        return;
+    const int iRow = ui->tableView->currentIndex().row();
+    if (loadCfg(selectedId()) != 0)
+        return;
+    const QString sPath = QUiService::instance()->getSaveFileName(this, tr("Select a file for configuration"),
+                                                                  cfgFileProposal(sLastDir, g_iDevType),
+                                                                  tr("Data files(*.dat)"));
+    if (sPath.isEmpty()) {
+        tell(QMessageBox::Information, cfgNotSavedMessage());
+        return;
+    }
+    sLastDir = dirOfFile(sPath);
+    const TCfgFileResult res = saveCfgFile(sPath, g_iDevType);
+    if (!res.ok()) {
+        tell(QMessageBox::Critical, res.sMessage);
+        return;
+    }
+    showInfo(cfgSavedMessage(iRow, cfgFileBaseName(g_iDevType), sPath));
+}
+
+void MainWindow::on_pbLoadCfg_clicked()
+{
+    const QString sPath =
+        QUiService::instance()->getOpenFileName(this, tr("Select a file"), sLastDir, tr("Data files(*.dat)"));
+    if (sPath.isEmpty()) {
+        tell(QMessageBox::Information, cfgNotLoadedMessage());
+        return;
+    }
+    const TCfgFileResult res = loadCfgFile(sPath);
+    if (!res.ok()) {
+        tell(QMessageBox::Critical, res.sMessage);
+        return;
+    }
+    // The loaded configuration opens in its model's editor once the editors exist.
+    showInfo(res.sMessage.isEmpty() ? tr("File ") + sPath + tr(" loaded successfull") : res.sMessage);
+}
+
+void MainWindow::tell(QMessageBox::Icon icon, const QString &sText)
+{
+    const QString sTitle = icon == QMessageBox::Critical ? tr("Error") : tr("Information");
+    QUiService::instance()->message(this, icon, sTitle, sText);
+    showInfo(sText);
+}
+
+bool MainWindow::copyVelor742ConfigOldToNew()
+{
+    const TConvertResult res = convertCfg742OldToNew(g_cfg742Old, g_cfg742New);
+    if (!res.ok())
+        tell(QMessageBox::Critical, res.sMessage);
+    return res.ok();
+}
+
+void MainWindow::readPrimaryDevices()
+{
+    for (const QString &sLine : ::readPrimaryDevices(QDir::currentPath()))
+        log(sLine);
+}
+
+// ---- status line and log ---------------------------------------------------------
+
+void MainWindow::showInfo(QString sMsg)
+{
+    const QString sText = tr(" Info: ") + sMsg;
+    ui->labStatus->setText(sText);
+    log(sText);
+}
+
+void MainWindow::getErrorStr(int iErrCode)
+{
+    const QString sText = errorText(iErrCode);
+    if (iErrCode == errTooManyParams)
+        ui::critical(this, tr("Error"), sText);
+    ui->labStatus->setText(tr(" Error: ") + sText);
+    log(tr(" Error: ") + sText);
+}
+
+void MainWindow::log(QString sMsg)
+{
+    QDir().mkpath(programdir::file(QStringLiteral("log")));
+    const QString sLine = QTime::currentTime().toString(g_sTimeFormat) + QStringLiteral(": ") + sMsg;
+    if (g_bLogToFile)
+        writeLogFile(sLine);
+    appendToLogView(sLine);
+    QCoreApplication::processEvents();
+}
+
+void MainWindow::appendToLogView(const QString &sLine)
+{
+    QTextDocument *doc = ui->teLog->document();
+    if (g_iLogLines >= kMaxLogLines) {
+        QTextCursor first(doc);
+        first.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+        first.removeSelectedText();
+        --g_iLogLines;
+    }
+    QTextCursor end(doc);
+    end.movePosition(QTextCursor::End);
+    if (g_iLogLines > 0)
+        end.insertBlock();
+    // One logged text is one paragraph, whatever line breaks it carries, and
+    // it is plain text, never markup.
+    QString sText = sLine;
+    sText.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    end.insertText(sText);
+    ++g_iLogLines;
+    ui->teLog->verticalScrollBar()->setValue(ui->teLog->verticalScrollBar()->maximum());
+}
+
+void MainWindow::writeLogFile(const QString &sLine)
+{
+    const QString sPath = programdir::file(
+        QStringLiteral("log/") + QDate::currentDate().toString(g_sDateFormat) + QStringLiteral(".log"));
+    QFile file(sPath);
+    bool bOk = file.open(QIODevice::WriteOnly | QIODevice::Append);
+    if (bOk) {
+        QTextStream out(&file);
+        out << sLine << '\n';
+        out.flush();
+        bOk = out.status() == QTextStream::Ok && file.error() == QFileDevice::NoError;
+    }
+    if (bOk) {
+        m_bLogFileFailReported = false;
+        return;
+    }
+    // Said once per run of failures; the lines still reach the view.
+    if (m_bLogFileFailReported)
+        return;
+    m_bLogFileFailReported = true;
+    const QString sText =
+        tr(" Error: ") +
+        tr("Log file %1 cannot be written: %2").arg(QDir::toNativeSeparators(sPath), file.errorString());
+    ui->labStatus->setText(sText);
+    appendToLogView(QTime::currentTime().toString(g_sTimeFormat) + QStringLiteral(": ") + sText);
+}
+
+void MainWindow::on_chbSaveToFile_clicked()
+{
+    g_bLogToFile = ui->chbSaveToFile->isChecked();
+}
+
+void MainWindow::on_pushButton_2_clicked()
+{
+    ui->teLog->clear();
+    g_iLogLines = 0;
+}
+
+void MainWindow::on_cbLogChan_clicked()
+{
+    setFrameLog(ui->cbLogChan->isChecked());
+}
+
+void MainWindow::waitUntil(const std::function<bool()> &done, const QString &sMsg)
+{
+    if (done())
+        return;
+    if (!sMsg.isEmpty())
+        ui->labStatus->setText(sMsg);
+    while (!done()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(1);
+    }
+}
+
+void MainWindow::sleep(int msec)
+{
+    if (msec <= 0)
+        return;
+    QEventLoop loop;
+    QTimer::singleShot(msec, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+QString MainWindow::pageBreakHtml()
+{
+    return QStringLiteral("<p style='page-break-after:always;'/>");
+}
+
+// ---- window ------------------------------------------------------------------------
+
+bool MainWindow::checkThreadTimeout()
+{
+    if (lastExchangeError() != errTimeout)
+        return false;
+    ui::information(this, tr("Information"),
+                    tr("A device is not answered. Check connections settings (left bottom "
+                       "corner),physical line connection of a device and device connection settings"));
+    return true;
+}
+
+void MainWindow::blockUI(bool flag)
+{
+    QWidget *const widgets[] = {
+        ui->btnMaster,
+        ui->btnReadDevice,
+        ui->btnNewCfg,
+        ui->pbSaveToPDF,
+        ui->pbConnection,
+        ui->pbAddDeviceByCopy,
+        ui->pbRemoveCurrentDevice,
+        ui->pbWriteCfgToDev,
+        ui->tableView,
+        ui->pbSaveCfg,
+        ui->pbLoadCfg,
+        ui->pbSavePassportAppendix,
+        ui->pbOrganizationInfo,
+        ui->pbClearDev,
+        ui->pbWritefirmwareToDev,
+        ui->btnReadCoef,
+    };
+    for (QWidget *w : widgets)
+        w->setDisabled(flag);
+}
+
+void MainWindow::setProgress(uchar iPercent)
+{
+    ui->progressBar->setValue(iPercent);
+}
+
+void MainWindow::updateConnectionButton()
+{
+    ui->pbConnection->setText(g_connParam.sPort + QLatin1Char(':') + g_connParam.sBaudRate +
+                              QLatin1Char(':') + QString::number(g_connParam.iAddr));
+}
+
+void MainWindow::on_pbConnection_clicked()
+{
+    // The connection dialog arrives with the device link: run it through
+    // ui::exec and, when accepted, hand its values to storeConnParamAndRestart.
+}
+
+void MainWindow::storeConnParamAndRestart(const QConnParam &par)
+{
+    const QString sPath = settingsfiles::connectionIniInProgramDir();
+    if (!settingsfiles::writeConnParam(sPath, par)) {
+        // A restart now would come up with the old parameters.
+        reportError(tr("The connection parameters have not been saved"),
+                    tr("File %1 cannot be written").arg(QDir::toNativeSeparators(sPath)));
+        return;
+    }
+    g_connParam = par;
+    updateConnectionButton();
+    g_bRestart = true;
+    close();
+}
+
+void MainWindow::on_pbOrganizationInfo_clicked()
+{
+    pOrganizationInfo->loadInfoToForm();
+    ui::exec(pOrganizationInfo);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_exchangeBusy && m_exchangeBusy()) {
+        ui::warning(this, tr("Warning"), tr("Wait until data exchange will has been finished"));
+        event->ignore();
+        return;
+    }
+    if (g_bRestart) {
+        const QString sProgram = QCoreApplication::applicationFilePath();
+        const QStringList args{QStringLiteral("restart"), QString::number(ui->tab->currentIndex())};
+        const QString sDir = programdir::path();
+        const bool bStarted = m_startDetached ? m_startDetached(sProgram, args, sDir)
+                                              : QProcess::startDetached(sProgram, args, sDir);
+        if (!bStarted)
+            ui::critical(this, tr("Error"),
+                         tr("The program could not be restarted. Start it again to use the new "
+                            "connection parameters."));
+    }
+    event->accept();
+}
+
+bool MainWindow::eventFilter(QObject *obj, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() == Qt::Key_Delete && obj == ui->tableView) {
+        on_pbRemoveCurrentDevice_clicked();
+    } else if (key->key() == Qt::Key_Insert && key->modifiers() == Qt::AltModifier && obj == this) {
+        // Served where every Alt+Insert arrives: the table passes the key on
+        // to the window, so serving it at both would copy twice.
+        on_pbAddDeviceByCopy_clicked();
+    }
+    return false;
+}

@@ -1,0 +1,171 @@
+#pragma once
+/// \file mainwindow.h
+/// The main window: history of stored configurations, status line and log,
+/// and the commands of the three tabs. Its constructor is the program's
+/// start-up sequence; its close handler and destructor are the shutdown,
+/// including the restart that follows new connection parameters.
+///
+/// Files it uses: "db.sl3", "log/", "cfg/ui.ini" and "cfg/organization.ini"
+/// under the program directory (programdir.h, which tests point at a
+/// temporary directory), and "cfg/connection.ini" under the current one.
+
+#include "images/connparam.h"
+
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QModelIndex>
+#include <QSqlDatabase>
+#include <QStringList>
+#include <functional>
+
+namespace Ui {
+class MainWindow;
+}
+class QOrganizationInfo;
+class QSqlTableModel;
+class QCloseEvent;
+
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    /// Start-up with the program's command line.
+    explicit MainWindow(QWidget *parent = nullptr);
+    /// Start-up with the given command line (program path first), as the
+    /// program would have received it.
+    explicit MainWindow(const QStringList &args, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    /// Line cap of the log view.
+    static constexpr int kMaxLogLines = 1000;
+
+    /// Database id of the history's current row; -1 when there is none.
+    int selectedId();
+    /// 0 when the history has a current row; else an error box and -1.
+    int checkRowSelected();
+
+    /// Stores `par` as the connection parameters, writes them to
+    /// "cfg/connection.ini" under the program directory (where the restarted
+    /// copy reads them) and closes the window, which starts a new copy of the
+    /// program with "restart" and the current tab. The connection dialog's
+    /// accept ends here.
+    void storeConnParamAndRestart(const QConnParam &par);
+
+    /// Tells the close handler whether a read, a write or a firmware update
+    /// runs; closing is refused while it returns true. Not set: never busy.
+    void setExchangeBusyHook(std::function<bool()> busy);
+    /// Replaces the detached start of the restarted copy (program, arguments,
+    /// working directory; true when started). Tests record it instead.
+    void
+    setStartDetachedHook(std::function<bool(const QString &, const QStringList &, const QString &)> start);
+
+    /// Folder last used by a file dialog.
+    QString lastDir() const { return sLastDir; }
+    QOrganizationInfo *organizationInfo() const { return pOrganizationInfo; }
+    QSqlTableModel *historyModel() const { return pModel; }
+
+    /// Keeps the GUI alive for `msec` milliseconds.
+    static void sleep(int msec);
+    /// Shows `sMsg` (when not empty) in the status line, without prefix and
+    /// without logging, and keeps the GUI alive until `done()` is true.
+    void waitUntil(const std::function<bool()> &done, const QString &sMsg);
+    /// Waits until the request flag `*pFlag` of the exchange object is clear.
+    template <typename Flag> void waitRequestDone(const Flag *pFlag, const QString &sMsg)
+    {
+        waitUntil([pFlag] { return *pFlag == 0; }, sMsg);
+    }
+    /// Waits until the flag `*pFlag` is set (the exchange thread's "running").
+    template <typename Flag> void waitThreadStarted(const Flag *pFlag, const QString &sMsg)
+    {
+        waitUntil([pFlag] { return *pFlag != 0; }, sMsg);
+    }
+    /// Page break between the pages of a printed document.
+    static QString pageBreakHtml();
+
+public slots:
+    void getErrorStr(int iErrCode);
+    void showInfo(QString sMsg);
+    void log(QString sMsg);
+    void updateHistory();
+    void sortTable(int iCol, Qt::SortOrder order);
+    void slotSetRowTableView();
+    void slotShowNewCfgInTable();
+    /// Loads configuration `id` into its model's record. 0 on success; -1
+    /// when nothing was loaded (the status line says why).
+    int loadCfg(int id);
+    bool checkThreadTimeout();
+    void blockUI(bool flag);
+    void setProgress(uchar iPercent);
+    void readPrimaryDevices();
+    /// Builds the 742 New-Rules record from the 742 Old-rules one. False, with
+    /// an error box and status line and nothing changed, when the
+    /// configuration does not fit the New-Rules layout.
+    bool copyVelor742ConfigOldToNew();
+
+private slots:
+    void on_pbConnection_clicked();
+    void on_chbSaveToFile_clicked();
+    void on_pushButton_2_clicked();
+    void on_cbLogChan_clicked();
+    void on_pbRemoveCurrentDevice_clicked();
+    void on_pbAddDeviceByCopy_clicked();
+    void on_pbSaveCfg_clicked();
+    void on_pbLoadCfg_clicked();
+    void on_pbOrganizationInfo_clicked();
+    // Commands of the device link, the editors, the wizards and the documents:
+    // their buttons are on the form and their handlers arrive with them.
+    void on_btnReadDevice_clicked() {}
+    void on_pbWriteCfgToDev_clicked() {}
+    void on_tableView_doubleClicked(QModelIndex) {}
+    void on_btnNewCfg_clicked() {}
+    void on_pbSaveToPDF_clicked() {}
+    void on_pbSavePassportAppendix_clicked() {}
+    void on_pbClearDev_clicked() {}
+    void on_btnMaster_clicked() {}
+    void on_pbWritefirmwareToDev_clicked() {}
+    void on_btnReadCoef_clicked() {}
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *obj, QEvent *event) override;
+
+private:
+    void startUp(const QStringList &args);
+    void openDatabase();
+    void setupHistory();
+    void updateConnectionButton();
+    void selectHistoryRow(int iRow);
+    void writeLogFile(const QString &sLine);
+    void appendToLogView(const QString &sLine);
+    void reportError(const QString &sWhat, const QString &sError);
+    /// A box titled "Error" (critical) or "Information" with `sText`, and
+    /// the same text in the status line and the log.
+    void tell(QMessageBox::Icon icon, const QString &sText);
+
+    // ---- exchange thread -------------------------------------------------------
+    // The exchange thread arrives with the device link. These are the only
+    // places that touch it.
+    /// Creates and starts the exchange thread with a copy of `g_connParam`,
+    /// waits until it runs, then, unless `bRestart`, probes the port once
+    /// (a warning names a port that cannot be opened) and connects its
+    /// signals to getErrorStr, showInfo, blockUI and setProgress.
+    void startExchangeThread(bool bRestart);
+    /// Tells the exchange thread to abort and quit and waits until it ended.
+    void stopExchangeThread();
+    /// Last error code of the exchange thread (0 until it is wired in).
+    int lastExchangeError() const;
+    /// Switches the frame log of the exchange thread.
+    void setFrameLog(bool bOn);
+
+    QSqlDatabase db;
+    Ui::MainWindow *ui;
+    QOrganizationInfo *pOrganizationInfo = nullptr;
+    QSqlTableModel *pModel = nullptr;
+    QString sLastDir;
+    int iRowToSelect = -1;
+
+    std::function<bool()> m_exchangeBusy;
+    std::function<bool(const QString &, const QStringList &, const QString &)> m_startDetached;
+    bool m_bLogFileFailReported = false;
+};

@@ -1,0 +1,71 @@
+#include "settingsfiles.h"
+
+#include "programdir.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace {
+const QString kConnectionIni = QStringLiteral("cfg/connection.ini");
+const QString kUiIni = QStringLiteral("cfg/ui.ini");
+
+const char *const kRed = "main/systColor_red";
+const char *const kGreen = "main/systColor_green";
+const char *const kBlue = "main/systColor_blue";
+} // namespace
+
+namespace settingsfiles {
+
+QString connectionIniInCurrentDir()
+{
+    return QDir::current().filePath(kConnectionIni);
+}
+
+QString connectionIniInProgramDir()
+{
+    return programdir::file(kConnectionIni);
+}
+
+QConnParam readConnParam(const QString &sPath)
+{
+    QConnParam par;
+    // QSettings creates nothing on reading; a missing file reads as empty.
+    QSettings ini(sPath, QSettings::IniFormat);
+    par.sPort = ini.value(QStringLiteral("main/sPort"), QStringLiteral("COM1")).toString();
+    par.sBaudRate = ini.value(QStringLiteral("main/sBaudRate"), QStringLiteral("19200")).toString();
+    par.iIndexBaudrate = ini.value(QStringLiteral("main/iIndexBaudrate"), 4).toInt();
+    par.iAddr = ini.value(QStringLiteral("main/iAddr"), 1).toInt();
+    return par;
+}
+
+bool writeConnParam(const QString &sPath, const QConnParam &par)
+{
+    QDir().mkpath(QFileInfo(sPath).absolutePath());
+    QSettings ini(sPath, QSettings::IniFormat);
+    ini.setValue(QStringLiteral("main/sPort"), par.sPort);
+    ini.setValue(QStringLiteral("main/sBaudRate"), par.sBaudRate);
+    ini.setValue(QStringLiteral("main/iIndexBaudrate"), par.iIndexBaudrate);
+    ini.setValue(QStringLiteral("main/iAddr"), par.iAddr);
+    ini.sync();
+    return ini.status() == QSettings::NoError;
+}
+
+QColor readSystColor()
+{
+    QSettings ini(programdir::file(kUiIni), QSettings::IniFormat);
+    return QColor(ini.value(kRed, 74).toInt(), ini.value(kGreen, 212).toInt(), ini.value(kBlue, 9).toInt(),
+                  255);
+}
+
+bool writeSystColor(const QColor &color)
+{
+    QSettings ini(programdir::file(kUiIni), QSettings::IniFormat);
+    ini.setValue(kRed, color.red());
+    ini.setValue(kGreen, color.green());
+    ini.setValue(kBlue, color.blue());
+    ini.sync();
+    return ini.status() == QSettings::NoError;
+}
+
+} // namespace settingsfiles

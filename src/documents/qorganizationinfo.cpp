@@ -1,0 +1,86 @@
+#include "qorganizationinfo.h"
+#include "ui_qorganizationinfo.h"
+
+#include "app/programdir.h"
+#include "app/uiservice.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSettings>
+
+namespace {
+
+/// Each detail once: its member, its line edit, its key and its default.
+struct TField {
+    QString QOrganizationInfo::*pMember;
+    QLineEdit *Ui::QOrganizationInfo::*pEdit;
+    const char *sKey;
+    const char *sDefault; ///< translated in the main window's context
+};
+
+const TField kFields[] = {
+    {&QOrganizationInfo::sName, &Ui::QOrganizationInfo::leName, "main/name",
+     QT_TRANSLATE_NOOP("MainWindow", "Name Organization")},
+    {&QOrganizationInfo::sAddress, &Ui::QOrganizationInfo::leAddress, "main/address",
+     QT_TRANSLATE_NOOP("MainWindow", "Address Organization")},
+    {&QOrganizationInfo::sTel, &Ui::QOrganizationInfo::leTel, "main/tel",
+     QT_TRANSLATE_NOOP("MainWindow", "Phone Number Organization")},
+    {&QOrganizationInfo::sEmail, &Ui::QOrganizationInfo::leMail, "main/email",
+     QT_TRANSLATE_NOOP("MainWindow", "Email Organization")},
+};
+
+} // namespace
+
+QOrganizationInfo::QOrganizationInfo(QWidget *parent) : QDialog(parent), ui(new Ui::QOrganizationInfo)
+{
+    ui->setupUi(this);
+    setWindowTitle(tr("Organization info"));
+    setWindowFlags(Qt::Window | Qt::WindowMinimizeButtonHint);
+}
+
+QOrganizationInfo::~QOrganizationInfo()
+{
+    delete ui;
+}
+
+QString QOrganizationInfo::settingsPath()
+{
+    return programdir::file(QStringLiteral("cfg/organization.ini"));
+}
+
+void QOrganizationInfo::readSettings()
+{
+    QSettings ini(settingsPath(), QSettings::IniFormat);
+    for (const TField &f : kFields)
+        this->*f.pMember =
+            ini.value(QLatin1String(f.sKey), QCoreApplication::translate("MainWindow", f.sDefault))
+                .toString();
+}
+
+void QOrganizationInfo::loadInfoToForm()
+{
+    for (const TField &f : kFields)
+        (ui->*f.pEdit)->setText(this->*f.pMember);
+}
+
+void QOrganizationInfo::on_pbAccept_clicked()
+{
+    QSettings ini(settingsPath(), QSettings::IniFormat);
+    for (const TField &f : kFields) {
+        this->*f.pMember = (ui->*f.pEdit)->text();
+        ini.setValue(QLatin1String(f.sKey), this->*f.pMember);
+    }
+    ini.sync();
+    // The texts hold for this run either way; the user learns that the next
+    // start will not have them.
+    if (ini.status() != QSettings::NoError)
+        ui::warning(this, tr("Warning"),
+                    tr("The organization info has not been saved to %1")
+                        .arg(QDir::toNativeSeparators(settingsPath())));
+    accept();
+}
+
+void QOrganizationInfo::on_pbDecline_clicked()
+{
+    reject();
+}

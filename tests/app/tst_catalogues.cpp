@@ -1,0 +1,198 @@
+// Primary-device catalogues: reading rules, encodings, broken and missing
+// files, and the sample catalogues shipped with the program.
+#include "app/catalogues.h"
+#include "images/globals.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QString fixture(const char *name)
+{
+    return QStringLiteral(VELOR_SOURCE_DIR "/tests/app/data/") + QLatin1String(name);
+}
+
+} // namespace
+
+class TestCatalogues : public QObject
+{
+    Q_OBJECT
+private slots:
+    void flowmeters();
+    void termometers_data();
+    void termometers();
+    void pressMeters();
+    void brokenFiles_data();
+    void brokenFiles();
+    void primaryDevicesFromFolder();
+    void shippedCatalogues();
+};
+
+void TestCatalogues::flowmeters()
+{
+    QList<TFlowmeter> list;
+    QVERIFY(readFlowmeters(fixture("flowmeters.xml"), &list).isEmpty());
+
+    QCOMPARE(list.size(), 4);
+    const TFlowmeter &a = list.at(0);
+    QCOMPARE(a.sName, QStringLiteral("FLOW-A"));
+    QCOMPARE(a.listDU.size(), 2);
+    QCOMPARE(int(a.listDU.at(0).iDU), 25);
+    const QList<TNomFlow> &flows = a.listDU.at(0).listNomFlow;
+    QCOMPARE(flows.size(), 2);
+    QCOMPARE(flows.at(0).listPulseWeight, QStringList({"1", "10"}));
+    QCOMPARE(flows.at(0).dMin, 0.1);
+    QCOMPARE(flows.at(0).dMax, 16.0);
+    QCOMPARE(flows.at(0).dFlow, 8.0);
+    // The second entry gives no minimum: it is 0, not the entry before's.
+    QCOMPARE(flows.at(1).listPulseWeight, QStringList({"100"}));
+    QCOMPARE(flows.at(1).dMin, 0.0);
+    QCOMPARE(flows.at(1).dMax, 9.6);
+    // A diameter without "nameDU" does not take over 25.
+    QCOMPARE(int(a.listDU.at(1).iDU), 0);
+    QVERIFY(a.listDU.at(1).listNomFlow.isEmpty());
+
+    // Two "endDev" in a row: two devices without diameters.
+    QCOMPARE(list.at(1).sName, QStringLiteral("FLOW-B"));
+    QVERIFY(list.at(1).listDU.isEmpty());
+    QCOMPARE(list.at(2).sName, QStringLiteral("FLOW-C"));
+    QVERIFY(list.at(2).listDU.isEmpty());
+
+    // Text that is no number reads as 0 (decimal comma included).
+    const TFlowmeterDU &d = list.at(3).listDU.at(0);
+    QCOMPARE(int(d.iDU), 0);
+    QCOMPARE(d.listNomFlow.at(0).dMin, 0.0);
+    QVERIFY(d.listNomFlow.at(0).listPulseWeight.isEmpty());
+}
+
+void TestCatalogues::termometers_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("declared windows-1251") << fixture("termometers.xml");
+    QTest::newRow("undeclared device codepage") << fixture("termometers-nodecl.xml");
+}
+
+void TestCatalogues::termometers()
+{
+    QFETCH(QString, file);
+    QList<TTermometer> list;
+    QVERIFY(readTermometers(file, &list).isEmpty());
+    QCOMPARE(list.size(), 6);
+
+    struct Want {
+        QString sName;
+        int iNSCInd;
+        double dMin, dMax;
+        QStringList classes;
+        QList<qint16> dips;
+    };
+    const Want want[] = {
+        {QStringLiteral("Тхи"), 6, -50, 150, {"B"}, {60}},
+        {QStringLiteral("ТС-2"), 1, 0, 0, {QStringLiteral("А")}, {qint16(70000 - 65536)}},
+        {QStringLiteral("NO NAME"), 1, 1.5, 0, {}, {}},
+        {QStringLiteral("T-4"), 6, 0, 99, {}, {}},
+        {QStringLiteral("T-5"), 5, 0, 0, {}, {}},
+        {QStringLiteral("T-6"), 1, 0, 0, {}, {}},
+    };
+    for (int i = 0; i < 6; ++i) {
+        const TTermometer &t = list.at(i);
+        QCOMPARE(t.sName, want[i].sName);
+        QCOMPARE(int(t.iNSCInd), want[i].iNSCInd);
+        QCOMPARE(t.dMin, want[i].dMin);
+        QCOMPARE(t.dMax, want[i].dMax);
+        QCOMPARE(t.listClassPrecc, want[i].classes);
+        QCOMPARE(t.listLenghtDip, want[i].dips);
+    }
+}
+
+void TestCatalogues::pressMeters()
+{
+    QList<TPressMeter> list;
+    const QStringList log = readPressMeters(fixture("pressuremeters.xml"), &list);
+    QCOMPARE(list.size(), 5);
+    const QStringList names = {QStringLiteral("Рхи"), "P-1", "P-2", "P-3", "P-4"};
+    const int limits[] = {0, 1, 2, 0, 0};
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(list.at(i).sName, names.at(i));
+        QCOMPARE(int(list.at(i).iLimitsInd), limits[i]);
+    }
+    // Only the index outside the editors' three ranges is remarked on.
+    QCOMPARE(log.size(), 1);
+    QVERIFY(log.first().contains(QStringLiteral("P-3")));
+}
+
+void TestCatalogues::brokenFiles_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("logPart");
+    QTest::newRow("malformed") << fixture("malformed.xml") << "is malformed";
+    QTest::newRow("missing") << fixture("nosuchfile.xml") << "not found";
+    QTest::newRow("a folder") << fixture("") << "cannot be read";
+}
+
+void TestCatalogues::brokenFiles()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, logPart);
+    QList<TTermometer> list = {TTermometer()};
+    const QStringList log = readTermometers(file, &list);
+    QVERIFY(list.isEmpty());
+    QCOMPARE(log.size(), 1);
+    QVERIFY2(log.first().contains(file) && log.first().contains(logPart), qPrintable(log.first()));
+}
+
+void TestCatalogues::primaryDevicesFromFolder()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("cfg")));
+    QVERIFY(QFile::copy(fixture("flowmeters.xml"), dir.filePath(QStringLiteral("cfg/flowmeters.xml"))));
+    g_listTermometers = {TTermometer()};
+
+    const QStringList log = readPrimaryDevices(dir.path());
+    QCOMPARE(g_listFlowmeters.size(), 4);
+    QVERIFY(g_listTermometers.isEmpty());
+    QVERIFY(g_listPressMeters.isEmpty());
+    QCOMPARE(log.size(), 2);
+    QVERIFY(log.at(0).contains(QStringLiteral("termometers.xml")));
+    QVERIFY(log.at(1).contains(QStringLiteral("pressuremeters.xml")));
+}
+
+void TestCatalogues::shippedCatalogues()
+{
+    const QStringList log = readPrimaryDevices(QStringLiteral(VELOR_SOURCE_DIR "/resources"));
+    QVERIFY2(log.isEmpty(), qPrintable(log.join('\n')));
+
+    QVERIFY(g_listFlowmeters.size() >= 3);
+    for (const TFlowmeter &f : g_listFlowmeters) {
+        QVERIFY(!f.sName.isEmpty() && !f.listDU.isEmpty());
+        for (const TFlowmeterDU &du : f.listDU) {
+            QVERIFY2(du.iDU >= 15 && du.iDU <= 200, qPrintable(f.sName));
+            QVERIFY(!du.listNomFlow.isEmpty());
+            for (const TNomFlow &n : du.listNomFlow) {
+                QVERIFY2(n.dMin > 0 && n.dMin < n.dFlow && n.dFlow <= n.dMax, qPrintable(f.sName));
+                QVERIFY(!n.listPulseWeight.isEmpty());
+            }
+        }
+    }
+
+    // The first thermometer stands for a row without one of its own; the first
+    // two pressure meters for the cold-source and a constant pressure.
+    QVERIFY(g_listTermometers.size() >= 3);
+    QCOMPARE(g_listTermometers.first().sName, QStringLiteral("Тхи"));
+    for (const TTermometer &t : g_listTermometers) {
+        QVERIFY2(QList<int>({1, 2, 5, 6}).contains(t.iNSCInd), qPrintable(t.sName));
+        QVERIFY(t.dMin < t.dMax && !t.listClassPrecc.isEmpty() && !t.listLenghtDip.isEmpty());
+    }
+    QVERIFY(g_listPressMeters.size() >= 4);
+    QCOMPARE(g_listPressMeters.at(0).sName, QStringLiteral("Рхи"));
+    QCOMPARE(g_listPressMeters.at(1).sName, QStringLiteral("Конст"));
+    QSet<int> ranges;
+    for (const TPressMeter &p : g_listPressMeters)
+        ranges << p.iLimitsInd;
+    QCOMPARE(ranges, QSet<int>({0, 1, 2}));
+}
+
+QTEST_GUILESS_MAIN(TestCatalogues)
+#include "tst_catalogues.moc"

@@ -1,0 +1,286 @@
+// "*.dat" configuration files: format, checks on load, save failures, the
+// widening of the older 743 image and the proposed file name.
+#include "app/cfgfile.h"
+#include "images/globals.h"
+#include "imagefixtures.h"
+
+#include <QCryptographicHash>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cstring>
+
+namespace {
+
+using fixtures::fillImage;
+using fixtures::imageOf;
+
+/// Everything the loader may change, `g_sIdCfg` included.
+QByteArray snapshot()
+{
+    return fixtures::snapshot() + '|' + g_sIdCfg.toUtf8();
+}
+
+bool writeFile(const QString &sPath, const QByteArray &bytes)
+{
+    QFile f(sPath);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString &sPath)
+{
+    QFile f(sPath);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray legacy743Image()
+{
+    QByteArray image(kImage743LegacySize, '\0');
+    for (int i = 0; i < image.size(); ++i)
+        image[i] = char(1 + i % 250); // no zero byte anywhere
+    image[0] = char(743 & 0xFF);
+    image[1] = char(743 >> 8);
+    return image;
+}
+
+} // namespace
+
+class TestCfgFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void roundTrip_data();
+    void roundTrip();
+    void rejected_data();
+    void rejected();
+    void typeWordZeroIsOldRules();
+    void legacy743FromFile();
+    void unwritableTarget_data();
+    void unwritableTarget();
+    void dirOfFile_data();
+    void dirOfFile();
+    void proposedName_data();
+    void proposedName();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestCfgFile::init()
+{
+    QVERIFY(m_dir.isValid());
+    clearVelorConfig();
+    g_iDevType = 0;
+    g_sIdCfg = QStringLiteral("17");
+    for (int t : {741, 742, 7421, 743})
+        *cfgComment(t) = QStringLiteral("comment %1").arg(t);
+}
+
+void TestCfgFile::roundTrip_data()
+{
+    QTest::addColumn<int>("devType");
+    QTest::addColumn<int>("imageSize");
+    QTest::addColumn<bool>("keepsComment");
+    QTest::newRow("741") << 741 << 3351 << true;
+    QTest::newRow("742 Old rules") << 742 << 3601 << false;
+    QTest::newRow("742 New Rules") << 7421 << 3541 << true;
+    QTest::newRow("743") << 743 << 4323 << false;
+}
+
+void TestCfgFile::roundTrip()
+{
+    QFETCH(int, devType);
+    QFETCH(int, imageSize);
+    QFETCH(bool, keepsComment);
+
+    fillImage(devType, devType);
+    const QByteArray image = imageOf(devType);
+    const QString sPath = m_dir.filePath(QStringLiteral("rt.dat"));
+    QVERIFY(saveCfgFile(sPath, devType).ok());
+
+    const QByteArray file = readFile(sPath);
+    QCOMPARE(file.size(), imageSize + 20);
+    const quint32 count = quint32(imageSize + 16);
+    QCOMPARE(file.left(4), QByteArray::fromHex(QByteArray::number(count, 16).rightJustified(8, '0')));
+    QCOMPARE(file.mid(4, imageSize), image);
+    QCOMPARE(file.right(16), QCryptographicHash::hash(image, QCryptographicHash::Md5));
+    if (devType == 7421)
+        QCOMPARE(file.left(4).toHex(), QByteArray("00000de5"));
+
+    clearVelorConfig();
+    g_iDevType = 741;
+    *cfgComment(devType) = QStringLiteral("before");
+    const TCfgFileResult r = loadCfgFile(sPath);
+    QVERIFY2(r.ok(), qPrintable(r.sMessage));
+    QCOMPARE(r.iDevType, devType);
+    QCOMPARE(r.sMessage, QStringLiteral("File %1 loaded successfull").arg(sPath));
+    QCOMPARE(imageOf(devType), image);
+    QCOMPARE(g_iDevType, devType);
+    QCOMPARE(g_sIdCfg, QStringLiteral("-1"));
+    QCOMPARE(*cfgComment(devType), keepsComment ? QStringLiteral("before") : QString());
+}
+
+void TestCfgFile::rejected_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("status");
+
+    clearVelorConfig();
+    fillImage(7421, 1);
+    const QByteArray good = packCfgFile(imageOf(7421));
+    const int corrupted = int(TCfgFileStatus::Corrupted);
+
+    QByteArray flipped = good;
+    flipped[4 + 1000] = char(flipped[4 + 1000] ^ 0x01);
+    QTest::newRow("one image byte flipped") << flipped << corrupted;
+    QByteArray badDigest = good;
+    badDigest[badDigest.size() - 1] = char(badDigest[badDigest.size() - 1] ^ 0x80);
+    QTest::newRow("digest byte flipped") << badDigest << corrupted;
+    QTest::newRow("last byte missing") << good.left(good.size() - 1) << corrupted;
+    QTest::newRow("image cut in half") << good.left(good.size() / 2) << corrupted;
+    QTest::newRow("shorter than the frame") << good.left(19) << corrupted;
+    QTest::newRow("empty") << QByteArray() << corrupted;
+    QByteArray bigCount = good;
+    bigCount[0] = char(0x01);
+    QTest::newRow("count larger than the file") << bigCount << corrupted;
+    QByteArray smallCount = good;
+    smallCount[3] = char(smallCount[3] - 1);
+    QTest::newRow("count smaller than the file") << smallCount << corrupted;
+    QTest::newRow("trailing garbage") << good + "x" << corrupted;
+    QTest::newRow("intact but short image") << packCfgFile(imageOf(7421).left(3000)) << corrupted;
+    QTest::newRow("intact but long image") << packCfgFile(imageOf(7421) + "xx") << corrupted;
+    QTest::newRow("intact, 743 of odd length") << packCfgFile(legacy743Image() + "abc") << corrupted;
+
+    QByteArray zero = imageOf(7421);
+    zero[0] = zero[1] = '\0';
+    QTest::newRow("type word 0, not an Old-rules size") << packCfgFile(zero) << int(TCfgFileStatus::UnknownModel);
+    QByteArray other = imageOf(7421);
+    other[0] = char(0x0F);
+    other[1] = char(0x27);
+    QTest::newRow("type word 9999") << packCfgFile(other) << int(TCfgFileStatus::UnknownModel);
+}
+
+void TestCfgFile::rejected()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, status);
+
+    const QString sPath = m_dir.filePath(QStringLiteral("bad.dat"));
+    QVERIFY(writeFile(sPath, file));
+    for (int t : {741, 742, 7421, 743})
+        fillImage(t, 77);
+    const QByteArray before = snapshot();
+
+    const TCfgFileResult r = loadCfgFile(sPath);
+    QCOMPARE(int(r.status), status);
+    if (r.status == TCfgFileStatus::Corrupted)
+        QCOMPARE(r.sMessage, QStringLiteral("File %1 is corrupted.\nLoad aborted").arg(sPath));
+    else
+        QVERIFY(r.sMessage.contains(sPath));
+    QCOMPARE(snapshot(), before);
+}
+
+void TestCfgFile::typeWordZeroIsOldRules()
+{
+    // A 742 Old-rules row of the database may carry the type word 0 and is
+    // saved as it is; its file must load back.
+    fillImage(742, 5);
+    g_cfg742Old.iTypeDev = 0;
+    const QByteArray image = imageOf(742);
+    const QString sPath = m_dir.filePath(QStringLiteral("zero.dat"));
+    QVERIFY(saveCfgFile(sPath, 742).ok());
+    clearVelorConfig();
+    QVERIFY(loadCfgFile(sPath).ok());
+    QCOMPARE(g_iDevType, 742);
+    QCOMPARE(imageOf(742), image);
+}
+
+void TestCfgFile::legacy743FromFile()
+{
+    const QByteArray legacy = legacy743Image();
+    QByteArray expected = legacy;
+    for (int off : {1074, 1116, 1158, 1200, 1242, 1284})
+        expected.insert(off, '\0');
+
+    const QString sPath = m_dir.filePath(QStringLiteral("old743.dat"));
+    QVERIFY(writeFile(sPath, packCfgFile(legacy)));
+    const TCfgFileResult r = loadCfgFile(sPath);
+    QVERIFY2(r.ok(), qPrintable(r.sMessage));
+    QCOMPARE(g_iDevType, 743);
+    QCOMPARE(imageOf(743), expected);
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(quint8(g_cfg743.flowmeters[i].iDU), quint8(legacy.at(1049 + 41 * i + 24)));
+
+    QByteArray other = expected;
+    QVERIFY(!widenLegacy743(other));
+    QCOMPARE(other, expected);
+}
+
+void TestCfgFile::unwritableTarget_data()
+{
+    QTest::addColumn<QString>("relPath");
+    QTest::newRow("missing folder") << QStringLiteral("no/such/folder/a.dat");
+    QTest::newRow("target is a folder") << QStringLiteral("folder");
+    QTest::newRow("parent is a file") << QStringLiteral("plain/a.dat");
+}
+
+void TestCfgFile::unwritableTarget()
+{
+    QFETCH(QString, relPath);
+    QDir(m_dir.path()).mkpath(QStringLiteral("folder"));
+    QVERIFY(writeFile(m_dir.filePath(QStringLiteral("plain")), "x"));
+    const QString sPath = m_dir.filePath(relPath);
+
+    const TCfgFileResult r = saveCfgFile(sPath, 7421);
+    QCOMPARE(r.status, TCfgFileStatus::WriteFailed);
+    QVERIFY(r.sMessage.startsWith(QStringLiteral("File %1 cannot be written").arg(sPath)));
+    QVERIFY(r.sMessage.endsWith(QStringLiteral("Configuration has not been saved")));
+}
+
+void TestCfgFile::dirOfFile_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("dir");
+    QTest::newRow("drive") << "C:/cfg/a.dat" << "C:/cfg";
+    QTest::newRow("no separator") << "a.dat" << "";
+    QTest::newRow("root") << "/a.dat" << "";
+    QTest::newRow("trailing separator") << "/home/u/" << "/home/u";
+    QTest::newRow("double separator") << "a//b.dat" << "a/";
+}
+
+void TestCfgFile::dirOfFile()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, dir);
+    QCOMPARE(::dirOfFile(path), dir);
+}
+
+void TestCfgFile::proposedName_data()
+{
+    QTest::addColumn<QByteArray>("serial");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("digits") << QByteArray("12345678") << "12345678";
+    QTest::newRow("cut at zero") << QByteArray("1234\0\0\0\0", 8) << "1234";
+    QTest::newRow("parent folder") << QByteArray("../../x\0", 8) << "______x";
+    QTest::newRow("dot dot only") << QByteArray("..\0\0\0\0\0\0", 8) << "__";
+    QTest::newRow("separators") << QByteArray("a/b\\c:d*") << "a_b_c_d_";
+    QTest::newRow("control characters") << QByteArray("\x01\x1f\x7f\t12\r\n") << "____12__";
+    QTest::newRow("absolute") << QByteArray("/etc/pas") << "_etc_pas";
+    QTest::newRow("empty") << QByteArray(8, '\0') << "";
+}
+
+void TestCfgFile::proposedName()
+{
+    QFETCH(QByteArray, serial);
+    QFETCH(QString, name);
+
+    memcpy(g_cfg741.sHardwareNumber, serial.constData(), 8);
+    QCOMPARE(cfgFileBaseName(741), name);
+    const QString sProposal = cfgFileProposal(m_dir.path(), 741);
+    const QFileInfo info(sProposal);
+    QCOMPARE(QDir::cleanPath(info.absolutePath()), QDir::cleanPath(m_dir.path()));
+    QCOMPARE(info.fileName(), name);
+}
+
+QTEST_GUILESS_MAIN(TestCfgFile)
+#include "tst_cfgfile.moc"

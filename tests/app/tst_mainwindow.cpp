@@ -1,0 +1,507 @@
+// The main window: start-up in a fresh program directory, command line,
+// history commands, status line and log, blocking, closing and restart.
+// Every test runs with a temporary program and current directory.
+#include "app/cfgdatabase.h"
+#include "app/mainwindow.h"
+#include "app/programdir.h"
+#include "documents/qorganizationinfo.h"
+#include "images/globals.h"
+#include "scriptedui.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QSqlTableModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QToolBox>
+#include <QtTest>
+#include <memory>
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void freshStart();
+    void commandLine_data();
+    void commandLine();
+    void historyShowsEveryRow();
+    void removalReselects();
+    void copyByKeyCopiesOnce();
+    void damagedRowSaysSo();
+    void saveAndLoadFile();
+    void conversionRefusalIsShown();
+    void errorTexts_data();
+    void errorTexts();
+    void logCapAndClear();
+    void logFile();
+    void logFileFailureReportedOnce();
+    void blockUIWidgets();
+    void closingRefusedDuringExchange();
+    void restartReadsWhatWasWritten();
+    void organizationInfoOpens();
+    void unusableDatabaseIsReported();
+
+private:
+    std::unique_ptr<MainWindow> makeWindow(const QStringList &args = {QStringLiteral("velorconfigurator")});
+    /// Stores `n` configurations before the window opens.
+    QList<int> storeRows(int n);
+    template <typename T> T *child(MainWindow *w, const char *sName)
+    {
+        T *p = w->findChild<T *>(QLatin1String(sName));
+        if (!p)
+            qFatal("no widget %s", sName);
+        return p;
+    }
+    QString statusText(MainWindow *w) { return child<QLabel>(w, "labStatus")->text(); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<QScriptedUi> m_ui;
+    QString m_sOldCwd;
+};
+
+void TestMainWindow::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(m_dir->isValid());
+    m_sOldCwd = QDir::currentPath();
+    programdir::setOverride(m_dir->path());
+    QDir::setCurrent(m_dir->path());
+    g_bRestart = false;
+    g_bLogToFile = false;
+    m_ui.reset(new QScriptedUi);
+}
+
+void TestMainWindow::cleanup()
+{
+    m_ui.reset();
+    QDir::setCurrent(m_sOldCwd);
+    programdir::setOverride(QString());
+    m_dir.reset();
+}
+
+std::unique_ptr<MainWindow> TestMainWindow::makeWindow(const QStringList &args)
+{
+    return std::unique_ptr<MainWindow>(new MainWindow(args));
+}
+
+QList<int> TestMainWindow::storeRows(int n)
+{
+    QList<int> ids;
+    cfgdb::open(programdir::file(QStringLiteral("db.sl3")));
+    clearVelorConfig();
+    for (int i = 0; i < n; ++i) {
+        g_cfg741.sComment = QString::number(i);
+        ids << cfgdb::storeCfg(741, QStringLiteral("-1")).iId;
+    }
+    cfgdb::close();
+    return ids;
+}
+
+void TestMainWindow::freshStart()
+{
+    auto w = makeWindow();
+    QCOMPARE(w->windowTitle(), QStringLiteral("Velor Configurator-0.9.4.8"));
+    QCOMPARE(child<QTabWidget>(w.get(), "tab")->currentIndex(), 1);
+    QCOMPARE(child<QToolBox>(w.get(), "toolBox")->currentIndex(), 3);
+    QCOMPARE(child<QPushButton>(w.get(), "pbConnection")->text(), QStringLiteral("COM1:19200:1"));
+    QVERIFY(child<QPushButton>(w.get(), "pbWritefirmwareToDev")->isHidden());
+    QVERIFY(child<QPushButton>(w.get(), "btnReadCoef")->isHidden());
+    QVERIFY(child<QCheckBox>(w.get(), "chbSaveToFile")->isChecked());
+    QVERIFY(g_bLogToFile);
+    QCOMPARE(g_sIdCfg, QStringLiteral("-1"));
+    QCOMPARE(g_systColor, QColor(74, 212, 9));
+    QCOMPARE(w->lastDir(), m_dir->path());
+    QCOMPARE(w->organizationInfo()->sName, QStringLiteral("Name Organization"));
+    QCOMPARE(w->selectedId(), -1); // empty history: nothing selected
+
+    QVERIFY(QFileInfo::exists(m_dir->filePath("db.sl3")));
+    QVERIFY(QFileInfo(m_dir->filePath("log")).isDir());
+    QVERIFY(QFileInfo(m_dir->filePath("cfg")).isDir());
+    QVERIFY(!QFileInfo::exists(m_dir->filePath("cfg/connection.ini"))); // reading creates nothing
+    QSqlQuery q(
+        QStringLiteral("SELECT sql FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%'"));
+    QStringList sqls;
+    while (q.next())
+        sqls << q.value(0).toString();
+    QCOMPARE(sqls, (QStringList{QLatin1String(cfgdb::kCreateDevices), QLatin1String(cfgdb::kCreateCoef)}));
+
+    // The database notice reached the view but not the file: file logging starts last.
+    const QString sView = child<QTextEdit>(w.get(), "teLog")->toPlainText();
+    QVERIFY(sView.contains(QStringLiteral("does not exist")));
+    QVERIFY(QDir(m_dir->filePath("log")).entryList(QDir::Files).isEmpty());
+    QVERIFY(m_ui->asked.isEmpty());
+}
+
+void TestMainWindow::commandLine_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<bool>("firmwareButton");
+    QTest::newRow("restart to log") << QStringList{"restart", "2"} << 2 << false;
+    QTest::newRow("restart, not a number") << QStringList{"restart", "x"} << 0 << false;
+    QTest::newRow("restart, out of range") << QStringList{"restart", "7"} << 1 << false;
+    QTest::newRow("firmware button") << QStringList{"-x", "--updateInterface"} << 1 << true;
+    QTest::newRow("not the whole argument") << QStringList{"--updateinterface"} << 1 << false;
+}
+
+void TestMainWindow::commandLine()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, tab);
+    QFETCH(bool, firmwareButton);
+    auto w = makeWindow(QStringList{"velorconfigurator"} + args);
+    QCOMPARE(child<QTabWidget>(w.get(), "tab")->currentIndex(), tab);
+    QCOMPARE(!child<QPushButton>(w.get(), "pbWritefirmwareToDev")->isHidden(), firmwareButton);
+}
+
+void TestMainWindow::historyShowsEveryRow()
+{
+    // More rows than the driver hands over at once: the newest is still selected.
+    const QList<int> ids = storeRows(600);
+    auto w = makeWindow();
+    QCOMPARE(w->historyModel()->rowCount(), 600);
+    QCOMPARE(w->selectedId(), ids.last());
+    QCOMPARE(w->loadCfg(w->selectedId()), 0);
+    QCOMPARE(g_cfg741.sComment, QStringLiteral("599"));
+    // A click on a header sorts by that column; sorting re-reads all rows.
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QHeaderView *header = child<QTableView>(w.get(), "tableView")->horizontalHeader();
+    const int x = header->sectionViewportPosition(4) + 5;
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, 5));
+    QCOMPARE(w->historyModel()->rowCount(), 600);
+    QCOMPARE(header->sortIndicatorSection(), 4);
+    QCOMPARE(w->historyModel()->record(0).value(4).toString(), QStringLiteral("0"));
+    w->sortTable(0, Qt::DescendingOrder);
+    QCOMPARE(w->historyModel()->rowCount(), 600);
+    QCOMPARE(w->historyModel()->record(0).value(0).toInt(), ids.last());
+}
+
+void TestMainWindow::removalReselects()
+{
+    const QList<int> ids = storeRows(3);
+    auto w = makeWindow();
+    auto *table = child<QTableView>(w.get(), "tableView");
+
+    m_ui->answerMessage(QMessageBox::No);
+    QTest::keyClick(table, Qt::Key_Delete);
+    QCOMPARE(w->historyModel()->rowCount(), 3);
+    QCOMPARE(m_ui->asked.last().sText, QStringLiteral("Are you sure to remove device №3"));
+
+    // The last row goes: the new last row is selected.
+    m_ui->answerMessage(QMessageBox::Yes);
+    QTest::keyClick(table, Qt::Key_Delete, Qt::ShiftModifier);
+    QCOMPARE(w->historyModel()->rowCount(), 2);
+    QCOMPARE(w->selectedId(), ids[1]);
+    QCOMPARE(g_sIdCfg, QString::number(ids[2]));
+
+    // Another row goes: the row now at its place is selected.
+    table->selectRow(0);
+    m_ui->answerMessage(QMessageBox::Yes);
+    child<QPushButton>(w.get(), "pbRemoveCurrentDevice")->click();
+    QCOMPARE(w->historyModel()->rowCount(), 1);
+    QCOMPARE(w->selectedId(), ids[1]);
+    QSqlQuery q(QStringLiteral("SELECT COUNT(*) FROM coef"));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toInt(), 1);
+}
+
+void TestMainWindow::copyByKeyCopiesOnce()
+{
+    const QList<int> ids = storeRows(2);
+    auto w = makeWindow();
+    auto *table = child<QTableView>(w.get(), "tableView");
+    table->selectRow(0);
+    QTest::keyClick(table, Qt::Key_Insert, Qt::AltModifier);
+    QCOMPARE(w->historyModel()->rowCount(), 3);
+    QVERIFY(table->isEnabled()); // unblocked again
+    const int idCopy = w->selectedId();
+    QVERIFY(!ids.contains(idCopy));
+    QCOMPARE(w->loadCfg(idCopy), 0);
+    QCOMPARE(g_cfg741.sComment, QStringLiteral("0"));
+
+    // Pressed on the window itself, too.
+    QTest::keyClick(w.get(), Qt::Key_Insert, Qt::AltModifier);
+    QCOMPARE(w->historyModel()->rowCount(), 4);
+    // Alt with Shift is another key.
+    QTest::keyClick(table, Qt::Key_Insert, Qt::AltModifier | Qt::ShiftModifier);
+    QCOMPARE(w->historyModel()->rowCount(), 4);
+}
+
+void TestMainWindow::damagedRowSaysSo()
+{
+    const QList<int> ids = storeRows(1);
+    auto w = makeWindow();
+    QSqlQuery().exec(QStringLiteral("UPDATE coef SET config='abc'"));
+    g_cfg741.sComment = QStringLiteral("kept");
+    QCOMPARE(w->loadCfg(ids[0]), -1);
+    QCOMPARE(g_cfg741.sComment, QStringLiteral("kept"));
+    QVERIFY(statusText(w.get()).contains(QStringLiteral("damaged")));
+    // Saving it to a file stops there: no file dialog.
+    child<QPushButton>(w.get(), "pbSaveCfg")->click();
+    QCOMPARE(m_ui->countOf(QScriptedUi::SaveFile), 0);
+}
+
+void TestMainWindow::saveAndLoadFile()
+{
+    storeRows(1);
+    auto w = makeWindow();
+    auto *save = child<QPushButton>(w.get(), "pbSaveCfg");
+    auto *load = child<QPushButton>(w.get(), "pbLoadCfg");
+
+    save->click(); // cancelled
+    QCOMPARE(m_ui->asked.last().sText, QStringLiteral("Configuration has not been saved"));
+    QVERIFY(statusText(w.get()).endsWith(QStringLiteral("Configuration has not been saved")));
+
+    QTemporaryDir target;
+    const QString sPath = target.filePath(QStringLiteral("cfg741.dat"));
+    m_ui->answerFile(sPath);
+    save->click();
+    QCOMPARE(QFileInfo(sPath).size(), qint64(g_cfg741.imageSize() + 20));
+    QCOMPARE(w->lastDir(), target.path());
+    QVERIFY(statusText(w.get()).contains(QStringLiteral("saved into")));
+
+    clearVelorConfig();
+    g_iDevType = 0;
+    m_ui->answerFile(sPath);
+    load->click();
+    QCOMPARE(g_iDevType, 741);
+    QCOMPARE(g_sIdCfg, QStringLiteral("-1"));
+
+    QFile f(sPath);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    f.seek(100);
+    f.write("\xAA\x55");
+    f.close();
+    m_ui->answerFile(sPath);
+    load->click();
+    QCOMPARE(m_ui->asked.last().sTitle, QStringLiteral("Error"));
+    QVERIFY(statusText(w.get()).contains(QStringLiteral("corrupted")));
+}
+
+void TestMainWindow::conversionRefusalIsShown()
+{
+    auto w = makeWindow();
+    clearVelorConfig();
+    g_cfg742Old.sComment = QStringLiteral("old");
+    QVERIFY(w->copyVelor742ConfigOldToNew());
+    QCOMPARE(g_cfg742New.sComment, QStringLiteral("old"));
+    QCOMPARE(m_ui->countOf(QScriptedUi::Message), 0);
+
+    // Ten subsystems do not fit the eight names of the New-Rules layout.
+    memset(g_cfg742Old.systDescription, 0xB0, 10);
+    g_cfg742Old.systDescription[10] = 0xFF;
+    g_cfg742Old.sComment = QStringLiteral("too big");
+    QVERIFY(!w->copyVelor742ConfigOldToNew());
+    QCOMPARE(g_cfg742New.sComment, QStringLiteral("old"));
+    QCOMPARE(m_ui->asked.last().sTitle, QStringLiteral("Error"));
+    QCOMPARE(statusText(w.get()), " Info: " + m_ui->asked.last().sText);
+}
+
+void TestMainWindow::errorTexts_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<int>("boxes");
+    QTest::newRow("ok") << 0 << " Error: OK" << 0;
+    QTest::newRow("timeout") << -12 << " Error: A timeout error occurred." << 0;
+    QTest::newRow("too many params")
+        << -27 << " Error: Too many parameters in subsystems. Subsystems parameters has not been written"
+        << 1;
+    QTest::newRow("cancelled") << -28 << " Error: " << 0;
+}
+
+void TestMainWindow::errorTexts()
+{
+    QFETCH(int, code);
+    QFETCH(QString, status);
+    QFETCH(int, boxes);
+    auto w = makeWindow();
+    w->getErrorStr(code);
+    QCOMPARE(statusText(w.get()), status);
+    QCOMPARE(m_ui->countOf(QScriptedUi::Message), boxes);
+    QVERIFY(child<QTextEdit>(w.get(), "teLog")->toPlainText().endsWith(": " + status));
+}
+
+void TestMainWindow::logCapAndClear()
+{
+    auto w = makeWindow();
+    auto *view = child<QTextEdit>(w.get(), "teLog");
+    for (int i = 0; i < MainWindow::kMaxLogLines + 5; ++i)
+        w->log(QStringLiteral("line %1\nsecond half").arg(i));
+    QCOMPARE(view->document()->blockCount(), MainWindow::kMaxLogLines);
+    QCOMPARE(g_iLogLines, MainWindow::kMaxLogLines);
+    QVERIFY(view->document()->firstBlock().text().contains(QStringLiteral(": line 5")));
+    QVERIFY(view->document()->lastBlock().text().contains(QStringLiteral(": line 1004")));
+
+    child<QPushButton>(w.get(), "pushButton_2")->click();
+    QCOMPARE(g_iLogLines, 0);
+    w->showInfo(QString());
+    QCOMPARE(statusText(w.get()), QStringLiteral(" Info: "));
+    QCOMPARE(view->document()->blockCount(), 1);
+    // Markup is shown as text.
+    w->showInfo(QStringLiteral("<b>bold</b>"));
+    QVERIFY(view->toPlainText().endsWith(QStringLiteral("<b>bold</b>")));
+}
+
+void TestMainWindow::logFile()
+{
+    auto w = makeWindow();
+    w->showInfo(QStringLiteral("first"));
+    w->log(QStringLiteral("second"));
+    child<QCheckBox>(w.get(), "chbSaveToFile")->click(); // off
+    QVERIFY(!g_bLogToFile);
+    w->log(QStringLiteral("not in the file"));
+
+    QFile file(m_dir->filePath("log/" + QDate::currentDate().toString("dd.MM.yyyy") + ".log"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QCOMPARE(lines.size(), 3); // two lines, each ended by one line feed
+    QVERIFY(
+        QRegularExpression("^\\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d:  Info: first$").match(lines[0]).hasMatch());
+    QVERIFY(lines[1].endsWith(": second"));
+    QVERIFY(lines[2].isEmpty());
+}
+
+void TestMainWindow::logFileFailureReportedOnce()
+{
+    auto w = makeWindow();
+    // A directory where the day's file should be: it cannot be opened.
+    QDir(m_dir->path()).mkpath("log/" + QDate::currentDate().toString("dd.MM.yyyy") + ".log");
+    for (int i = 0; i < 3; ++i)
+        w->log(QStringLiteral("lost %1").arg(i));
+    const QString sView = child<QTextEdit>(w.get(), "teLog")->toPlainText();
+    QCOMPARE(sView.count(QStringLiteral("cannot be written")), 1);
+    QVERIFY(sView.contains(QStringLiteral("lost 2")));
+}
+
+void TestMainWindow::blockUIWidgets()
+{
+    auto w = makeWindow(QStringList{"velorconfigurator", "--updateInterface"});
+    const QStringList blocked{"btnMaster",
+                              "btnReadDevice",
+                              "btnNewCfg",
+                              "pbSaveToPDF",
+                              "pbConnection",
+                              "pbAddDeviceByCopy",
+                              "pbRemoveCurrentDevice",
+                              "pbWriteCfgToDev",
+                              "tableView",
+                              "pbSaveCfg",
+                              "pbLoadCfg",
+                              "pbSavePassportAppendix",
+                              "pbOrganizationInfo",
+                              "pbClearDev",
+                              "pbWritefirmwareToDev",
+                              "btnReadCoef"};
+    const QStringList usable{"tab", "toolBox", "teLog", "pushButton_2", "chbSaveToFile", "cbLogChan"};
+    w->blockUI(true);
+    for (const QString &s : blocked)
+        QVERIFY2(!w->findChild<QWidget *>(s)->isEnabled(), qPrintable(s));
+    for (const QString &s : usable)
+        QVERIFY2(w->findChild<QWidget *>(s)->isEnabled(), qPrintable(s));
+    w->blockUI(false);
+    for (const QString &s : blocked)
+        QVERIFY2(w->findChild<QWidget *>(s)->isEnabled(), qPrintable(s));
+}
+
+void TestMainWindow::closingRefusedDuringExchange()
+{
+    auto w = makeWindow();
+    w->show();
+    bool bBusy = true;
+    w->setExchangeBusyHook([&bBusy] { return bBusy; });
+    QVERIFY(!w->close());
+    QVERIFY(w->isVisible());
+    QCOMPARE(m_ui->asked.last().sText, QStringLiteral("Wait until data exchange will has been finished"));
+    bBusy = false;
+    QVERIFY(w->close());
+}
+
+void TestMainWindow::restartReadsWhatWasWritten()
+{
+    // Started from another directory than the program's.
+    QTemporaryDir elsewhere;
+    QDir::setCurrent(elsewhere.path());
+    auto w = makeWindow();
+    w->show();
+    child<QTabWidget>(w.get(), "tab")->setCurrentIndex(2);
+    QString sProgram, sDir;
+    QStringList args;
+    w->setStartDetachedHook([&](const QString &p, const QStringList &a, const QString &d) {
+        sProgram = p;
+        args = a;
+        sDir = d;
+        return true;
+    });
+    QConnParam par;
+    par.sPort = QStringLiteral("COM7");
+    par.sBaudRate = QStringLiteral("9600");
+    par.iIndexBaudrate = 3;
+    par.iAddr = 12;
+    w->storeConnParamAndRestart(par);
+    QVERIFY(!w->isVisible());
+    QCOMPARE(sProgram, QCoreApplication::applicationFilePath());
+    QCOMPARE(args, (QStringList{"restart", "2"}));
+    QCOMPARE(sDir, m_dir->path());
+    QCOMPARE(child<QPushButton>(w.get(), "pbConnection")->text(), QStringLiteral("COM7:9600:12"));
+
+    // The copy runs in the program directory and reads the file just written.
+    w.reset();
+    QDir::setCurrent(sDir);
+    g_bRestart = false;
+    auto restarted = makeWindow(QStringList{"velorconfigurator"} + args);
+    QCOMPARE(g_connParam.sPort, QStringLiteral("COM7"));
+    QCOMPARE(g_connParam.iIndexBaudrate, 3);
+    QCOMPARE(g_connParam.iAddr, 12);
+    QCOMPARE(child<QTabWidget>(restarted.get(), "tab")->currentIndex(), 2);
+}
+
+void TestMainWindow::organizationInfoOpens()
+{
+    {
+        QSettings ini(m_dir->filePath("cfg/organization.ini"), QSettings::IniFormat);
+        ini.setValue("main/name", "ООО Тепло");
+    }
+    auto w = makeWindow();
+    QString sShownName;
+    m_ui->onDialog([&](QDialog *d) {
+        sShownName = d->findChild<QLineEdit *>("leName")->text();
+        return QDialog::Rejected;
+    });
+    child<QPushButton>(w.get(), "pbOrganizationInfo")->click();
+    QCOMPARE(m_ui->asked.last().sText, QStringLiteral("QOrganizationInfo"));
+    QCOMPARE(sShownName, QStringLiteral("ООО Тепло"));
+    QCOMPARE(w->organizationInfo()->sTel, QStringLiteral("Phone Number Organization"));
+}
+
+void TestMainWindow::unusableDatabaseIsReported()
+{
+    QFile f(m_dir->filePath("db.sl3"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'x'));
+    f.close();
+    auto w = makeWindow();
+    QCOMPARE(m_ui->countOf(QScriptedUi::Message), 1);
+    QCOMPARE(m_ui->asked.last().sTitle, QStringLiteral("Error"));
+    QVERIFY(m_ui->asked.last().sText.contains(QStringLiteral("Error open data base")));
+    QVERIFY(
+        child<QTextEdit>(w.get(), "teLog")->toPlainText().contains(QStringLiteral("Error open data base")));
+    QCOMPARE(w->historyModel()->rowCount(), 0);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
