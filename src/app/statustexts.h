@@ -6,39 +6,8 @@
 
 #include <QString>
 
-/// Error codes of the device link (0 or negative). Codes -1 to -13 are the
-/// serial port's error kinds 1 to 13, negated.
-enum TErrCode : int {
-    errOk = 0,
-    errDeviceNotFound = -1,
-    errPermission = -2,
-    errOpen = -3,
-    errParity = -4,
-    errFraming = -5,
-    errBreakCondition = -6,
-    errWrite = -7,
-    errRead = -8,
-    errResource = -9,
-    errUnsupportedOperation = -10,
-    errUnknown = -11,
-    errTimeout = -12,
-    errNotOpen = -13,
-    errThreadFinished = -14,
-    errCrc = -15,
-    errExchange = -16,
-    errInvalidFunction = -17,
-    errInvalidStartRegister = -18,
-    errInvalidCountRegisters = -19,
-    errWorkMode = -20,
-    errCalibrConst = -21,
-    errArrayTooSmall = -22,
-    errExternFlash = -23,
-    errNotIdentified = -24,
-    errBlockFirmware = -25,
-    errBootString = -26,
-    errTooManyParams = -27,
-    errCancelled = -28, ///< the exchange was aborted; has no text
-};
+#include "link/linkerrors.h"
+
 
 /// Text of a link error code: "OK" for 0 (never translated), the translated
 /// text for -1 to -27, an empty text for anything else (-28 among them).
