@@ -134,6 +134,8 @@ QString argumentText(const TSlots &s, const QString &letters, bool bZeroBased)
 
 QString formulaText(int iMode, QTypeTable table, const TSlots &s)
 {
+    if ((iMode == modeSum || iMode == modeAvg) && tableLetter(table).isNull())
+        return QString();
     switch (iMode) {
     case modeSum: return sumText(s, tableLetter(table));
     case modeAvg: return table == typeTableEnergy ? QString() : averageText(s, tableLetter(table));
