@@ -1,17 +1,16 @@
 #include "qfunct741.h"
 #include "ui_qfunct741.h"
 
-#include "images/formula.h"
 #include "images/globals.h"
 
 QFunct741::QFunct741(int iMode, uchar iNumChannel, int iTypeTable, QStringList listParams, uchar bReplace,
                      QWidget *parent)
     : QFunctBase(parent), ui(new Ui::QFunct741)
 {
-    ui->setupUi(this);
-    TFunctModel model;
-    model.pSources = formula::recordSources(g_cfg741.image(), QTypeTable(iTypeTable), iNumChannel);
-    init(functWidgets(*ui), model, iMode, iNumChannel, iTypeTable, listParams, bReplace);
+    initForm(*ui, g_cfg741.image(), false, iMode, iNumChannel, iTypeTable, listParams, bReplace);
 }
 
-QFunct741::~QFunct741() { delete ui; }
+QFunct741::~QFunct741()
+{
+    delete ui;
+}

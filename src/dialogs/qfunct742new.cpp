@@ -1,17 +1,16 @@
 #include "qfunct742new.h"
 #include "ui_qfunct742new.h"
 
-#include "images/formula.h"
 #include "images/globals.h"
 
-QFunct742New::QFunct742New(int iMode, uchar iNumChannel, int iTypeTable, QStringList listParams, uchar bReplace,
-                     QWidget *parent)
+QFunct742New::QFunct742New(int iMode, uchar iNumChannel, int iTypeTable, QStringList listParams,
+                           uchar bReplace, QWidget *parent)
     : QFunctBase(parent), ui(new Ui::QFunct742New)
 {
-    ui->setupUi(this);
-    TFunctModel model;
-    model.pSources = formula::recordSources(g_cfg742New.image(), QTypeTable(iTypeTable), iNumChannel);
-    init(functWidgets(*ui), model, iMode, iNumChannel, iTypeTable, listParams, bReplace);
+    initForm(*ui, g_cfg742New.image(), false, iMode, iNumChannel, iTypeTable, listParams, bReplace);
 }
 
-QFunct742New::~QFunct742New() { delete ui; }
+QFunct742New::~QFunct742New()
+{
+    delete ui;
+}

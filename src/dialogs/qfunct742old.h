@@ -19,7 +19,7 @@ public:
     /// table (`QTypeTable` 0-4); `listParams`: the names offered
     /// (formula::dialogParams()); `bReplace`: 1 for a mass row on "Replace".
     QFunct742Old(int iMode, uchar iNumChannel, int iTypeTable, QStringList listParams, uchar bReplace,
-              QWidget *parent = nullptr);
+                 QWidget *parent = nullptr);
     ~QFunct742Old() override;
 
 private:

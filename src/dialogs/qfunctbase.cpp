@@ -23,10 +23,14 @@ QList<const char *> captionsOf(int iMode)
                 QT_TR_NOOP("Temperature\nof return pipe"), QT_TR_NOOP("Pressure\nof feeding pipe"),
                 QT_TR_NOOP("Pressure\nof return pipe")};
     case modeMass:
-    case modeVTP: return {QT_TR_NOOP("Volumes"), QT_TR_NOOP("Temperatures"), QT_TR_NOOP("Pressures")};
-    case modeDpPT: return {QT_TR_NOOP("Pressure\ndrop"), QT_TR_NOOP("Pressure"), QT_TR_NOOP("Temperature")};
-    case modeRange: return {QT_TR_NOOP("Range1"), QT_TR_NOOP("Range2"), QT_TR_NOOP("Range3")};
-    default: return {};
+    case modeVTP:
+        return {QT_TR_NOOP("Volumes"), QT_TR_NOOP("Temperatures"), QT_TR_NOOP("Pressures")};
+    case modeDpPT:
+        return {QT_TR_NOOP("Pressure\ndrop"), QT_TR_NOOP("Pressure"), QT_TR_NOOP("Temperature")};
+    case modeRange:
+        return {QT_TR_NOOP("Range1"), QT_TR_NOOP("Range2"), QT_TR_NOOP("Range3")};
+    default:
+        return {};
     }
 }
 
@@ -90,7 +94,7 @@ void QFunctBase::setUpWidgets(bool bReplaceSum)
     for (int i = 0; i < signs.size(); ++i) {
         signs[i]->setVisible(i + 1 < n);
         signs[i]->setText(isArgumentMode(iMode) || iMode == modeRange ? QString()
-                                                                       : QString(i < 2 ? "+" : "-"));
+                                                                      : QString(i < 2 ? "+" : "-"));
     }
     m_w.line->setVisible(iMode == modeAvg);
     m_w.labelDiv->setVisible(iMode == modeAvg);
@@ -118,11 +122,20 @@ void QFunctBase::splitGroups(const QStringList &listParams)
     for (int i = 0; i < groups.size(); ++i) {
         const QStringList list = QStringList(trText("Not selected")) + lists.at(i);
         switch (groups.at(i)) {
-        case typeTableVol: listVolumes = list; break;
-        case typeTableTemp: listTemperatures = list; break;
-        case typeTablePress: listPressures = list; break;
-        case typeTableMass: listMasses = list; break;
-        default: break;
+        case typeTableVol:
+            listVolumes = list;
+            break;
+        case typeTableTemp:
+            listTemperatures = list;
+            break;
+        case typeTablePress:
+            listPressures = list;
+            break;
+        case typeTableMass:
+            listMasses = list;
+            break;
+        default:
+            break;
         }
     }
 }
@@ -136,11 +149,20 @@ void QFunctBase::fillArgumentCombos()
     for (int k = 0; k < letters.size(); ++k) {
         const QStringList *list = nullptr;
         switch (tableOfLetter(letters.at(k))) {
-        case typeTableVol: list = &listVolumes; break;
-        case typeTableTemp: list = &listTemperatures; break;
-        case typeTablePress: list = &listPressures; break;
-        case typeTableMass: list = &listMasses; break;
-        default: continue;
+        case typeTableVol:
+            list = &listVolumes;
+            break;
+        case typeTableTemp:
+            list = &listTemperatures;
+            break;
+        case typeTablePress:
+            list = &listPressures;
+            break;
+        case typeTableMass:
+            list = &listMasses;
+            break;
+        default:
+            continue;
         }
         m_w.cbK[k]->addItems(*list);
         if (iMode == modeRange)

@@ -19,6 +19,7 @@
 /// or construct the dialog, run it with ui::exec() and read `sFormula`.
 
 #include "app/uiservice.h"
+#include "images/formula.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -31,10 +32,10 @@ class QPushButton;
 
 /// The widgets of a formula dialog's form, the same in every model.
 struct TFunctWidgets {
-    std::array<QComboBox *, 6> cbK{};  ///< cbK1 .. cbK6
-    std::array<QLabel *, 6> labK{};    ///< labK1 .. labK6
-    std::array<QLabel *, 2> labPlus{}; ///< labPlus1, labPlus2
-    std::array<QLabel *, 3> labMinus{};///< labMinus1 .. labMinus3
+    std::array<QComboBox *, 6> cbK{};   ///< cbK1 .. cbK6
+    std::array<QLabel *, 6> labK{};     ///< labK1 .. labK6
+    std::array<QLabel *, 2> labPlus{};  ///< labPlus1, labPlus2
+    std::array<QLabel *, 3> labMinus{}; ///< labMinus1 .. labMinus3
     QFrame *line = nullptr;
     QLabel *labelDiv = nullptr;
     QPushButton *pbApply = nullptr;
@@ -42,8 +43,7 @@ struct TFunctWidgets {
 };
 
 /// Collects the widgets from any model's generated form class.
-template <typename Ui>
-TFunctWidgets functWidgets(Ui &ui)
+template <typename Ui> TFunctWidgets functWidgets(Ui &ui)
 {
     TFunctWidgets w;
     w.cbK = {ui.cbK1, ui.cbK2, ui.cbK3, ui.cbK4, ui.cbK5, ui.cbK6};
@@ -79,7 +79,20 @@ public:
 protected:
     explicit QFunctBase(QWidget *parent);
 
-    /// Sets the dialog up; called once by the model's constructor after its setupUi().
+    /// Builds the model's form `ui` on this dialog and sets the dialog up on
+    /// the edited record of the model's `image`; called once by the model's constructor.
+    template <typename Ui, typename Image>
+    void initForm(Ui &ui, Image &image, bool b743, int iModeArg, uchar iNumChannelArg, int iTypeTableArg,
+                  const QStringList &listParams, uchar bReplace)
+    {
+        ui.setupUi(this);
+        TFunctModel model;
+        model.pSources = formula::recordSources(image, QTypeTable(iTypeTableArg), iNumChannelArg);
+        model.b743 = b743;
+        init(functWidgets(ui), model, iModeArg, iNumChannelArg, iTypeTableArg, listParams, bReplace);
+    }
+
+    /// Sets the dialog up on the widgets of a form and the model's record.
     void init(const TFunctWidgets &widgets, const TFunctModel &model, int iMode, uchar iNumChannel,
               int iTypeTable, QStringList listParams, uchar bReplace);
 
@@ -112,8 +125,8 @@ private:
 /// Runs a formula dialog of type `Dialog` modally through the UI seam and
 /// returns its formula text (whatever the dialog's result).
 template <typename Dialog>
-QString execFunct(int iMode, uchar iNumChannel, int iTypeTable, const QStringList &listParams,
-                  uchar bReplace, QWidget *parent)
+QString execFunct(int iMode, uchar iNumChannel, int iTypeTable, const QStringList &listParams, uchar bReplace,
+                  QWidget *parent)
 {
     Dialog dlg(iMode, iNumChannel, iTypeTable, listParams, bReplace, parent);
     ui::exec(&dlg);

@@ -7,7 +7,10 @@ namespace formula {
 namespace {
 
 /// A slot read as the signed byte the formats store.
-int signedSlot(quint8 slot) { return int(qint8(slot)); }
+int signedSlot(quint8 slot)
+{
+    return int(qint8(slot));
+}
 
 /// Walks the operands of a text: calls `take(letter, number)` for every
 /// letter of `letters` directly followed by digits. Numbers are capped just
@@ -33,7 +36,10 @@ void forEachOperand(const QString &sText, const QString &letters, Take take, QCh
     }
 }
 
-quint8 byteOrNone(int number, quint8 none) { return number > 255 ? none : quint8(number); }
+quint8 byteOrNone(int number, quint8 none)
+{
+    return number > 255 ? none : quint8(number);
+}
 
 } // namespace
 
@@ -43,11 +49,14 @@ bool isKnownMode(int iMode, bool b743)
     case modeHeat:
     case modeMass:
     case modeSum:
-    case modeAvg: return true;
+    case modeAvg:
+        return true;
     case modeDpPT:
     case modeVTP:
-    case modeRange: return b743;
-    default: return false;
+    case modeRange:
+        return b743;
+    default:
+        return false;
     }
 }
 
@@ -59,21 +68,29 @@ bool isArgumentMode(int iMode)
 QString argumentLetters(int iMode)
 {
     switch (iMode) {
-    case modeHeat: return QStringLiteral("gttpp");
+    case modeHeat:
+        return QStringLiteral("gttpp");
     case modeMass:
-    case modeVTP: return QStringLiteral("ftp");
-    case modeDpPT: return QStringLiteral("ppt");
-    case modeRange: return QStringLiteral("ppp");
-    default: return QString();
+    case modeVTP:
+        return QStringLiteral("ftp");
+    case modeDpPT:
+        return QStringLiteral("ppt");
+    case modeRange:
+        return QStringLiteral("ppp");
+    default:
+        return QString();
     }
 }
 
 int operandCount(int iMode)
 {
     switch (iMode) {
-    case modeSum: return kSourceSlots;
-    case modeAvg: return 2;
-    default: return argumentLetters(iMode).size();
+    case modeSum:
+        return kSourceSlots;
+    case modeAvg:
+        return 2;
+    default:
+        return argumentLetters(iMode).size();
     }
 }
 
@@ -94,12 +111,17 @@ int tableOfLetter(QChar letter)
 QList<QTypeTable> argumentGroups(int iMode)
 {
     switch (iMode) {
-    case modeHeat: return {typeTableMass, typeTableTemp, typeTablePress};
+    case modeHeat:
+        return {typeTableMass, typeTableTemp, typeTablePress};
     case modeMass:
-    case modeVTP: return {typeTableVol, typeTableTemp, typeTablePress};
-    case modeDpPT: return {typeTableTemp, typeTablePress};
-    case modeRange: return {typeTablePress};
-    default: return {};
+    case modeVTP:
+        return {typeTableVol, typeTableTemp, typeTablePress};
+    case modeDpPT:
+        return {typeTableTemp, typeTablePress};
+    case modeRange:
+        return {typeTablePress};
+    default:
+        return {};
     }
 }
 
@@ -137,9 +159,12 @@ QString formulaText(int iMode, QTypeTable table, const TSlots &s)
     if ((iMode == modeSum || iMode == modeAvg) && tableLetter(table).isNull())
         return QString();
     switch (iMode) {
-    case modeSum: return sumText(s, tableLetter(table));
-    case modeAvg: return table == typeTableEnergy ? QString() : averageText(s, tableLetter(table));
-    case modeRange: return argumentText(s, argumentLetters(iMode), false);
+    case modeSum:
+        return sumText(s, tableLetter(table));
+    case modeAvg:
+        return table == typeTableEnergy ? QString() : averageText(s, tableLetter(table));
+    case modeRange:
+        return argumentText(s, argumentLetters(iMode), false);
     default:
         return isArgumentMode(iMode) ? argumentText(s, argumentLetters(iMode)) : QString();
     }
@@ -201,9 +226,12 @@ TSlots parseArguments(const QString &sText, const QString &letters, bool bZeroBa
 TSlots parseFormula(int iMode, QTypeTable table, const QString &sText)
 {
     switch (iMode) {
-    case modeSum: return parseSum(sText, tableLetter(table));
-    case modeAvg: return parseAverage(sText, tableLetter(table));
-    case modeRange: return parseArguments(sText, argumentLetters(iMode), false);
+    case modeSum:
+        return parseSum(sText, tableLetter(table));
+    case modeAvg:
+        return parseAverage(sText, tableLetter(table));
+    case modeRange:
+        return parseArguments(sText, argumentLetters(iMode), false);
     default:
         return isArgumentMode(iMode) ? parseArguments(sText, argumentLetters(iMode)) : TSlots{};
     }
@@ -221,7 +249,10 @@ quint8 slotOfIndex(int iMode, int index)
     return quint8(isArgumentMode(iMode) ? index - 1 : index);
 }
 
-quint8 unusedSlot(int iMode) { return isArgumentMode(iMode) ? 0xFE : 0xFF; }
+quint8 unusedSlot(int iMode)
+{
+    return isArgumentMode(iMode) ? 0xFE : 0xFF;
+}
 
 QStringList channelNames(QTypeTable table, int iRows)
 {

@@ -137,18 +137,23 @@ QStringList dialogParams(int iMode, QTypeTable table, const std::array<int, 5> &
 
 /// The `sources` of record `iChannel` of `table` in any model's image;
 /// nullptr for a table that is no parameter table or a channel outside 0-15.
-template <typename Image>
-quint8 *recordSources(Image &image, QTypeTable table, int iChannel)
+template <typename Image> quint8 *recordSources(Image &image, QTypeTable table, int iChannel)
 {
     if (iChannel < 0 || iChannel >= kChannelsPerTable)
         return nullptr;
     switch (table) {
-    case typeTableVol: return image.volParams[iChannel].sources;
-    case typeTableTemp: return image.tempParams[iChannel].sources;
-    case typeTablePress: return image.pressParams[iChannel].sources;
-    case typeTableMass: return image.massParams[iChannel].sources;
-    case typeTableEnergy: return image.energyParams[iChannel].sources;
-    default: return nullptr;
+    case typeTableVol:
+        return image.volParams[iChannel].sources;
+    case typeTableTemp:
+        return image.tempParams[iChannel].sources;
+    case typeTablePress:
+        return image.pressParams[iChannel].sources;
+    case typeTableMass:
+        return image.massParams[iChannel].sources;
+    case typeTableEnergy:
+        return image.energyParams[iChannel].sources;
+    default:
+        return nullptr;
     }
 }
 

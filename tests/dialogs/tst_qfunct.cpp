@@ -23,9 +23,12 @@ const QList<int> kModels{typeDev741, typeDev742Old, typeDev742New};
 QFunctBase *makeDialog(int model, int mode, int channel, int table, const QStringList &list, int replace)
 {
     switch (model) {
-    case typeDev741: return new QFunct741(mode, uchar(channel), table, list, uchar(replace));
-    case typeDev742Old: return new QFunct742Old(mode, uchar(channel), table, list, uchar(replace));
-    default: return new QFunct742New(mode, uchar(channel), table, list, uchar(replace));
+    case typeDev741:
+        return new QFunct741(mode, uchar(channel), table, list, uchar(replace));
+    case typeDev742Old:
+        return new QFunct742Old(mode, uchar(channel), table, list, uchar(replace));
+    default:
+        return new QFunct742New(mode, uchar(channel), table, list, uchar(replace));
     }
 }
 
@@ -33,9 +36,12 @@ quint8 *sourcesOf(int model, int table, int channel)
 {
     const auto t = QTypeTable(table);
     switch (model) {
-    case typeDev741: return formula::recordSources(g_cfg741.image(), t, channel);
-    case typeDev742Old: return formula::recordSources(g_cfg742Old.image(), t, channel);
-    default: return formula::recordSources(g_cfg742New.image(), t, channel);
+    case typeDev741:
+        return formula::recordSources(g_cfg741.image(), t, channel);
+    case typeDev742Old:
+        return formula::recordSources(g_cfg742Old.image(), t, channel);
+    default:
+        return formula::recordSources(g_cfg742New.image(), t, channel);
     }
 }
 
@@ -56,7 +62,10 @@ QByteArray slotsHex(int model, int table, int channel)
     return QByteArray(reinterpret_cast<const char *>(sourcesOf(model, table, channel)), kSourceSlots).toHex();
 }
 
-QComboBox *combo(QDialog *d, int k) { return d->findChild<QComboBox *>(QStringLiteral("cbK%1").arg(k + 1)); }
+QComboBox *combo(QDialog *d, int k)
+{
+    return d->findChild<QComboBox *>(QStringLiteral("cbK%1").arg(k + 1));
+}
 
 QString items(QComboBox *cb)
 {
@@ -82,15 +91,58 @@ void choose(QDialog *d, const QList<int> &choices)
         combo(d, k)->setCurrentIndex(choices[k]);
 }
 
-QStringList names(QTypeTable table, int n) { return formula::channelNames(table, n); }
+QStringList names(QTypeTable table, int n)
+{
+    return formula::channelNames(table, n);
+}
 
 /// A group list of an argument formula: the names closed by an empty entry.
-QStringList group(QTypeTable table, int n) { return names(table, n) << QString(); }
+QStringList group(QTypeTable table, int n)
+{
+    return names(table, n) << QString();
+}
 
 std::unique_ptr<QFunctBase> dialog(int model, int mode, int table, int channel, const QStringList &list,
                                    int replace = 0)
 {
     return std::unique_ptr<QFunctBase>(makeDialog(model, mode, channel, table, list, replace));
+}
+
+/// Every dialog table starts with the model, the constructor's arguments and
+/// the edited record's slots before the dialog opens.
+void addOpeningColumns()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("table");
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<QStringList>("list");
+    QTest::addColumn<QByteArray>("bytes");
+}
+
+struct Opening {
+    int model, mode, table, channel;
+    QStringList list;
+    QByteArray bytes;
+
+    /// Puts the slots into the image and opens the model's dialog on them.
+    std::unique_ptr<QFunctBase> open() const
+    {
+        g_iDevType = model;
+        setSlots(model, table, channel, bytes);
+        return dialog(model, mode, table, channel, list);
+    }
+};
+
+Opening fetchOpening()
+{
+    QFETCH(int, model);
+    QFETCH(int, mode);
+    QFETCH(int, table);
+    QFETCH(int, channel);
+    QFETCH(QStringList, list);
+    QFETCH(QByteArray, bytes);
+    return {model, mode, table, channel, list, bytes};
 }
 
 } // namespace
@@ -122,19 +174,14 @@ void TestQFunct::init()
 
 void TestQFunct::offers_data()
 {
-    QTest::addColumn<int>("model");
-    QTest::addColumn<int>("mode");
-    QTest::addColumn<int>("table");
-    QTest::addColumn<int>("channel");
-    QTest::addColumn<QStringList>("list");
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QStringList>("offered");  // items of cbK1..cbK6, joined by '|'
-    QTest::addColumn<QString>("combosShown");  // cbK1..cbK6
-    QTest::addColumn<QString>("captions");     // labK1..labK6, joined by '|'
-    QTest::addColumn<QString>("signs");        // labPlus1/2, labMinus1/2/3; '#' hidden
-    QTest::addColumn<bool>("fraction");        // line and labelDiv shown
-    QTest::addColumn<QList<int>>("current");   // current index of cbK1..cbK6
-    QTest::addColumn<int>("greyed");           // entry that cannot be chosen, -1 none
+    addOpeningColumns();
+    QTest::addColumn<QStringList>("offered"); // items of cbK1..cbK6, joined by '|'
+    QTest::addColumn<QString>("combosShown"); // cbK1..cbK6
+    QTest::addColumn<QString>("captions");    // labK1..labK6, joined by '|'
+    QTest::addColumn<QString>("signs");       // labPlus1/2, labMinus1/2/3; '#' hidden
+    QTest::addColumn<bool>("fraction");       // line and labelDiv shown
+    QTest::addColumn<QList<int>>("current");  // current index of cbK1..cbK6
+    QTest::addColumn<int>("greyed");          // entry that cannot be chosen, -1 none
 
     const QString ns = "Not selected";
     const QString f5 = ns + "|f1|f2|f3|f4|f5";
@@ -149,35 +196,30 @@ void TestQFunct::offers_data()
             << m << 3 << 1 << 0 << names(typeTableTemp, 3) << QByteArray("010900000000")
             << QStringList{t3, t3, t3, t3, t3, t3} << "111111" << k6 << "+|+|-|-|-" << false
             << QList<int>{1, -1, 0, 0, 0, 0} << 1;
-        QTest::addRow("%d average", m) << m << 4 << 2 << 1 << names(typeTablePress, 4)
-                                       << QByteArray("0103040200ff") << QStringList{p4, p4, p4, p4, p4, p4}
-                                       << "110000" << k6 << "+|#|#|#|#" << true
-                                       << QList<int>{1, 3, 4, 2, 0, -1} << 2;
+        QTest::addRow("%d average", m)
+            << m << 4 << 2 << 1 << names(typeTablePress, 4) << QByteArray("0103040200ff")
+            << QStringList{p4, p4, p4, p4, p4, p4} << "110000" << k6 << "+|#|#|#|#" << true
+            << QList<int>{1, 3, 4, 2, 0, -1} << 2;
         QTest::addRow("%d heat", m)
             << m << 0 << 4 << 0
             << group(typeTableMass, 2) + group(typeTableTemp, 3) + group(typeTablePress, 1)
-            << QByteArray("010002ff0000")
-            << QStringList{ns + "|g1|g2", t3, t3, ns + "|p1", ns + "|p1", ""} << "111110"
+            << QByteArray("010002ff0000") << QStringList{ns + "|g1|g2", t3, t3, ns + "|p1", ns + "|p1", ""}
+            << "111110"
             << "Mass|Temperature\nof feeding pipe|Temperature\nof return pipe|Pressure\nof feeding pipe|"
                "Pressure\nof return pipe|K6"
             << "||||#" << false << QList<int>{2, 1, 3, 0, 1, -1} << -1;
         QTest::addRow("%d mass without pressure rows", m)
-            << m << 1 << 3 << 0
-            << group(typeTableVol, 2) + group(typeTableTemp, 1) + group(typeTablePress, 0)
+            << m << 1 << 3 << 0 << group(typeTableVol, 2) + group(typeTableTemp, 1) + group(typeTablePress, 0)
             << QByteArray("0000ff000000") << QStringList{ns + "|f1|f2", ns + "|t1", ns, "", "", ""}
-            << "111000" << "Volumes|Temperatures|Pressures|K4|K5|K6" << "||#|#|#" << false
-            << QList<int>{1, 1, 0, -1, -1, -1} << -1;
+            << "111000"
+            << "Volumes|Temperatures|Pressures|K4|K5|K6"
+            << "||#|#|#" << false << QList<int>{1, 1, 0, -1, -1, -1} << -1;
     }
 }
 
 void TestQFunct::offers()
 {
-    QFETCH(int, model);
-    QFETCH(int, mode);
-    QFETCH(int, table);
-    QFETCH(int, channel);
-    QFETCH(QStringList, list);
-    QFETCH(QByteArray, bytes);
+    const Opening o = fetchOpening();
     QFETCH(QStringList, offered);
     QFETCH(QString, combosShown);
     QFETCH(QString, captions);
@@ -186,9 +228,7 @@ void TestQFunct::offers()
     QFETCH(QList<int>, current);
     QFETCH(int, greyed);
 
-    g_iDevType = model;
-    setSlots(model, table, channel, bytes);
-    const auto d = dialog(model, mode, table, channel, list);
+    const auto d = o.open();
     QCOMPARE(d->windowTitle(), QString("Formula"));
     QCOMPARE(d->objectName(), QString(d->metaObject()->className()));
     QStringList gotItems, gotCaptions, gotSigns;
@@ -219,12 +259,7 @@ void TestQFunct::offers()
 
 void TestQFunct::accept_data()
 {
-    QTest::addColumn<int>("model");
-    QTest::addColumn<int>("mode");
-    QTest::addColumn<int>("table");
-    QTest::addColumn<int>("channel");
-    QTest::addColumn<QStringList>("list");
-    QTest::addColumn<QByteArray>("before");
+    addOpeningColumns();
     QTest::addColumn<QList<int>>("choices");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("after");
@@ -247,14 +282,15 @@ void TestQFunct::accept_data()
                           << QList<int>{1, 0, 0, 3, 0, 0} << "q1-q3" << QByteArray("010000030000");
         row("sum slot beyond the list") << 3 << 0 << 0 << names(typeTableVol, 3) << QByteArray("090000000000")
                                         << QList<int>{} << "" << QByteArray("ff0000000000");
-        row("average keeps the hidden slots") << 4 << 2 << 1 << names(typeTablePress, 6)
-                                              << QByteArray("010203040506") << QList<int>{3} << "(p3+p2)/2"
-                                              << QByteArray("030203040506");
+        row("average keeps the hidden slots")
+            << 4 << 2 << 1 << names(typeTablePress, 6) << QByteArray("010203040506") << QList<int>{3}
+            << "(p3+p2)/2" << QByteArray("030203040506");
         row("average, K2 not selected") << 4 << 0 << 0 << names(typeTableVol, 3) << QByteArray("010200000000")
                                         << QList<int>{3, 0} << "(f3+f0)/2" << QByteArray("030000000000");
         row("heat") << 0 << 4 << 0 << heatList << QByteArray("ffffffffffff") << QList<int>{1, 3, 4, 1, 0}
                     << "F(g1,t3,t4,p1,p0)" << QByteArray("00020300fffe");
-        row("mass") << 1 << 3 << 0 << group(typeTableVol, 3) + group(typeTableTemp, 1) + group(typeTablePress, 3)
+        row("mass") << 1 << 3 << 0
+                    << group(typeTableVol, 3) + group(typeTableTemp, 1) + group(typeTablePress, 3)
                     << QByteArray("000000000000") << QList<int>{2, 1, 3} << "F(f2,t1,p3)"
                     << QByteArray("010002fefefe");
         row("mass argument beyond the list")
@@ -265,39 +301,27 @@ void TestQFunct::accept_data()
 
 void TestQFunct::accept()
 {
-    QFETCH(int, model);
-    QFETCH(int, mode);
-    QFETCH(int, table);
-    QFETCH(int, channel);
-    QFETCH(QStringList, list);
-    QFETCH(QByteArray, before);
+    const Opening o = fetchOpening();
     QFETCH(QList<int>, choices);
     QFETCH(QString, text);
     QFETCH(QByteArray, after);
 
-    g_iDevType = model;
-    setSlots(model, table, channel, before);
-    const auto d = dialog(model, mode, table, channel, list);
+    const auto d = o.open();
     choose(d.get(), choices);
-    setSlots(model, table, channel, after);
-    const QByteArray expected = imageOf(model);
-    setSlots(model, table, channel, before);
+    setSlots(o.model, o.table, o.channel, after);
+    const QByteArray expected = imageOf(o.model);
+    setSlots(o.model, o.table, o.channel, o.bytes);
 
     d->findChild<QPushButton *>("pbApply")->click();
     QCOMPARE(d->result(), int(QDialog::Accepted));
     QCOMPARE(d->sFormula, text);
-    QCOMPARE(slotsHex(model, table, channel), after);
-    QVERIFY(imageOf(model) == expected); // no other byte of the image changes
+    QCOMPARE(slotsHex(o.model, o.table, o.channel), after);
+    QVERIFY(imageOf(o.model) == expected); // no other byte of the image changes
 }
 
 void TestQFunct::declineAndEscape_data()
 {
-    QTest::addColumn<int>("model");
-    QTest::addColumn<int>("mode");
-    QTest::addColumn<int>("table");
-    QTest::addColumn<int>("channel");
-    QTest::addColumn<QStringList>("list");
-    QTest::addColumn<QByteArray>("bytes");
+    addOpeningColumns();
     QTest::addColumn<QList<int>>("choices"); // changed before closing
     QTest::addColumn<QString>("declineText");
     QTest::addColumn<QString>("escText");
@@ -307,48 +331,52 @@ void TestQFunct::declineAndEscape_data()
             return QTest::addRow("%d %s", m, name) << m;
         };
         row("sum") << 3 << 1 << 2 << names(typeTableTemp, 5) << QByteArray("010200050000")
-                   << QList<int>{3, 0, 0, 1, 0, 0} << "t1+t2-t5" << "+t1+t2-t5";
+                   << QList<int>{3, 0, 0, 1, 0, 0} << "t1+t2-t5"
+                   << "+t1+t2-t5";
         row("energy sum") << 3 << 4 << 1 << names(typeTableEnergy, 3) << QByteArray("010000030000")
-                          << QList<int>{0, 0, 0, 0, 0, 0} << "q1-q3" << "+q1-q3";
+                          << QList<int>{0, 0, 0, 0, 0, 0} << "q1-q3"
+                          << "+q1-q3";
         row("average with K1 not selected") << 4 << 1 << 0 << names(typeTableTemp, 5)
                                             << QByteArray("000500000000") << QList<int>{2, 3} << "(t0+t5)/2"
                                             << "(t0+t5)/2";
-        row("heat") << 0 << 4 << 0 << group(typeTableMass, 1) + group(typeTableTemp, 2) + group(typeTablePress, 1)
+        row("heat") << 0 << 4 << 0
+                    << group(typeTableMass, 1) + group(typeTableTemp, 2) + group(typeTablePress, 1)
                     << QByteArray("00010100fffe") << QList<int>{0, 0, 0, 0, 0} << "F(g1,t2,t2,p1,p0)"
                     << "F(g1,t2,t2,p1,p0)";
-        row("mass") << 1 << 3 << 0 << group(typeTableVol, 1) + group(typeTableTemp, 2) + group(typeTablePress, 3)
-                    << QByteArray("000102000000") << QList<int>{0, 0, 0} << "F(f1,t2,p3)" << "F(f1,t2,p3)";
+        row("mass") << 1 << 3 << 0
+                    << group(typeTableVol, 1) + group(typeTableTemp, 2) + group(typeTablePress, 3)
+                    << QByteArray("000102000000") << QList<int>{0, 0, 0} << "F(f1,t2,p3)"
+                    << "F(f1,t2,p3)";
     }
 }
 
 void TestQFunct::declineAndEscape()
 {
-    QFETCH(int, model);
-    QFETCH(int, mode);
-    QFETCH(int, table);
-    QFETCH(int, channel);
-    QFETCH(QStringList, list);
-    QFETCH(QByteArray, bytes);
+    const Opening o = fetchOpening();
     QFETCH(QList<int>, choices);
     QFETCH(QString, declineText);
     QFETCH(QString, escText);
 
-    g_iDevType = model;
-    setSlots(model, table, channel, bytes);
-    const QByteArray image = imageOf(model);
     enum Closing { Decline, Escape, Frame };
     for (Closing closing : {Decline, Escape, Frame}) {
-        const auto d = dialog(model, mode, table, channel, list);
+        const auto d = o.open();
+        const QByteArray image = imageOf(o.model);
         d->show();
         choose(d.get(), choices);
         switch (closing) {
-        case Decline: d->findChild<QPushButton *>("pbDecline")->click(); break;
-        case Escape: QTest::keyClick(d.get(), Qt::Key_Escape); break;
-        case Frame: d->close(); break;
+        case Decline:
+            d->findChild<QPushButton *>("pbDecline")->click();
+            break;
+        case Escape:
+            QTest::keyClick(d.get(), Qt::Key_Escape);
+            break;
+        case Frame:
+            d->close();
+            break;
         }
         QCOMPARE(d->result(), int(QDialog::Rejected));
         QCOMPARE(d->sFormula, closing == Decline ? declineText : escText);
-        QVERIFY2(imageOf(model) == image, "a rejected dialog changes nothing");
+        QVERIFY2(imageOf(o.model) == image, "a rejected dialog changes nothing");
     }
 }
 
@@ -369,9 +397,9 @@ void TestQFunct::massReplace_data()
                          << "g1+g2-g3-g4" << QByteArray("010200030400");
     QTest::newRow("742 New") << int(typeDev742New) << int(typeTableMass) << "100100"
                              << QList<int>{1, 2, 0, 3, 4, 0} << "g1+g2-g3-g4" << QByteArray("010200030400");
-    QTest::newRow("742 Old, not a mass") << int(typeDev742Old) << int(typeTableVol) << "111111"
-                                         << QList<int>{1, 2, 0, 3, 4, 0} << "f1+f2-f3-f4"
-                                         << QByteArray("010200030400");
+    QTest::newRow("742 Old, not a mass")
+        << int(typeDev742Old) << int(typeTableVol) << "111111" << QList<int>{1, 2, 0, 3, 4, 0}
+        << "f1+f2-f3-f4" << QByteArray("010200030400");
 }
 
 void TestQFunct::massReplace()
