@@ -1,6 +1,7 @@
-// Manual editor of model 742 New Rules: the fresh window, adding
+// Manual editors of models 742 New Rules and 741: the fresh window, adding
 // and removing parameter rows, every type of source, physical inputs, the
 // formula cell and the emergency modes. Shared behaviour runs once per model.
+#include "editors/qmanualconfig741.h"
 #include "editors/qmanualconfig742new.h"
 #include "images/globals.h"
 #include "scriptedui.h"
@@ -202,11 +203,14 @@ void TestManualConfig::models()
 {
     QTest::addColumn<int>("model");
     QTest::newRow("742New") << int(typeDev742New);
+    QTest::newRow("741") << int(typeDev741);
 }
 
 std::unique_ptr<QManualConfigBase> TestManualConfig::makeEditor(int model)
 {
     g_iDevType = model;
+    if (model == typeDev741)
+        return std::make_unique<QManualConfig741>();
     return std::make_unique<QManualConfig742New>();
 }
 
@@ -304,9 +308,11 @@ void TestManualConfig::layoutModeIsShared()
         QVERIFY(e->findChild<QAction *>("actionSmallMonitor")->isChecked());
     }
     QCOMPARE(QSettings("cfg/ui.ini", QSettings::IniFormat).value("main/lineUpManualconfig").toInt(), 1);
-    auto other = makeEditor(model);
+    // The other model's editor opens in the same arrangement.
+    auto other = makeEditor(model == typeDev741 ? typeDev742New : typeDev741);
     QVERIFY(other->findChild<QAction *>("actionSmallMonitor")->isChecked());
-    QCOMPARE(other->findChild<QWidget *>("gbCons")->parentWidget(), other->findChild<QWidget *>("tabVolumes"));
+    QCOMPARE(other->findChild<QWidget *>("gbCons")->parentWidget(),
+             other->findChild<QWidget *>("tabVolumes"));
     QVERIFY(QMetaObject::invokeMethod(other.get(), "on_actionViewBigMonitor_triggered"));
     QCOMPARE(other->findChild<QWidget *>("gbCons")->parentWidget(), other->findChild<QWidget *>("tabParams"));
     QVERIFY(!other->findChild<QAction *>("actionSmallMonitor")->isChecked());
@@ -323,6 +329,12 @@ void TestManualConfig::volumeTypeList()
     g_iDevType = typeDev742Old;
     add(e.get(), 0);
     QCOMPARE(itemsOf(typeCombo(e.get(), 0, 1)), five);
+    auto e741 = makeEditor(typeDev741);
+    add(e741.get(), 0);
+    QCOMPARE(itemsOf(typeCombo(e741.get(), 0, 0)), (five + QStringList{"Vmin", "Vmax", "No water"}));
+    add(e741.get(), 1);
+    QCOMPARE(itemsOf(typeCombo(e741.get(), 1, 0)),
+             (QStringList{"Phis in", "Const", "Summ/Diff", "Avg", "Tcs"}));
 }
 
 // ---- adding and removing rows -----------------------------------------------------------
@@ -472,7 +484,7 @@ void TestManualConfig::removeRenamesEveryRowWidget_data()
     QTest::addColumn<int>("table");
     QTest::addColumn<int>("type");      // type of source set on the moving row
     QTest::addColumn<int>("emergency"); // user's emergency choice on the moving row
-    for (int model : {int(typeDev742New)}) {
+    for (int model : {int(typeDev742New), int(typeDev741)}) {
         const char *m = model == typeDev741 ? "741" : "742New";
         QTest::newRow(qPrintable(QString("%1 volumes").arg(m))) << model << 0 << 0 << 0;
         QTest::newRow(qPrintable(QString("%1 Vmin").arg(m))) << model << 0 << 5 << 0;
@@ -618,7 +630,7 @@ void TestManualConfig::everyTypeOfSource_data()
         {4, 2, "WW", "Input the formula", none, "Qmin2", 0, false},
         {4, 3, "WW", "Input the formula", none, "Qmax2", 0, false},
     };
-    for (int model : {int(typeDev742New)}) {
+    for (int model : {int(typeDev742New), int(typeDev741)}) {
         for (const Row &r : rows) {
             QTest::newRow(qPrintable(QString("%1 %2 type %3")
                                          .arg(model == typeDev741 ? "741" : "742New")
@@ -964,6 +976,9 @@ void TestManualConfig::replaceAsksAndStores_data()
     QTest::newRow("742New volumes") << int(typeDev742New) << 0 << 0x0e3 << 36 << 45;
     QTest::newRow("742New temperatures") << int(typeDev742New) << 1 << 0x418 << 32 << 45;
     QTest::newRow("742New pressures") << int(typeDev742New) << 2 << 0x70e << 40 << 45;
+    QTest::newRow("741 volumes") << int(typeDev741) << 0 << 0x0e3 << 36 << 39;
+    QTest::newRow("741 temperatures") << int(typeDev741) << 1 << 0x3f0 << 32 << 39;
+    QTest::newRow("741 pressures") << int(typeDev741) << 2 << 0x698 << 40 << 39;
 }
 
 void TestManualConfig::replaceAsksAndStores()
