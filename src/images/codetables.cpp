@@ -9,11 +9,7 @@ namespace {
 
 constexpr const char *kContext = "QCodeTables";
 
-QString text(const TComboItem &item)
-{
-    return item.bPlain ? QString::fromLatin1(item.sText)
-                       : QCoreApplication::translate(kContext, item.sText);
-}
+QString text(const TComboItem &item) { return itemText(item, kContext); }
 
 QStringList texts(const QList<TComboItem> &items)
 {
@@ -21,14 +17,6 @@ QStringList texts(const QList<TComboItem> &items)
     list.reserve(items.size());
     for (const TComboItem &item : items)
         list << text(item);
-    return list;
-}
-
-QStringList translated(std::initializer_list<const char *> sources)
-{
-    QStringList list;
-    for (const char *s : sources)
-        list << QCoreApplication::translate(kContext, s);
     return list;
 }
 
@@ -248,24 +236,33 @@ QList<TComboItem> nscItems(int devType)
 
 QStringList nscLabels(int devType)
 {
-    // The numeric part stays as it is; only the letter is translated.
     QStringList list;
-    for (const TComboItem &item : nscItems(devType)) {
-        const QString s = QString::fromLatin1(item.sText);
-        if (item.bPlain) {
-            list << s;
-        } else {
-            const int letter = s.size() - 1;
-            list << s.left(letter) + QCoreApplication::translate(kContext, qPrintable(s.mid(letter)));
-        }
-    }
+    for (const TComboItem &item : nscItems(devType))
+        list << itemText(item, kContext);
     return list;
 }
 
-QStringList currentRangeLabels()
+QString itemText(const TComboItem &item, const char *sContext)
 {
-    return {QStringLiteral("4-20"), QStringLiteral("0-20"), QStringLiteral("0-5")};
+    const QString s = QString::fromLatin1(item.sText);
+    if (item.bPlain)
+        return s;
+    // A sensor characteristic ("100P", "50M"): the number stays, the letter is translated.
+    int letter = 0;
+    while (letter < s.size() && s.at(letter).isDigit())
+        ++letter;
+    if (letter > 0 && letter == s.size() - 1)
+        return s.left(letter) + QCoreApplication::translate(sContext, qPrintable(s.mid(letter)));
+    return QCoreApplication::translate(sContext, item.sText);
 }
+
+QList<TComboItem> currentRangeItems(int devType)
+{
+    const bool all = is743(devType);
+    return {plain("4-20"), plain("0-20", all), plain("0-5", all)};
+}
+
+QStringList currentRangeLabels() { return texts(currentRangeItems(typeDev743)); }
 
 bool currentRangeLimits(int range, float *pfMin, float *pfMax)
 {
@@ -290,20 +287,24 @@ int currentRangeFromLimits(float fMinCurrent, float fMaxCurrent)
     }
 }
 
-QStringList emergencyLabels(QTypeTable table)
+QList<TComboItem> emergencyItems(QTypeTable table)
 {
-    QStringList list = translated({QT_TRANSLATE_NOOP("QCodeTables", "Not processed"),
-                                   QT_TRANSLATE_NOOP("QCodeTables", "Control"),
-                                   QT_TRANSLATE_NOOP("QCodeTables", "Replace")});
+    QList<TComboItem> items{tr(QT_TRANSLATE_NOOP("QCodeTables", "Not processed")),
+                            tr(QT_TRANSLATE_NOOP("QCodeTables", "Control")),
+                            tr(QT_TRANSLATE_NOOP("QCodeTables", "Replace"))};
     if (table == typeTableVol || table == typeTableTemp || table == typeTablePress)
-        list << QCoreApplication::translate(kContext, "Alarm");
-    return list;
+        items << tr(QT_TRANSLATE_NOOP("QCodeTables", "Alarm"));
+    return items;
 }
 
-QStringList massControlLabels()
+QStringList emergencyLabels(QTypeTable table) { return texts(emergencyItems(table)); }
+
+QList<TComboItem> massControlItems()
 {
-    return {QStringLiteral("G<-UstBM"), QStringLiteral("|G|>UstBM")};
+    return {tr(QT_TRANSLATE_NOOP("QCodeTables", "G<-UstBM")), tr(QT_TRANSLATE_NOOP("QCodeTables", "|G|>UstBM"))};
 }
+
+QStringList massControlLabels() { return texts(massControlItems()); }
 
 QStringList timeAveragingLabels()
 {
@@ -320,40 +321,45 @@ int timeAveragingMinutes(int code)
     return (code >= 0 && code <= 4) ? minutes[code] : -1;
 }
 
-QStringList coherenceTypeLabels()
+QList<TComboItem> coherenceTypeItems()
 {
-    return translated({QT_TRANSLATE_NOOP("QCodeTables", "Avg"),
-                       QT_TRANSLATE_NOOP("QCodeTables", "Avg by vol"),
-                       QT_TRANSLATE_NOOP("QCodeTables", "Avg by mass")});
+    return {tr(QT_TRANSLATE_NOOP("QCodeTables", "Avg")), tr(QT_TRANSLATE_NOOP("QCodeTables", "Avg by vol")),
+            tr(QT_TRANSLATE_NOOP("QCodeTables", "Avg by mass"))};
 }
 
-QStringList powCtrlLabels()
+QStringList coherenceTypeLabels() { return texts(coherenceTypeItems()); }
+
+QList<TComboItem> powCtrlItems()
 {
-    return translated({QT_TRANSLATE_NOOP("QCodeTables", "not processed"),
-                       QT_TRANSLATE_NOOP("QCodeTables", "processed")});
+    return {tr(QT_TRANSLATE_NOOP("QCodeTables", "not processed")),
+            tr(QT_TRANSLATE_NOOP("QCodeTables", "processed"))};
 }
 
-QStringList unitsPressLabels(int devType)
+QStringList powCtrlLabels() { return texts(powCtrlItems()); }
+
+QList<TComboItem> unitsPressItems(int devType)
 {
-    return translated({is743(devType) ? QT_TRANSLATE_NOOP("QCodeTables", "kg*f/sm2")
-                                      : QT_TRANSLATE_NOOP("QCodeTables", "kgf/sm2"),
-                       QT_TRANSLATE_NOOP("QCodeTables", "MPa")});
+    return {tr(is743(devType) ? QT_TRANSLATE_NOOP("QCodeTables", "kg*f/sm2")
+                              : QT_TRANSLATE_NOOP("QCodeTables", "kgf/sm2")),
+            tr(QT_TRANSLATE_NOOP("QCodeTables", "MPa"))};
 }
 
-QStringList unitsEnergyLabels()
+QStringList unitsPressLabels(int devType) { return texts(unitsPressItems(devType)); }
+
+QList<TComboItem> unitsEnergyItems()
 {
-    return translated({QT_TRANSLATE_NOOP("QCodeTables", "GCal"),
-                       QT_TRANSLATE_NOOP("QCodeTables", "GJ"),
-                       QT_TRANSLATE_NOOP("QCodeTables", "MJ"),
-                       QT_TRANSLATE_NOOP("QCodeTables", "MWh"),
-                       QT_TRANSLATE_NOOP("QCodeTables", "kWh")});
+    return {tr(QT_TRANSLATE_NOOP("QCodeTables", "GCal")), tr(QT_TRANSLATE_NOOP("QCodeTables", "GJ")),
+            tr(QT_TRANSLATE_NOOP("QCodeTables", "MJ")), tr(QT_TRANSLATE_NOOP("QCodeTables", "MWh")),
+            tr(QT_TRANSLATE_NOOP("QCodeTables", "kWh"))};
 }
+
+QStringList unitsEnergyLabels() { return texts(unitsEnergyItems()); }
 
 QStringList dayTypeLabels()
 {
-    return translated({QT_TRANSLATE_NOOP("QCodeTables", "Working day"),
-                       QT_TRANSLATE_NOOP("QCodeTables", "Day off"),
-                       QT_TRANSLATE_NOOP("QCodeTables", "Holiday")});
+    return texts({tr(QT_TRANSLATE_NOOP("QCodeTables", "Working day")),
+                  tr(QT_TRANSLATE_NOOP("QCodeTables", "Day off")),
+                  tr(QT_TRANSLATE_NOOP("QCodeTables", "Holiday"))});
 }
 
 } // namespace codes

@@ -223,6 +223,9 @@ int typeIndexToCode(QTypeTable table, int devType, int index, const TInputContex
 QList<TComboItem> nscItems(int devType);
 QStringList nscLabels(int devType);
 
+/// `TCurrentRange` entries "4-20", "0-20", "0-5" (not translated); in models
+/// 741/742 only "4-20" can be picked by hand.
+QList<TComboItem> currentRangeItems(int devType);
 /// `TCurrentRange` labels "4-20", "0-20", "0-5".
 QStringList currentRangeLabels();
 /// Current limits of a range in mA; false for an unknown range.
@@ -231,16 +234,28 @@ bool currentRangeLimits(int range, float *pfMin, float *pfMax);
 /// (16, 20, 5); -1 for any other difference.
 int currentRangeFromLimits(float fMinCurrent, float fMaxCurrent);
 
-/// `TEmergencyMode` labels; masses and energies have no "Alarm".
+/// `TEmergencyMode` entries; masses and energies have no "Alarm".
+QList<TComboItem> emergencyItems(QTypeTable table);
 QStringList emergencyLabels(QTypeTable table);
+QList<TComboItem> massControlItems();
 QStringList massControlLabels();
 /// "1min", "3min", ... (number followed by the translated "min").
 QStringList timeAveragingLabels();
 int timeAveragingMinutes(int code); ///< -1 for an unknown code
+QList<TComboItem> coherenceTypeItems();
 QStringList coherenceTypeLabels();
+QList<TComboItem> powCtrlItems();
 QStringList powCtrlLabels();
+QList<TComboItem> unitsPressItems(int devType);
 QStringList unitsPressLabels(int devType);
+QList<TComboItem> unitsEnergyItems();
 QStringList unitsEnergyLabels();
+
+/// The source text of an entry's label for a translation context other than
+/// "QCodeTables": `translate(sText)` for a translated entry, the text itself
+/// for a plain one. A characteristic such as "100P" keeps its number and has
+/// only its letter translated.
+QString itemText(const TComboItem &item, const char *sContext);
 
 /// Day-type texts "Working day", "Day off", "Holiday" (index = value - 1).
 QStringList dayTypeLabels();

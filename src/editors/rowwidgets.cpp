@@ -1,0 +1,136 @@
+#include "rowwidgets.h"
+
+#include "images/editorlogic.h"
+
+#include <QComboBox>
+#include <QTableWidget>
+
+namespace rowwidgets {
+
+namespace {
+
+constexpr TRowWidget kAllKinds[] = {rowType,          rowSource,           rowEmergency,  rowAveraging,
+                                    rowCoherenceType, rowCoherenceChannel, rowMassControl};
+
+} // namespace
+
+QString baseName(TRowWidget kind, QTypeTable table)
+{
+    const editorlogic::TParamTable *t = editorlogic::paramTable(table);
+    if (!t)
+        return QString();
+    const QString sKind = QLatin1String(t->sKind);
+    switch (kind) {
+    case rowType:
+        return QStringLiteral("cbTypeOfSource") + sKind;
+    case rowSource:
+        return (table == typeTableVol || table == typeTableTemp || table == typeTablePress)
+                   ? QStringLiteral("cbSource") + sKind
+                   : QString();
+    case rowEmergency:
+        return QStringLiteral("cbEmergency") + sKind;
+    case rowAveraging:
+        return table == typeTableVol ? QStringLiteral("cbTimeAveraging") : QString();
+    case rowCoherenceType:
+        return table == typeTableTemp ? QStringLiteral("cbTypeCoherence") : QString();
+    case rowCoherenceChannel:
+        return table == typeTableTemp ? QStringLiteral("cbChannelCoherence") : QString();
+    case rowMassControl:
+        return table == typeTableMass ? QStringLiteral("cbEmergencyMassProccess") : QString();
+    }
+    return QString();
+}
+
+int column(TRowWidget kind, QTypeTable table)
+{
+    if (baseName(kind, table).isEmpty())
+        return -1;
+    switch (kind) {
+    case rowType:
+        return 1;
+    case rowSource:
+        return 2;
+    case rowEmergency:
+        return 3;
+    case rowAveraging:
+        return 6;
+    case rowCoherenceType:
+        return 6;
+    case rowCoherenceChannel:
+        return 7;
+    case rowMassControl:
+        return 5;
+    }
+    return -1;
+}
+
+QString objectName(TRowWidget kind, QTypeTable table, int iRow)
+{
+    return baseName(kind, table) + QString::number(iRow);
+}
+
+QString rowName(const char *sBase, int iRow)
+{
+    return QLatin1String(sBase) + QString::number(iRow);
+}
+
+int rowOfName(const QString &sName)
+{
+    int i = sName.size();
+    while (i > 0 && sName.at(i - 1).isDigit())
+        --i;
+    return i == sName.size() ? -1 : sName.mid(i).toInt();
+}
+
+QComboBox *find(const QWidget *owner, TRowWidget kind, QTypeTable table, int iRow)
+{
+    const QString sBase = baseName(kind, table);
+    if (sBase.isEmpty() || !owner)
+        return nullptr;
+    return owner->findChild<QComboBox *>(sBase + QString::number(iRow));
+}
+
+void place(QTableWidget *table, QComboBox *combo, TRowWidget kind, QTypeTable typeTable, int iRow,
+           bool bRowInWhatsThis)
+{
+    combo->setObjectName(objectName(kind, typeTable, iRow));
+    if (bRowInWhatsThis)
+        combo->setWhatsThis(QString::number(iRow));
+    table->setCellWidget(iRow, column(kind, typeTable), combo);
+}
+
+void remove(QWidget *owner, QTableWidget *table, TRowWidget kind, QTypeTable typeTable, int iRow)
+{
+    QComboBox *combo = find(owner, kind, typeTable, iRow);
+    if (!combo)
+        return;
+    QObject::disconnect(combo, nullptr, owner, nullptr);
+    combo->setObjectName(QString());
+    combo->clear();
+    combo->close();
+    const int iColumn = column(kind, typeTable);
+    if (table->cellWidget(iRow, iColumn) == combo)
+        table->removeCellWidget(iRow, iColumn);
+    combo->deleteLater();
+}
+
+void renumber(const QWidget *owner, QTypeTable table, int iFrom, int iTo)
+{
+    for (TRowWidget kind : kAllKinds) {
+        QComboBox *combo = find(owner, kind, table, iFrom);
+        if (!combo)
+            continue;
+        combo->setObjectName(objectName(kind, table, iTo));
+        if (!combo->whatsThis().isEmpty())
+            combo->setWhatsThis(QString::number(iTo));
+    }
+}
+
+void retireRow(QTableWidget *table, int iRow)
+{
+    for (int c = 0; c < table->columnCount(); ++c)
+        if (QWidget *w = table->cellWidget(iRow, c))
+            w->setObjectName(QString());
+}
+
+} // namespace rowwidgets

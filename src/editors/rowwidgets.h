@@ -1,0 +1,63 @@
+#pragma once
+/// \file rowwidgets.h
+/// The per-row combo boxes of the editors' parameter tables: one place that
+/// names, places, finds, removes and renumbers them.
+///
+/// Every such combo is a cell widget whose object name is a base name
+/// followed by its 0-based row ("cbTypeOfSourceFlow" and row 3 give
+/// cbTypeOfSourceFlow3); the editors and the other dialogs find them again by
+/// that name among the editor's descendants. Combos that carry their row in
+/// their what's-this text keep it in step when the rows are renumbered.
+
+#include "images/codetables.h"
+
+#include <QString>
+
+class QComboBox;
+class QTableWidget;
+class QWidget;
+
+/// Column kinds of the per-row combos.
+enum TRowWidget : quint8 {
+    rowType,             ///< cbTypeOfSource<Kind>, column 1
+    rowSource,           ///< cbSource<Kind>, column 2 (volumes, temperatures, pressures)
+    rowEmergency,        ///< cbEmergency<Kind>, column 3
+    rowAveraging,        ///< cbTimeAveraging, volumes, column 6
+    rowCoherenceType,    ///< cbTypeCoherence, temperatures, column 6
+    rowCoherenceChannel, ///< cbChannelCoherence, temperatures, column 7
+    rowMassControl,      ///< cbEmergencyMassProccess, masses, column 5
+};
+
+namespace rowwidgets {
+
+/// Base name of a column kind in a table; empty when the table has no such combo.
+QString baseName(TRowWidget kind, QTypeTable table);
+/// The column the combo sits in; -1 when the table has no such combo.
+int column(TRowWidget kind, QTypeTable table);
+/// Object name of the combo of `iRow`.
+QString objectName(TRowWidget kind, QTypeTable table, int iRow);
+/// Base name followed by the row: the names of the device-table widgets too.
+QString rowName(const char *sBase, int iRow);
+/// The row at the end of an object name (its trailing decimal digits); -1 when there are none.
+int rowOfName(const QString &sName);
+
+/// The combo of `iRow` among the descendants of `owner`; nullptr when there is none.
+QComboBox *find(const QWidget *owner, TRowWidget kind, QTypeTable table, int iRow);
+
+/// Names `combo` for `iRow` and puts it into its cell of `table`. With
+/// `bRowInWhatsThis` the combo also carries its row as its what's-this text.
+void place(QTableWidget *table, QComboBox *combo, TRowWidget kind, QTypeTable typeTable, int iRow,
+           bool bRowInWhatsThis);
+
+/// Takes the combo of `iRow` out of its cell: disconnected from `owner`,
+/// nameless (so no search finds it any more), emptied, closed and deleted later.
+void remove(QWidget *owner, QTableWidget *table, TRowWidget kind, QTypeTable typeTable, int iRow);
+
+/// Gives every combo of row `iFrom` the name (and what's-this row) of row `iTo`.
+void renumber(const QWidget *owner, QTypeTable table, int iFrom, int iTo);
+
+/// Makes the cell widgets of a row that is about to be removed nameless, so
+/// that the rows renumbered into its place are the only ones found by name.
+void retireRow(QTableWidget *table, int iRow);
+
+} // namespace rowwidgets

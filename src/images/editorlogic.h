@@ -1,0 +1,365 @@
+#pragma once
+/// \file editorlogic.h
+/// What the manual editors decide without a widget: how a parameter row
+/// looks for each type of source, the formula kind a Source cell opens, the
+/// default physical input, the emergency defaults, the mass "Replace" rule,
+/// the subsystem walk over `systDescription`, and the record moves that keep
+/// the image in step with the rows when a row is removed.
+///
+/// The editors of every model share these rules. Whatever depends on the
+/// image layout is written as a template over the image type, whose field
+/// names are the same in every model.
+
+#include "cfgimages.h"
+#include "codetables.h"
+#include "formula.h"
+
+#include <QList>
+#include <QString>
+#include <cstring>
+#include <type_traits>
+
+namespace editorlogic {
+
+// ---- parameter tables ----------------------------------------------------------
+
+/// The fixed facts of one of the five parameter tables.
+struct TParamTable {
+    QTypeTable table;
+    char cLetter;      ///< row letter: 'f', 't', 'p', 'g', 'q'
+    const char *sKind; ///< object-name part of its row combos: "Flow", "Temp", ...
+    quint8 iArchKind;  ///< high nibble of its archive codes: f 1, g 2, t 3, p 4, q 5
+    int iColumns;      ///< columns of the editor table, "Subsystem" last
+};
+
+/// Facts of a parameter table (0-4); nullptr for any other kind.
+const TParamTable *paramTable(QTypeTable table);
+/// The parameter table of a row letter; nullptr for an unknown letter.
+const TParamTable *paramTableOfLetter(QChar cLetter);
+
+/// Archive code of row `iRow` (0-based) of a parameter table: kind << 4 + row.
+quint8 archCode(QTypeTable table, int iRow);
+
+// ---- types of source: how a row looks ------------------------------------------
+
+/// What a type of source makes of the Source cell.
+enum TSourceKind : quint8 {
+    sourceCell,    ///< column 2 is a plain cell (formula, constant)
+    sourceInput,   ///< a physical-input combo: "not selected", "1" .. input count
+    sourceWatched, ///< a combo of the volume rows above: "---", "f1" ..
+};
+
+/// What a type of source does to the row's emergency combo.
+enum TEmergencyAct : quint8 {
+    emergEnable,       ///< enabled, choice kept
+    emergResetDisable, ///< set to "Not processed" and disabled
+    emergDisableKeep,  ///< disabled, choice kept
+};
+
+/// The time-averaging combo of a volume row.
+enum TAveragingAct : quint8 {
+    averagingRemove,
+    averagingNew,         ///< a new combo on its second entry (3 min)
+    averagingNewDisabled, ///< the same, disabled
+};
+
+/// Text given to column 2 when the row is rebuilt.
+enum TSourceText : quint8 {
+    textEmpty,
+    textZero,    ///< "0", a constant to be entered
+    textOne,     ///< "1"
+    textFormula, ///< the translated "Input the formula"
+};
+
+/// The constant asked when a row becomes a constant (only while the window is shown).
+enum TConstantAsk : quint8 {
+    askNone,
+    askUpTo9999, ///< 0 .. 9999
+    askPressure, ///< 0 .. pressureConstantMax(unit)
+};
+
+/// What the row stands for, as far as the rest of the editor cares.
+enum TRowRole : quint8 {
+    roleInput, ///< a physical input (or a value read from one)
+    roleConst, ///< a constant kept in `fConst`
+    roleSum,   ///< sum/difference of the operand slots
+    roleAvg,   ///< average of the operand slots
+    roleOther, ///< Vmin/Vmax, Tcs, Pcs, Qmin/Qmax
+};
+
+/// Default parameter name of a type: `sText`, translated or not, followed by
+/// the row number n = row + 1 when `bNumbered`. A null text leaves the name empty.
+struct TDefaultName {
+    const char *sText;
+    bool bTranslate;
+    bool bNumbered;
+};
+
+/// How a type of source rebuilds its row. `sCells` gives, for the columns from
+/// 2 up to the one before "Subsystem", one letter each:
+///   'w' white, read-only, emptied (a cell under a combo, or a fixed text)
+///   'W' white, editable, emptied
+///   'K' white, editable, text kept
+///   'b' black, read-only but selectable, emptied
+///   'x' black, neither selectable nor editable, emptied
+///   'm' emergency mark, text kept: black and read-only while the row's mode
+///       is "Not processed", otherwise white and editable
+/// Column 2 then gets the text of `cellText`.
+struct TTypePlan {
+    TRowRole role;
+    TSourceKind source;
+    TEmergencyAct emergency;
+    TAveragingAct averaging; ///< volumes only
+    bool bCoherenceEnabled;  ///< temperatures only: the coherence combos
+    const char *sCells;
+    TSourceText cellText;
+    TConstantAsk ask;
+    TDefaultName name;
+    bool bEnablesTariffs; ///< "Elect in" enables the tariff button
+};
+
+/// How type-combo index `iTypeIndex` of a table rebuilds its row in the editor
+/// of `iDevType` (741, 742, 7421); nullptr for an index the table does not offer.
+const TTypePlan *typePlan(QTypeTable table, int iTypeIndex, int iDevType);
+
+/// The look of one rebuilt cell.
+struct TCellLook {
+    bool bWhite;
+    bool bEditable;
+    bool bSelectable;
+    bool bKeepText;
+};
+/// Decodes a letter of `TTypePlan::sCells`; `bModeProcessed` is true when the
+/// row's emergency combo is on anything but "Not processed".
+TCellLook cellLook(char cLook, bool bModeProcessed);
+
+/// Largest pressure constant for the unit on `cbUnitsPress`: 408 kgf/sm2,
+/// 40 MPa, 9999 for any other index.
+double pressureConstantMax(int iUnitIndex);
+
+/// Default physical input of a new input combo: the rows of a table take the
+/// described devices in turn. `iRow` is the table's current row, `iDevices`
+/// the number of described devices. Returns the combo index (0 "not selected").
+int defaultInputIndex(int iRow, int iDevices);
+
+// ---- formula cell -----------------------------------------------------------------
+
+/// Formula kind opened by a double click on the Source cell of a row whose
+/// type combo is on `iTypeIndex`; -1 when the cell opens no dialog.
+int formulaMode(QTypeTable table, int iTypeIndex);
+
+// ---- emergency modes --------------------------------------------------------------
+
+/// Emergency marks a volume, temperature or pressure row gets when no device
+/// supplies them: 0..100, 0..150, 0..16.
+struct TMarks {
+    double dStart;
+    double dEnd;
+};
+TMarks defaultMarks(QTypeTable table);
+
+/// Columns of the Min and Max cells in the device table that supplies the
+/// marks of a volume (flowmeters 4, 5) or temperature row (thermometers 3, 4);
+/// -1 for the other tables.
+int deviceMarkColumn(QTypeTable table, bool bEnd);
+
+/// Row height after a "Replace" grows it: truncated toward zero.
+int grownRowHeight(int iHeight, double dFactor);
+
+/// Text of emergency item 2 once a replacement value is known: the
+/// translated "Replace\n" (passed in) followed by the value.
+QString replaceItemText(const QString &sReplace, double dValue);
+
+/// The mass "Replace" rule on the operand slots of a mass sum: one added and
+/// one subtracted operand at most. Slots 1, 2 move down into an empty slot 0,
+/// slots 4, 5 into an empty slot 3. On success the slots keep only 0 and 3 and
+/// `sText` is "g" s0 "-g" s3; a refusal leaves the slots as they were.
+struct TMassReplace {
+    bool bAccepted;
+    formula::TSlots sources;
+    QString sText;
+};
+TMassReplace massReplace(const formula::TSlots &sources);
+
+// ---- numbers in cells -------------------------------------------------------------
+
+/// A cell text read as a number in the C locale; a text that is no number gives 0.
+float cellNumber(const QString &sText);
+/// A number as the editors show it: six significant digits, shortest form.
+QString numberText(double dValue);
+/// A fixed-width text field decoded whole with the device code page
+/// (`g_pCodecName`): zero bytes stay as zero characters.
+QString wholeText(const char *pText, int iLen);
+
+// ---- measuring subsystems ---------------------------------------------------------
+
+/// Indices of the subsystems whose part of `systDescription` holds `iCode`,
+/// once per occurrence, walking until 0xFF.
+QList<int> subsystemsHolding(const quint8 (&systDescription)[kSystDescriptionLen], quint8 iCode);
+
+/// A parameter row that belongs to a subsystem.
+struct TSubsystMark {
+    QTypeTable table;
+    int iRow;
+    int iSubsystem;
+};
+/// Every parameter named in `systDescription`, in stream order: 0xFF ends the
+/// walk, 0xB0 starts the next subsystem, the fixed bytes (0xB_, 0xC_, 0xD_)
+/// are skipped, a byte of another unknown kind ends the walk. Electric tariff
+/// codes (0x60..0x9F) mark their volume row.
+QList<TSubsystMark> subsystemMarks(const quint8 (&systDescription)[kSystDescriptionLen]);
+
+// ---- the image under the rows ---------------------------------------------------
+
+/// Applies `f` to record `iRow` of a parameter table, whatever its type.
+template <typename Image, typename F> void withParamRecord(Image &img, QTypeTable table, int iRow, F f)
+{
+    if (iRow < 0 || iRow >= kChannelsPerTable)
+        return;
+    switch (table) {
+    case typeTableVol:
+        f(img.volParams[iRow]);
+        break;
+    case typeTableTemp:
+        f(img.tempParams[iRow]);
+        break;
+    case typeTablePress:
+        f(img.pressParams[iRow]);
+        break;
+    case typeTableMass:
+        f(img.massParams[iRow]);
+        break;
+    case typeTableEnergy:
+        f(img.energyParams[iRow]);
+        break;
+    default:
+        break;
+    }
+}
+
+/// Sets every byte of a parameter record to zero.
+template <typename Image> void clearParamRecord(Image &img, QTypeTable table, int iRow)
+{
+    withParamRecord(img, table, iRow, [](auto &rec) { std::memset(&rec, 0, sizeof(rec)); });
+}
+
+/// Sets the name bytes of a parameter record to zero.
+template <typename Image> void clearParamName(Image &img, QTypeTable table, int iRow)
+{
+    withParamRecord(img, table, iRow, [](auto &rec) { std::memset(rec.sName, 0, sizeof(rec.sName)); });
+}
+
+/// Row `iRow` moves up by one when the row above it is removed: record
+/// iRow - 1 takes the data that the editor keeps in the image between edits.
+/// `role` is that of the moving row's type; `fConstCell` and `fSetpointCell`
+/// are the numbers shown in its Source and (masses) Setpoint MB cells.
+template <typename Image>
+void moveParamUp(Image &img, QTypeTable table, int iRow, TRowRole role, float fConstCell, float fSetpointCell)
+{
+    if (iRow < 1 || iRow >= kChannelsPerTable)
+        return;
+    const bool bSlots = role == roleSum || role == roleAvg;
+    auto moveCommon = [&](auto &to, const auto &from) {
+        if (role == roleConst)
+            to.fConst = fConstCell;
+        else if (bSlots)
+            std::memcpy(to.sources, from.sources, sizeof(to.sources));
+    };
+    auto moveMarks = [](auto &to, const auto &from) {
+        to.fStartMarkES = from.fStartMarkES;
+        to.fEndMarkES = from.fEndMarkES;
+    };
+    const int p = iRow;
+    switch (table) {
+    case typeTableVol:
+        moveMarks(img.volParams[p - 1], img.volParams[p]);
+        moveCommon(img.volParams[p - 1], img.volParams[p]);
+        break;
+    case typeTableTemp:
+        moveMarks(img.tempParams[p - 1], img.tempParams[p]);
+        moveCommon(img.tempParams[p - 1], img.tempParams[p]);
+        break;
+    case typeTablePress:
+        moveMarks(img.pressParams[p - 1], img.pressParams[p]);
+        img.pressParams[p - 1].fAtMinCurrent = img.pressParams[p].fAtMinCurrent;
+        img.pressParams[p - 1].fAtMaxCurrent = img.pressParams[p].fAtMaxCurrent;
+        moveCommon(img.pressParams[p - 1], img.pressParams[p]);
+        break;
+    case typeTableMass:
+        img.massParams[p - 1].fSetpointMB = fSetpointCell;
+        moveCommon(img.massParams[p - 1], img.massParams[p]);
+        break;
+    case typeTableEnergy:
+        std::memcpy(img.energyParams[p - 1].sources, img.energyParams[p].sources,
+                    sizeof(img.energyParams[p].sources));
+        break;
+    default:
+        break;
+    }
+}
+
+/// Stores a table's count and "Structure of use" word.
+template <typename Image> void setParamUse(Image &img, QTypeTable table, quint8 iCount, quint32 iStructUse)
+{
+    switch (table) {
+    case typeTableVol:
+        img.iCountV = iCount;
+        img.iStructUseV = iStructUse;
+        break;
+    case typeTableTemp:
+        img.iCountT = iCount;
+        img.iStructUseT = iStructUse;
+        break;
+    case typeTablePress:
+        img.iCountP = iCount;
+        img.iStructUseP = iStructUse;
+        break;
+    case typeTableMass:
+        img.iCountG = iCount;
+        img.iStructUseG = iStructUse;
+        break;
+    case typeTableEnergy:
+        img.iCountQ = iCount;
+        img.iStructUseQ = iStructUse;
+        break;
+    default:
+        break;
+    }
+}
+
+/// The constant (or replacement value) `fConst` of a record; 0 for energies.
+template <typename Image> float paramConstant(Image &img, QTypeTable table, int iRow)
+{
+    float f = 0;
+    withParamRecord(img, table, iRow, [&](const auto &rec) {
+        if constexpr (!std::is_same_v<std::decay_t<decltype(rec)>, TEnergyParamStd>)
+            f = rec.fConst;
+    });
+    return f;
+}
+
+template <typename Image> void setParamConstant(Image &img, QTypeTable table, int iRow, float fValue)
+{
+    withParamRecord(img, table, iRow, [&](auto &rec) {
+        if constexpr (!std::is_same_v<std::decay_t<decltype(rec)>, TEnergyParamStd>)
+            rec.fConst = fValue;
+    });
+}
+
+/// Physical inputs of the device that feed a table: `iMaxFlowmeters`,
+/// `iMaxTermometers` or `iMaxPressuremeters`; 0 for masses and energies.
+template <typename Image> int inputCount(const Image &img, QTypeTable table)
+{
+    switch (table) {
+    case typeTableVol:
+        return img.iMaxFlowmeters;
+    case typeTableTemp:
+        return img.iMaxTermometers;
+    case typeTablePress:
+        return img.iMaxPressuremeters;
+    default:
+        return 0;
+    }
+}
+
+} // namespace editorlogic

@@ -1,0 +1,252 @@
+// Editor rules below the widgets: default inputs, formula kinds, the mass
+// "Replace" rule, the subsystem walk and the record moves of a row removal.
+#include "images/editorimage.h"
+#include "images/editorlogic.h"
+#include "images/globals.h"
+
+#include <QtTest>
+
+using namespace editorlogic;
+using formula::TSlots;
+
+Q_DECLARE_METATYPE(QTypeTable)
+Q_DECLARE_METATYPE(TSlots)
+
+class TestEditorLogic : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void defaultInput_data();
+    void defaultInput();
+    void formulaModes_data();
+    void formulaModes();
+    void massReplaceRule_data();
+    void massReplaceRule();
+    void subsystemWalk();
+    void subsystemMarksWalk();
+    void moveUp_data();
+    void moveUp();
+    void clearOnRemove();
+    void cellNumbers();
+    void plansCoverEveryOfferedType();
+};
+
+void TestEditorLogic::defaultInput_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("devices");
+    QTest::addColumn<int>("index");
+    QTest::newRow("row 2 of 4 devices") << 2 << 4 << 3;
+    QTest::newRow("row 2 of 2 devices wraps") << 2 << 2 << 1;
+    QTest::newRow("row 4 of 3 devices wraps") << 4 << 3 << 2;
+    QTest::newRow("no devices") << 2 << 0 << 0;
+    QTest::newRow("first row, one device") << 0 << 1 << 1;
+}
+
+void TestEditorLogic::defaultInput()
+{
+    QFETCH(int, row);
+    QFETCH(int, devices);
+    QFETCH(int, index);
+    QCOMPARE(defaultInputIndex(row, devices), index);
+}
+
+void TestEditorLogic::formulaModes_data()
+{
+    QTest::addColumn<QTypeTable>("table");
+    QTest::addColumn<QList<int>>("modes"); // by type index
+    QTest::newRow("volumes") << typeTableVol << QList<int>{-1, -1, -1, 3, 4, -1, -1, -1};
+    QTest::newRow("temperatures") << typeTableTemp << QList<int>{-1, -1, 3, 4, -1};
+    QTest::newRow("pressures") << typeTablePress << QList<int>{-1, -1, 3, 4, -1};
+    // A mass constant keeps its value in the cell: no dialog.
+    QTest::newRow("masses") << typeTableMass << QList<int>{1, -1, 3, 4};
+    QTest::newRow("energies") << typeTableEnergy << QList<int>{0, 3, 0, 0};
+}
+
+void TestEditorLogic::formulaModes()
+{
+    QFETCH(QTypeTable, table);
+    QFETCH(QList<int>, modes);
+    for (int i = 0; i < modes.size(); ++i)
+        QCOMPARE(formulaMode(table, i), modes[i]);
+    QCOMPARE(formulaMode(table, modes.size()), -1);
+}
+
+void TestEditorLogic::massReplaceRule_data()
+{
+    QTest::addColumn<TSlots>("in");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<TSlots>("out");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("g1-g2 as it stands")
+        << TSlots{1, 0, 0, 2, 0, 0} << true << TSlots{1, 0, 0, 2, 0, 0} << "g1-g2";
+    QTest::newRow("third slots compacted")
+        << TSlots{0, 0, 2, 0, 0, 5} << true << TSlots{2, 0, 0, 5, 0, 0} << "g2-g5";
+    QTest::newRow("g2 added, g1 subtracted")
+        << TSlots{0, 2, 0, 0, 1, 0} << true << TSlots{2, 0, 0, 1, 0, 0} << "g2-g1";
+    QTest::newRow("nothing subtracted")
+        << TSlots{3, 0, 0, 0, 0, 0} << true << TSlots{3, 0, 0, 0, 0, 0} << "g3-g0";
+    QTest::newRow("0xFF counts as unused")
+        << TSlots{0xFF, 4, 0, 0, 0, 0} << true << TSlots{4, 0, 0, 0, 0, 0} << "g4-g0";
+    // A refusal leaves every slot as it was, also on the side that could be compacted.
+    QTest::newRow("two added refused") << TSlots{2, 3, 0, 0, 0, 4} << false << TSlots{2, 3, 0, 0, 0, 4} << "";
+    QTest::newRow("two subtracted refused")
+        << TSlots{0, 1, 0, 2, 0, 3} << false << TSlots{0, 1, 0, 2, 0, 3} << "";
+}
+
+void TestEditorLogic::massReplaceRule()
+{
+    QFETCH(TSlots, in);
+    QFETCH(bool, accepted);
+    QFETCH(TSlots, out);
+    QFETCH(QString, text);
+    const TMassReplace r = massReplace(in);
+    QCOMPARE(r.bAccepted, accepted);
+    QVERIFY(r.sources == out);
+    QCOMPARE(r.sText, text);
+}
+
+void TestEditorLogic::subsystemWalk()
+{
+    quint8 d[kSystDescriptionLen];
+    memset(d, 0, sizeof(d));
+    // Subsystem 0 holds t2 twice, subsystem 1 holds t2 once and f1, then the end.
+    const quint8 stream[] = {0x31, 0x10 + 0, 0x31, 0xD1, 0xC0, 0xB0, 0x31, 0x10, 0xB0, 0xFF, 0x31};
+    memcpy(d, stream, sizeof(stream));
+    QCOMPARE(subsystemsHolding(d, 0x31), (QList<int>{0, 0, 1}));
+    QCOMPARE(subsystemsHolding(d, 0x10), (QList<int>{0, 1}));
+    QCOMPARE(subsystemsHolding(d, 0x45), QList<int>());
+    QCOMPARE(archCode(typeTableTemp, 1), quint8(0x31));
+    QCOMPARE(archCode(typeTableMass, 15), quint8(0x2F));
+}
+
+void TestEditorLogic::subsystemMarksWalk()
+{
+    quint8 d[kSystDescriptionLen];
+    memset(d, 0xFF, sizeof(d));
+    const quint8 stream[] = {0x12, 0x63, 0xD1, 0xD2, 0xC0, 0xB0, 0x20, 0x45, 0x5F, 0xB0, 0x0A, 0x30};
+    memcpy(d, stream, sizeof(stream));
+    const QList<TSubsystMark> marks = subsystemMarks(d);
+    QCOMPARE(marks.size(), 5); // the walk ends at 0x0A
+    const TSubsystMark expected[] = {{typeTableVol, 2, 0},
+                                     {typeTableVol, 3, 0},
+                                     {typeTableMass, 0, 1},
+                                     {typeTablePress, 5, 1},
+                                     {typeTableEnergy, 15, 1}};
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(marks[i].table, expected[i].table);
+        QCOMPARE(marks[i].iRow, expected[i].iRow);
+        QCOMPARE(marks[i].iSubsystem, expected[i].iSubsystem);
+    }
+}
+
+void TestEditorLogic::moveUp_data()
+{
+    QTest::addColumn<QTypeTable>("table");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<bool>("movesSlots");
+    QTest::addColumn<bool>("takesConstCell");
+    QTest::newRow("volume const") << typeTableVol << int(roleConst) << false << true;
+    QTest::newRow("volume sum") << typeTableVol << int(roleSum) << true << false;
+    QTest::newRow("volume input") << typeTableVol << int(roleInput) << false << false;
+    QTest::newRow("temperature avg") << typeTableTemp << int(roleAvg) << true << false;
+    QTest::newRow("pressure const") << typeTablePress << int(roleConst) << false << true;
+    QTest::newRow("pressure pcs") << typeTablePress << int(roleOther) << false << false;
+    QTest::newRow("mass sum") << typeTableMass << int(roleSum) << true << false;
+    QTest::newRow("energy, any role") << typeTableEnergy << int(roleOther) << true << false;
+}
+
+void TestEditorLogic::moveUp()
+{
+    QFETCH(QTypeTable, table);
+    QFETCH(int, role);
+    QFETCH(bool, movesSlots);
+    QFETCH(bool, takesConstCell);
+    TImage742New img;
+    memset(&img, 0, sizeof(img));
+    img.volParams[2].fStartMarkES = 1.5f;
+    img.volParams[2].fEndMarkES = 9.5f;
+    img.tempParams[2].fStartMarkES = 2.5f;
+    img.pressParams[2].fAtMinCurrent = 3.5f;
+    img.pressParams[2].fAtMaxCurrent = 4.5f;
+    const quint8 src[kSourceSlots] = {1, 2, 0, 3, 0, 0};
+    withParamRecord(img, table, 2, [&](auto &rec) { memcpy(rec.sources, src, sizeof(src)); });
+    withParamRecord(img, table, 2, [&](auto &rec) {
+        if constexpr (!std::is_same_v<std::decay_t<decltype(rec)>, TEnergyParamStd>)
+            rec.fConst = 77.0f;
+    });
+    const TImage742New before = img;
+
+    moveParamUp(img, table, 2, TRowRole(role), 5.5f, 6.5f);
+
+    quint8 *to = formula::recordSources(img, table, 1);
+    QCOMPARE(memcmp(to, src, kSourceSlots) == 0, movesSlots);
+    QCOMPARE(paramConstant(img, table, 1) == 5.5f, takesConstCell);
+    if (table == typeTableVol) {
+        QCOMPARE(img.volParams[1].fStartMarkES, 1.5f);
+        QCOMPARE(img.volParams[1].fEndMarkES, 9.5f);
+    }
+    if (table == typeTableTemp)
+        QCOMPARE(img.tempParams[1].fStartMarkES, 2.5f);
+    if (table == typeTablePress) {
+        QCOMPARE(img.pressParams[1].fAtMinCurrent, 3.5f);
+        QCOMPARE(img.pressParams[1].fAtMaxCurrent, 4.5f);
+    }
+    if (table == typeTableMass)
+        QCOMPARE(img.massParams[1].fSetpointMB, 6.5f); // from the cell, whatever the role
+    // The moving row's own record keeps all of its data.
+    QCOMPARE(memcmp(&img.volParams[2], &before.volParams[2], sizeof(TVolParamStd)), 0);
+    QCOMPARE(memcmp(&img.massParams[2], &before.massParams[2], sizeof(TMassParamStd)), 0);
+}
+
+void TestEditorLogic::clearOnRemove()
+{
+    clearVelorConfig();
+    TImage741 &img = g_cfg741.image();
+    memset(img.tempParams, 0x5A, sizeof(img.tempParams));
+    QEditorImageOf<TCfg741> adapter(g_cfg741);
+    adapter.clearName(typeTableTemp, 3);
+    QCOMPARE(img.tempParams[3].sName[0], '\0');
+    QCOMPARE(img.tempParams[3].sName[kParamNameLen - 1], '\0');
+    QCOMPARE(img.tempParams[3].iType, quint8(0x5A));
+    adapter.clearRecord(typeTableTemp, 4);
+    const QByteArray zero(sizeof(TTempParamStd), '\0');
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(&img.tempParams[4]), sizeof(TTempParamStd)), zero);
+    QCOMPARE(img.tempParams[5].iType, quint8(0x5A));
+    adapter.clearRecord(typeTableTemp, 16); // outside the table: nothing
+    adapter.setUse(typeTableTemp, 3, 0x3F);
+    QCOMPARE(img.iCountT, quint8(3));
+    QCOMPARE(img.iStructUseT, quint32(0x3F));
+}
+
+void TestEditorLogic::cellNumbers()
+{
+    QCOMPARE(cellNumber("1.5"), 1.5f);
+    QCOMPARE(cellNumber(" 12 "), 12.0f);
+    QCOMPARE(cellNumber("1,5"), 0.0f);
+    QCOMPARE(cellNumber("Input the formula"), 0.0f);
+    QCOMPARE(numberText(2500000), QStringLiteral("2.5e+06"));
+    QCOMPARE(numberText(1.0 / 3), QStringLiteral("0.333333"));
+    QCOMPARE(grownRowHeight(30, 1.3), 39);
+    QCOMPARE(grownRowHeight(30, 1.5), 45);
+}
+
+void TestEditorLogic::plansCoverEveryOfferedType()
+{
+    // Every entry a type combo offers has a plan, and nothing beyond.
+    for (int dev : {int(typeDev741), int(typeDev742New), int(typeDev742Old)}) {
+        for (QTypeTable t : {typeTableVol, typeTableTemp, typeTablePress, typeTableMass, typeTableEnergy}) {
+            const int n = codes::typeItems(t, dev).size();
+            for (int i = 0; i < n; ++i) {
+                const TTypePlan *plan = typePlan(t, i, dev);
+                QVERIFY2(plan, qPrintable(QString("%1 table %2 index %3").arg(dev).arg(t).arg(i)));
+                QCOMPARE(int(qstrlen(plan->sCells)), paramTable(t)->iColumns - 3);
+            }
+            QVERIFY(!typePlan(t, n, dev));
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(TestEditorLogic)
+#include "tst_editorlogic.moc"
