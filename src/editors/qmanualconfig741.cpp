@@ -14,7 +14,7 @@ const TManualConfigLayout &QManualConfig741::layout741()
         4,     // passport rows: flowmeters, thermometers, pressure meters
         1.3,   // growth of a "Replace" row
         false, // a removed row clears only its name
-        false, // new rows start with empty marks
+        false, // new rows and every cell a type rebuilds start empty
         false, // the volume types are the same for every device
         true,  // the energy table runs the cell check
         "Velor741",

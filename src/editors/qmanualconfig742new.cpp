@@ -14,7 +14,7 @@ const TManualConfigLayout &QManualConfig742New::layout742New()
         6,     // passport rows: flowmeters, thermometers, pressure meters
         1.5,   // growth of a "Replace" row
         true,  // a removed row clears its whole record
-        true,  // new temperature and pressure rows show their default marks
+        true,  // default marks and currents, kept by a change of type
         true,  // "Vmin", "Vmax", "NoWater" only for a New-Rules device
         false, // the energy table runs no cell check
         "Velor742",

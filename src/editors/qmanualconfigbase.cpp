@@ -1058,7 +1058,7 @@ void QManualConfigBase::rebuildCells(QTableWidget *table, QTypeTable typeTable, 
     for (int c = 2; c < iLast && c - 2 < iLooks; ++c) {
         const TCellLook look = cellLook(plan.sCells[c - 2], bProcessed);
         const QTableWidgetItem *old = table->item(iRow, c);
-        QString sText = look.bKeepText && old ? old->text() : QString();
+        QString sText = look.bKeepText && m_layout.bDefaultMarksOnAdd && old ? old->text() : QString();
         if (c == 2) {
             switch (plan.cellText) {
             case textZero:

@@ -51,9 +51,12 @@ struct TManualConfigLayout {
     int iFlowmeterRows;   ///< passport rows of the device tables
     int iTermometerRows;
     int iPressuremeterRows;
-    double dReplaceGrowth;      ///< a "Replace" row grows by this factor
-    bool bClearRecordOnRemove;  ///< a removed row clears its whole record, else only its name
-    bool bDefaultMarksOnAdd;    ///< new temperature and pressure rows show default marks and currents
+    double dReplaceGrowth;     ///< a "Replace" row grows by this factor
+    bool bClearRecordOnRemove; ///< a removed row clears its whole record, else only its name
+    /// New temperature and pressure rows show default marks and currents, and a
+    /// change of type keeps what the mark and current cells show; without it
+    /// every cell a type rebuilds starts empty.
+    bool bDefaultMarksOnAdd;
     bool bVolExtrasOnlyOwnType; ///< "Vmin", "Vmax", "NoWater" only while `g_iDevType` is `iDevType`
     bool bEnergyCellCheck;      ///< the energy table's edits run the cell check too
     const char *sDeviceLabel;   ///< device label stored with the configuration

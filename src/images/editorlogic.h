@@ -99,11 +99,12 @@ struct TDefaultName {
 /// 2 up to the one before "Subsystem", one letter each:
 ///   'w' white, read-only, emptied (a cell under a combo, or a fixed text)
 ///   'W' white, editable, emptied
-///   'K' white, editable, text kept
+///   'K' white, editable, text kept (where the model keeps texts)
 ///   'b' black, read-only but selectable, emptied
 ///   'x' black, neither selectable nor editable, emptied
-///   'm' emergency mark, text kept: black and read-only while the row's mode
-///       is "Not processed", otherwise white and editable
+///   'm' emergency mark, text kept (where the model keeps texts): black and
+///       read-only while the row's mode is "Not processed", otherwise white
+///       and editable
 /// Column 2 then gets the text of `cellText`.
 struct TTypePlan {
     TRowRole role;

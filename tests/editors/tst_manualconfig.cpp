@@ -667,6 +667,12 @@ void TestManualConfig::everyTypeOfSource()
     // Start from another type so that every type, the first too, is a change.
     typeCb->setCurrentIndex(type == 0 ? 1 : 0);
     tbl->item(1, 0)->setText(QString());
+    // Texts left in the cells the type rebuilds, and a mode the type may reset.
+    for (int c = 3; c < tbl->columnCount() - 1; ++c)
+        tbl->item(1, c)->setText("9");
+    QComboBox *emergency = this->combo(e.get(), QString("cbEmergency%1%2").arg(kKinds[table]).arg(1));
+    if (!emergencyEnabled)
+        emergency->setCurrentIndex(1);
     ui.asked.clear();
     ui.answerDouble(7);
     typeCb->setCurrentIndex(type);
@@ -689,8 +695,13 @@ void TestManualConfig::everyTypeOfSource()
         QCOMPARE(ui.asked[0].iDecimals, 3);
         QCOMPARE(tbl->item(1, 2)->textAlignment(), int(Qt::AlignCenter));
     }
-    QComboBox *emergency = this->combo(e.get(), QString("cbEmergency%1%2").arg(kKinds[table]).arg(1));
     QCOMPARE(emergency->isEnabled(), emergencyEnabled);
+    // A disabled mode is "Not processed", except that energies keep theirs.
+    QCOMPARE(emergency->currentIndex(), !emergencyEnabled && table == 4 ? 1 : 0);
+    // Model 741 rebuilds every cell empty; 742 New Rules keeps the marks' texts.
+    if (model == typeDev741)
+        for (int c = 3; c < tbl->columnCount() - 1; ++c)
+            QCOMPARE(tbl->item(1, c)->text(), QString());
     QCOMPARE(ui.countOf(QScriptedUi::Message), 0); // no devices described, nothing chosen
 
     if (table == 0) {
