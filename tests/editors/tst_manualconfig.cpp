@@ -482,16 +482,17 @@ void TestManualConfig::removeRenamesEveryRowWidget_data()
 {
     QTest::addColumn<int>("model");
     QTest::addColumn<int>("table");
-    QTest::addColumn<int>("type");      // type of source set on the moving row
-    QTest::addColumn<int>("emergency"); // user's emergency choice on the moving row
+    QTest::addColumn<int>("type");       // type of source set on the moving row
+    QTest::addColumn<int>("emergency");  // user's emergency choice on the moving row
+    QTest::addColumn<bool>("slotsMove"); // its operand slots go with it
     for (int model : {int(typeDev742New), int(typeDev741)}) {
         const char *m = model == typeDev741 ? "741" : "742New";
-        QTest::newRow(qPrintable(QString("%1 volumes").arg(m))) << model << 0 << 0 << 0;
-        QTest::newRow(qPrintable(QString("%1 Vmin").arg(m))) << model << 0 << 5 << 0;
-        QTest::newRow(qPrintable(QString("%1 temperatures").arg(m))) << model << 1 << 0 << 0;
-        QTest::newRow(qPrintable(QString("%1 pressures").arg(m))) << model << 2 << 0 << 0;
-        QTest::newRow(qPrintable(QString("%1 masses").arg(m))) << model << 3 << 2 << 1;
-        QTest::newRow(qPrintable(QString("%1 energies").arg(m))) << model << 4 << 1 << 0;
+        QTest::newRow(qPrintable(QString("%1 volumes").arg(m))) << model << 0 << 0 << 0 << false;
+        QTest::newRow(qPrintable(QString("%1 Vmin").arg(m))) << model << 0 << 5 << 0 << false;
+        QTest::newRow(qPrintable(QString("%1 temperatures").arg(m))) << model << 1 << 0 << 0 << false;
+        QTest::newRow(qPrintable(QString("%1 pressures").arg(m))) << model << 2 << 0 << 0 << false;
+        QTest::newRow(qPrintable(QString("%1 masses").arg(m))) << model << 3 << 2 << 1 << true;
+        QTest::newRow(qPrintable(QString("%1 energies").arg(m))) << model << 4 << 1 << 0 << true;
     }
 }
 
@@ -501,6 +502,14 @@ void TestManualConfig::removeRenamesEveryRowWidget()
     QFETCH(int, table);
     QFETCH(int, type);
     QFETCH(int, emergency);
+    QFETCH(bool, slotsMove);
+    // What the image keeps of the moving row (record 2) between edits.
+    const quint8 operands[kSourceSlots] = {1, 2, 0, 3, 0, 0};
+    withRecord(model, [&](auto &cfg) {
+        memcpy(formula::recordSources(cfg, QTypeTable(table), 2), operands, sizeof(operands));
+        cfg.volParams[2].fStartMarkES = cfg.tempParams[2].fStartMarkES = cfg.pressParams[2].fStartMarkES = 7;
+        cfg.pressParams[2].fAtMinCurrent = 4.5f;
+    });
     auto e = makeEditor(model);
     add(e.get(), table, 3);
     QTableWidget *tbl = this->table(e.get(), table);
@@ -529,6 +538,27 @@ void TestManualConfig::removeRenamesEveryRowWidget()
                      cb->objectName().startsWith("cbNSC") ||
                      cb->objectName().startsWith("cbTypePressuremeter"),
                  qPrintable(cb->objectName()));
+
+    // Record 1 took over what the moving row keeps in the image.
+    withRecord(model, [&](auto &cfg) {
+        const quint8 *moved = formula::recordSources(cfg, QTypeTable(table), 1);
+        QCOMPARE(memcmp(moved, operands, sizeof(operands)) == 0, slotsMove);
+        switch (table) {
+        case 0:
+            QCOMPARE(cfg.volParams[1].fStartMarkES, 7.0f);
+            break;
+        case 1:
+            QCOMPARE(cfg.tempParams[1].fStartMarkES, 7.0f);
+            break;
+        case 2:
+            QCOMPARE(cfg.pressParams[1].fStartMarkES, 7.0f);
+            QCOMPARE(cfg.pressParams[1].fAtMinCurrent, 4.5f);
+            break;
+        case 3:
+            QCOMPARE(cfg.massParams[1].fSetpointMB, 4.0f); // from its Setpoint MB cell
+            break;
+        }
+    });
 }
 
 void TestManualConfig::removeOnlyRow()
