@@ -1001,7 +1001,8 @@ void TestManualConfig::emergencyMarks()
     QCOMPARE(table(e.get(), 2)->item(0, 4)->text(), QString("0"));
     QCOMPARE(table(e.get(), 2)->item(0, 5)->text(), QString("16"));
 
-    // An input beyond the device table's rows takes the defaults.
+    // Input 6: beyond the five flowmeter rows of model 741 the defaults hold;
+    // 742 New Rules reads its sixth row, whose empty Max reads 0.
     combo(e.get(), "cbSourceFlow0")->setCurrentIndex(6);
     choose(combo(e.get(), "cbEmergencyFlow0"), 1);
     QCOMPARE(cons->item(0, 5)->text(), model == typeDev741 ? QString("100") : QString("0"));
