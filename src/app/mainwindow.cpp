@@ -568,8 +568,11 @@ bool MainWindow::eventFilter(QObject *obj, QEvent *event)
         on_pbRemoveCurrentDevice_clicked();
     } else if (key->key() == Qt::Key_Insert && key->modifiers() == Qt::AltModifier && obj == this) {
         // Served where every Alt+Insert arrives: the table passes the key on
-        // to the window, so serving it at both would copy twice.
-        on_pbAddDeviceByCopy_clicked();
+        // to the window, so serving it at both would copy twice. The key does
+        // what the button does, and not while the button is blocked: a copy
+        // unblocks the commands when it ends, in the middle of an exchange.
+        if (ui->pbAddDeviceByCopy->isEnabled())
+            on_pbAddDeviceByCopy_clicked();
     }
     return false;
 }

@@ -239,6 +239,12 @@ void TestMainWindow::copyByKeyCopiesOnce()
     // Alt with Shift is another key.
     QTest::keyClick(table, Qt::Key_Insert, Qt::AltModifier | Qt::ShiftModifier);
     QCOMPARE(w->historyModel()->rowCount(), 4);
+    // While an exchange blocks the commands the key copies nothing and
+    // leaves them blocked.
+    w->blockUI(true);
+    QTest::keyClick(w.get(), Qt::Key_Insert, Qt::AltModifier);
+    QCOMPARE(w->historyModel()->rowCount(), 4);
+    QVERIFY(!table->isEnabled());
 }
 
 void TestMainWindow::damagedRowSaysSo()
