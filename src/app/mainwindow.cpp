@@ -12,6 +12,7 @@
 #include "statustexts.h"
 #include "uiservice.h"
 
+#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
@@ -24,6 +25,7 @@
 #include <QKeyEvent>
 #include <QProcess>
 #include <QScrollBar>
+#include <QSqlError>
 #include <QSqlRecord>
 #include <QSqlTableModel>
 #include <QTextBlock>
@@ -166,6 +168,20 @@ void MainWindow::setupHistory()
     QHeaderView *header = ui->tableView->horizontalHeader();
     header->setSectionsClickable(true);
     connect(header, &QHeaderView::sortIndicatorChanged, this, &MainWindow::sortTable);
+    // A cell edit is written as the editor closes. One the database refuses
+    // would otherwise stay on screen as if it were stored; it is checked
+    // once the editor is gone, so that the box cannot reopen it.
+    connect(ui->tableView->itemDelegate(), &QAbstractItemDelegate::commitData, this,
+            &MainWindow::checkHistoryEdit, Qt::QueuedConnection);
+}
+
+void MainWindow::checkHistoryEdit()
+{
+    if (!pModel->isDirty())
+        return;
+    const QString sError = pModel->lastError().text();
+    pModel->revertAll();
+    reportError(tr("The change has not been stored"), sError);
 }
 
 void MainWindow::updateHistory()
