@@ -204,6 +204,10 @@ type</source>
         <translation>Конфигурация не скопирована</translation>
     </message>
     <message>
+        <source>The change has not been stored</source>
+        <translation>Изменение не сохранено</translation>
+    </message>
+    <message>
         <source> Error: </source>
         <translation> Ошибка: </translation>
     </message>

@@ -31,8 +31,9 @@ double toDouble(const QDomElement &e)
     return bOk ? d : 0.0;
 }
 
-/// The text of a catalogue file: the parser honours an encoding declaration;
-/// a file without one that is not valid UTF-8 is taken as the device codepage.
+/// The text of a catalogue file: the parser honours a byte-order mark and an
+/// encoding declaration; a file with neither that is not valid UTF-8 is taken
+/// as the device codepage.
 bool parseCatalogue(const QString &sPath, QDomDocument *pDoc, QStringList *pLog)
 {
     QFile file(sPath);
@@ -54,7 +55,8 @@ bool parseCatalogue(const QString &sPath, QDomDocument *pDoc, QStringList *pLog)
     QTextCodec::ConverterState state;
     QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
     QTextCodec *codec = QTextCodec::codecForName(g_pCodecName);
-    const bool bDeclared = kDeclaresEncoding.match(QString::fromLatin1(bytes.left(200))).hasMatch();
+    const bool bDeclared = QTextCodec::codecForUtfText(bytes, nullptr) ||
+                           kDeclaresEncoding.match(QString::fromLatin1(bytes.left(200))).hasMatch();
     if (state.invalidChars > 0 && codec && !bDeclared)
         bParsed = pDoc->setContent(codec->toUnicode(bytes), &sError, &iLine, &iColumn);
     else

@@ -12,6 +12,7 @@
 #include "statustexts.h"
 #include "uiservice.h"
 
+#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
@@ -24,6 +25,7 @@
 #include <QKeyEvent>
 #include <QProcess>
 #include <QScrollBar>
+#include <QSqlError>
 #include <QSqlRecord>
 #include <QSqlTableModel>
 #include <QTextBlock>
@@ -166,6 +168,20 @@ void MainWindow::setupHistory()
     QHeaderView *header = ui->tableView->horizontalHeader();
     header->setSectionsClickable(true);
     connect(header, &QHeaderView::sortIndicatorChanged, this, &MainWindow::sortTable);
+    // A cell edit is written as the editor closes. One the database refuses
+    // would otherwise stay on screen as if it were stored; it is checked
+    // once the editor is gone, so that the box cannot reopen it.
+    connect(ui->tableView->itemDelegate(), &QAbstractItemDelegate::commitData, this,
+            &MainWindow::checkHistoryEdit, Qt::QueuedConnection);
+}
+
+void MainWindow::checkHistoryEdit()
+{
+    if (!pModel->isDirty())
+        return;
+    const QString sError = pModel->lastError().text();
+    pModel->revertAll();
+    reportError(tr("The change has not been stored"), sError);
 }
 
 void MainWindow::updateHistory()
@@ -568,8 +584,11 @@ bool MainWindow::eventFilter(QObject *obj, QEvent *event)
         on_pbRemoveCurrentDevice_clicked();
     } else if (key->key() == Qt::Key_Insert && key->modifiers() == Qt::AltModifier && obj == this) {
         // Served where every Alt+Insert arrives: the table passes the key on
-        // to the window, so serving it at both would copy twice.
-        on_pbAddDeviceByCopy_clicked();
+        // to the window, so serving it at both would copy twice. The key does
+        // what the button does, and not while the button is blocked: a copy
+        // unblocks the commands when it ends, in the middle of an exchange.
+        if (ui->pbAddDeviceByCopy->isEnabled())
+            on_pbAddDeviceByCopy_clicked();
     }
     return false;
 }

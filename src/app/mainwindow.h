@@ -134,6 +134,8 @@ private:
     void startUp(const QStringList &args);
     void openDatabase();
     void setupHistory();
+    /// Undoes and reports a history cell edit the database did not store.
+    void checkHistoryEdit();
     void updateConnectionButton();
     void selectHistoryRow(int iRow);
     void writeLogFile(const QString &sLine);

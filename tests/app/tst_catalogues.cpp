@@ -4,6 +4,7 @@
 #include "images/globals.h"
 
 #include <QTemporaryDir>
+#include <QTextCodec>
 #include <QtTest>
 
 namespace {
@@ -27,6 +28,9 @@ private slots:
     void brokenFiles();
     void primaryDevicesFromFolder();
     void shippedCatalogues();
+
+private:
+    QTemporaryDir m_dir;
 };
 
 void TestCatalogues::flowmeters()
@@ -71,6 +75,20 @@ void TestCatalogues::termometers_data()
     QTest::addColumn<QString>("file");
     QTest::newRow("declared windows-1251") << fixture("termometers.xml");
     QTest::newRow("undeclared device codepage") << fixture("termometers-nodecl.xml");
+
+    // Saved as "Unicode" by a Windows editor: the byte-order mark names the encoding.
+    QFile in(fixture("termometers-nodecl.xml"));
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    const QString sText = QTextCodec::codecForName("Windows-1251")->toUnicode(in.readAll());
+    const QString sPath = m_dir.filePath(QStringLiteral("termometers-utf16.xml"));
+    QFile out(sPath);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    QTextStream stream(&out);
+    stream.setCodec("UTF-16LE");
+    stream.setGenerateByteOrderMark(true);
+    stream << sText;
+    stream.flush();
+    QTest::newRow("UTF-16 with byte-order mark") << sPath;
 }
 
 void TestCatalogues::termometers()

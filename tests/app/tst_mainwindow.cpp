@@ -41,6 +41,7 @@ private slots:
     void removalReselects();
     void copyByKeyCopiesOnce();
     void damagedRowSaysSo();
+    void refusedCellEditIsUndone();
     void saveAndLoadFile();
     void conversionRefusalIsShown();
     void errorTexts_data();
@@ -239,6 +240,12 @@ void TestMainWindow::copyByKeyCopiesOnce()
     // Alt with Shift is another key.
     QTest::keyClick(table, Qt::Key_Insert, Qt::AltModifier | Qt::ShiftModifier);
     QCOMPARE(w->historyModel()->rowCount(), 4);
+    // While an exchange blocks the commands the key copies nothing and
+    // leaves them blocked.
+    w->blockUI(true);
+    QTest::keyClick(w.get(), Qt::Key_Insert, Qt::AltModifier);
+    QCOMPARE(w->historyModel()->rowCount(), 4);
+    QVERIFY(!table->isEnabled());
 }
 
 void TestMainWindow::damagedRowSaysSo()
@@ -253,6 +260,42 @@ void TestMainWindow::damagedRowSaysSo()
     // Saving it to a file stops there: no file dialog.
     child<QPushButton>(w.get(), "pbSaveCfg")->click();
     QCOMPARE(m_ui->countOf(QScriptedUi::SaveFile), 0);
+}
+
+void TestMainWindow::refusedCellEditIsUndone()
+{
+    const QList<int> ids = storeRows(1);
+    auto w = makeWindow();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    auto *table = child<QTableView>(w.get(), "tableView");
+    const QModelIndex comment = w->historyModel()->index(0, 4);
+    auto editComment = [&](const QString &sText) {
+        table->setCurrentIndex(comment);
+        table->edit(comment);
+        auto *editor = table->viewport()->findChild<QLineEdit *>();
+        QVERIFY(editor);
+        editor->setText(sText);
+        QTest::keyClick(editor, Qt::Key_Return); // committed from the event loop
+    };
+    auto stored = [&] {
+        QSqlQuery q(QStringLiteral("SELECT comment FROM devices WHERE id=%1").arg(ids[0]));
+        return q.next() ? q.value(0).toString() : QString();
+    };
+
+    editComment(QStringLiteral("boiler house"));
+    QTRY_COMPARE(stored(), QStringLiteral("boiler house"));
+
+    // The database refuses: the edit goes from the screen, with an error box.
+    QVERIFY(QSqlQuery().exec(QStringLiteral(
+        "CREATE TRIGGER refuse BEFORE UPDATE ON devices BEGIN SELECT RAISE(ABORT, 'locked'); END")));
+    QCOMPARE(m_ui->countOf(QScriptedUi::Message), 0);
+    editComment(QStringLiteral("lost"));
+    QTRY_COMPARE(m_ui->countOf(QScriptedUi::Message), 1);
+    QVERIFY(m_ui->asked.last().sText.contains(QStringLiteral("locked")));
+    QCOMPARE(stored(), QStringLiteral("boiler house"));
+    QCOMPARE(w->historyModel()->data(comment).toString(), QStringLiteral("boiler house"));
+    QVERIFY(!w->historyModel()->isDirty());
 }
 
 void TestMainWindow::saveAndLoadFile()
