@@ -7,6 +7,8 @@
 #include "conversion.h"
 #include "documents/qorganizationinfo.h"
 #include "images/globals.h"
+#include "link/qconnectparam.h"
+#include "link/qrequest.h"
 #include "programdir.h"
 #include "settingsfiles.h"
 #include "statustexts.h"
@@ -97,6 +99,7 @@ void MainWindow::startUp(const QStringList &args)
 MainWindow::~MainWindow()
 {
     stopExchangeThread();
+    delete pConnectParam;
     // The connection can only go once nothing uses it any more.
     ui->tableView->setModel(nullptr);
     delete pModel;
@@ -110,19 +113,46 @@ MainWindow::~MainWindow()
 
 void MainWindow::startExchangeThread(bool bRestart)
 {
-    Q_UNUSED(bRestart);
+    pRequest = new QRequest(g_connParam);
+    pRequest->setLogDirectory(programdir::path());
+    pRequest->start(QThread::LowPriority);
+    waitThreadStarted(&pRequest->bRunning, QString());
+    if (!bRestart) {
+        // Probed before the signals are connected: only the box tells of a
+        // port that is not there.
+        if (pRequest->openPort(g_connParam) == -1)
+            ui::warning(nullptr, tr("Attention"),
+                        tr("Port ") + g_connParam.sPort + tr(" is not avaliable") + QLatin1Char('\n') +
+                            tr("Select correct port in left bottom corner"));
+        else
+            pRequest->closePort();
+    }
+    connect(pRequest, &QRequest::sigErr, this, &MainWindow::getErrorStr);
+    connect(pRequest, &QRequest::sigInfo, this, &MainWindow::showInfo);
+    connect(pRequest, &QRequest::sigBlockUI, this, &MainWindow::blockUI);
+    connect(pRequest, &QRequest::setProgress, this, &MainWindow::setProgress);
 }
 
-void MainWindow::stopExchangeThread() {}
+void MainWindow::stopExchangeThread()
+{
+    if (!pRequest)
+        return;
+    pRequest->stopThread();
+    waitRequestDone(&pRequest->bAbort, QString());
+    pRequest->wait();
+    delete pRequest;
+    pRequest = nullptr;
+}
 
 int MainWindow::lastExchangeError() const
 {
-    return errOk;
+    return pRequest ? pRequest->iLastError.load() : int(errOk);
 }
 
 void MainWindow::setFrameLog(bool bOn)
 {
-    Q_UNUSED(bOn);
+    if (pRequest)
+        pRequest->bLogChann = bOn;
 }
 
 void MainWindow::setExchangeBusyHook(std::function<bool()> busy)
@@ -529,8 +559,16 @@ void MainWindow::updateConnectionButton()
 
 void MainWindow::on_pbConnection_clicked()
 {
-    // The connection dialog arrives with the device link: run it through
-    // ui::exec and, when accepted, hand its values to storeConnParamAndRestart.
+    delete pConnectParam;
+    pConnectParam = new QConnectParam(g_connParam);
+    if (ui::exec(pConnectParam) != QDialog::Accepted)
+        return;
+    QConnParam par;
+    par.iAddr = pConnectParam->iAddr;
+    par.sBaudRate = pConnectParam->sBaudRate;
+    par.iIndexBaudrate = pConnectParam->iIndexBaudrate;
+    par.sPort = pConnectParam->sPort;
+    storeConnParamAndRestart(par);
 }
 
 void MainWindow::storeConnParamAndRestart(const QConnParam &par)
@@ -556,7 +594,12 @@ void MainWindow::on_pbOrganizationInfo_clicked()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (m_exchangeBusy && m_exchangeBusy()) {
+    // A firmware update is refused too: closing would abort it half-written
+    // and leave the device without a working interface.
+    const bool bBusy = m_exchangeBusy ? m_exchangeBusy()
+                                      : pRequest && (pRequest->bReadCfg || pRequest->bWriteCfg ||
+                                                     pRequest->bWriteFirmware);
+    if (bBusy) {
         ui::warning(this, tr("Warning"), tr("Wait until data exchange will has been finished"));
         event->ignore();
         return;

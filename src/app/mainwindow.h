@@ -24,6 +24,8 @@ class MainWindow;
 class QOrganizationInfo;
 class QSqlTableModel;
 class QCloseEvent;
+class QConnectParam;
+class QRequest;
 
 class MainWindow : public QMainWindow
 {
@@ -53,7 +55,8 @@ public:
     void storeConnParamAndRestart(const QConnParam &par);
 
     /// Tells the close handler whether a read, a write or a firmware update
-    /// runs; closing is refused while it returns true. Not set: never busy.
+    /// runs; closing is refused while it returns true. Not set: busy while
+    /// the exchange thread's read or write flag is set.
     void setExchangeBusyHook(std::function<bool()> busy);
     /// Replaces the detached start of the restarted copy (program, arguments,
     /// working directory; true when started). Tests record it instead.
@@ -63,6 +66,8 @@ public:
     /// Folder last used by a file dialog.
     QString lastDir() const { return sLastDir; }
     QOrganizationInfo *organizationInfo() const { return pOrganizationInfo; }
+    /// The exchange thread (owned).
+    QRequest *request() const { return pRequest; }
     QSqlTableModel *historyModel() const { return pModel; }
 
     /// Keeps the GUI alive for `msec` milliseconds.
@@ -146,8 +151,8 @@ private:
     void tell(QMessageBox::Icon icon, const QString &sText);
 
     // ---- exchange thread -------------------------------------------------------
-    // The exchange thread arrives with the device link. These are the only
-    // places that touch it.
+    // The only places that start, stop and configure it; the device commands
+    // set its request flags and read its results.
     /// Creates and starts the exchange thread with a copy of `g_connParam`,
     /// waits until it runs, then, unless `bRestart`, probes the port once
     /// (a warning names a port that cannot be opened) and connects its
@@ -155,7 +160,7 @@ private:
     void startExchangeThread(bool bRestart);
     /// Tells the exchange thread to abort and quit and waits until it ended.
     void stopExchangeThread();
-    /// Last error code of the exchange thread (0 until it is wired in).
+    /// Last error code of the exchange thread.
     int lastExchangeError() const;
     /// Switches the frame log of the exchange thread.
     void setFrameLog(bool bOn);
@@ -164,6 +169,8 @@ private:
     Ui::MainWindow *ui;
     QOrganizationInfo *pOrganizationInfo = nullptr;
     QSqlTableModel *pModel = nullptr;
+    QRequest *pRequest = nullptr;
+    QConnectParam *pConnectParam = nullptr;
     QString sLastDir;
     int iRowToSelect = -1;
 

@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QRegularExpression>
+#include <QTextStream>
+#include <QSaveFile>
 
 namespace {
 const QString kConnectionIni = QStringLiteral("cfg/connection.ini");
@@ -39,16 +42,37 @@ QConnParam readConnParam(const QString &sPath)
     return par;
 }
 
+namespace {
+/// A value as QSettings' ini reader takes it back: plain when it is safe,
+/// otherwise quoted with backslash escapes.
+QString iniValue(const QString &s)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_./:+-]*$"));
+    if (plain.match(s).hasMatch())
+        return s;
+    QString quoted = s;
+    quoted.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+} // namespace
+
 bool writeConnParam(const QString &sPath, const QConnParam &par)
 {
+    // Written by hand rather than through QSettings, which sorts the keys:
+    // the file keeps the order port, baud-rate text, baud-rate index, address.
     QDir().mkpath(QFileInfo(sPath).absolutePath());
-    QSettings ini(sPath, QSettings::IniFormat);
-    ini.setValue(QStringLiteral("main/sPort"), par.sPort);
-    ini.setValue(QStringLiteral("main/sBaudRate"), par.sBaudRate);
-    ini.setValue(QStringLiteral("main/iIndexBaudrate"), par.iIndexBaudrate);
-    ini.setValue(QStringLiteral("main/iAddr"), par.iAddr);
-    ini.sync();
-    return ini.status() == QSettings::NoError;
+    QSaveFile file(sPath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    QTextStream out(&file);
+    out.setCodec("UTF-8");
+    out << "[main]\n"
+        << "sPort=" << iniValue(par.sPort) << "\n"
+        << "sBaudRate=" << iniValue(par.sBaudRate) << "\n"
+        << "iIndexBaudrate=" << par.iIndexBaudrate << "\n"
+        << "iAddr=" << par.iAddr << "\n";
+    out.flush();
+    return out.status() == QTextStream::Ok && file.commit();
 }
 
 QColor readSystColor()

@@ -18,12 +18,12 @@ enum TErrCode : int {
     errRead = -8,
     errResource = -9,
     errUnsupportedOperation = -10,
-    errUnknown = -11,        ///< also an unexpected exception code in the answer to a write
-    errTimeout = -12,        ///< also: no answer within the answer time-out
+    errUnknown = -11, ///< also an unexpected exception code in the answer to a write
+    errTimeout = -12, ///< also: no answer within the answer time-out
     errNotOpen = -13,
-    errThreadFinished = -14, ///< has a text; nothing produces it
-    errCrc = -15,            ///< an answer's CRC is wrong (or the answer is malformed)
-    errExchange = -16,       ///< exception answer to a read
+    errThreadFinished = -14,        ///< has a text; nothing produces it
+    errCrc = -15,                   ///< an answer's CRC is wrong (or the answer is malformed)
+    errExchange = -16,              ///< exception answer to a read
     errInvalidFunction = -17,       ///< exception code 1 in the answer to a write
     errInvalidStartRegister = -18,  ///< exception code 2
     errInvalidCountRegisters = -19, ///< exception code 3
@@ -31,11 +31,11 @@ enum TErrCode : int {
     errCalibrConst = -21,           ///< exception code 5
     errArrayTooSmall = -22,         ///< exception code 6
     errExternFlash = -23,           ///< exception code 7
-    errNotIdentified = -24,  ///< the model word is none of 741, 742, 743
-    errBlockFirmware = -25,  ///< a firmware record was not acknowledged
-    errBootString = -26,     ///< the boot loader greeted with another text
-    errTooManyParams = -27,  ///< subsystem description too long for a migration
-    errCancelled = -28,      ///< the exchange was aborted; never signalled
+    errNotIdentified = -24,         ///< the model word is none of 741, 742, 743
+    errBlockFirmware = -25,         ///< a firmware record was not acknowledged
+    errBootString = -26,            ///< the boot loader greeted with another text
+    errTooManyParams = -27,         ///< subsystem description too long for a migration
+    errCancelled = -28,             ///< the exchange was aborted; never signalled
 };
 
 /// The link code of a serial-port error kind (QSerialPort::SerialPortError):

@@ -6,9 +6,14 @@
 #include "app/programdir.h"
 #include "documents/qorganizationinfo.h"
 #include "images/globals.h"
+#include "link/qrequest.h"
 #include "scriptedui.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QPointer>
+#include <QProgressBar>
+#include <QSpinBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,6 +56,8 @@ private slots:
     void logFileFailureReportedOnce();
     void blockUIWidgets();
     void closingRefusedDuringExchange();
+    void exchangeThreadWiring();
+    void connectionDialogRestarts();
     void restartReadsWhatWasWritten();
     void organizationInfoOpens();
     void unusableDatabaseIsReported();
@@ -95,7 +102,13 @@ void TestMainWindow::cleanup()
 
 std::unique_ptr<MainWindow> TestMainWindow::makeWindow(const QStringList &args)
 {
-    return std::unique_ptr<MainWindow>(new MainWindow(args));
+    auto w = std::unique_ptr<MainWindow>(new MainWindow(args));
+    // There is no serial port here: unless restarted, the start-up probe
+    // warns first. exchangeThreadWiring checks that box; the other tests
+    // start after it.
+    if (!m_ui->asked.isEmpty() && m_ui->asked.first().sTitle == QLatin1String("Attention"))
+        m_ui->asked.removeFirst();
+    return w;
 }
 
 QList<int> TestMainWindow::storeRows(int n)
@@ -472,6 +485,103 @@ void TestMainWindow::closingRefusedDuringExchange()
     QCOMPARE(m_ui->asked.last().sText, QStringLiteral("Wait until data exchange will has been finished"));
     bBusy = false;
     QVERIFY(w->close());
+}
+
+void TestMainWindow::exchangeThreadWiring()
+{
+    // Start-up: the thread runs, the configured port is probed and, absent here, named in a box.
+    {
+        MainWindow w(QStringList{"velorconfigurator"});
+        QVERIFY(w.request() && w.request()->bRunning);
+        QCOMPARE(m_ui->countOf(QScriptedUi::Message), 1);
+        QCOMPARE(m_ui->asked.first().sTitle, QStringLiteral("Attention"));
+        QCOMPARE(m_ui->asked.first().sText,
+                 QStringLiteral("Port COM1 is not avaliable\nSelect correct port in left bottom corner"));
+        // The probe's own error reached neither the status line nor the log.
+        QVERIFY(!child<QTextEdit>(&w, "teLog")->toPlainText().contains(QStringLiteral("Open an non-existing")));
+        QVERIFY(statusText(&w).isEmpty() || !statusText(&w).contains(QStringLiteral("Error")));
+    }
+    m_ui->asked.clear();
+    auto restarted = makeWindow(QStringList{"velorconfigurator", "restart", "1"});
+    QCOMPARE(m_ui->countOf(QScriptedUi::Message), 0); // no probe after a restart
+
+    // The thread's signals reach the status line, the blocking and the progress bar.
+    QRequest *r = restarted->request();
+    emit r->sigErr(-12);
+    QCOMPARE(statusText(restarted.get()), QStringLiteral(" Error: A timeout error occurred."));
+    emit r->sigInfo(QStringLiteral("Config of V1 reading"));
+    QCOMPARE(statusText(restarted.get()), QStringLiteral(" Info: Config of V1 reading"));
+    emit r->sigBlockUI(true);
+    QVERIFY(!child<QPushButton>(restarted.get(), "pbWriteCfgToDev")->isEnabled());
+    emit r->sigBlockUI(false);
+    QVERIFY(child<QPushButton>(restarted.get(), "pbWriteCfgToDev")->isEnabled());
+    emit r->setProgress(42);
+    QCOMPARE(child<QProgressBar>(restarted.get(), "progressBar")->value(), 42);
+
+    // The frame-log check box drives the thread's flag; the time-out box reads its last error.
+    child<QCheckBox>(restarted.get(), "cbLogChan")->click();
+    QVERIFY(r->bLogChann);
+    r->iLastError = -12;
+    QVERIFY(restarted->checkThreadTimeout());
+    r->iLastError = 0;
+
+    // Closing is refused while a read or write is asked for; the thread stops with the window.
+    restarted->show();
+    r->bReadCfg = 1;
+    QVERIFY(!restarted->close());
+    QCOMPARE(m_ui->asked.last().sText, QStringLiteral("Wait until data exchange will has been finished"));
+    QVERIFY(QTest::qWaitFor([r] { return !r->bReadCfg; }, 10000));
+    // A firmware update in progress refuses the close as well (the loop is
+    // stopped first so that the flag stays set while the close is tried).
+    r->stopThread();
+    QVERIFY(r->wait(5000));
+    r->bWriteFirmware = 1;
+    QVERIFY(!restarted->close());
+    QCOMPARE(m_ui->asked.last().sText, QStringLiteral("Wait until data exchange will has been finished"));
+    r->bWriteFirmware = 0;
+    QVERIFY(restarted->close());
+    QPointer<QRequest> guard(r);
+    restarted.reset();
+    QVERIFY(guard.isNull());
+}
+
+void TestMainWindow::connectionDialogRestarts()
+{
+    auto w = makeWindow();
+    w->show();
+    QStringList args;
+    w->setStartDetachedHook([&](const QString &, const QStringList &a, const QString &) {
+        args = a;
+        return true;
+    });
+    m_ui->onDialog([](QDialog *d) {
+        d->findChild<QComboBox *>("cbPort")->setEditText("COM4");
+        d->findChild<QComboBox *>("cbBaudrate")->setCurrentIndex(3);
+        d->findChild<QSpinBox *>("sbAddr")->setValue(7);
+        d->findChild<QPushButton *>("pbAccept")->click();
+        return d->result();
+    });
+    child<QPushButton>(w.get(), "pbConnection")->click();
+    QCOMPARE(m_ui->asked.last().sText, QStringLiteral("QConnectParam"));
+    QCOMPARE(g_connParam.sPort, QStringLiteral("COM4"));
+    QCOMPARE(g_connParam.sBaudRate, QStringLiteral("9600"));
+    QCOMPARE(g_connParam.iIndexBaudrate, 3);
+    QCOMPARE(g_connParam.iAddr, 7);
+    QVERIFY(!w->isVisible());
+    QCOMPARE(args.first(), QStringLiteral("restart"));
+
+    // Declining changes nothing.
+    g_bRestart = false;
+    auto w2 = makeWindow();
+    w2->show();
+    m_ui->onDialog([](QDialog *d) {
+        d->findChild<QSpinBox *>("sbAddr")->setValue(99);
+        d->findChild<QPushButton *>("pbDecline")->click();
+        return d->result();
+    });
+    child<QPushButton>(w2.get(), "pbConnection")->click();
+    QCOMPARE(g_connParam.iAddr, 7);
+    QVERIFY(w2->isVisible());
 }
 
 void TestMainWindow::restartReadsWhatWasWritten()

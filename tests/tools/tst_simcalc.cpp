@@ -194,6 +194,7 @@ private slots:
     void framingResyncs();
     void requestLogKeepsOrder();
     void wireTimingHoldsAnswers();
+    void wireTimedLineEndsFramesAtTheGap();
     void imageFiles();
     void commandLine();
 };
@@ -605,6 +606,19 @@ void TestSimCalc::wireTimingHoldsAnswers()
     // 8 request bytes + 59 answer bytes at 1.04 ms each, plus 3.6 ms of frame gap.
     QCOMPARE(rig.line->exchange(readRequest(257, 27), 59).size(), 59);
     QVERIFY2(rig.line->firstByteMs >= 72, qPrintable(QString::number(rig.line->firstByteMs)));
+}
+
+void TestSimCalc::wireTimedLineEndsFramesAtTheGap()
+{
+    Rig rig(SimModel::M742New);
+    QVERIFY(rig.ok());
+    rig.calc.setWireTiming(true, 115200);
+    // The echo probe is dropped once the line has been quiet for a frame gap,
+    // so a request a few milliseconds later is answered at once.
+    rig.line->send(QByteArray::fromHex("0102030405060708"));
+    QThread::msleep(5);
+    QCOMPARE(rig.line->exchange(readRequest(259, 1), 7).size(), 7);
+    QVERIFY2(rig.line->firstByteMs < 50, qPrintable(QString::number(rig.line->firstByteMs)));
 }
 
 void TestSimCalc::imageFiles()

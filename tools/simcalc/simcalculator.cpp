@@ -365,7 +365,7 @@ QVector<SimChunk> SimCalculator::poll(qint64 nowMs)
 {
     QMutexLocker lock(&m_mutex);
     QVector<SimChunk> out;
-    if (!m_rx.isEmpty() && nowMs - m_rxLastMs >= kSilenceMs)
+    if (!m_rx.isEmpty() && nowMs - m_rxLastMs >= frameSilenceMs())
         extractFrames(nowMs, true, &out);
     return out;
 }
@@ -373,7 +373,14 @@ QVector<SimChunk> SimCalculator::poll(qint64 nowMs)
 qint64 SimCalculator::nextPollMs() const
 {
     QMutexLocker lock(&m_mutex);
-    return m_rx.isEmpty() ? -1 : m_rxLastMs + kSilenceMs;
+    return m_rx.isEmpty() ? -1 : m_rxLastMs + frameSilenceMs();
+}
+
+int SimCalculator::frameSilenceMs() const
+{
+    if (!m_wireTiming)
+        return kSilenceMs;
+    return qMax(2, int(std::ceil(interFrameGapMs(m_baud))));
 }
 
 void SimCalculator::extractFrames(qint64 nowMs, bool atSilence, QVector<SimChunk> *out)

@@ -121,7 +121,9 @@ public:
     /// Empties the write and request logs and the counters.
     void clearRecords();
 
-    /// A line quiet this long drops an incomplete frame.
+    /// A line quiet this long drops an incomplete frame. With wire timing the
+    /// device keeps to the RTU rule instead: a silence of 3.5 characters (at
+    /// least 2 ms on the millisecond clock) ends a frame, as on a real line.
     static constexpr int kSilenceMs = 100;
 
 private:
@@ -145,6 +147,7 @@ private:
     void extractFrames(qint64 nowMs, bool atSilence, QVector<SimChunk> *out);
     void fragment(const QByteArray &bytes, qint64 at, int faultIndex, QVector<SimChunk> *out);
     bool lineEchoes() const;
+    int frameSilenceMs() const;
 
     mutable QMutex m_mutex;
     const SimModel m_model;

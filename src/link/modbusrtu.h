@@ -1,0 +1,70 @@
+#pragma once
+/// \file modbusrtu.h
+/// Pure Modbus RTU helpers of the device link: the checksum, the two request
+/// frames the program sends, the classification of answers and the text of a
+/// frame-log line. Nothing here touches a port, so all of it is tested alone.
+///
+/// Frame fields (register numbers, counts) are big-endian as Modbus has them;
+/// register payloads are copies of device memory and stay little-endian.
+
+#include <QByteArray>
+#include <QtGlobal>
+
+namespace modbus {
+
+constexpr quint8 kFnRead = 0x03;  ///< read holding registers
+constexpr quint8 kFnWrite = 0x10; ///< write multiple registers
+constexpr int kWriteAnswerLen = 8;
+constexpr int kExceptionLen = 5;
+
+/// CRC-16/MODBUS (reflected 0xA001, initial 0xFFFF, table-driven) of `data`.
+quint16 calcCrc(const QByteArray &data);
+/// `frame` with its CRC appended, low byte first.
+QByteArray withCrc(QByteArray frame);
+
+/// Function-3 request: address, 0x03, first register, register count, CRC.
+QByteArray readRequest(quint8 iAddress, quint16 iFirstRegister, quint16 iCount);
+/// Function-16 request: address, 0x10, first register, a quantity field of
+/// 0x0000 (the calculators ignore it and the program has always sent zero),
+/// the byte count, the payload padded with one zero byte to an even length, CRC.
+/// The byte count is the padded length, low 8 bits.
+QByteArray writeRequest(quint8 iAddress, quint16 iFirstRegister, const QByteArray &payload);
+
+/// Bytes a read of `iCount` registers expects: 2 x count + 5.
+int readAnswerLength(int iCount);
+
+/// True once `answer` (the bytes after an echoed request, if the line echoes)
+/// holds a whole frame: an exception frame at 5 bytes, a read answer at the length
+/// its byte count states, a write answer at 8 bytes. Any other start waits
+/// for `iExpectedLen` bytes, as an unrecognised answer is judged by its length.
+bool answerComplete(const QByteArray &answer, int iExpectedLen);
+
+/// Outcome of a read answer from slave `iAddress` (echo already removed):
+/// `errTimeout` when empty; `errCrc` when the CRC over the whole answer is not
+/// 0, or the answer is not from `iAddress`, not function 3 and not as long as
+/// its byte count says (damaged frames, retried like a bad CRC);
+/// `errExchange` for an exception answer; else `errOk`.
+int readAnswerCode(const QByteArray &answer, quint8 iAddress);
+/// Outcome of a write answer from slave `iAddress`: `errTimeout` when empty;
+/// `errCrc` when the CRC is not 0, the answer is shorter than an exception
+/// frame, comes from another address or carries a function other than 0x10
+/// or its exception; `errOk` for 0x10; for an exception the code of its
+/// exception byte (`writeExceptionCode`).
+int writeAnswerCode(const QByteArray &answer, quint8 iAddress);
+
+/// The payload a good read answer of `iFirstRegister` contributes to the read
+/// accumulator: nothing for the model register 1800; the first data byte for
+/// 259, 1540 and 1541; the first data byte and a zero byte for the unit words
+/// 535 and 536; the data bytes its byte count states for every other register.
+QByteArray readPayload(quint16 iFirstRegister, const QByteArray &answer);
+
+/// Data bytes of a good read answer (from its fourth byte, as many as its byte
+/// count states and the answer holds).
+QByteArray answerData(const QByteArray &answer);
+
+/// Byte text of a frame-log line: two lowercase hex digits and a blank per
+/// byte; after every sixteenth byte "\r\n" and "\t\t   " continue the frame on
+/// an indented line.
+QByteArray frameLogText(const QByteArray &buf);
+
+} // namespace modbus

@@ -1,0 +1,693 @@
+#include "qrequest.h"
+
+#include "images/globals.h"
+#include "linkerrors.h"
+#include "modbusrtu.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSerialPort>
+
+#include <cmath>
+
+std::atomic<bool> g_bEcho{false};
+
+namespace {
+constexpr int kIdlePollMs = 200; ///< the loop's idle sleep, cut short by any request
+constexpr int kPollStepMs = 20;  ///< longest single wait inside an exchange
+constexpr int kFrameOutMs = 100; ///< time a frame may take to leave the port
+constexpr int kRawQuietMs = 85;  ///< raw collection ends this long after the last byte
+const char *const kDirRequest = "request: ";
+const char *const kDirAnswer = "answear: ";
+} // namespace
+
+QRequest::QRequest(QConnParam par, QObject *parent)
+    : QThread(parent), connParam(par), m_clock([] { return QDateTime::currentDateTime(); })
+{
+    calibr741.iCrc = 0;
+    calibr742.iCrc = 0;
+    calibr743.iCrc = 0;
+    m_sLogDir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+    resetAnswerTimeout();
+    m_lineClock.start();
+}
+
+QRequest::~QRequest()
+{
+    if (isRunning()) {
+        stopThread();
+        wait();
+    }
+}
+
+// ---- the loop ------------------------------------------------------------------
+
+void QRequest::run()
+{
+    {
+        QSerialPort port;
+        port.setObjectName(QStringLiteral("SerialPort"));
+        pPort = &port;
+        connect(&port, &QSerialPort::readyRead, this, &QRequest::slotPortReadyRead, Qt::DirectConnection);
+
+        // A stop asked for before the loop began is kept: bQuit and bAbort
+        // are left as they are.
+        bReadCfg = 0;
+        bWriteCfg = 0;
+        bIdentify = 0;
+        bWriteFirmware = 0;
+        bLogChann = false;
+        iLastError = errOk;
+        bRunning = true;
+
+        while (!bQuit) {
+            serveJob();
+            serveRequests();
+            serveJob();
+            if (!bQuit)
+                m_wake.sleep(kIdlePollMs);
+        }
+        emit sigInfo(QStringLiteral("Поток опроса завершён"));
+        doClosePort();
+
+        // A GUI call that arrives now finds no loop to run it.
+        QMutexLocker lock(&m_jobMutex);
+        pPort = nullptr;
+        if (m_pJob) {
+            m_pJob = nullptr;
+            m_bJobDone = true;
+            m_bJobRan = false;
+            m_jobCond.wakeAll();
+        }
+    }
+    bAbort = 0;
+}
+
+void QRequest::serveRequests()
+{
+    const TLinkTiming t = timing();
+    if (bReadFloatOrder) {
+        emit sigBlockUI(true);
+        iFloatOrder = qint16(readFloatOrder());
+        doClosePort();
+        bReadFloatOrder = 0;
+        emit sigBlockUI(false);
+    }
+    if (bWriteFirmware) {
+        emit sigBlockUI(true);
+        setAnswerTimeout(t.iFirmwareTimeoutMs);
+        updateInterfaceFirmware();
+        doClosePort();
+        bWriteFirmware = 0;
+        resetAnswerTimeout();
+        emit sigBlockUI(false);
+    }
+    if (bWriteCfg) {
+        emit sigBlockUI(true);
+        setAnswerTimeout(t.iWriteTimeoutMs);
+        switch (g_iDevType) {
+        case typeDev741:
+            writeConfiguration741();
+            break;
+        case typeDev742Old:
+            writeConfiguration742Old();
+            break;
+        case typeDev743:
+            writeConfiguration743();
+            break;
+        case typeDev742New:
+        case typeDev742Tu2010:
+        case typeDev742Tu2015:
+            writeConfiguration742New();
+            break;
+        default:
+            break;
+        }
+        resetAnswerTimeout();
+        doClosePort();
+        bWriteCfg = 0;
+        emit sigBlockUI(false);
+    }
+    if (bReadCfg) {
+        emit sigBlockUI(true);
+        // The read's time-out stays in force afterwards, so an identification
+        // that follows a read waits as briefly as the read did.
+        setAnswerTimeout(t.iReadTimeoutMs);
+        readConfiguration();
+        doClosePort();
+        emit sigBlockUI(false);
+        bReadCfg = 0;
+    }
+    if (bIdentify) {
+        emit sigBlockUI(true);
+        identifyDevice();
+        if (iLastError == errOk) {
+            readRegisters(quint8(connParam.iAddr), 257, 27, tr("Calibr const reading"));
+            if (iLastError == errOk)
+                copyCalibration();
+        }
+        // The port stays open for the read or write that usually follows.
+        bIdentify = 0;
+        emit sigBlockUI(false);
+    }
+}
+
+void QRequest::copyCalibration()
+{
+    const QByteArray data = modbus::answerData(lastAnswer());
+    auto copy = [&data](void *pBlock, int iMax) {
+        memcpy(pBlock, data.constData(), size_t(qMin(data.size(), iMax)));
+    };
+    switch (g_iDevType) {
+    case typeDev741:
+        copy(&calibr741, kCalibrData);
+        break;
+    case typeDev742Old:
+    case typeDev742New:
+        copy(&calibr742, kCalibrData);
+        break;
+    case typeDev743:
+        copy(&calibr743, kCalibrData743);
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- calls from the GUI ------------------------------------------------------------
+
+bool QRequest::callInWorker(const std::function<void()> &job)
+{
+    if (QThread::currentThread() == this) {
+        job();
+        return true;
+    }
+    // A call made from inside another one's event pumping would queue behind
+    // itself; it is refused instead.
+    if (m_pCaller.load() == QThread::currentThread())
+        return false;
+    QMutexLocker call(&m_callMutex);
+    m_pCaller = QThread::currentThread();
+    struct TCallerReset {
+        std::atomic<QThread *> &caller;
+        ~TCallerReset() { caller = nullptr; }
+    } callerReset{m_pCaller};
+    {
+        QMutexLocker lock(&m_jobMutex);
+        if (!isRunning() || !bRunning || !pPort)
+            return false;
+        m_pJob = &job;
+        m_bJobDone = false;
+        m_bJobRan = false;
+    }
+    m_wake.wake();
+    for (;;) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QMutexLocker lock(&m_jobMutex);
+        if (m_bJobDone)
+            break;
+        m_jobCond.wait(&m_jobMutex, 5);
+    }
+    // Deliver what the job signalled before the caller goes on, as if the
+    // exchange had run in the caller's thread.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QMutexLocker lock(&m_jobMutex);
+    return m_bJobRan;
+}
+
+void QRequest::serveJob()
+{
+    const std::function<void()> *pJob;
+    {
+        QMutexLocker lock(&m_jobMutex);
+        pJob = m_pJob;
+    }
+    if (!pJob)
+        return;
+    (*pJob)();
+    QMutexLocker lock(&m_jobMutex);
+    m_pJob = nullptr;
+    m_bJobDone = true;
+    m_bJobRan = true;
+    m_jobCond.wakeAll();
+}
+
+int QRequest::openPort(QConnParam par)
+{
+    int iResult = -1;
+    if (!callInWorker([&] { iResult = doOpenPort(par); })) {
+        iLastError = errNotOpen;
+        emit sigErr(errNotOpen);
+    }
+    return iResult;
+}
+
+void QRequest::closePort()
+{
+    callInWorker([this] { doClosePort(); });
+}
+
+void QRequest::slotPortParamChanged(QConnParam par)
+{
+    openPort(par);
+}
+
+int QRequest::writeFloatOrder(int order)
+{
+    int iResult = -1;
+    callInWorker([&] {
+        const quint16 word = quint16(order);
+        const char data[2] = {char(word & 0xFF), char(word >> 8)};
+        writeRegisters(quint8(connParam.iAddr), 1544, data, 2, tr("float sequence writing"));
+        iResult = iLastError == errOk ? 0 : -1;
+        doClosePort();
+    });
+    return iResult;
+}
+
+QString QRequest::readSerialNumber()
+{
+    QString sResult;
+    callInWorker([&] {
+        readRegisters(quint8(connParam.iAddr), 257, 27, tr("Calibr const reading"));
+        if (iLastError != errOk)
+            return;
+        const QByteArray data = modbus::answerData(lastAnswer());
+        if (data.size() > kHardwareNumberLen) {
+            const QByteArray field = data.mid(1, kHardwareNumberLen);
+            const int nul = field.indexOf('\0');
+            sResult = QString::fromLatin1(nul < 0 ? field : field.left(nul));
+        }
+    });
+    return sResult;
+}
+
+void QRequest::stopThread()
+{
+    bAbort = 1;
+    bQuit = 1;
+    // Without a running loop nobody else would clear the abort flag the
+    // caller waits on.
+    if (!isRunning())
+        bAbort = 0;
+}
+
+void QRequest::setAnswerTimeout(int ms)
+{
+    iAnswerTimeout = ms;
+}
+
+void QRequest::resetAnswerTimeout()
+{
+    iAnswerTimeout = timing().iDefaultTimeoutMs;
+}
+
+void QRequest::setTiming(const TLinkTiming &timing)
+{
+    {
+        QMutexLocker lock(&m_timingMutex);
+        m_timing = timing;
+    }
+    resetAnswerTimeout();
+}
+
+TLinkTiming QRequest::timing() const
+{
+    QMutexLocker lock(&m_timingMutex);
+    return m_timing;
+}
+
+void QRequest::setClock(std::function<QDateTime()> clock)
+{
+    m_clock = clock ? std::move(clock) : [] { return QDateTime::currentDateTime(); };
+}
+
+void QRequest::setLogDirectory(const QString &sDir)
+{
+    QMutexLocker lock(&m_logMutex);
+    m_sLogDir = sDir;
+}
+
+QString QRequest::logFileName() const
+{
+    QMutexLocker lock(&m_logMutex);
+    return sLogFileName;
+}
+
+QByteArray QRequest::lastAnswer() const
+{
+    QMutexLocker lock(&m_answerMutex);
+    return answerData;
+}
+
+// ---- port ------------------------------------------------------------------------
+
+qint32 QRequest::baudRateOfIndex(int iIndexBaudrate)
+{
+    static const qint32 rates[] = {1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200};
+    if (iIndexBaudrate < 0 || iIndexBaudrate > 7)
+        return 19200;
+    return rates[iIndexBaudrate];
+}
+
+int QRequest::echoWaitMs(qint32 iBaud)
+{
+    int iMargin = 0;
+    switch (iBaud) {
+    case 2400:
+        iMargin = 330;
+        break;
+    case 4800:
+        iMargin = 250;
+        break;
+    case 9600:
+    case 19200:
+        iMargin = 150;
+        break;
+    default:
+        break;
+    }
+    return int((15000 + qint64(iBaud) - 1) / qMax<qint32>(iBaud, 1)) + iMargin;
+}
+
+int QRequest::doOpenPort(const QConnParam &par)
+{
+    connParam = par;
+    if (!pPort)
+        return -1;
+    if (pPort->isOpen())
+        pPort->close();
+    if (!par.sPort.contains(QLatin1String("COM")))
+        emit sigInfo(QStringLiteral("ОШИБКА ИМЕНИ ПОРТА - ") + par.sPort);
+    pPort->setPortName(par.sPort);
+    if (!pPort->open(QIODevice::ReadWrite)) {
+        const int iPortError = int(pPort->error());
+        qDebug() << "port->error()=" << iPortError;
+        const int iCode = portErrorCode(iPortError);
+        emit sigErr(iCode);
+        iLastError = iCode;
+        return -1;
+    }
+    const qint32 iBaud = baudRateOfIndex(par.iIndexBaudrate);
+    pPort->setBaudRate(iBaud);
+    pPort->setDataBits(QSerialPort::Data8);
+    pPort->setParity(QSerialPort::NoParity);
+    pPort->setStopBits(QSerialPort::OneStop);
+    pPort->setFlowControl(QSerialPort::NoFlowControl);
+    // Lines without modem control (pseudo-terminals, some adapters) refuse
+    // DTR; that is no reason to give up the port.
+    pPort->setDataTerminalReady(true);
+    pPort->clearError();
+    pause(timing().iSettleMs);
+    emit sigInfo(tr("New communication params: ") + par.sPort + QLatin1Char(':') +
+                 QString::number(pPort->baudRate()) + QLatin1Char(':') + QString::number(par.iAddr));
+    return 0;
+}
+
+void QRequest::doClosePort()
+{
+    if (pPort && pPort->isOpen())
+        pPort->close();
+}
+
+void QRequest::pause(int iMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!bAbort) {
+        const qint64 left = iMs - t.elapsed();
+        if (left <= 0)
+            break;
+        QThread::msleep(ulong(qMin<qint64>(left, kPollStepMs)));
+    }
+}
+
+void QRequest::pollPort(int iMs)
+{
+    if (iMs <= 0)
+        return;
+    if (!pPort || !pPort->isOpen()) {
+        QThread::msleep(ulong(iMs));
+        return;
+    }
+    QElapsedTimer t;
+    t.start();
+    const bool bReady =
+        pPort->bytesToWrite() > 0 ? pPort->waitForBytesWritten(iMs) : pPort->waitForReadyRead(iMs);
+    // readyRead normally delivered the bytes already; this picks up any that
+    // arrived while the port was busy writing.
+    if (pPort->bytesAvailable() > 0)
+        slotPortReadyRead();
+    // A port in error returns at once; do not spin on it.
+    if (!bReady && t.elapsed() < iMs / 2)
+        QThread::msleep(ulong(iMs - t.elapsed()));
+}
+
+void QRequest::slotPortReadyRead()
+{
+    if (!pPort || QThread::currentThread() != pPort->thread() || !pPort->isOpen())
+        return;
+    if (bDiscardInput) {
+        pPort->readAll();
+        return;
+    }
+    const int iExpected = iExpectedLen;
+    QByteArray buf;
+    QByteArray whole;
+    if (iExpected != 0 && pPort->bytesAvailable() == iExpected) {
+        buf = pPort->read(iExpected);
+        QMutexLocker lock(&m_answerMutex);
+        answerData += buf;
+        whole = answerData;
+    } else {
+        buf = pPort->readAll();
+        QMutexLocker lock(&m_answerMutex);
+        answerData += buf;
+        whole = buf;
+    }
+    if (!whole.isEmpty() && !m_bRawCollect)
+        logChann(whole, QLatin1String(kDirAnswer));
+}
+
+// ---- frames ------------------------------------------------------------------------
+
+uint QRequest::calcCrc(QByteArray data)
+{
+    return modbus::calcCrc(data);
+}
+
+void QRequest::sendFrame(QByteArray frame)
+{
+    bDiscardInput = true;
+    if (!pPort || !pPort->isOpen()) {
+        doOpenPort(connParam);
+        if (!pPort || !pPort->isOpen())
+            return;
+    }
+    if (bLogChann)
+        logChann(frame, QLatin1String(kDirRequest));
+    if (bAbort)
+        return;
+    // A frame is told from the one before it by a silence of 3.5 characters
+    // (1.75 ms above 19200 baud). Once an answer came the request is long
+    // gone; the echo probe, which nobody answers, can be followed that
+    // closely: at 38400 baud and more its listening time is shorter than the
+    // probe itself.
+    const qint64 iQuiet = m_iQuietUntilMs - m_lineClock.elapsed();
+    if (iQuiet > 0)
+        pause(int(iQuiet));
+    pPort->clear(QSerialPort::AllDirections);
+    {
+        QMutexLocker lock(&m_answerMutex);
+        answerData.clear();
+    }
+    pPort->write(frame);
+    const qint32 iBaud = baudRateOfIndex(connParam.iIndexBaudrate);
+    const double dCharMs = 10000.0 / iBaud;
+    m_iQuietUntilMs = m_lineClock.elapsed() +
+                      qint64(std::ceil(frame.size() * dCharMs + (iBaud > 19200 ? 1.75 : 3.5 * dCharMs)));
+    bDiscardInput = false;
+    QElapsedTimer t;
+    t.start();
+    while (pPort->bytesToWrite() > 0 && t.elapsed() < kFrameOutMs && !bAbort)
+        pollPort(int(qMin<qint64>(kPollStepMs, kFrameOutMs - t.elapsed())));
+}
+
+int QRequest::echoLength() const
+{
+    return g_bEcho ? requestData.size() : 0;
+}
+
+bool QRequest::waitAnswer()
+{
+    // The time-out bounds the device's silence, not the transfer: a long
+    // answer at a low rate takes longer on the wire than the time-out itself
+    // (246 bytes need 2 s at 1200 baud), so the frames' wire time is added.
+    const qint32 iBaud = baudRateOfIndex(connParam.iIndexBaudrate);
+    const qint64 iWireMs = (qint64(requestData.size() + iExpectedLen) * 10 * 1000 + iBaud - 1) / iBaud;
+    const qint64 iTimeout = iAnswerTimeout + iWireMs;
+    const int iEcho = echoLength();
+    QElapsedTimer t;
+    t.start();
+    for (;;) {
+        if (bAbort)
+            return false;
+        // Nothing was sent on a port that would not open: no answer can come.
+        if (!pPort || !pPort->isOpen())
+            return true;
+        {
+            QMutexLocker lock(&m_answerMutex);
+            if (answerData.size() > iEcho && modbus::answerComplete(answerData.mid(iEcho), iExpectedLen))
+                return true;
+        }
+        const qint64 left = iTimeout - t.elapsed();
+        if (left <= 0)
+            return true;
+        pollPort(int(qMin<qint64>(left, kPollStepMs)));
+    }
+}
+
+void QRequest::transact(TRequestKind kind, const QString &stepText)
+{
+    const int iAttempts = qMax<int>(1, iRetries);
+    for (int attempt = 0; attempt < iAttempts; ++attempt) {
+        // An abort must never leave a clean code behind: the operation would
+        // go on as if the request had succeeded.
+        if (bAbort) {
+            iLastError = errCancelled;
+            return;
+        }
+        sendFrame(requestData);
+        emit sigInfo(stepText);
+        bDiscardInput = false;
+        if (!waitAnswer()) {
+            iLastError = errCancelled;
+            return;
+        }
+        bDiscardInput = true;
+        int iCode;
+        {
+            QMutexLocker lock(&m_answerMutex);
+            // Whatever came back followed the whole request: the line is free.
+            if (!answerData.isEmpty())
+                m_iQuietUntilMs = 0;
+            // On an echoing line the request comes back first; what follows
+            // it is the device's answer, for reads and writes alike.
+            answerData.remove(0, qMin(echoLength(), answerData.size()));
+            const quint8 iAddress = quint8(requestData.at(0));
+            iCode = kind == TRequestKind::Read ? modbus::readAnswerCode(answerData, iAddress)
+                                               : modbus::writeAnswerCode(answerData, iAddress);
+        }
+        if (iCode == errOk) {
+            iLastError = errOk;
+            return;
+        }
+        emit sigErr(iCode);
+        iLastError = iCode;
+        if (kind == TRequestKind::Read && iCode == errExchange)
+            return;
+        if (kind == TRequestKind::Read && iCode == errTimeout)
+            pause(timing().iUnansweredPauseMs);
+    }
+}
+
+void QRequest::readRegisters(uchar address, ushort firstRegister, int count, QString stepText)
+{
+    ++iReqCounter;
+    iExpectedLen = modbus::readAnswerLength(count);
+    emit setProgress(iReqCounter);
+    requestData = modbus::readRequest(address, firstRegister, quint16(count));
+    iRequestCrc = modbus::calcCrc(requestData.left(requestData.size() - 2));
+    transact(TRequestKind::Read, stepText);
+    if (iLastError == errOk)
+        readData += modbus::readPayload(firstRegister, lastAnswer());
+}
+
+void QRequest::writeRegisters(uchar address, ushort firstRegister, const char *data, int length,
+                              QString stepText)
+{
+    ++iReqCounter;
+    emit setProgress(iReqCounter);
+    iExpectedLen = modbus::kWriteAnswerLen;
+    requestData = modbus::writeRequest(address, firstRegister, QByteArray(data, length));
+    iRequestCrc = modbus::calcCrc(requestData.left(requestData.size() - 2));
+    transact(TRequestKind::Write, stepText);
+}
+
+void QRequest::receiveRaw(QByteArray *buffer, int expectedLength)
+{
+    if (bAbort)
+        return;
+    const int iQuiet0 = echoWaitMs(baudRateOfIndex(connParam.iIndexBaudrate));
+    iExpectedLen = expectedLength;
+    m_bRawCollect = true;
+    bDiscardInput = false;
+    // Bytes are collected once, through the same path as every answer; the
+    // caller's buffer receives a copy at the end.
+    int iLimit = iQuiet0;
+    int iSeen = 0;
+    QElapsedTimer t;
+    t.start();
+    while (!bAbort && t.elapsed() < iLimit) {
+        pollPort(int(qMin<qint64>(kPollStepMs, iLimit - t.elapsed())));
+        const int iNow = lastAnswer().size();
+        if (iNow > iSeen) {
+            iSeen = iNow;
+            iLimit = kRawQuietMs;
+            t.restart();
+        }
+    }
+    m_bRawCollect = false;
+    bDiscardInput = true;
+    const QByteArray got = lastAnswer();
+    if (buffer)
+        *buffer = got;
+    logChann(got, QLatin1String(kDirAnswer));
+}
+
+void QRequest::checkEcho()
+{
+    iEchoTry = 0;
+    while (iEchoTry < iRetries && !bAbort) {
+        requestData = QByteArray::fromHex("0102030405060708");
+        sendFrame(requestData);
+        qDebug() << "iLastError=" << int(iLastError);
+        if (iLastError != errOk) {
+            emit sigErr(iLastError);
+            return;
+        }
+        emit sigInfo(tr("Echo checking..."));
+        QByteArray got;
+        receiveRaw(&got, 0);
+        if (got.isEmpty()) {
+            g_bEcho = false;
+            iLastError = errOk;
+        } else if (got == requestData) {
+            g_bEcho = true;
+        }
+        return;
+    }
+}
+
+// ---- frame log -----------------------------------------------------------------------
+
+void QRequest::logChann(QByteArray buf, QString direction)
+{
+    if (!bLogChann)
+        return;
+    const QDateTime now = m_clock();
+    QMutexLocker lock(&m_logMutex);
+    const QString sDir = m_sLogDir + QStringLiteral("/log");
+    QDir().mkpath(sDir);
+    sLogFileName =
+        sDir + QStringLiteral("/ch") + now.toString(QStringLiteral("yyyy.MM.dd")) + QStringLiteral(".log");
+    QFile file(sLogFileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return;
+    file.write(now.toString(QStringLiteral("hh:mm:ss.zzz: ")).toLatin1() + direction.toLatin1() +
+               modbus::frameLogText(buf) + '\n');
+    file.close();
+}

@@ -1,0 +1,230 @@
+#pragma once
+/// \file qrequest.h
+/// The exchange thread: every byte to and from the calculator goes through
+/// one `QRequest`.
+///
+/// Threading. The serial port belongs to the exchange thread alone: `run()`
+/// creates it, drives it with short blocking waits (`waitForReadyRead`,
+/// `waitForBytesWritten`, at most 20 ms each, so every wait sees `bAbort`
+/// promptly) and destroys it when the loop ends. No other thread ever touches
+/// it. The GUI asks for an operation by setting one request flag and pumping
+/// events until the thread clears it, then reads `iLastError` and the result
+/// members. The few functions the GUI calls itself (`openPort`, `closePort`,
+/// `writeFloatOrder`, `readSerialNumber`, `slotPortParamChanged`) are handed to
+/// the exchange thread, which runs them between two operations while the
+/// caller pumps events; the callers only use them while no request flag is
+/// set, so nothing waits behind an operation.
+///
+/// Shared state: the request flags, `bAbort`, `bQuit`, `bLogChann`,
+/// `bRunning`, `iLastError`, `iRetries` and the answer-collection state are
+/// atomics; `answerData` and the frame-log file name are guarded by mutexes.
+/// The worker clears a request flag only after the operation's results (the
+/// global configuration record, `iFloatOrder`, the calibration blocks) are in
+/// place, and the GUI reads them only after seeing the flag clear.
+///
+/// A configuration read fills a scratch copy of the image; the model's global
+/// record receives it only when the whole read succeeded, so a failed or
+/// aborted read leaves the record as it was.
+
+#include "calibrconst.h"
+#include "images/connparam.h"
+#include "requestflag.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QMutex>
+#include <QString>
+#include <QThread>
+#include <QWaitCondition>
+
+#include <atomic>
+#include <functional>
+
+class QSerialPort;
+
+/// Waits of the link. The defaults are the program's; tests shorten those a
+/// test is not about.
+struct TLinkTiming {
+    int iSettleMs = 1500;           ///< after opening the port, before the first frame
+    int iDefaultTimeoutMs = 1000;   ///< answer time-out outside reads and writes
+    int iReadTimeoutMs = 500;       ///< answer time-out of a configuration read
+    int iWriteTimeoutMs = 700;      ///< answer time-out of a configuration write
+    int iFirmwareTimeoutMs = 15000; ///< answer time-out of a firmware update
+    int iUnansweredPauseMs = 50;    ///< pause after an unanswered read attempt
+};
+
+/// Set when the line returns every byte sent (an echoing RS-485 adapter);
+/// then the echoed request is taken off the front of every answer. Written
+/// by the echo test in the exchange thread.
+extern std::atomic<bool> g_bEcho;
+
+class QRequest : public QThread
+{
+    Q_OBJECT
+
+public:
+    /// The main window passes a copy of `g_connParam` and no parent. The port
+    /// is not opened here.
+    explicit QRequest(QConnParam par, QObject *parent = nullptr);
+    /// Stops the loop if it still runs and waits for it.
+    ~QRequest() override;
+
+    // ---- shared with the GUI ----------------------------------------------------
+    TRequestFlag bReadCfg{&m_wake};       ///< request: read the configuration of `g_iDevType`
+    TRequestFlag bAbort{&m_wake};         ///< set by stopThread(): every wait ends with errCancelled
+    std::atomic<bool> bLogChann{false};   ///< frame log on
+    TRequestFlag bWriteCfg{&m_wake};      ///< request: write the configuration of `g_iDevType`
+    TRequestFlag bIdentify{&m_wake};      ///< request: identify the device, then read its calibration block
+    TRequestFlag bWriteFirmware{&m_wake}; ///< request: update the interface firmware (not waited for)
+    std::atomic<bool> bFirmwareOldRules{false}; ///< with bWriteFirmware: the Old-rules image
+    TRequestFlag bReadFloatOrder{&m_wake};      ///< request: read the float byte order into iFloatOrder
+    std::atomic<bool> bRunning{false};          ///< set when the loop runs; never cleared
+    /// TErrCode of the last exchange; the GUI may reset it between operations.
+    std::atomic<int> iLastError{0};
+    TCalibrConst calibr742{}; ///< calibration block of a 742 (either rule set)
+    TCalibrConst calibr741{};
+    TCalibrConst743 calibr743{};
+    qint16 iFloatOrder = 0;           ///< 0..3, -1 (other value), -2 (unsupported) or an error code
+    std::atomic<quint8> iRetries{10}; ///< attempts per request; the GUI may change it between operations
+
+    // ---- called by the GUI ------------------------------------------------------
+    /// (Re)opens the port with `par`; 0 on success, -1 on failure (the
+    /// negated port error is then in iLastError and signalled). Waits the
+    /// settle time after a successful open.
+    int openPort(QConnParam par);
+    /// Closes the port if it is open.
+    void closePort();
+    /// Ends any exchange in progress (errCancelled) and the loop. The loop
+    /// clears `bAbort` as its last act; wait for that, then for the thread.
+    void stopThread();
+    void setAnswerTimeout(int ms);
+    /// Back to the default answer time-out (1000 ms).
+    void resetAnswerTimeout();
+    /// Writes float byte order `order` (0..3) to register 1544 and closes the
+    /// port; 0 on success, -1 on failure.
+    int writeFloatOrder(int order);
+    /// The device's serial number from its calibration block, or an empty
+    /// text. The port stays open.
+    QString readSerialNumber();
+
+    // ---- seams --------------------------------------------------------------------
+    void setTiming(const TLinkTiming &timing);
+    TLinkTiming timing() const;
+    /// The clock of the date blocks a write sends and of the frame log. Set
+    /// it before start() or between operations.
+    void setClock(std::function<QDateTime()> clock);
+    /// Directory under which the frame log goes to "log/ch<yyyy.MM.dd>.log";
+    /// the program directory unless set.
+    void setLogDirectory(const QString &sDir);
+    /// Path of the frame-log file last written.
+    QString logFileName() const;
+    /// Bytes of the answer to the last request (echo removed).
+    QByteArray lastAnswer() const;
+
+    /// Passport records of a sensor kind (0 flowmeters, 1 thermometers,
+    /// 2 pressure meters) a model's image holds: 5, 4, 4 on a 741, 6 on the
+    /// others, 0 for an unknown type or kind.
+    static int maxDescribedSensors(int iTypeDev, int iKind);
+    static uint calcCrc(QByteArray data);
+    /// Baud rate of an index of the connection parameters (0 1200 .. 7 115200,
+    /// any other 19200).
+    static qint32 baudRateOfIndex(int iIndexBaudrate);
+    /// How long the echo test listens before it decides the line is silent.
+    static int echoWaitMs(qint32 iBaud);
+
+signals:
+    void sigErr(int iErrCode);
+    void sigInfo(QString sMsg);
+    void sigBlockUI(bool flag);
+    void setProgress(quint8 iPercent);
+
+public slots:
+    /// Reopens the port with new parameters (nothing in the program uses it).
+    void slotPortParamChanged(QConnParam par);
+    /// Collects received bytes into answerData (runs in the exchange thread
+    /// while it waits for an answer).
+    void slotPortReadyRead();
+    /// Appends one line to the frame log while `bLogChann` is set.
+    void logChann(QByteArray buf, QString direction);
+
+protected:
+    void run() override;
+
+    // ---- operations, run by the loop -----------------------------------------------
+    void readConfiguration();
+    /// Commits the read accumulator to the global record of `iTypeDev`
+    /// (offset 4 on) and recomputes the derived bytes.
+    void storeReadImage(int iTypeDev);
+    void writeConfiguration741();
+    void writeConfiguration742Old();
+    void writeConfiguration742New();
+    void writeConfiguration743();
+    void identifyDevice();
+    int readFloatOrder();
+    /// Firmware transfer: not part of this build; answers with a notice.
+    void updateInterfaceFirmware();
+
+    // ---- link layer -------------------------------------------------------------
+    void sendFrame(QByteArray frame);
+    void readRegisters(uchar address, ushort firstRegister, int count, QString stepText);
+    void writeRegisters(uchar address, ushort firstRegister, const char *data, int length, QString stepText);
+    void receiveRaw(QByteArray *buffer, int expectedLength);
+    void checkEcho();
+
+private:
+    enum class TRequestKind { Read, Write };
+
+    int doOpenPort(const QConnParam &par);
+    void doClosePort();
+    /// Runs `job` in the exchange thread and waits for it, pumping events;
+    /// false when the loop does not run (the job did not run).
+    bool callInWorker(const std::function<void()> &job);
+    void serveJob();
+    void serveRequests();
+    void transact(TRequestKind kind, const QString &stepText);
+    /// Waits for a whole answer; false on abort.
+    bool waitAnswer();
+    /// Lets the port work for up to `iMs`: flushes pending output, collects input.
+    void pollPort(int iMs);
+    /// Sleeps up to `iMs`, ending early on abort.
+    void pause(int iMs);
+    int echoLength() const;
+    void writeConfiguration(int iDevType);
+    void copyCalibration();
+    void alignReadData(int iSize);
+
+    TWakeup m_wake;
+    TRequestFlag bQuit{&m_wake};
+
+    quint16 iRequestCrc = 0;
+    QSerialPort *pPort = nullptr; ///< exists only while run() runs; exchange thread only
+    QConnParam connParam;
+    std::atomic<bool> bDiscardInput{true};
+    std::atomic<int> iExpectedLen{0};
+    std::atomic<int> iAnswerTimeout{1000};
+    QByteArray answerData; ///< guarded by m_answerMutex
+    mutable QMutex m_answerMutex;
+    QByteArray requestData;
+    QByteArray readData;
+    QString sLogFileName; ///< guarded by m_logMutex
+    mutable QMutex m_logMutex;
+    QString m_sLogDir;
+    quint8 iReqCounter = 0;
+    quint8 iEchoTry = 0;
+    bool m_bRawCollect = false;
+    QElapsedTimer m_lineClock; ///< exchange thread: when the line may carry our next frame
+    qint64 m_iQuietUntilMs = 0;
+
+    TLinkTiming m_timing;
+    mutable QMutex m_timingMutex;
+    std::function<QDateTime()> m_clock;
+
+    QMutex m_callMutex; ///< one GUI call at a time
+    std::atomic<QThread *> m_pCaller{nullptr};
+    QMutex m_jobMutex;
+    QWaitCondition m_jobCond;
+    const std::function<void()> *m_pJob = nullptr;
+    bool m_bJobDone = false;
+    bool m_bJobRan = false;
+};

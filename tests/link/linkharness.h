@@ -1,0 +1,239 @@
+#pragma once
+// A QRequest against a simulated calculator on a pseudo-terminal, driven the
+// way the main window drives it: set a request flag, pump events until the
+// thread clears it, read iLastError.
+
+#include "images/derived.h"
+#include "images/globals.h"
+#include "link/qrequest.h"
+#include "link/readderived.h"
+#include "link/registermap.h"
+
+#include "simcalculator.h"
+#include "simptyserver.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QStringList>
+#include <QThread>
+
+#include <memory>
+
+/// What the exchange thread signalled, received queued in the test's thread.
+struct TLinkSignals {
+    QList<int> errors;
+    QStringList infos;
+    QList<int> progress;
+    QList<bool> blocks;
+    void clear()
+    {
+        errors.clear();
+        infos.clear();
+        progress.clear();
+        blocks.clear();
+    }
+};
+
+/// Waits shortened for tests that are not about them.
+inline TLinkTiming fastTiming(int iTimeoutMs = 150)
+{
+    TLinkTiming t;
+    t.iSettleMs = 0;
+    t.iDefaultTimeoutMs = iTimeoutMs;
+    t.iReadTimeoutMs = iTimeoutMs;
+    t.iWriteTimeoutMs = iTimeoutMs;
+    t.iUnansweredPauseMs = 5;
+    return t;
+}
+
+class TLinkHarness
+{
+public:
+    explicit TLinkHarness(SimModel model) : sim(model), server(sim) {}
+    ~TLinkHarness() { stop(); }
+
+    /// Starts the pty and the exchange thread (115200 baud unless told).
+    bool start(const TLinkTiming &timing = fastTiming(), int iIndexBaudrate = 7)
+    {
+        if (!server.start())
+            return false;
+        QConnParam par;
+        par.sPort = server.slavePath();
+        par.iIndexBaudrate = iIndexBaudrate;
+        par.iAddr = 1;
+        par.sBaudRate = QString::number(QRequest::baudRateOfIndex(iIndexBaudrate));
+        return startRequest(par, timing);
+    }
+
+    bool startRequest(const QConnParam &par, const TLinkTiming &timing)
+    {
+        request.reset(new QRequest(par));
+        request->setTiming(timing);
+        QObject::connect(request.get(), &QRequest::sigErr, &context, [this](int c) { sig.errors << c; });
+        QObject::connect(request.get(), &QRequest::sigInfo, &context,
+                         [this](const QString &s) { sig.infos << s; });
+        QObject::connect(request.get(), &QRequest::setProgress, &context,
+                         [this](quint8 p) { sig.progress << p; });
+        QObject::connect(request.get(), &QRequest::sigBlockUI, &context, [this](bool b) { sig.blocks << b; });
+        request->start(QThread::LowPriority);
+        return waitFor([this] { return request->bRunning.load(); }, 5000);
+    }
+
+    /// Sets `flag` and pumps events until the thread clears it; false on a hang.
+    bool run(TRequestFlag &flag, int iLimitMs = 60000)
+    {
+        flag = 1;
+        const bool done = waitFor([&flag] { return !flag; }, iLimitMs);
+        // The thread clears the flag before its last queued signal arrives.
+        waitFor([this] { return !sig.blocks.isEmpty() && !sig.blocks.last(); }, 1000);
+        return done;
+    }
+
+    /// Identification as the main window starts its commands: a clean code first.
+    bool identify()
+    {
+        request->iLastError = 0;
+        return run(request->bIdentify) && request->iLastError == 0;
+    }
+
+    template <typename Pred> static bool waitFor(Pred pred, int iLimitMs)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!pred()) {
+            if (t.elapsed() > iLimitMs)
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QThread::usleep(200);
+        }
+        return true;
+    }
+
+    /// Stops the thread as the main window's destructor does.
+    bool stop()
+    {
+        bool ok = true;
+        if (request) {
+            request->stopThread();
+            ok = waitFor([this] { return !request->bAbort; }, 5000);
+            request->wait(5000);
+            QCoreApplication::processEvents();
+            request.reset();
+        }
+        server.stop();
+        return ok;
+    }
+
+    SimCalculator sim;
+    SimPtyServer server;
+    std::unique_ptr<QRequest> request;
+    QObject context;
+    TLinkSignals sig;
+};
+
+/// The device type code of a simulated model.
+inline int devTypeOf(SimModel model)
+{
+    return simTypeCode(model);
+}
+
+/// The bytes of the global record a device type selects.
+inline QByteArray recordBytes(int iDevType)
+{
+    const TImageBytes b = imageBytes(iDevType);
+    return QByteArray(reinterpret_cast<const char *>(b.pData), b.iSize);
+}
+
+inline void setRecordBytes(int iDevType, const QByteArray &bytes)
+{
+    const TImageBytes b = imageBytes(iDevType);
+    memcpy(b.pData, bytes.constData(), size_t(qMin(b.iSize, bytes.size())));
+}
+
+/// The injected clock of the tests: Thursday, 5 March 2026, 14:07:09.
+inline QDateTime testClock()
+{
+    return QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9));
+}
+
+/// Starts every test from the program's initial state.
+inline void resetGlobals()
+{
+    clearVelorConfig();
+    g_iDevType = 0;
+    g_bNewRules = true;
+    g_bEcho = false;
+}
+
+/// The record after a successful read: the device's bytes in every block the
+/// read takes, zeros for the blocks it skips, the rest as before, then the
+/// derived bytes recomputed.
+inline QByteArray expectedAfterRead(int iDevType, QByteArray before, const QByteArray &device)
+{
+    for (const TBlockStep &s : readPlan(iDevType)) {
+        QByteArray bytes =
+            s.kind == TBlockKind::Zeros ? QByteArray(s.iLength, '\0') : device.mid(s.iOffset, s.iLength);
+        if (s.iRegister == 535 || s.iRegister == 536)
+            bytes[1] = 0; // only the low byte of a unit word is taken
+        before.replace(s.iOffset, s.iLength, bytes);
+    }
+    auto derive = [&before](auto &img) {
+        memcpy(&img, before.constData(), sizeof(img));
+        recalcCfgCounters(img);
+        deriveAfterRead(img);
+        return QByteArray(reinterpret_cast<const char *>(&img), int(sizeof(img)));
+    };
+    switch (iDevType) {
+    case typeDev741: {
+        TImage741 i;
+        return derive(i);
+    }
+    case typeDev742Old: {
+        TImage742Old i;
+        return derive(i);
+    }
+    case typeDev742New: {
+        TImage742New i;
+        return derive(i);
+    }
+    default: {
+        TImage743 i;
+        return derive(i);
+    }
+    }
+}
+
+/// An image unlike the simulator's in every byte a write sends.
+inline QByteArray otherImage(const QByteArray &device)
+{
+    QByteArray img = device;
+    for (int i = 4; i < img.size(); ++i)
+        img[i] = char(quint8(img.at(i)) ^ quint8(0xA5 + i % 7));
+    return img;
+}
+
+inline QList<quint16> registersOf(const QVector<SimRequestRecord> &log, quint8 function)
+{
+    QList<quint16> regs;
+    for (const SimRequestRecord &r : log)
+        if (r.function == function)
+            regs << r.reg;
+    return regs;
+}
+
+inline QByteArray calibrationOf(const QRequest &r, int iDevType)
+{
+    switch (iDevType) {
+    case typeDev741:
+        return QByteArray(reinterpret_cast<const char *>(&r.calibr741), sizeof(r.calibr741));
+    case typeDev743:
+        return QByteArray(reinterpret_cast<const char *>(&r.calibr743), sizeof(r.calibr743));
+    default:
+        return QByteArray(reinterpret_cast<const char *>(&r.calibr742), sizeof(r.calibr742));
+    }
+}
+
+inline QByteArray le16(quint16 v)
+{
+    return QByteArray(1, char(v & 0xFF)) + QByteArray(1, char(v >> 8));
+}

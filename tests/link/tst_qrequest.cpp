@@ -1,0 +1,359 @@
+// The exchange thread against the simulated calculator: identification, read,
+// write, float byte order, serial number, frame log, faults and abort, driven
+// through the request flags as the main window drives them.
+
+#include "linkharness.h"
+
+#include "link/deviceclock.h"
+#include "link/linkerrors.h"
+#include "link/modbusrtu.h"
+#include "link/registermap.h"
+
+#include "simfault.h"
+#include "simregistermap.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(SimModel)
+
+class TstQRequest : public QObject
+{
+    Q_OBJECT
+
+    void models_data();
+
+private slots:
+    void init() { resetGlobals(); }
+
+    void identifyAndRead_data() { models_data(); }
+    void identifyAndRead();
+    void writeAndReadBack_data() { models_data(); }
+    void writeAndReadBack();
+    void floatOrderAndSerialNumber();
+    void abortEndsEveryWait();
+    void portThatWillNotOpen();
+    void frameLog();
+};
+
+void TstQRequest::models_data()
+{
+    QTest::addColumn<SimModel>("model");
+    QTest::newRow("741") << SimModel::M741;
+    QTest::newRow("742 Old rules") << SimModel::M742Old;
+    QTest::newRow("742 New Rules") << SimModel::M742New;
+    QTest::newRow("743") << SimModel::M743;
+}
+
+void TstQRequest::identifyAndRead()
+{
+    QFETCH(SimModel, model);
+    const int iDevType = devTypeOf(model);
+    const bool bOldRules = model == SimModel::M742Old;
+    TLinkHarness h(model);
+    h.sim.setInterfaceVersion(1, 23);
+    h.sim.setCalibrationCrc(0xBEEF);
+    QVERIFY(h.start());
+
+    // Identification: model, rule set, interface version, calibration block.
+    QVERIFY(h.identify());
+    QCOMPARE(g_iDevType, iDevType);
+    QCOMPARE(g_bNewRules, !bOldRules);
+    // An Old-rules device refuses the model register: reported, yet identified.
+    QCOMPARE(h.sig.errors, bOldRules ? QList<int>({errExchange}) : QList<int>());
+    QCOMPARE(h.sig.blocks, QList<bool>({true, false}));
+    const QByteArray header = recordBytes(iDevType).left(4);
+    QCOMPARE(header.left(2), le16(quint16(iDevType)));
+    if (!bOldRules)
+        QCOMPARE(header.mid(2, 2), le16(0x0117));
+    const QByteArray calibr = calibrationOf(*h.request, iDevType);
+    QCOMPARE(calibr.left(calibr.size() - 2), h.sim.calibration());
+    QCOMPARE(calibr.right(2), bOldRules ? le16(0) : le16(0xBEEF));
+    QCOMPARE(registersOf(h.sim.requestLog(), 3),
+             bOldRules ? QList<quint16>({1800, 257}) : QList<quint16>({1800, 1801, 263, 257}));
+
+    // Read: every block byte for byte, the derived bytes recomputed.
+    h.sim.clearRecords();
+    h.sig.clear();
+    const QByteArray before = recordBytes(iDevType);
+    QVERIFY(h.run(h.request->bReadCfg));
+    QCOMPARE(int(h.request->iLastError), 0);
+    QVERIFY(h.sig.errors.isEmpty());
+    const QByteArray expected = expectedAfterRead(iDevType, before, h.sim.image());
+    const QByteArray got = recordBytes(iDevType);
+    for (int i = 0; i < got.size(); ++i)
+        if (got[i] != expected[i])
+            QFAIL(qPrintable(QString("byte 0x%1: %2, expected %3")
+                                 .arg(i, 0, 16)
+                                 .arg(quint8(got[i]))
+                                 .arg(quint8(expected[i]))));
+
+    // Requests in the order and with the counts of the register map.
+    QList<quint16> planned;
+    QList<quint16> counts;
+    for (const TBlockStep &s : readPlan(iDevType))
+        if (s.kind == TBlockKind::Read) {
+            planned << s.iRegister;
+            counts << quint16(s.iRegisters);
+        }
+    const QVector<SimRequestRecord> log = h.sim.requestLog();
+    QCOMPARE(registersOf(log, 3), planned);
+    for (int i = 0; i < log.size(); ++i)
+        QCOMPARE(log[i].quantity, counts[i]);
+    // Progress: one step per request from 4 on, then 100.
+    QList<int> progress;
+    for (int p = 4; p < 4 + planned.size(); ++p)
+        progress << p;
+    progress << 100;
+    QCOMPARE(h.sig.progress, progress);
+    QCOMPARE(h.sig.infos.count("Config of V1 reading"), 1);
+}
+
+void TstQRequest::writeAndReadBack()
+{
+    QFETCH(SimModel, model);
+    const int iDevType = devTypeOf(model);
+    TLinkHarness h(model);
+    QVERIFY(h.start());
+    h.request->setClock([] { return testClock(); });
+    QVERIFY(h.identify());
+
+    const QByteArray mine = otherImage(h.sim.image());
+    QByteArray withHeader = recordBytes(iDevType);
+    withHeader.replace(4, mine.size() - 4, mine.mid(4));
+    setRecordBytes(iDevType, withHeader);
+    const QByteArray deviceBefore = h.sim.image();
+    h.sim.clearRecords();
+    h.sig.clear();
+    QVERIFY(h.run(h.request->bWriteCfg));
+    QCOMPARE(int(h.request->iLastError), 0);
+    QCOMPARE(recordBytes(iDevType), withHeader); // a write never changes the image
+
+    const QVector<TBlockStep> plan = writePlan(iDevType, g_bNewRules);
+    const QVector<SimWriteRecord> writes = h.sim.writeLog();
+    QCOMPARE(writes.size(), plan.size());
+    QByteArray deviceExpected = deviceBefore;
+    for (int i = 0; i < plan.size(); ++i) {
+        const TBlockStep &s = plan[i];
+        QCOMPARE(writes[i].reg, s.iRegister);
+        QByteArray sent;
+        switch (s.kind) {
+        case TBlockKind::DateOfConfiguring:
+            sent = dateOfConfiguringBlock(testClock());
+            break;
+        case TBlockKind::CurrentDate:
+            sent = currentDateBlock(testClock());
+            break;
+        default:
+            sent = withHeader.mid(s.iOffset, s.iLength);
+            deviceExpected.replace(s.iOffset, s.iLength, sent);
+            break;
+        }
+        if (sent.size() % 2)
+            sent.append('\0');
+        QCOMPARE(writes[i].payload.toHex(' '), sent.toHex(' '));
+    }
+    QCOMPARE(h.sim.image(), deviceExpected);
+    QCOMPARE(h.sig.progress.first(), 2);
+    QCOMPARE(h.sig.progress.last(), 100);
+
+    // Read after write gives back what was written.
+    clearVelorConfig();
+    QVERIFY(h.identify());
+    QVERIFY(h.run(h.request->bReadCfg));
+    QCOMPARE(int(h.request->iLastError), 0);
+    const QByteArray readBack = recordBytes(iDevType);
+    for (const TBlockStep &s : plan) {
+        if (s.kind != TBlockKind::Write || s.iRegister == 1542)
+            continue;
+        QByteArray written = withHeader.mid(s.iOffset, s.iLength);
+        if (s.iRegister == 535 || s.iRegister == 536)
+            written[1] = 0;
+        QCOMPARE(readBack.mid(s.iOffset, s.iLength).toHex(), written.toHex());
+    }
+}
+
+void TstQRequest::floatOrderAndSerialNumber()
+{
+    TLinkHarness h(SimModel::M742New);
+    QVERIFY(h.start());
+    QRequest &r = *h.request;
+
+    h.sim.setFloatOrder(2);
+    // Both flags in one pass: the float order is served before the identification.
+    r.bIdentify = 1;
+    QVERIFY(h.run(r.bReadFloatOrder));
+    QVERIFY(TLinkHarness::waitFor([&r] { return !r.bIdentify; }, 10000));
+    QCOMPARE(int(r.iFloatOrder), 2);
+    QCOMPARE(registersOf(h.sim.requestLog(), 3).first(), quint16(1544));
+    QCOMPARE(h.sim.requestLog().first().quantity, quint16(0));
+
+    h.sim.setFloatOrder(5);
+    QVERIFY(h.run(r.bReadFloatOrder));
+    QCOMPARE(int(r.iFloatOrder), -1);
+
+    SimFault f;
+    QVERIFY(SimFault::parse("reg=1544,kind=exception,code=2", &f));
+    h.sim.addFault(f);
+    QVERIFY(h.run(r.bReadFloatOrder));
+    QCOMPARE(int(r.iFloatOrder), -2);
+    QCOMPARE(int(r.iLastError), int(errExchange));
+    QCOMPARE(r.writeFloatOrder(1), -1);
+    h.sim.clearFaults();
+
+    QVERIFY(SimFault::parse("reg=1544,kind=silence", &f));
+    h.sim.addFault(f);
+    r.iLastError = 0;
+    QVERIFY(h.run(r.bReadFloatOrder));
+    QCOMPARE(int(r.iFloatOrder), -2);
+    h.sim.clearFaults();
+
+    r.iLastError = 0;
+    QCOMPARE(r.writeFloatOrder(3), 0);
+    QCOMPARE(int(h.sim.floatOrder()), 3);
+    QCOMPARE(h.sim.writes(1544).last().payload, QByteArray::fromHex("0300"));
+
+    h.sim.setSerialNumber("12345678");
+    QCOMPARE(r.readSerialNumber(), QString("12345678"));
+    h.sim.setSerialNumber(QString());
+    QCOMPARE(r.readSerialNumber(), QString());
+    QVERIFY(SimFault::parse("reg=257,kind=silence", &f));
+    h.sim.addFault(f);
+    QCOMPARE(r.readSerialNumber(), QString());
+    QCOMPARE(int(r.iLastError), int(errTimeout));
+}
+
+void TstQRequest::abortEndsEveryWait()
+{
+    TLinkHarness h(SimModel::M742New);
+    TLinkTiming slow = fastTiming(20000);
+    QVERIFY(h.start(slow));
+    QVERIFY(h.identify());
+    SimFault f;
+    QVERIFY(SimFault::parse("reg=520,kind=silence", &f));
+    h.sim.addFault(f);
+    const QByteArray before = recordBytes(typeDev742New);
+    QRequest &r = *h.request;
+    h.sig.clear();
+
+    r.bReadCfg = 1;
+    QVERIFY(TLinkHarness::waitFor([&h] { return h.sim.requestCount(520) > 0; }, 10000));
+    QElapsedTimer t;
+    t.start();
+    r.stopThread();
+    QVERIFY(TLinkHarness::waitFor([&r] { return !r.bAbort; }, 5000));
+    QVERIFY(t.elapsed() < 1000);
+    QVERIFY(r.wait(2000));
+    QCoreApplication::processEvents();
+    QCOMPARE(int(r.iLastError), int(errCancelled));
+    QVERIFY(!r.bReadCfg);
+    QVERIFY(!h.sig.errors.contains(errCancelled));
+    QVERIFY(h.sig.infos.contains(QStringLiteral("Поток опроса завершён")));
+    QCOMPARE(recordBytes(typeDev742New), before);
+
+    // A stop during the settle wait after opening the port ends as promptly.
+    TLinkHarness h2(SimModel::M741);
+    TLinkTiming settle = fastTiming();
+    settle.iSettleMs = 20000;
+    QVERIFY(h2.start(settle));
+    h2.request->bIdentify = 1;
+    QTest::qWait(100);
+    t.restart();
+    QVERIFY(h2.stop());
+    QVERIFY(t.elapsed() < 1000);
+}
+
+void TstQRequest::portThatWillNotOpen()
+{
+    TLinkHarness h(SimModel::M741);
+    QConnParam par;
+    // Named per process: the port's lock file is taken before the device is looked for.
+    par.sPort = QStringLiteral("/nonexistent/ttyVelor%1").arg(QCoreApplication::applicationPid());
+    par.iIndexBaudrate = 7;
+    par.iAddr = 1;
+    QVERIFY(h.startRequest(par, fastTiming()));
+    QRequest &r = *h.request;
+
+    QCOMPARE(r.openPort(par), -1);
+    QCOMPARE(int(r.iLastError), int(errDeviceNotFound));
+    QCOMPARE(h.sig.errors, QList<int>({errDeviceNotFound}));
+    QVERIFY(h.sig.infos.contains(QStringLiteral("ОШИБКА ИМЕНИ ПОРТА - ") + par.sPort));
+
+    // Identification: the echo test reports the open failure and nothing is read.
+    h.sig.clear();
+    r.iLastError = 0;
+    QVERIFY(h.run(r.bIdentify));
+    QCOMPARE(int(r.iLastError), int(errDeviceNotFound));
+    QCOMPARE(h.sig.errors, QList<int>({errDeviceNotFound, errDeviceNotFound}));
+
+    // A write has no echo test: every attempt reports the port, then no answer.
+    g_iDevType = typeDev741;
+    h.sig.clear();
+    r.iLastError = 0;
+    QVERIFY(h.run(r.bWriteCfg));
+    QCOMPARE(int(r.iLastError), int(errTimeout));
+    QList<int> expected;
+    for (int i = 0; i < 10; ++i)
+        expected << errDeviceNotFound << errTimeout;
+    QCOMPARE(h.sig.errors, expected);
+
+    // Without a running loop there is no port at all.
+    QVERIFY(h.stop());
+    QRequest idle(par);
+    QCOMPARE(idle.openPort(par), -1);
+    QCOMPARE(int(idle.iLastError), int(errNotOpen));
+
+    // A good port: the name notice, then the parameters notice.
+    TLinkHarness good(SimModel::M741);
+    QVERIFY(good.start());
+    good.sig.clear();
+    QConnParam ok;
+    ok.sPort = good.server.slavePath();
+    ok.iIndexBaudrate = 9; // unknown index: 19200
+    ok.iAddr = 3;
+    QCOMPARE(good.request->openPort(ok), 0);
+    QCOMPARE(good.sig.infos, QStringList({"ОШИБКА ИМЕНИ ПОРТА - " + ok.sPort,
+                                          "New communication params: " + ok.sPort + ":19200:3"}));
+    good.request->closePort();
+}
+
+void TstQRequest::frameLog()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    TLinkHarness h(SimModel::M742New);
+    QVERIFY(h.start());
+    h.request->setClock([] { return testClock(); });
+    h.request->setLogDirectory(dir.path());
+    QVERIFY(h.identify());
+    QVERIFY(!QFile::exists(dir.path() + "/log/ch2026.03.05.log")); // off by default
+
+    h.request->bLogChann = true;
+    QVERIFY(h.identify());
+    const QString sFile = dir.path() + "/log/ch2026.03.05.log";
+    QCOMPARE(h.request->logFileName(), sFile);
+    QFile file(sFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QCOMPARE(lines.first(), QByteArray("14:07:09.000: request: 01 02 03 04 05 06 07 08 "));
+    auto line = [](const char *dir, const QByteArray &frame) {
+        return QByteArray("14:07:09.000: ") + dir + frame.toHex(' ') + ' ';
+    };
+    QVERIFY(lines.contains(line("request: ", modbus::readRequest(1, 1800, 1))));
+    QVERIFY(lines.contains(line("answear: ", modbus::withCrc(QByteArray::fromHex("010302e602")))));
+    // The 63-byte calibration answer continues on indented lines.
+    int iContinued = 0;
+    for (const QByteArray &l : lines)
+        if (l.startsWith("\t\t   "))
+            ++iContinued;
+    QVERIFY(iContinued >= 3);
+    QVERIFY(lines[lines.size() - 2].endsWith(' '));
+
+    h.request->bLogChann = false;
+    const qint64 size = QFileInfo(sFile).size();
+    QVERIFY(h.identify());
+    QCOMPARE(QFileInfo(sFile).size(), size);
+}
+
+QTEST_MAIN(TstQRequest)
+#include "tst_qrequest.moc"

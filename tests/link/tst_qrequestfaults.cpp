@@ -1,0 +1,164 @@
+// Faults of the line and the device, one table, and a long run of answers in
+// random fragments: every failure ends with its code and attempts, nothing
+// hangs, a failed read leaves the record as it was, and no byte is lost or
+// doubled.
+
+#include "linkharness.h"
+
+#include "link/linkerrors.h"
+
+#include "simfault.h"
+
+#include <QtTest>
+
+class TstQRequestFaults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { resetGlobals(); }
+    void faultMatrix_data();
+    void faultMatrix();
+    void fragmentedStress();
+};
+
+enum TOperation { opIdentify, opRead, opWrite };
+Q_DECLARE_METATYPE(TOperation)
+
+void TstQRequestFaults::faultMatrix_data()
+{
+    QTest::addColumn<TOperation>("op");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("code");       // iLastError afterwards
+    QTest::addColumn<int>("reg");        // register whose requests are counted
+    QTest::addColumn<int>("attempts");   // requests of that register
+    QTest::addColumn<int>("errSignals"); // sigErr emissions of `code` (0 for success)
+
+    QTest::newRow("read: silent block") << opRead << "reg=513,kind=silence" << -12 << 513 << 10 << 10;
+    QTest::newRow("read: bad CRC") << opRead << "reg=513,kind=crc" << -15 << 513 << 10 << 10;
+    QTest::newRow("read: exception stops at once")
+        << opRead << "reg=513,kind=exception,code=2" << -16 << 513 << 1 << 1;
+    QTest::newRow("read: two silent attempts")
+        << opRead << "reg=513,kind=silence,attempts=1-2" << 0 << 513 << 3 << 0;
+    QTest::newRow("read: truncated answer")
+        << opRead << "reg=1025,kind=truncate,size=10" << -15 << 1025 << 10 << 10;
+    QTest::newRow("read: other slave answers") << opRead << "reg=769,kind=address" << -15 << 769 << 10 << 10;
+    QTest::newRow("read: other function") << opRead << "reg=769,kind=function" << -15 << 769 << 10 << 10;
+    QTest::newRow("read: byte count off") << opRead << "reg=262,kind=bytecount" << -15 << 262 << 10 << 10;
+    QTest::newRow("read: late within time-out") << opRead << "reg=513,kind=delay,ms=40" << 0 << 513 << 1 << 0;
+    QTest::newRow("read: silent passports") << opRead << "reg=786,kind=silence" << -12 << 786 << 10 << 10;
+    QTest::newRow("read: device dies") << opRead << "reg=545,kind=dead,size=3" << -12 << 545 << 1 << 9;
+    QTest::newRow("read: line hangs up") << opRead << "reg=545,kind=hangup,size=0" << -12 << 545 << 1 << 10;
+    QTest::newRow("read: fragments") << opRead << "kind=fragment,size=5,gap=1" << 0 << 257 << 1 << 0;
+    QTest::newRow("read: echoing line") << opRead << "kind=echo" << 0 << 257 << 1 << 0;
+
+    QTest::newRow("identify: model silent")
+        << opIdentify << "reg=1800,kind=silence" << -12 << 1800 << 10 << 11;
+    QTest::newRow("identify: model damaged") << opIdentify << "reg=1800,kind=crc" << -15 << 1800 << 10 << 10;
+    QTest::newRow("identify: unknown model") << opIdentify << "kind=model,value=999" << -24 << 1800 << 1 << 1;
+    QTest::newRow("identify: model bytes swapped")
+        << opIdentify << "kind=model,value=59138" << -24 << 1800 << 1 << 1;
+    QTest::newRow("identify: no version register")
+        << opIdentify << "reg=1801,kind=exception,code=2" << 0 << 1801 << 1 << 0;
+    QTest::newRow("identify: version silent")
+        << opIdentify << "reg=1801,kind=silence" << -12 << 1801 << 10 << 10;
+    QTest::newRow("identify: checksum silent")
+        << opIdentify << "reg=263,kind=silence" << -12 << 263 << 10 << 10;
+    QTest::newRow("identify: calibration silent")
+        << opIdentify << "reg=257,kind=silence" << -12 << 257 << 10 << 10;
+    QTest::newRow("identify: echoing line") << opIdentify << "kind=echo" << 0 << 1800 << 1 << 0;
+
+    QTest::newRow("write: silent block") << opWrite << "reg=262,kind=silence" << -12 << 262 << 10 << 10;
+    QTest::newRow("write: bad CRC") << opWrite << "reg=262,kind=crc" << -15 << 262 << 10 << 10;
+    for (int code = 1; code <= 7; ++code)
+        QTest::addRow("write: exception %d", code)
+            << opWrite << QString("reg=1538,kind=exception,code=%1").arg(code) << -16 - code << 1538 << 10
+            << 10;
+    QTest::newRow("write: exception 9")
+        << opWrite << "reg=1538,kind=exception,code=9" << -11 << 1538 << 10 << 10;
+    QTest::newRow("write: echoing line") << opWrite << "kind=echo" << 0 << 1538 << 1 << 0;
+    QTest::newRow("write: fragments") << opWrite << "kind=fragment,size=1,gap=1" << 0 << 1538 << 1 << 0;
+}
+
+void TstQRequestFaults::faultMatrix()
+{
+    QFETCH(TOperation, op);
+    QFETCH(QString, fault);
+    QFETCH(int, code);
+    QFETCH(int, reg);
+    QFETCH(int, attempts);
+    QFETCH(int, errSignals);
+
+    TLinkHarness h(SimModel::M742New);
+    QVERIFY(h.start());
+    SimFault f;
+    QVERIFY2(SimFault::parse(fault, &f), qPrintable(fault));
+    QRequest &r = *h.request;
+    // Faults of the line itself (echo, fragments) are there for the
+    // identification too, as they would be on a real line.
+    if (op != opIdentify && f.reg >= 0)
+        QVERIFY(h.identify());
+    h.sim.addFault(f);
+    if (op != opIdentify && f.reg < 0)
+        QVERIFY(h.identify());
+    h.sim.clearRecords();
+    h.sig.clear();
+    r.iLastError = 0;
+
+    const QByteArray before = recordBytes(typeDev742New);
+    TRequestFlag &flag = op == opIdentify ? r.bIdentify : op == opRead ? r.bReadCfg : r.bWriteCfg;
+    QVERIFY2(h.run(flag, 30000), "the request never ended");
+    if (qEnvironmentVariableIsSet("LINKDEBUG")) {
+        qDebug() << h.sig.errors << h.sig.infos.mid(h.sig.infos.size() - 5);
+        for (auto &q : h.sim.requestLog())
+            qDebug() << q.function << q.reg << q.quantity << q.faulted;
+    }
+    QCOMPARE(int(r.iLastError), code);
+    QCOMPARE(h.sim.requestCount(quint16(reg)), attempts);
+    QCOMPARE(int(h.sig.errors.count(code)), code ? errSignals : 0);
+    QCOMPARE(h.sig.blocks, QList<bool>({true, false}));
+    if (op == opRead && code != 0)
+        QCOMPARE(recordBytes(typeDev742New), before);
+    if (op == opWrite)
+        QCOMPARE(h.sig.progress.last(), 100);
+    if (op == opIdentify && code == 0)
+        QCOMPARE(g_iDevType, int(typeDev742New));
+
+    // The link is still usable afterwards (a hung-up line excepted).
+    h.sim.clearFaults();
+    if (!h.server.lineClosed())
+        QVERIFY(h.identify());
+}
+
+void TstQRequestFaults::fragmentedStress()
+{
+    TLinkHarness h(SimModel::M742New);
+    QVERIFY(h.start(fastTiming(500)));
+    SimFault f;
+    QVERIFY(SimFault::parse("kind=fragment,size=16,gap=0,seed=4711", &f));
+    h.sim.addFault(f);
+    const int iCycles = 200;
+    int iRequests = 0;
+    for (int cycle = 0; cycle < iCycles; ++cycle) {
+        // A different device image every cycle, so a byte lost or doubled anywhere shows.
+        QByteArray img = h.sim.image();
+        for (int i = 4; i < img.size(); ++i)
+            img[i] = char(quint8(img.at(i)) + 1);
+        QVERIFY(h.sim.setImage(img));
+        clearVelorConfig();
+        h.sim.clearRecords();
+        QVERIFY(h.identify());
+        const QByteArray before = recordBytes(typeDev742New);
+        QVERIFY(h.run(h.request->bReadCfg));
+        QCOMPARE(int(h.request->iLastError), 0);
+        QCOMPARE(recordBytes(typeDev742New), expectedAfterRead(typeDev742New, before, img));
+        // No request needed a second attempt.
+        QCOMPARE(h.sim.requestLog().size(), 104);
+        iRequests += h.sim.requestLog().size();
+    }
+    QCOMPARE(iRequests, iCycles * 104);
+    QVERIFY(h.sig.errors.isEmpty());
+}
+
+QTEST_MAIN(TstQRequestFaults)
+#include "tst_qrequestfaults.moc"
