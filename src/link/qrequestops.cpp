@@ -178,6 +178,9 @@ void QRequest::identifyDevice()
         return;
     const quint8 address = quint8(connParam.iAddr);
     readRegisters(address, 1800, 1, tr("Does device support new rules?"));
+    // A stop leaves nothing in the answer buffer; it is no silent device.
+    if (iLastError == errCancelled)
+        return;
     const QByteArray modelAnswer = lastAnswer();
     if (modelAnswer.isEmpty()) {
         iLastError = errTimeout;

@@ -251,16 +251,24 @@ void TstQRequest::abortEndsEveryWait()
     QVERIFY(h.sig.infos.contains(QStringLiteral("Поток опроса завершён")));
     QCOMPARE(recordBytes(typeDev742New), before);
 
-    // A stop during the settle wait after opening the port ends as promptly.
+    // A stop during the settle wait after opening the port ends as promptly,
+    // and the identification it cuts short reports no silent device.
     TLinkHarness h2(SimModel::M741);
     TLinkTiming settle = fastTiming();
     settle.iSettleMs = 20000;
+    g_iDevType = 0;
     QVERIFY(h2.start(settle));
     h2.request->bIdentify = 1;
     QTest::qWait(100);
     t.restart();
-    QVERIFY(h2.stop());
+    h2.request->stopThread();
+    QVERIFY(TLinkHarness::waitFor([&h2] { return !h2.request->bAbort; }, 5000));
     QVERIFY(t.elapsed() < 1000);
+    QVERIFY(h2.request->wait(2000));
+    QCoreApplication::processEvents();
+    QCOMPARE(int(h2.request->iLastError), int(errCancelled));
+    QVERIFY(h2.sig.errors.isEmpty());
+    QCOMPARE(g_iDevType, 0);
 }
 
 void TstQRequest::portThatWillNotOpen()
@@ -341,7 +349,7 @@ void TstQRequest::frameLog()
     };
     QVERIFY(lines.contains(line("request: ", modbus::readRequest(1, 1800, 1))));
     QVERIFY(lines.contains(line("answear: ", modbus::withCrc(QByteArray::fromHex("010302e602")))));
-    // The 63-byte calibration answer continues on indented lines.
+    // The 59-byte calibration answer continues on indented lines.
     int iContinued = 0;
     for (const QByteArray &l : lines)
         if (l.startsWith("\t\t   "))
