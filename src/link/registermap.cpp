@@ -336,8 +336,10 @@ const TLinkLayout *linkLayout(int iDevType)
 
 QVector<TBlockStep> readPlan(int iDevType)
 {
+    // The firmware variants 7422 and 7423 name no record a read could fill:
+    // reading for them would end as a success that stored nothing.
     const TLinkLayout *pL = linkLayout(iDevType);
-    if (!pL)
+    if (!pL || pL->iTypeDev != iDevType)
         return {};
     TPlanBuilder b(*pL, false);
     b.calibration();

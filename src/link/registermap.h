@@ -61,7 +61,8 @@ struct TLinkLayout {
 /// layout); nullptr for an unknown type.
 const TLinkLayout *linkLayout(int iDevType);
 
-/// Registers to read, in order, for a configuration read of `iDevType`.
+/// Registers to read, in order, for a configuration read of `iDevType`
+/// (741, 742, 7421 or 743; empty for any other type).
 QVector<TBlockStep> readPlan(int iDevType);
 /// Blocks to write, in order, for a configuration write of `iDevType`; the
 /// sensor passport blocks only with `bNewRules` (and never on a 743).

@@ -113,6 +113,7 @@ void TstRegisterMap::stepTexts()
     QVERIFY(texts(writePlan(typeDev741, true)).contains("Scheme number writing"));
     QCOMPARE(writePlan(typeDev741, true).first().sStepText, QString("Tcs const writing"));
     QVERIFY(readPlan(0).isEmpty());
+    QVERIFY(readPlan(7422).isEmpty()); // a firmware variant has no record to read into
     QVERIFY(writePlan(7423, true).size() == writePlan(typeDev742New, true).size());
 }
 
