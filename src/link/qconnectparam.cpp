@@ -36,7 +36,7 @@ QSpacerItem *expandingSpacer()
 
 } // namespace
 
-QConnectParam::QConnectParam(QConnParam par) : QDialog(nullptr)
+QConnectParam::QConnectParam(QConnParam par) : QDialog(nullptr), m_shown(par)
 {
     qRegisterMetaType<QConnParam>();
     setObjectName(QStringLiteral("QConnectParam"));
@@ -132,6 +132,12 @@ void QConnectParam::slotAccept()
     iIndexBaudrate = cbBaudrate->currentIndex();
     sPort = cbPort->currentText();
     sBaudRate = baudRateText(iIndexBaudrate);
+    if (iIndexBaudrate < 0) {
+        // The settings named a rate the list does not offer (the port opener
+        // knows 38400 to 115200 as well) and the user chose none: it stays.
+        iIndexBaudrate = m_shown.iIndexBaudrate;
+        sBaudRate = m_shown.sBaudRate;
+    }
     connParam.iIndexBaudrate = iIndexBaudrate;
     connParam.iAddr = iAddr;
     connParam.sPort = sPort;

@@ -53,6 +53,7 @@ signals:
     void signalAccept(QConnParam par);
 
 private:
+    const QConnParam m_shown; ///< the parameters the dialog opened with
     QSpinBox *sbAddr = nullptr;
     QComboBoxMy *cbPort = nullptr;
     QComboBox *cbBaudrate = nullptr;

@@ -101,20 +101,31 @@ void TstQConnectParam::portListRefreshedOnOpening()
 
 void TstQConnectParam::accept_data()
 {
+    QTest::addColumn<int>("shown");        // index the dialog opens with
+    QTest::addColumn<QString>("shownText");
+    QTest::addColumn<int>("chosen");       // -1: the rate is left alone
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("text");
-    QTest::newRow("1200") << 0 << "1200";
-    QTest::newRow("9600") << 3 << "9600";
-    QTest::newRow("19200") << 4 << "19200";
+    QTest::newRow("1200") << 1 << "2400" << 0 << 0 << "1200";
+    QTest::newRow("9600") << 1 << "2400" << 3 << 3 << "9600";
+    QTest::newRow("19200") << 1 << "2400" << 4 << 4 << "19200";
+    // The settings file may name a rate the list does not offer.
+    QTest::newRow("115200 kept") << 7 << "115200" << -1 << 7 << "115200";
 }
 
 void TstQConnectParam::accept()
 {
+    QFETCH(int, shown);
+    QFETCH(QString, shownText);
+    QFETCH(int, chosen);
     QFETCH(int, index);
     QFETCH(QString, text);
-    QConnectParam d(param("COM1", 1, 1));
+    QConnParam shownPar = param("COM1", shown, 1);
+    shownPar.sBaudRate = shownText;
+    QConnectParam d(shownPar);
     QSignalSpy spy(&d, &QConnectParam::signalAccept);
-    d.findChild<QComboBox *>("cbBaudrate")->setCurrentIndex(index);
+    if (chosen >= 0)
+        d.findChild<QComboBox *>("cbBaudrate")->setCurrentIndex(chosen);
     d.findChild<QComboBoxMy *>("cbPort")->setEditText("ttyUSB0");
     d.findChild<QSpinBox *>("sbAddr")->setValue(17);
     QTest::mouseClick(d.findChild<QPushButton *>("pbAccept"), Qt::LeftButton);
