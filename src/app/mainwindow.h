@@ -56,7 +56,7 @@ public:
 
     /// Tells the close handler whether a read, a write or a firmware update
     /// runs; closing is refused while it returns true. Not set: busy while
-    /// the exchange thread's read or write flag is set.
+    /// the exchange thread's read, write or firmware flag is set.
     void setExchangeBusyHook(std::function<bool()> busy);
     /// Replaces the detached start of the restarted copy (program, arguments,
     /// working directory; true when started). Tests record it instead.

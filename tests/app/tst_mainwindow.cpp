@@ -525,20 +525,20 @@ void TestMainWindow::exchangeThreadWiring()
     QVERIFY(restarted->checkThreadTimeout());
     r->iLastError = 0;
 
-    // Closing is refused while a read or write is asked for; the thread stops with the window.
+    // Closing is refused while a read, a write or a firmware update is asked
+    // for. The loop is stopped first, so that a flag stays set while the
+    // close is tried (a running loop may serve it before the close comes).
     restarted->show();
-    r->bReadCfg = 1;
-    QVERIFY(!restarted->close());
-    QCOMPARE(m_ui->asked.last().sText, QStringLiteral("Wait until data exchange will has been finished"));
-    QVERIFY(QTest::qWaitFor([r] { return !r->bReadCfg; }, 10000));
-    // A firmware update in progress refuses the close as well (the loop is
-    // stopped first so that the flag stays set while the close is tried).
     r->stopThread();
+    QVERIFY(QTest::qWaitFor([r] { return !r->bAbort; }, 5000));
     QVERIFY(r->wait(5000));
-    r->bWriteFirmware = 1;
-    QVERIFY(!restarted->close());
-    QCOMPARE(m_ui->asked.last().sText, QStringLiteral("Wait until data exchange will has been finished"));
-    r->bWriteFirmware = 0;
+    for (TRequestFlag *flag : {&r->bReadCfg, &r->bWriteCfg, &r->bWriteFirmware}) {
+        *flag = 1;
+        QVERIFY(!restarted->close());
+        QCOMPARE(m_ui->asked.last().sText, QStringLiteral("Wait until data exchange will has been finished"));
+        *flag = 0;
+    }
+    r->bIdentify = 1; // an identification does not hold the window
     QVERIFY(restarted->close());
     QPointer<QRequest> guard(r);
     restarted.reset();
