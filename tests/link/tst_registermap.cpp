@@ -32,10 +32,21 @@ void TstRegisterMap::plans_data()
     QTest::addColumn<int>("readEnd");   // first derived byte
     QTest::addColumn<int>("writesNew"); // blocks written with the passport blocks
     QTest::addColumn<int>("writesOld"); // ... and without
-    QTest::newRow("741") << SimModel::M741 << int(typeDev741) << 100 << 0xD05 << 102 << 99;
-    QTest::newRow("742 Old") << SimModel::M742Old << int(typeDev742Old) << 94 << 0xE0B << 99 << 96;
-    QTest::newRow("742 New") << SimModel::M742New << int(typeDev742New) << 100 << 0xDC3 << 102 << 99;
-    QTest::newRow("743") << SimModel::M743 << int(typeDev743) << 104 << 0x10DD << 105 << 105;
+    // Registers of a write with the passport blocks, in order; a-b is a run.
+    QTest::addColumn<QString>("writeOrder");
+    const QString head = "258 259 260 261 262 1537 98 1538 1540 1542 512 513-528";
+    QTest::newRow("741") << SimModel::M741 << int(typeDev741) << 100 << 0xD05 << 102 << 99
+                         << head + " 785 768 769-784 786 1024 1025-1040 535 787 544 545-560 1280 1281-1296"
+                                   " 536 788 1541";
+    QTest::newRow("742 Old") << SimModel::M742Old << int(typeDev742Old) << 94 << 0xE0B << 99 << 96
+                             << head + " 785 768 769-784 786 1024 1025-1040 787 544 545-560 1280 1281-1296"
+                                       " 1541";
+    QTest::newRow("742 New") << SimModel::M742New << int(typeDev742New) << 100 << 0xDC3 << 102 << 99
+                             << head + " 785 768 769-784 786 1024 1025-1040 535 787 544 545-560 1280 1281-1296"
+                                       " 536 788 1541";
+    QTest::newRow("743") << SimModel::M743 << int(typeDev743) << 104 << 0x10DD << 105 << 105
+                         << head + " 529-534 768 769-784 1024 1025-1040 535 789 544 545-560 1280 1281-1296"
+                                   " 536 1541";
 }
 
 void TstRegisterMap::readPlanMatchesDevice()
@@ -75,6 +86,17 @@ void TstRegisterMap::writePlanMatchesDevice()
     QFETCH(int, devType);
     QFETCH(int, writesNew);
     QFETCH(int, writesOld);
+    QFETCH(QString, writeOrder);
+
+    QList<int> expected;
+    for (const QString &item : writeOrder.split(' ')) {
+        for (int r = item.section('-', 0, 0).toInt(); r <= item.section('-', -1).toInt(); ++r)
+            expected << r;
+    }
+    QList<int> order;
+    for (const TBlockStep &s : writePlan(devType, true))
+        order << s.iRegister;
+    QCOMPARE(order, expected);
 
     QCOMPARE(writePlan(devType, true).size(), writesNew);
     QCOMPARE(writePlan(devType, false).size(), writesOld);
