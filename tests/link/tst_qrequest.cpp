@@ -259,7 +259,8 @@ void TstQRequest::abortEndsEveryWait()
     g_iDevType = 0;
     QVERIFY(h2.start(settle));
     h2.request->bIdentify = 1;
-    QTest::qWait(100);
+    // The port-name notice comes just before the port is opened.
+    QVERIFY(TLinkHarness::waitFor([&h2] { return !h2.sig.infos.isEmpty(); }, 5000));
     t.restart();
     h2.request->stopThread();
     QVERIFY(TLinkHarness::waitFor([&h2] { return !h2.request->bAbort; }, 5000));
