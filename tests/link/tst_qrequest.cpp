@@ -179,20 +179,27 @@ void TstQRequest::floatOrderAndSerialNumber()
     QVERIFY(h.start());
     QRequest &r = *h.request;
 
-    h.sim.setFloatOrder(2);
-    // Both flags in one pass: the float order is served before the identification.
-    r.bIdentify = 1;
-    QVERIFY(h.run(r.bReadFloatOrder));
-    QVERIFY(TLinkHarness::waitFor([&r] { return !r.bIdentify; }, 10000));
+    // Both flags set while the thread is busy (with a slow float-order write
+    // run for the GUI), so that one pass finds them together: the float
+    // order is served before the identification.
+    SimFault f;
+    QVERIFY(SimFault::parse("reg=1544,fc=16,kind=delay,ms=100", &f));
+    h.sim.addFault(f);
+    QTimer::singleShot(0, &h.context, [&r] {
+        r.bIdentify = 1;
+        r.bReadFloatOrder = 1;
+    });
+    QCOMPARE(r.writeFloatOrder(2), 0);
+    QVERIFY(TLinkHarness::waitFor([&r] { return !r.bReadFloatOrder && !r.bIdentify; }, 10000));
+    h.sim.clearFaults();
     QCOMPARE(int(r.iFloatOrder), 2);
     QCOMPARE(registersOf(h.sim.requestLog(), 3).first(), quint16(1544));
-    QCOMPARE(h.sim.requestLog().first().quantity, quint16(0));
+    QCOMPARE(h.sim.requestLog()[1].quantity, quint16(0)); // the read, after the write
 
     h.sim.setFloatOrder(5);
     QVERIFY(h.run(r.bReadFloatOrder));
     QCOMPARE(int(r.iFloatOrder), -1);
 
-    SimFault f;
     QVERIFY(SimFault::parse("reg=1544,kind=exception,code=2", &f));
     h.sim.addFault(f);
     QVERIFY(h.run(r.bReadFloatOrder));
