@@ -11,14 +11,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QPointer>
-#include <QProgressBar>
-#include <QSpinBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QSpinBox>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSqlTableModel>
@@ -498,7 +498,8 @@ void TestMainWindow::exchangeThreadWiring()
         QCOMPARE(m_ui->asked.first().sText,
                  QStringLiteral("Port COM1 is not avaliable\nSelect correct port in left bottom corner"));
         // The probe's own error reached neither the status line nor the log.
-        QVERIFY(!child<QTextEdit>(&w, "teLog")->toPlainText().contains(QStringLiteral("Open an non-existing")));
+        QVERIFY(
+            !child<QTextEdit>(&w, "teLog")->toPlainText().contains(QStringLiteral("Open an non-existing")));
         QVERIFY(statusText(&w).isEmpty() || !statusText(&w).contains(QStringLiteral("Error")));
     }
     m_ui->asked.clear();

@@ -101,9 +101,9 @@ void TstQConnectParam::portListRefreshedOnOpening()
 
 void TstQConnectParam::accept_data()
 {
-    QTest::addColumn<int>("shown");        // index the dialog opens with
+    QTest::addColumn<int>("shown"); // index the dialog opens with
     QTest::addColumn<QString>("shownText");
-    QTest::addColumn<int>("chosen");       // -1: the rate is left alone
+    QTest::addColumn<int>("chosen"); // -1: the rate is left alone
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("text");
     QTest::newRow("1200") << 1 << "2400" << 0 << 0 << "1200";
