@@ -87,8 +87,17 @@ void QRequest::readConfiguration()
             continue;
         }
         readRegisters(quint8(connParam.iAddr), step.iRegister, step.iRegisters, step.sStepText);
-        if (iLastError == errOk)
-            alignReadData(step.iOffset - 4 + step.iLength);
+        if (iLastError != errOk)
+            break;
+        if (readData.size() < step.iOffset - 4 + step.iLength) {
+            // A well-formed answer that carries less than the block holds
+            // would leave part of the image unread: fail rather than fill
+            // the gap with zeros and call it a read.
+            iLastError = errCrc;
+            emit sigErr(errCrc);
+            break;
+        }
+        alignReadData(step.iOffset - 4 + step.iLength);
     }
     if (iLastError != errOk)
         return;

@@ -42,6 +42,8 @@ void TstQRequestFaults::faultMatrix_data()
         << opRead << "reg=513,kind=silence,attempts=1-2" << 0 << 513 << 3 << 0;
     QTest::newRow("read: truncated answer")
         << opRead << "reg=1025,kind=truncate,size=10" << -15 << 1025 << 10 << 10;
+    QTest::newRow("read: well-formed answer short of its block")
+        << opRead << "reg=513,kind=short,size=20" << -15 << 513 << 1 << 1;
     QTest::newRow("read: other slave answers") << opRead << "reg=769,kind=address" << -15 << 769 << 10 << 10;
     QTest::newRow("read: other function") << opRead << "reg=769,kind=function" << -15 << 769 << 10 << 10;
     QTest::newRow("read: byte count off") << opRead << "reg=262,kind=bytecount" << -15 << 262 << 10 << 10;

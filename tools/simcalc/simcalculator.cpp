@@ -579,6 +579,13 @@ QVector<SimChunk> SimCalculator::handleLocked(const QByteArray &frame, qint64 fi
         answer[2] = char(quint8(answer.at(2)) + (countFault->value >= 0 ? countFault->value : 2));
         refit = true;
     }
+    const SimFault *shortFault = active(SimFaultKind::ShortData);
+    if (shortFault && quint8(answer.at(1)) == kReadHolding && shortFault->size < quint8(answer.at(2))) {
+        const int keep = qMax(0, shortFault->size);
+        answer = answer.left(3 + keep) + QByteArray(2, '\0');
+        answer[2] = char(keep);
+        refit = true;
+    }
     if (refit)
         answer = withCrc(answer.left(answer.size() - 2));
     if (active(SimFaultKind::BadCrc))

@@ -13,7 +13,7 @@ const KindName kKinds[] = {
     {SimFaultKind::Fragment, "fragment"}, {SimFaultKind::Echo, "echo"},
     {SimFaultKind::WrongAddress, "address"}, {SimFaultKind::WrongFunction, "function"},
     {SimFaultKind::WrongByteCount, "bytecount"}, {SimFaultKind::ModelWord, "model"},
-    {SimFaultKind::Truncate, "truncate"}, {SimFaultKind::Hangup, "hangup"},
+    {SimFaultKind::Truncate, "truncate"}, {SimFaultKind::ShortData, "short"}, {SimFaultKind::Hangup, "hangup"},
     {SimFaultKind::Dead, "dead"},
 };
 
@@ -158,6 +158,7 @@ QString SimFault::toString() const
             parts << QStringLiteral("value=%1").arg(value);
         break;
     case SimFaultKind::Truncate:
+    case SimFaultKind::ShortData:
     case SimFaultKind::Hangup:
     case SimFaultKind::Dead:
         parts << QStringLiteral("size=%1").arg(size);

@@ -17,6 +17,7 @@ enum class SimFaultKind {
     WrongByteCount, ///< a read answer's byte count is off by `value` (default +2), CRC made to fit
     ModelWord,      ///< the model register answers `value` (default 999); register 1800 only
     Truncate,       ///< only the first `size` bytes of the answer leave
+    ShortData,      ///< a read answer carries only its first `size` data bytes; byte count and CRC made to fit
     Hangup,         ///< `size` bytes of the answer leave, then the pty master is closed
     Dead            ///< `size` bytes of the answer leave, then the device never answers again
 };
