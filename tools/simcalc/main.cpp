@@ -112,7 +112,7 @@ bool runCommand(const QString &line, SimCalculator &calc, const Dumps &dumps)
     } else if (cmd == QLatin1String("stats")) {
         say(statsText(calc));
     } else {
-        say(QStringLiteral("ERR unknown command \"%1\" (dump [FILE], fault SPEC, clearfaults, clear, stats, quit)")
+        say(QStringLiteral("ERR unknown command \"%1\" (dump [FILE], fault FAULT, clearfaults, clear, stats, quit)")
                 .arg(cmd));
     }
     return true;
@@ -134,8 +134,8 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Simulated heat-metering calculator: a Modbus RTU slave on a pseudo-terminal.\n"
-        "Prints \"PTY <path>\" first; reads commands on standard input: dump [FILE], fault SPEC,\n"
-        "clearfaults, clear, stats, quit. Fault SPEC: ") + QStringLiteral(
+        "Prints \"PTY <path>\" first; reads commands on standard input: dump [FILE], fault FAULT,\n"
+        "clearfaults, clear, stats, quit. FAULT: ") + QStringLiteral(
         "kind=%1,reg=N|any,fc=3|16,attempts=N|N-M|N-|all,code=N,value=N,ms=N,size=N,gap=N,seed=N")
                                          .arg(SimFault::kindNames().join(QLatin1Char('|'))));
     parser.addHelpOption();
