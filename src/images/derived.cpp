@@ -1,5 +1,6 @@
 #include "derived.h"
 
+#include "codetables.h"
 #include "globals.h"
 
 quint8 countUsedChannels(quint32 iStructUse)
@@ -69,10 +70,11 @@ void recalc(Image &img)
         }
         const quint8 pt = img.pressParams[l].iType;
         if (pt <= 2) {
-            if (++p < kPressuremeters) {
-                static const float limits[3][2] = {{4.0f, 20.0f}, {0.0f, 20.0f}, {0.0f, 5.0f}};
-                img.pressuremeters[p].fMinCurrent = limits[pt][0];
-                img.pressuremeters[p].fMaxCurrent = limits[pt][1];
+            float fMin = 0, fMax = 0;
+            if (++p < kPressuremeters && codes::currentRangeLimits(pt, &fMin, &fMax)) {
+                // Through locals: the packed record's floats may sit unaligned.
+                img.pressuremeters[p].fMinCurrent = fMin;
+                img.pressuremeters[p].fMaxCurrent = fMax;
             }
         }
     }
