@@ -3,9 +3,9 @@
 // against the sqlite3 command-line shell reading the same rows.
 //
 //     bench_history [rows]        (default 10000; QT_QPA_PLATFORM=offscreen unless set)
-#include "app/cfgdatabase.h"
+#include "store/cfgdatabase.h"
 #include "app/mainwindow.h"
-#include "app/programdir.h"
+#include "store/programdir.h"
 #include "images/globals.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 // The main window: start-up in a fresh program directory, command line,
 // history commands, status line and log, blocking, closing and restart.
 // Every test runs with a temporary program and current directory.
-#include "app/cfgdatabase.h"
+#include "store/cfgdatabase.h"
 #include "app/mainwindow.h"
-#include "app/programdir.h"
+#include "store/programdir.h"
 #include "documents/qorganizationinfo.h"
 #include "images/globals.h"
 #include "link/qrequest.h"

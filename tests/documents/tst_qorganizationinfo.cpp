@@ -1,5 +1,5 @@
 // Organisation details: defaults, accept and decline, the settings file.
-#include "app/programdir.h"
+#include "store/programdir.h"
 #include "documents/qorganizationinfo.h"
 #include "scriptedui.h"
 

@@ -1,7 +1,7 @@
 // The connection dialog, the combo box that reports its drop-down, and the
 // connection settings file the dialog's values end up in.
 
-#include "app/settingsfiles.h"
+#include "store/settingsfiles.h"
 #include "link/qcomboboxmy.h"
 #include "link/qconnectparam.h"
 

@@ -1,6 +1,6 @@
 // "*.dat" configuration files: format, checks on load, save failures, the
 // widening of the older 743 image and the proposed file name.
-#include "app/cfgfile.h"
+#include "store/cfgfile.h"
 #include "images/globals.h"
 #include "imagefixtures.h"
 

@@ -1,6 +1,6 @@
 // Primary-device catalogues: reading rules, encodings, broken and missing
 // files, and the sample catalogues shipped with the program.
-#include "app/catalogues.h"
+#include "store/catalogues.h"
 #include "images/globals.h"
 
 #include <QTemporaryDir>
@@ -11,7 +11,7 @@ namespace {
 
 QString fixture(const char *name)
 {
-    return QStringLiteral(VELOR_SOURCE_DIR "/tests/app/data/") + QLatin1String(name);
+    return QStringLiteral(VELOR_SOURCE_DIR "/tests/store/data/") + QLatin1String(name);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The configuration store: schema of a fresh database, store/load round
 // trips per model, copies, removal, quoting, damaged rows and failures.
-#include "app/cfgdatabase.h"
+#include "store/cfgdatabase.h"
 #include "imagefixtures.h"
 #include "images/derived.h"
 #include "images/globals.h"

@@ -1,6 +1,6 @@
 // Old-to-New conversion of a 742 configuration: the archived-parameter stream
 // and the field map.
-#include "app/conversion.h"
+#include "images/conversion.h"
 
 #include <QtTest>
 #include <cstring>
