@@ -80,16 +80,74 @@ int readAnswerLength(int iCount)
     return 2 * iCount + 5;
 }
 
-bool answerComplete(const QByteArray &answer, int iExpectedLen)
+TAnswerScan findAnswer(const QByteArray &received, const QByteArray &request, const QVector<int> &answerBytes)
 {
-    const int n = answer.size();
-    if (n >= 2 && (byteAt(answer, 1) & 0x80))
-        return n >= kExceptionLen;
-    if (n >= 3 && byteAt(answer, 1) == kFnRead)
-        return n >= 3 + byteAt(answer, 2) + 2;
-    if (n >= 2 && byteAt(answer, 1) == kFnWrite)
-        return n >= kWriteAnswerLen;
-    return n >= iExpectedLen && n > 4;
+    TAnswerScan scan;
+    if (request.size() < 4)
+        return scan;
+    const quint8 iAddress = byteAt(request, 0);
+    const quint8 iFunction = byteAt(request, 1);
+    const int n = received.size();
+    int iPartial = -1;
+    int iDamaged = -1;
+    int iDamagedLen = 0;
+    for (int i = 0; i < n; ++i) {
+        if (byteAt(received, i) != iAddress)
+            continue;
+        if (i + 1 >= n) {
+            if (iPartial < 0)
+                iPartial = i;
+            break;
+        }
+        const quint8 fn = byteAt(received, i + 1);
+        int iLen = 0;
+        if (fn == (iFunction | 0x80)) {
+            iLen = kExceptionLen;
+        } else if (fn != iFunction) {
+            continue;
+        } else if (iFunction == kFnRead) {
+            if (i + 2 >= n) {
+                if (iPartial < 0)
+                    iPartial = i;
+                continue;
+            }
+            const int iCount = byteAt(received, i + 2);
+            if (!answerBytes.contains(iCount))
+                continue;
+            iLen = 3 + iCount + 2;
+        } else {
+            // A write answer names the register written: the answer to
+            // another block's write is not this one's.
+            const int iHave = qMin(n - i, 4);
+            if (received.mid(i + 2, iHave - 2) != request.mid(2, iHave - 2))
+                continue;
+            iLen = kWriteAnswerLen;
+        }
+        if (n - i < iLen) {
+            if (iPartial < 0)
+                iPartial = i;
+            continue;
+        }
+        if (calcCrc(received.mid(i, iLen)) == 0) {
+            scan.state = TAnswerScan::Whole;
+            scan.iStart = i;
+            scan.iLength = iLen;
+            return scan;
+        }
+        if (iDamaged < 0) {
+            iDamaged = i;
+            iDamagedLen = iLen;
+        }
+    }
+    if (iPartial >= 0) {
+        scan.state = TAnswerScan::Partial;
+        scan.iStart = iPartial;
+    } else if (iDamaged >= 0) {
+        scan.state = TAnswerScan::Damaged;
+        scan.iStart = iDamaged;
+        scan.iLength = iDamagedLen;
+    }
+    return scan;
 }
 
 int readAnswerCode(const QByteArray &answer, quint8 iAddress)

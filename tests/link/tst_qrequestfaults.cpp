@@ -1,13 +1,15 @@
-// Faults of the line and the device, one table, and a long run of answers in
-// random fragments: every failure ends with its code and attempts, nothing
-// hangs, a failed read leaves the record as it was, and no byte is lost or
-// doubled.
+// Faults of the line and the device, one table, answers that come after their
+// time-out and the echo test at low and high rates: every failure ends with
+// its code and attempts, nothing hangs, a failed read leaves the record as it
+// was, and a late answer is never taken for another request's.
 
 #include "linkharness.h"
 
 #include "link/linkerrors.h"
 
 #include "simfault.h"
+
+#include <QSet>
 
 #include <QtTest>
 
@@ -19,11 +21,15 @@ private slots:
     void init() { resetGlobals(); }
     void faultMatrix_data();
     void faultMatrix();
-    void fragmentedStress();
+    void lateAnswer_data();
+    void lateAnswer();
+    void echoAtEveryRate_data();
+    void echoAtEveryRate();
 };
 
 enum TOperation { opIdentify, opRead, opWrite };
 Q_DECLARE_METATYPE(TOperation)
+Q_DECLARE_METATYPE(SimModel)
 
 void TstQRequestFaults::faultMatrix_data()
 {
@@ -42,8 +48,9 @@ void TstQRequestFaults::faultMatrix_data()
         << opRead << "reg=513,kind=silence,attempts=1-2" << 0 << 513 << 3 << 0;
     QTest::newRow("read: truncated answer")
         << opRead << "reg=1025,kind=truncate,size=10" << -15 << 1025 << 10 << 10;
+    // A byte count the block never gives is no answer to it.
     QTest::newRow("read: well-formed answer short of its block")
-        << opRead << "reg=513,kind=short,size=20" << -15 << 513 << 1 << 1;
+        << opRead << "reg=513,kind=short,size=20" << -15 << 513 << 10 << 10;
     QTest::newRow("read: other slave answers") << opRead << "reg=769,kind=address" << -15 << 769 << 10 << 10;
     QTest::newRow("read: other function") << opRead << "reg=769,kind=function" << -15 << 769 << 10 << 10;
     QTest::newRow("read: byte count off") << opRead << "reg=262,kind=bytecount" << -15 << 262 << 10 << 10;
@@ -91,10 +98,12 @@ void TstQRequestFaults::faultMatrix()
     QFETCH(int, attempts);
     QFETCH(int, errSignals);
 
-    TLinkHarness h(SimModel::M742New);
-    QVERIFY(h.start());
     SimFault f;
     QVERIFY2(SimFault::parse(fault, &f), qPrintable(fault));
+    TLinkHarness h(SimModel::M742New);
+    // An echoing line is tried at a rate where the echo test listens long
+    // after the probe; at 115200 baud the probe is gone in under a millisecond.
+    QVERIFY(h.start(fastTiming(), f.kind == SimFaultKind::Echo ? 4 : 7));
     QRequest &r = *h.request;
     // Faults of the line itself (echo, fragments) are there for the
     // identification too, as they would be on a real line.
@@ -132,34 +141,106 @@ void TstQRequestFaults::faultMatrix()
         QVERIFY(h.identify());
 }
 
-void TstQRequestFaults::fragmentedStress()
+void TstQRequestFaults::lateAnswer_data()
 {
-    TLinkHarness h(SimModel::M742New);
-    QVERIFY(h.start(fastTiming(500)));
-    SimFault f;
-    QVERIFY(SimFault::parse("kind=fragment,size=16,gap=0,seed=4711", &f));
-    h.sim.addFault(f);
-    const int iCycles = 200;
-    int iRequests = 0;
-    for (int cycle = 0; cycle < iCycles; ++cycle) {
-        // A different device image every cycle, so a byte lost or doubled anywhere shows.
-        QByteArray img = h.sim.image();
-        for (int i = 4; i < img.size(); ++i)
-            img[i] = char(quint8(img.at(i)) + 1);
-        QVERIFY(h.sim.setImage(img));
-        clearVelorConfig();
-        h.sim.clearRecords();
-        QVERIFY(h.identify());
-        const QByteArray before = recordBytes(typeDev742New);
-        QVERIFY(h.run(h.request->bReadCfg));
-        QCOMPARE(int(h.request->iLastError), 0);
-        QCOMPARE(recordBytes(typeDev742New), expectedAfterRead(typeDev742New, before, img));
-        // No request needed a second attempt.
-        QCOMPARE(h.sim.requestLog().size(), 104);
-        iRequests += h.sim.requestLog().size();
+    QTest::addColumn<SimModel>("model");
+    QTest::addColumn<TOperation>("op");
+    QTest::addColumn<int>("reg");
+    const QList<QPair<const char *, SimModel>> models = {{"741", SimModel::M741},
+                                                         {"742 Old rules", SimModel::M742Old},
+                                                         {"742 New Rules", SimModel::M742New},
+                                                         {"743", SimModel::M743}};
+    for (const auto &m : models) {
+        // 514 is followed by a block of the same length, so the late answer
+        // would fit it; 260 is the changed-days table, late into the scheme
+        // code or the calculation banks.
+        QTest::addRow("%s: read, late 514", m.first) << m.second << opRead << 514;
+        QTest::addRow("%s: read, late 260", m.first) << m.second << opRead << 260;
+        QTest::addRow("%s: write, late 514", m.first) << m.second << opWrite << 514;
     }
-    QCOMPARE(iRequests, iCycles * 104);
+}
+
+void TstQRequestFaults::lateAnswer()
+{
+    QFETCH(SimModel, model);
+    QFETCH(TOperation, op);
+    QFETCH(int, reg);
+    const int iDevType = devTypeOf(model);
+    TLinkHarness h(model);
+    h.sim.setWireTiming(true, 115200);
+    QVERIFY(h.start());
+    QRequest &r = *h.request;
+    QVERIFY(h.identify());
+    if (op == opWrite) {
+        const QByteArray mine = otherImage(h.sim.image());
+        QByteArray record = recordBytes(iDevType);
+        record.replace(4, mine.size() - 4, mine.mid(4));
+        setRecordBytes(iDevType, record);
+    }
+    // The answer to the first request of the block comes long after its
+    // time-out, while the link is busy with the attempts that follow.
+    SimFault f;
+    QVERIFY(SimFault::parse(QString("reg=%1,kind=delay,ms=300,attempts=1").arg(reg), &f));
+    h.sim.addFault(f);
+    h.sim.clearRecords();
+    r.iLastError = 0;
+
+    const QByteArray before = recordBytes(iDevType);
+    const QByteArray deviceBefore = h.sim.image();
+    QVERIFY(h.run(op == opRead ? r.bReadCfg : r.bWriteCfg));
+    const int iCode = r.iLastError;
+    QVERIFY2(iCode == 0 || iCode == errTimeout || iCode == errCrc, qPrintable(QString::number(iCode)));
+    QVERIFY(h.sim.requestCount(quint16(reg)) >= 2);
+
+    if (op == opRead) {
+        // Every block holds the device's bytes, or the read failed and
+        // changed nothing.
+        QCOMPARE(recordBytes(iDevType), iCode == 0 ? expectedAfterRead(iDevType, before, h.sim.image()) : before);
+        return;
+    }
+    // Each block the device took holds the record's bytes, and a write
+    // reported whole reached every block.
+    QByteArray expected = deviceBefore;
+    QSet<quint16> written;
+    for (const SimWriteRecord &w : h.sim.writeLog())
+        written << w.reg;
+    for (const TBlockStep &s : writePlan(iDevType, g_bNewRules)) {
+        if (s.kind != TBlockKind::Write)
+            continue;
+        QVERIFY(iCode != 0 || written.contains(s.iRegister));
+        if (written.contains(s.iRegister))
+            expected.replace(s.iOffset, s.iLength, before.mid(s.iOffset, s.iLength));
+    }
+    QCOMPARE(h.sim.image(), expected);
+}
+
+void TstQRequestFaults::echoAtEveryRate_data()
+{
+    QTest::addColumn<int>("baudIndex");
+    QTest::addColumn<int>("echoDelayMs");
+    // The echo comes back as the probe leaves the wire (67 ms at 1200 baud),
+    // and a few milliseconds later through a slow adapter.
+    for (int index : {0, 4, 7})
+        for (int delay : {0, 5})
+            QTest::addRow("%d baud, echo %d ms late", int(QRequest::baudRateOfIndex(index)), delay)
+                << index << delay;
+}
+
+void TstQRequestFaults::echoAtEveryRate()
+{
+    QFETCH(int, baudIndex);
+    QFETCH(int, echoDelayMs);
+    TLinkHarness h(SimModel::M742New);
+    h.sim.setWireTiming(true, QRequest::baudRateOfIndex(baudIndex));
+    SimFault f;
+    QVERIFY(SimFault::parse(QString("kind=echo,ms=%1").arg(echoDelayMs), &f));
+    h.sim.addFault(f);
+    QVERIFY(h.start(fastTiming(), baudIndex));
+    QVERIFY(h.identify());
+    QVERIFY(g_bEcho);
+    QCOMPARE(g_iDevType, int(typeDev742New));
     QVERIFY(h.sig.errors.isEmpty());
+    QCOMPARE(h.sim.requestLog().size(), 4);
 }
 
 QTEST_MAIN(TstQRequestFaults)

@@ -194,7 +194,8 @@ private slots:
     void framingResyncs();
     void requestLogKeepsOrder();
     void wireTimingHoldsAnswers();
-    void wireTimedLineEndsFramesAtTheGap();
+    void probeDoesNotHoldTheNextRequest_data();
+    void probeDoesNotHoldTheNextRequest();
     void imageFiles();
     void commandLine();
 };
@@ -608,17 +609,39 @@ void TestSimCalc::wireTimingHoldsAnswers()
     QVERIFY2(rig.line->firstByteMs >= 72, qPrintable(QString::number(rig.line->firstByteMs)));
 }
 
-void TestSimCalc::wireTimedLineEndsFramesAtTheGap()
+void TestSimCalc::probeDoesNotHoldTheNextRequest_data()
 {
-    Rig rig(SimModel::M742New);
-    QVERIFY(rig.ok());
-    rig.calc.setWireTiming(true, 115200);
-    // The echo probe is dropped once the line has been quiet for a frame gap,
-    // so a request a few milliseconds later is answered at once.
-    rig.line->send(QByteArray::fromHex("0102030405060708"));
-    QThread::msleep(5);
-    QCOMPARE(rig.line->exchange(readRequest(259, 1), 7).size(), 7);
-    QVERIFY2(rig.line->firstByteMs < 50, qPrintable(QString::number(rig.line->firstByteMs)));
+    QTest::addColumn<bool>("wire");
+    QTest::addColumn<bool>("glued");
+    QTest::newRow("instant line, probe then request") << false << false;
+    QTest::newRow("instant line, both in one read") << false << true;
+    QTest::newRow("wire timing, probe then request") << true << false;
+    QTest::newRow("wire timing, both in one read") << true << true;
+}
+
+void TestSimCalc::probeDoesNotHoldTheNextRequest()
+{
+    // On the simulator's own clock: the echo probe (no valid checksum) is
+    // dropped, and a request right behind it is answered as soon as it is
+    // whole, not after the line has fallen silent.
+    QFETCH(bool, wire);
+    QFETCH(bool, glued);
+    SimCalculator calc(SimModel::M742New, 1);
+    calc.setWireTiming(wire, 115200);
+    const QByteArray probe = QByteArray::fromHex("0102030405060708");
+    const QByteArray request = readRequest(259, 1);
+    QVector<SimChunk> out;
+    if (glued) {
+        out = calc.feed(probe + request, 1000);
+    } else {
+        QVERIFY(calc.feed(probe, 1000).isEmpty());
+        out = calc.feed(request, 1001);
+    }
+    QCOMPARE(out.size(), 1);
+    QCOMPARE(out.first().bytes.size(), 7);
+    QVERIFY2(out.first().atMs <= 1001 + (wire ? 4 : 0), qPrintable(QString::number(out.first().atMs)));
+    QCOMPARE(calc.nextPollMs(), qint64(-1)); // nothing left waiting for silence
+    QCOMPARE(calc.requestCount(259), 1);
 }
 
 void TestSimCalc::imageFiles()

@@ -84,6 +84,10 @@ public:
     /// the calibration copy at image offset 4.
     QByteArray calibration() const;
     bool setCalibration(const QByteArray &block, QString *error = nullptr);
+    /// Bytes a read of the calibration block answers with: the model's
+    /// (54, 58 on a 743) unless set; a 743 may answer the 54 of the others.
+    int calibrationAnswerBytes() const;
+    bool setCalibrationAnswerBytes(int bytes, QString *error = nullptr);
     quint16 calibrationCrc() const;
     void setCalibrationCrc(quint16 crc);
     /// The eight-character serial number of the calibration block.
@@ -145,9 +149,14 @@ private:
     QByteArray process(const QByteArray &frame, int modelWordOverride);
     QVector<SimChunk> handleLocked(const QByteArray &frame, qint64 firstByteMs, qint64 nowMs);
     void extractFrames(qint64 nowMs, bool atSilence, QVector<SimChunk> *out);
+    bool validFrameAt(int offset) const;
+    bool mayStartFrame() const;
     void fragment(const QByteArray &bytes, qint64 at, int faultIndex, QVector<SimChunk> *out);
-    bool lineEchoes() const;
+    /// The delay of the line's echo, -1 when the line does not echo.
+    int lineEchoDelayMs() const;
     int frameSilenceMs() const;
+    /// The silence between two answers: 3.5 characters, at least 2 ms.
+    int deviceGapMs() const;
 
     mutable QMutex m_mutex;
     const SimModel m_model;
@@ -158,6 +167,7 @@ private:
     quint8 m_versionMinor;
     bool m_answersModel;
     quint16 m_calibrationCrc = 0x5AA5;
+    int m_calibrationAnswer = 0; ///< 0: the model's own length
     qint16 m_floatOrder = 0;
     bool m_wireTiming = false;
     int m_baud = 19200;
@@ -170,6 +180,7 @@ private:
     QByteArray m_rx;
     qint64 m_rxFirstMs = 0;
     qint64 m_rxLastMs = 0;
+    qint64 m_lastAnswerEndMs = -1000000; ///< when the last answer's last byte leaves
 
     QVector<SimWriteRecord> m_writes;
     QVector<SimRequestRecord> m_requests;

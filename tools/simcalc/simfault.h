@@ -11,7 +11,7 @@ enum class SimFaultKind {
     Exception,      ///< an exception answer with `code`, the request has no effect
     Delay,          ///< the answer is held `delayMs` longer
     Fragment,       ///< the answer leaves in pieces of `size` bytes, `gapMs` apart (random with `random`)
-    Echo,           ///< the request comes back before the answer; global and unlimited: the line echoes every byte
+    Echo,           ///< the request comes back before the answer (`delayMs` late); global and unlimited: the line echoes every byte
     WrongAddress,   ///< the answer carries another slave address (`value`, default address + 1)
     WrongFunction,  ///< the answer carries another function code (`value`, default function + 1)
     WrongByteCount, ///< a read answer's byte count is off by `value` (default +2), CRC made to fit
@@ -33,7 +33,7 @@ struct SimFault {
     int lastAttempt = 0;
     int code = 4;          ///< Exception: the exception code
     int value = -1;        ///< WrongAddress/WrongFunction/WrongByteCount/ModelWord; -1 the default
-    int delayMs = 0;       ///< Delay
+    int delayMs = 0;       ///< Delay; Echo: how late the echo comes back
     int size = 0;          ///< Fragment: piece size (random: largest piece); Truncate/Hangup/Dead: bytes sent
     int gapMs = 0;         ///< Fragment: pause between pieces (random: longest pause)
     bool random = false;   ///< Fragment: random pieces from `seed`
