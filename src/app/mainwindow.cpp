@@ -4,6 +4,7 @@
 #include "store/catalogues.h"
 #include "store/cfgdatabase.h"
 #include "store/cfgfile.h"
+#include "store/historymodel.h"
 #include "images/conversion.h"
 #include "documents/qorganizationinfo.h"
 #include "images/globals.h"
@@ -182,7 +183,7 @@ void MainWindow::openDatabase()
 
 void MainWindow::setupHistory()
 {
-    pModel = new QSqlTableModel(this, db);
+    pModel = new QHistoryModel(this, db);
     pModel->setTable(QStringLiteral("devices"));
     pModel->setEditStrategy(QSqlTableModel::OnFieldChange);
     updateHistory();
@@ -211,6 +212,11 @@ void MainWindow::checkHistoryEdit()
         return;
     const QString sError = pModel->lastError().text();
     pModel->revertAll();
+    // The list is read again: the refusal may come from a row that another
+    // copy of the program has changed or removed.
+    const int iRow = ui->tableView->currentIndex().row();
+    updateHistory();
+    selectHistoryRow(qMin(iRow, pModel->rowCount() - 1));
     reportError(tr("The change has not been stored"), sError);
 }
 
@@ -337,9 +343,8 @@ void MainWindow::on_pbSaveCfg_clicked()
     const int iRow = ui->tableView->currentIndex().row();
     if (loadCfg(selectedId()) != 0)
         return;
-    const QString sPath = QUiService::instance()->getSaveFileName(this, tr("Select a file for configuration"),
-                                                                  cfgFileProposal(sLastDir, g_iDevType),
-                                                                  tr("Data files(*.dat)"));
+    const QString sPath = cfgFileWithSuffix(QUiService::instance()->getSaveFileName(
+        this, tr("Select a file for configuration"), cfgFileProposal(sLastDir, g_iDevType), tr("Data files(*.dat)")));
     if (sPath.isEmpty()) {
         tell(QMessageBox::Information, cfgNotSavedMessage());
         return;

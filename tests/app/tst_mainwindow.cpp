@@ -47,6 +47,7 @@ private slots:
     void copyByKeyCopiesOnce();
     void damagedRowSaysSo();
     void refusedCellEditIsUndone();
+    void editOfRemovedRowIsRefused();
     void saveAndLoadFile();
     void conversionRefusalIsShown();
     void errorTexts_data();
@@ -311,6 +312,34 @@ void TestMainWindow::refusedCellEditIsUndone()
     QVERIFY(!w->historyModel()->isDirty());
 }
 
+void TestMainWindow::editOfRemovedRowIsRefused()
+{
+    const QList<int> ids = storeRows(2);
+    auto w = makeWindow();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    auto *table = child<QTableView>(w.get(), "tableView");
+    QCOMPARE(w->historyModel()->rowCount(), 2);
+
+    // Another running copy of the program removes the first configuration.
+    QVERIFY(QSqlQuery().exec(QStringLiteral("DELETE FROM devices WHERE id=%1").arg(ids[0])));
+    const QModelIndex comment = w->historyModel()->index(0, 4);
+    table->setCurrentIndex(comment);
+    table->edit(comment);
+    auto *editor = table->viewport()->findChild<QLineEdit *>();
+    QVERIFY(editor);
+    editor->setText(QStringLiteral("lost"));
+    QTest::keyClick(editor, Qt::Key_Return);
+
+    QTRY_COMPARE(m_ui->countOf(QScriptedUi::Message), 1);
+    QVERIFY(m_ui->asked.last().sText.startsWith(QStringLiteral("The change has not been stored")));
+    QVERIFY(statusText(w.get()).contains(QStringLiteral("The change has not been stored")));
+    // The list shows what the database holds.
+    QCOMPARE(w->historyModel()->rowCount(), 1);
+    QCOMPARE(w->historyModel()->data(w->historyModel()->index(0, 0)).toInt(), ids[1]);
+    QVERIFY(!w->historyModel()->isDirty());
+}
+
 void TestMainWindow::saveAndLoadFile()
 {
     storeRows(1);
@@ -322,13 +351,14 @@ void TestMainWindow::saveAndLoadFile()
     QCOMPARE(m_ui->asked.last().sText, QStringLiteral("Configuration has not been saved"));
     QVERIFY(statusText(w.get()).endsWith(QStringLiteral("Configuration has not been saved")));
 
+    // A name typed without a suffix is saved with ".dat", so the load dialog lists it.
     QTemporaryDir target;
     const QString sPath = target.filePath(QStringLiteral("cfg741.dat"));
-    m_ui->answerFile(sPath);
+    m_ui->answerFile(target.filePath(QStringLiteral("cfg741")));
     save->click();
     QCOMPARE(QFileInfo(sPath).size(), qint64(g_cfg741.imageSize() + 20));
     QCOMPARE(w->lastDir(), target.path());
-    QVERIFY(statusText(w.get()).contains(QStringLiteral("saved into")));
+    QVERIFY(statusText(w.get()).endsWith(QStringLiteral("saved into ") + sPath));
 
     clearVelorConfig();
     g_iDevType = 0;
