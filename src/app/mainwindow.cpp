@@ -77,8 +77,13 @@ void MainWindow::startUp(const QStringList &args)
     ui->mainToolBar->hide();
 
     QDir::current().mkpath(QStringLiteral("cfg"));
-    g_connParam = settingsfiles::readConnParam(settingsfiles::connectionIniInCurrentDir());
+    QString sConnWarning;
+    g_connParam = settingsfiles::readConnParam(settingsfiles::connectionIniInCurrentDir(), &sConnWarning);
     updateConnectionButton();
+    if (!sConnWarning.isEmpty()) {
+        log(sConnWarning);
+        ui::warning(this, tr("Attention"), sConnWarning);
+    }
 
     pOrganizationInfo = new QOrganizationInfo(this);
     pOrganizationInfo->readSettings();

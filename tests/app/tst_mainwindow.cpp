@@ -60,6 +60,7 @@ private slots:
     void exchangeThreadWiring();
     void connectionDialogRestarts();
     void restartReadsWhatWasWritten();
+    void addressOutsideTheBusIsRefused();
     void organizationInfoOpens();
     void unusableDatabaseIsReported();
 
@@ -652,6 +653,22 @@ void TestMainWindow::restartReadsWhatWasWritten()
     QCOMPARE(g_connParam.iIndexBaudrate, 3);
     QCOMPARE(g_connParam.iAddr, 12);
     QCOMPARE(child<QTabWidget>(restarted.get(), "tab")->currentIndex(), 2);
+}
+
+void TestMainWindow::addressOutsideTheBusIsRefused()
+{
+    QDir().mkpath(m_dir->filePath("cfg"));
+    QFile ini(m_dir->filePath("cfg/connection.ini"));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[main]\nsPort=COM7\niAddr=300\n");
+    ini.close();
+    // Restarted, so that no port probe warns as well.
+    MainWindow w(QStringList{"velorconfigurator", "restart", "0"});
+    QCOMPARE(g_connParam.iAddr, 1);
+    QCOMPARE(g_connParam.sPort, QStringLiteral("COM7"));
+    QCOMPARE(m_ui->countOf(QScriptedUi::Message), 1);
+    QCOMPARE(m_ui->asked.first().sTitle, QStringLiteral("Attention"));
+    QVERIFY(m_ui->asked.first().sText.contains(QStringLiteral("300")));
 }
 
 void TestMainWindow::organizationInfoOpens()
