@@ -552,10 +552,10 @@ void QRequest::waitLineQuiet()
     // it, noise. Taking it for the next answer would put the line out of
     // step for good, or one block's bytes into another's place.
     const qint64 iGap = interFrameGapNs(baudRateOfIndex(connParam.iIndexBaudrate));
-    // After a request that needed retries the device may still answer the
-    // attempts that seemed lost; their answers look like the next block's
-    // when the two have the same length, so the line must stay silent
-    // for a whole answer time-out.
+    // After a request with an attempt that got no answer the device may
+    // still answer it; that answer looks like the next block's when the two
+    // have the same length, so the line must stay silent for a whole answer
+    // time-out.
     const qint64 iQuiet = m_bStragglers ? qMax<qint64>(iGap, qint64(iAnswerTimeout) * kNsPerMs) : iGap;
     m_bStragglers = false;
     // A line that never falls silent is not waited on for ever.
@@ -563,15 +563,20 @@ void QRequest::waitLineQuiet()
     QElapsedTimer t;
     t.start();
     while (!bAbort && pPort && pPort->isOpen()) {
+        // Takes in what has come; bDiscardInput is set, so it is dropped
+        // and only its time kept.
+        pPort->waitForReadyRead(0);
         if (pPort->bytesAvailable() > 0)
-            slotPortReadyRead(); // discards: bDiscardInput is set
+            slotPortReadyRead();
+        // Silent since our last frame left and since the last byte came.
         const qint64 now = m_lineClock.nsecsElapsed();
-        qint64 iWait = m_iLineFreeNs + iGap - now;
-        if (m_iLastRxNs >= 0)
-            iWait = qMax(iWait, m_iLastRxNs + iQuiet - now);
+        const qint64 iWait = qMax(m_iLineFreeNs, m_iLastRxNs) + iQuiet - now;
         if (iWait <= 0 || t.elapsed() > iLimitMs)
             return;
-        pollPort(qMin(kPollStepMs, ceilMs(iWait)));
+        // A plain sleep keeps to the gap closer than a millisecond wait
+        // would; bytes that come meanwhile are seen after it, and the
+        // silence then counts from there.
+        QThread::usleep(ulong(qMin<qint64>(iWait, qint64(kPollStepMs) * kNsPerMs) / 1000));
     }
 }
 
@@ -603,23 +608,27 @@ bool QRequest::waitAnswer(modbus::TAnswerScan *pScan)
         // Nothing was sent on a port that would not open: no answer can come.
         if (!pPort || !pPort->isOpen())
             return true;
-        const bool bQuiet = m_iLastRxNs < 0 || m_lineClock.nsecsElapsed() - m_iLastRxNs >= iGap;
+        const qint64 iSilentNs = m_iLastRxNs < 0 ? iGap : m_lineClock.nsecsElapsed() - m_iLastRxNs;
+        const bool bQuiet = iSilentNs >= iGap;
+        bool bJudgeAtSilence = false;
         {
             QMutexLocker lock(&m_answerMutex);
             const int iEcho = echoToSkip(answerData);
             if (iEcho >= 0) {
                 const QByteArray received = answerData.mid(iEcho);
                 TAnswerScan scan = modbus::findAnswer(received, requestData, m_answerBytes);
-                if (scan.state == TAnswerScan::Whole) {
+                if (scan.iStart >= 0)
                     scan.iStart += iEcho;
-                    *pScan = scan;
+                *pScan = scan;
+                if (scan.state == TAnswerScan::Whole)
                     return true;
-                }
                 // A damaged answer, or as many bytes as the answer needs
-                // without any start of it, once the line has fallen silent.
-                if (bQuiet && (scan.state == TAnswerScan::Damaged ||
-                               (scan.state == TAnswerScan::None && received.size() >= iExpectedLen &&
-                                received.size() > 4)))
+                // without any start of it, is judged once the line has
+                // fallen silent.
+                bJudgeAtSilence = scan.state == TAnswerScan::Damaged ||
+                                  (scan.state == TAnswerScan::None && received.size() >= iExpectedLen &&
+                                   received.size() > 4);
+                if (bJudgeAtSilence && bQuiet)
                     return true;
             }
         }
@@ -627,7 +636,10 @@ bool QRequest::waitAnswer(modbus::TAnswerScan *pScan)
         // Bytes still arriving at the deadline: the frame is let finish.
         if (left <= 0 && (bQuiet || -left > iFinishMs))
             return true;
-        pollPort(int(qBound<qint64>(1, left, kPollStepMs)));
+        int iPollMs = int(qBound<qint64>(1, left, kPollStepMs));
+        if (bJudgeAtSilence || left <= 0)
+            iPollMs = qMin(iPollMs, qMax(1, ceilMs(iGap - iSilentNs)));
+        pollPort(iPollMs);
     }
 }
 
@@ -652,6 +664,10 @@ void QRequest::transact(TRequestKind kind, const QString &stepText)
         }
         bDiscardInput = true;
         int iCode;
+        // The device answered this attempt (well, with an exception or
+        // damaged); otherwise its answer may still be on the way.
+        const bool bAnswered =
+            scan.state == modbus::TAnswerScan::Whole || scan.state == modbus::TAnswerScan::Damaged;
         {
             QMutexLocker lock(&m_answerMutex);
             if (scan.state == modbus::TAnswerScan::Whole) {
@@ -669,13 +685,12 @@ void QRequest::transact(TRequestKind kind, const QString &stepText)
                 iCode = answerData.isEmpty() ? errTimeout : errCrc;
             }
         }
+        bMissed = bMissed || !bAnswered;
         if (iCode == errOk) {
-            // Answers to the attempts before this one may still be on their way.
             m_bStragglers = bMissed;
             iLastError = errOk;
             return;
         }
-        bMissed = bMissed || iCode == errTimeout || iCode == errCrc;
         emit sigErr(iCode);
         iLastError = iCode;
         if (kind == TRequestKind::Read && iCode == errExchange) {

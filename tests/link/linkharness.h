@@ -34,8 +34,15 @@ struct TLinkSignals {
     }
 };
 
+/// An answer time-out with room for a loaded machine: a device that answers
+/// is never taken for a silent one.
+constexpr int kRoomyTimeoutMs = 3000;
+/// The time-out of tests that wait out unanswered attempts: short, and only
+/// ever spent on requests that no answer comes to.
+constexpr int kShortTimeoutMs = 150;
+
 /// Waits shortened for tests that are not about them.
-inline TLinkTiming fastTiming(int iTimeoutMs = 150)
+inline TLinkTiming fastTiming(int iTimeoutMs = kRoomyTimeoutMs)
 {
     TLinkTiming t;
     t.iSettleMs = 0;

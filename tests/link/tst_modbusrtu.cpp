@@ -164,6 +164,13 @@ void TstModbusRtu::findAnswer_data()
     QTest::newRow("read: bad CRC") << read4 << QVector<int>{4} << bad << int(S::Damaged) << 0;
     QTest::newRow("read: bad CRC, then an answer arriving")
         << read4 << QVector<int>{4} << bad + answer4.left(5) << int(S::Partial) << 9;
+    // The bytes of a frame start nothing: not a damaged answer's last byte,
+    // not data inside another slave's answer.
+    QByteArray damagedEnd = hex("01 03 04 01 02 03 04 55 01");
+    QTest::newRow("read: damaged, its last byte the address")
+        << read4 << QVector<int>{4} << damagedEnd << int(S::Damaged) << 0;
+    QTest::newRow("read: another slave's answer holding a start")
+        << read4 << QVector<int>{4} << sealed("02 03 06 AA 01 03 04 BB CC") << int(S::None) << -1;
     QTest::newRow("read: other slave") << read4 << QVector<int>{4} << sealed("02 03 04 01 02 03 04")
                                        << int(S::None) << -1;
     // A fragment whose second byte has bit 7 set is no exception answer.

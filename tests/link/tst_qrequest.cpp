@@ -233,6 +233,8 @@ void TstQRequest::floatOrderAndSerialNumber()
     QCOMPARE(r.writeFloatOrder(1), -1);
     h.sim.clearFaults();
 
+    // Unanswered from here on: a short time-out.
+    r.setTiming(fastTiming(kShortTimeoutMs));
     QVERIFY(SimFault::parse("reg=1544,kind=silence", &f));
     h.sim.addFault(f);
     r.iLastError = 0;

@@ -19,7 +19,7 @@ private slots:
 void TstQRequestFragments::fragmentedStress()
 {
     TLinkHarness h(SimModel::M742New);
-    QVERIFY(h.start(fastTiming(500)));
+    QVERIFY(h.start());
     SimFault f;
     QVERIFY(SimFault::parse("kind=fragment,size=16,gap=0,seed=4711", &f));
     h.sim.addFault(f);

@@ -640,7 +640,7 @@ void TestSimCalc::probeDoesNotHoldTheNextRequest()
     QCOMPARE(out.size(), 1);
     QCOMPARE(out.first().bytes.size(), 7);
     QVERIFY2(out.first().atMs <= 1001 + (wire ? 4 : 0), qPrintable(QString::number(out.first().atMs)));
-    QCOMPARE(calc.nextPollMs(), qint64(-1)); // nothing left waiting for silence
+    QCOMPARE(calc.nextPollMs(), -1.0); // nothing left waiting for silence
     QCOMPARE(calc.requestCount(259), 1);
 }
 

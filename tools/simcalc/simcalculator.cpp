@@ -362,7 +362,7 @@ int SimCalculator::lineEchoDelayMs() const
     return -1;
 }
 
-QVector<SimChunk> SimCalculator::feed(const QByteArray &bytes, qint64 nowMs)
+QVector<SimChunk> SimCalculator::feed(const QByteArray &bytes, double nowMs)
 {
     QMutexLocker lock(&m_mutex);
     QVector<SimChunk> out;
@@ -373,7 +373,7 @@ QVector<SimChunk> SimCalculator::feed(const QByteArray &bytes, qint64 nowMs)
     const int echoDelay = lineEchoDelayMs();
     if (echoDelay >= 0) {
         const double wire = m_wireTiming ? wireMs(bytes.size(), m_baud) : 0.0;
-        out.append(SimChunk{nowMs + qint64(std::ceil(wire)) + echoDelay, bytes, false});
+        out.append(SimChunk{nowMs + wire + echoDelay, bytes, false});
     }
     if (m_rx.isEmpty())
         m_rxFirstMs = nowMs;
@@ -383,7 +383,7 @@ QVector<SimChunk> SimCalculator::feed(const QByteArray &bytes, qint64 nowMs)
     return out;
 }
 
-QVector<SimChunk> SimCalculator::poll(qint64 nowMs)
+QVector<SimChunk> SimCalculator::poll(double nowMs)
 {
     QMutexLocker lock(&m_mutex);
     QVector<SimChunk> out;
@@ -392,22 +392,22 @@ QVector<SimChunk> SimCalculator::poll(qint64 nowMs)
     return out;
 }
 
-qint64 SimCalculator::nextPollMs() const
+double SimCalculator::nextPollMs() const
 {
     QMutexLocker lock(&m_mutex);
     return m_rx.isEmpty() ? -1 : m_rxLastMs + frameSilenceMs();
 }
 
-int SimCalculator::deviceGapMs() const
+double SimCalculator::deviceGapMs() const
 {
-    return qMax(2, int(std::ceil(interFrameGapMs(m_baud))));
+    return qMax(2.0, interFrameGapMs(m_baud));
 }
 
-int SimCalculator::frameSilenceMs() const
+double SimCalculator::frameSilenceMs() const
 {
     if (!m_wireTiming)
         return kSilenceMs;
-    return qMax(2, int(std::ceil(interFrameGapMs(m_baud))));
+    return qMax(2.0, interFrameGapMs(m_baud));
 }
 
 bool SimCalculator::validFrameAt(int offset) const
@@ -428,7 +428,7 @@ bool SimCalculator::mayStartFrame() const
     return length == 0 || length < 0 || length > m_rx.size();
 }
 
-void SimCalculator::extractFrames(qint64 nowMs, bool atSilence, QVector<SimChunk> *out)
+void SimCalculator::extractFrames(double nowMs, bool atSilence, QVector<SimChunk> *out)
 {
     // A device frames requests by the silence between them. On a pty there
     // is no wire, so bytes that form no request (the echo probe, noise) are
@@ -467,7 +467,7 @@ void SimCalculator::extractFrames(qint64 nowMs, bool atSilence, QVector<SimChunk
     }
 }
 
-QVector<SimChunk> SimCalculator::handleFrame(const QByteArray &frame, qint64 nowMs)
+QVector<SimChunk> SimCalculator::handleFrame(const QByteArray &frame, double nowMs)
 {
     QMutexLocker lock(&m_mutex);
     if (!crcOk(frame) || frame.size() < 4)
@@ -563,7 +563,7 @@ QByteArray SimCalculator::process(const QByteArray &frame, int modelWordOverride
     return withCrc(answer);
 }
 
-QVector<SimChunk> SimCalculator::handleLocked(const QByteArray &frame, qint64 firstByteMs, qint64 nowMs)
+QVector<SimChunk> SimCalculator::handleLocked(const QByteArray &frame, double firstByteMs, double nowMs)
 {
     QVector<SimChunk> out;
     const quint8 address = quint8(frame.at(0));
@@ -659,11 +659,11 @@ QVector<SimChunk> SimCalculator::handleLocked(const QByteArray &frame, qint64 fi
         hangup = true;
     }
 
-    qint64 due = nowMs;
+    double due = nowMs;
     if (m_wireTiming) {
         const double wire = wireMs(frame.size(), m_baud) + interFrameGapMs(m_baud)
                             + wireMs(answer.size(), m_baud);
-        due = qMax(due, firstByteMs + qint64(std::ceil(wire)));
+        due = qMax(due, firstByteMs + wire);
     }
     if (const SimFault *f = active(SimFaultKind::Delay))
         due += f->delayMs;
@@ -672,7 +672,7 @@ QVector<SimChunk> SimCalculator::handleLocked(const QByteArray &frame, qint64 fi
     // back is answered after it, a frame gap later.
     if (!answer.isEmpty()) {
         const double wire = m_wireTiming ? wireMs(answer.size(), m_baud) : 0.0;
-        due = qMax(due, m_lastAnswerEndMs + deviceGapMs() + qint64(std::ceil(wire)));
+        due = qMax(due, m_lastAnswerEndMs + deviceGapMs() + wire);
     }
     if (active(SimFaultKind::Echo))
         out.append(SimChunk{nowMs, frame, false});
@@ -692,7 +692,7 @@ QVector<SimChunk> SimCalculator::handleLocked(const QByteArray &frame, qint64 fi
     return out;
 }
 
-void SimCalculator::fragment(const QByteArray &bytes, qint64 at, int faultIndex, QVector<SimChunk> *out)
+void SimCalculator::fragment(const QByteArray &bytes, double at, int faultIndex, QVector<SimChunk> *out)
 {
     const SimFault &f = m_faults[faultIndex];
     std::mt19937 &rng = m_faultRng[faultIndex];

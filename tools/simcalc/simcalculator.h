@@ -29,9 +29,10 @@ struct SimRequestRecord {
     QDateTime time;
 };
 
-/// Bytes for the line, to leave no earlier than `atMs` on the feeder's clock.
+/// Bytes for the line, to leave no earlier than `atMs` on the feeder's clock
+/// (milliseconds, fractions kept: at 115200 baud a byte takes 0.087 ms).
 struct SimChunk {
-    qint64 atMs = 0;
+    double atMs = 0;
     QByteArray bytes;
     bool hangupAfter = false; ///< close the line once these bytes are out
 };
@@ -109,14 +110,14 @@ public:
     bool isDead() const;
 
     /// Bytes received from the line at \a nowMs (any clock, milliseconds).
-    QVector<SimChunk> feed(const QByteArray &bytes, qint64 nowMs);
+    QVector<SimChunk> feed(const QByteArray &bytes, double nowMs);
     /// Call when \a nowMs reaches nextPollMs(): a line silent for long enough
     /// ends a garbled or unknown frame.
-    QVector<SimChunk> poll(qint64 nowMs);
+    QVector<SimChunk> poll(double nowMs);
     /// When poll() has work, or -1.
-    qint64 nextPollMs() const;
+    double nextPollMs() const;
     /// One complete frame (CRC included) received at \a nowMs.
-    QVector<SimChunk> handleFrame(const QByteArray &frame, qint64 nowMs = 0);
+    QVector<SimChunk> handleFrame(const QByteArray &frame, double nowMs = 0);
 
     QVector<SimWriteRecord> writeLog() const;
     QVector<SimWriteRecord> writes(quint16 reg) const;
@@ -147,16 +148,16 @@ private:
     bool available(const SimBlock &block) const;
     QByteArray blockData(const SimBlock &block, int modelWordOverride) const;
     QByteArray process(const QByteArray &frame, int modelWordOverride);
-    QVector<SimChunk> handleLocked(const QByteArray &frame, qint64 firstByteMs, qint64 nowMs);
-    void extractFrames(qint64 nowMs, bool atSilence, QVector<SimChunk> *out);
+    QVector<SimChunk> handleLocked(const QByteArray &frame, double firstByteMs, double nowMs);
+    void extractFrames(double nowMs, bool atSilence, QVector<SimChunk> *out);
     bool validFrameAt(int offset) const;
     bool mayStartFrame() const;
-    void fragment(const QByteArray &bytes, qint64 at, int faultIndex, QVector<SimChunk> *out);
+    void fragment(const QByteArray &bytes, double at, int faultIndex, QVector<SimChunk> *out);
     /// The delay of the line's echo, -1 when the line does not echo.
     int lineEchoDelayMs() const;
-    int frameSilenceMs() const;
+    double frameSilenceMs() const;
     /// The silence between two answers: 3.5 characters, at least 2 ms.
-    int deviceGapMs() const;
+    double deviceGapMs() const;
 
     mutable QMutex m_mutex;
     const SimModel m_model;
@@ -178,9 +179,9 @@ private:
     std::vector<std::mt19937> m_faultRng;
 
     QByteArray m_rx;
-    qint64 m_rxFirstMs = 0;
-    qint64 m_rxLastMs = 0;
-    qint64 m_lastAnswerEndMs = -1000000; ///< when the last answer's last byte leaves
+    double m_rxFirstMs = 0;
+    double m_rxLastMs = 0;
+    double m_lastAnswerEndMs = -1e9; ///< when the last answer's last byte leaves
 
     QVector<SimWriteRecord> m_writes;
     QVector<SimRequestRecord> m_requests;
