@@ -1,6 +1,8 @@
 #include "uiservice.h"
 
+#include <QColorDialog>
 #include <QDialog>
+#include <QPushButton>
 #include <QFileDialog>
 #include <QInputDialog>
 
@@ -61,6 +63,24 @@ QString QUiService::getSaveFileName(QWidget *parent, const QString &sCaption, co
 QString QUiService::getExistingDirectory(QWidget *parent, const QString &sCaption, const QString &sDir)
 {
     return QFileDialog::getExistingDirectory(parent, sCaption, sDir);
+}
+
+int QUiService::choice(QWidget *parent, const QString &sTitle, const QString &sText, const QStringList &buttons)
+{
+    QMessageBox box(QMessageBox::Question, sTitle, sText, QMessageBox::NoButton, parent);
+    QList<QAbstractButton *> added;
+    for (const QString &sButton : buttons)
+        added << box.addButton(sButton, QMessageBox::ActionRole);
+    box.exec();
+    return added.indexOf(box.clickedButton());
+}
+
+QColor QUiService::getColor(QWidget *parent, const QColor &initial, const QString &sTitle, bool *pbOk)
+{
+    const QColor color = QColorDialog::getColor(initial, parent, sTitle);
+    if (pbOk)
+        *pbOk = color.isValid();
+    return color;
 }
 
 int QUiService::execDialog(QDialog *dialog) { return dialog->exec(); }

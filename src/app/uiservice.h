@@ -5,6 +5,7 @@
 /// `QUiService`. The program uses the default, which shows real dialogs;
 /// tests install a scripted one that answers without blocking.
 
+#include <QColor>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
@@ -40,6 +41,14 @@ public:
                                     const QString &sFilter);
     virtual QString getExistingDirectory(QWidget *parent, const QString &sCaption,
                                          const QString &sDir);
+
+    /// A question with buttons of its own, added in the order of `buttons`;
+    /// returns the index of the button chosen, -1 when the box was closed
+    /// without one. `sText` may be rich text.
+    virtual int choice(QWidget *parent, const QString &sTitle, const QString &sText,
+                       const QStringList &buttons);
+    /// Colour choice (QColorDialog::getColor); `*pbOk` false when cancelled.
+    virtual QColor getColor(QWidget *parent, const QColor &initial, const QString &sTitle, bool *pbOk);
 
     /// Runs a modal dialog and returns its result (QDialog::Accepted/Rejected).
     virtual int execDialog(QDialog *dialog);

@@ -155,6 +155,17 @@ int typeCodeToIndex(QTypeTable table, int devType, int code, bool *pbPowCtrl)
     }
 }
 
+TCodeChoice typeCodeChoice(QTypeTable table, int devType, int code)
+{
+    TCodeChoice c;
+    c.iIndex = typeCodeToIndex(table, devType, code, &c.bPowCtrl);
+    if (c.iIndex >= 0)
+        c.outcome = TCodeChoice::Found;
+    else if (table == typeTableMass || table == typeTableEnergy)
+        c.outcome = TCodeChoice::NoEntry;
+    return c;
+}
+
 int typeIndexToCode(QTypeTable table, int devType, int index, const TInputContext &ctx)
 {
     const bool b743 = is743(devType);

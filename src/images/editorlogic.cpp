@@ -14,10 +14,10 @@ const TParamTable kTables[] = {
     {typeTableEnergy, 'q', "Energy", 5, 5},
 };
 
-constexpr const char *kSumDif = QT_TRANSLATE_NOOP("QManualConfig", "sum/dif");
-constexpr const char *kAvg = QT_TRANSLATE_NOOP("QManualConfig", "avg");
-constexpr const char *kTcs = QT_TRANSLATE_NOOP("QManualConfig", "Tcs");
-constexpr const char *kPcs = QT_TRANSLATE_NOOP("QManualConfig", "Pcs");
+constexpr const char *kSumDif = QT_TRANSLATE_NOOP("QManualConfigBase", "sum/dif");
+constexpr const char *kAvg = QT_TRANSLATE_NOOP("QManualConfigBase", "avg");
+constexpr const char *kTcs = QT_TRANSLATE_NOOP("QManualConfigBase", "Tcs");
+constexpr const char *kPcs = QT_TRANSLATE_NOOP("QManualConfigBase", "Pcs");
 
 constexpr TDefaultName numbered(const char *s)
 {

@@ -481,13 +481,16 @@ void TestQFunct::runsThroughTheSeam()
         d->findChild<QPushButton *>("pbApply")->click();
         return d->result();
     });
-    QCOMPARE(execFunct<QFunct742New>(3, 0, typeTableVol, names(typeTableVol, 3), 0, nullptr), QString("f2"));
+    const TFormulaResult accepted = execFunct<QFunct742New>(3, 0, typeTableVol, names(typeTableVol, 3), 0, nullptr);
+    QVERIFY(accepted.bAccepted);
+    QCOMPARE(accepted.sFormula, QString("f2"));
     QCOMPARE(scripted.asked.last().sText, QString("QFunct742New"));
     QCOMPARE(slotsHex(typeDev742New, typeTableVol, 0), QByteArray("020000000000"));
 
-    // Unanswered, the seam rejects: the caller still gets a text.
-    QCOMPARE(execFunct<QFunct741>(4, 0, typeTableTemp, names(typeTableTemp, 3), 0, nullptr),
-             QString("(t0+t0)/2"));
+    // Unanswered, the seam rejects: the caller learns that nothing was accepted.
+    const TFormulaResult rejected = execFunct<QFunct741>(4, 0, typeTableTemp, names(typeTableTemp, 3), 0, nullptr);
+    QVERIFY(!rejected.bAccepted);
+    QCOMPARE(rejected.sFormula, QString("(t0+t0)/2"));
 }
 
 QTEST_MAIN(TestQFunct)

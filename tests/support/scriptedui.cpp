@@ -1,5 +1,6 @@
 #include "scriptedui.h"
 
+#include <QColor>
 #include <QDialog>
 
 QScriptedUi::QScriptedUi() { QUiService::setInstance(this); }
@@ -13,6 +14,8 @@ void QScriptedUi::answerText(const QString &value) { m_answers << value; }
 void QScriptedUi::answerItem(const QString &value) { m_answers << value; }
 void QScriptedUi::answerFile(const QString &path) { m_answers << path; }
 void QScriptedUi::answerCancel() { m_answers << QVariant(); }
+void QScriptedUi::answerChoice(int index) { m_answers << index; }
+void QScriptedUi::answerColor(const QColor &color) { m_answers << color; }
 void QScriptedUi::onDialog(std::function<int(QDialog *)> handler) { m_dialogHandlers << handler; }
 
 int QScriptedUi::countOf(Kind kind) const
@@ -129,4 +132,24 @@ int QScriptedUi::execDialog(QDialog *dialog)
     if (m_dialogHandlers.isEmpty())
         return QDialog::Rejected;
     return m_dialogHandlers.takeFirst()(dialog);
+}
+
+int QScriptedUi::choice(QWidget *, const QString &sTitle, const QString &sText, const QStringList &buttons)
+{
+    Prompt p{Choice, sTitle, sText};
+    p.buttons = buttons;
+    asked << p;
+    bool ok = false;
+    const QVariant v = takeAnswer(&ok);
+    return ok ? v.toInt() : -1;
+}
+
+QColor QScriptedUi::getColor(QWidget *, const QColor &initial, const QString &sTitle, bool *pbOk)
+{
+    asked << Prompt{Color, sTitle, sTitle};
+    bool ok = false;
+    const QVariant v = takeAnswer(&ok);
+    if (pbOk)
+        *pbOk = ok;
+    return ok ? v.value<QColor>() : initial;
 }

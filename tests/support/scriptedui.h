@@ -18,7 +18,7 @@
 class QScriptedUi : public QUiService
 {
 public:
-    enum Kind { Message, Double, Int, Text, Item, OpenFile, SaveFile, Directory, Dialog };
+    enum Kind { Message, Double, Int, Text, Item, OpenFile, SaveFile, Directory, Dialog, Choice, Color };
 
     struct Prompt {
         Kind kind;
@@ -27,6 +27,7 @@ public:
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         double dMin = 0, dMax = 0; ///< range of a number input
         int iDecimals = 0;
+        QStringList buttons = {}; ///< the buttons of a choice
     };
 
     QScriptedUi();
@@ -43,6 +44,9 @@ public:
     void answerItem(const QString &value);
     void answerFile(const QString &path);
     void answerCancel();
+    /// Next choice answers with the button of index `index` (-1: closed).
+    void answerChoice(int index);
+    void answerColor(const QColor &color);
     /// Next modal dialog is handed to `handler`, which returns its result.
     void onDialog(std::function<int(QDialog *)> handler);
 
@@ -61,6 +65,8 @@ public:
     QString getOpenFileName(QWidget *, const QString &, const QString &, const QString &) override;
     QString getSaveFileName(QWidget *, const QString &, const QString &, const QString &) override;
     QString getExistingDirectory(QWidget *, const QString &, const QString &) override;
+    int choice(QWidget *, const QString &, const QString &, const QStringList &) override;
+    QColor getColor(QWidget *, const QColor &, const QString &, bool *) override;
     int execDialog(QDialog *dialog) override;
 
 private:
