@@ -7,7 +7,10 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QShowEvent>
 #include <QStandardItemModel>
 
 using namespace formula;
@@ -189,6 +192,30 @@ void QFunctBase::greyEntry(QComboBox *cb, int iRow)
     if (auto *model = qobject_cast<QStandardItemModel *>(cb->model()))
         if (QStandardItem *item = model->item(iRow))
             item->setFlags(Qt::NoItemFlags);
+}
+
+void QFunctBase::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    fitFractionBar();
+}
+
+void QFunctBase::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    fitFractionBar();
+}
+
+void QFunctBase::fitFractionBar()
+{
+    if (iMode != modeAvg || !m_w.line || !m_w.cbK[0] || !m_w.cbK[1])
+        return;
+    if (layout())
+        layout()->activate();
+    const int iLeft = m_w.cbK[0]->mapTo(this, QPoint(0, 0)).x();
+    const int iRight = m_w.cbK[1]->mapTo(this, QPoint(m_w.cbK[1]->width(), 0)).x();
+    if (iRight > iLeft && m_w.line->width() != iRight - iLeft)
+        m_w.line->setFixedWidth(iRight - iLeft);
 }
 
 void QFunctBase::slotAccept()

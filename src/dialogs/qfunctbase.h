@@ -104,11 +104,16 @@ protected:
     QStringList listPressures;
     QStringList listMasses;
 
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
 private slots:
     void slotAccept();
     void slotDecline();
 
 private:
+    /// The fraction bar of an average spans both operands, whatever the dialog's width.
+    void fitFractionBar();
     QString trText(const char *sText) const;
     void setUpWidgets(bool bReplaceSum);
     void splitGroups(const QStringList &listParams);
