@@ -27,6 +27,7 @@ void QManualConfigBase::loadCfgToForm()
     loadDevices(m_w.tableFlowmeters, plan.flowmeters, nullptr, "dateEditFlow");
     loadDevices(m_w.tableTermometers, plan.termometers, "cbNSC", "dateEditTerm");
     loadDevices(m_w.tablePressuremeters, plan.pressuremeters, "cbTypePressuremeter", "dateEditPress");
+    fitDeviceColumns();
     loadRows(typeTableVol, plan.params[typeTableVol]);
     loadRows(typeTableTemp, plan.params[typeTableTemp]);
     if (m_w.cbUnitsPress) {

@@ -390,11 +390,15 @@ void QManualConfigBase::markParamsToSyst()
         QTableWidget *table = m_w.paramTables[size_t(mark.table)];
         if (mark.iRow >= table->rowCount())
             continue;
-        QTableWidgetItem *item = newItem(m_image->systName(mark.iSubsystem, false));
+        // The name up to its first zero byte: a zero-filled name shows no empty boxes.
+        QTableWidgetItem *item = newItem(m_image->systName(mark.iSubsystem, true));
         setLook(item, look);
         item->setBackground(QBrush(g_systColor, Qt::SolidPattern));
         table->setItem(mark.iRow, table->columnCount() - 1, item);
     }
+    for (QTypeTable t : kParamTables)
+        if (QTableWidget *table = paramTable(t))
+            table->resizeColumnToContents(table->columnCount() - 1);
 }
 
 // ---- cell helpers ------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "store/cfgdatabase.h"
 
 #include <QComboBox>
+#include <QSet>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
@@ -196,6 +197,12 @@ int QManualConfigBase::checkParamsInSystems(QTableWidget *tbl)
     const TParamTable *facts = editorlogic::paramTable(table);
     if (!facts)
         return 0;
+    // Membership as the stream says it (the subsystem column shows the same
+    // marks, but a subsystem's name may be empty).
+    QSet<int> inSystem;
+    for (const TSubsystMark &mark : subsystemMarks(m_image->systDescription()))
+        if (mark.table == table)
+            inSystem << mark.iRow;
     const int iAvg = table == typeTableVol ? 4 : table == typeTableEnergy ? -1 : 3;
     const int iSum = table == typeTableVol ? 3 : table == typeTableEnergy ? 1 : 2;
     for (int r = 0; r < tbl->rowCount(); ++r) {
@@ -211,9 +218,8 @@ int QManualConfigBase::checkParamsInSystems(QTableWidget *tbl)
         for (int i : rows) {
             // An operand naming a row the table does not have cannot be in a
             // subsystem; it is refused like one outside every subsystem.
-            const bool bMissing = i >= tbl->rowCount();
-            const QString sSystem = bMissing ? QString() : textOf(tbl, i, tbl->columnCount() - 1);
-            if (sSystem.isEmpty() && iType != 4) {
+            const bool bInSystem = i < tbl->rowCount() && inSystem.contains(i);
+            if (!bInSystem && iType != 4) {
                 ui::warning(this, tr("Warning"),
                             tr("Parameter ") + QLatin1Char(facts->cLetter) + QString::number(i + 1) +
                                 tr(" is calculated in formula \"Summ/Dif\" or \"Avg\" or if he is addendum should "

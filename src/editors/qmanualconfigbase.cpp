@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSlider>
 #include <QSpinBox>
@@ -70,6 +71,18 @@ void takeOutLayout(QBoxLayout *box, QLayout *inner)
         return;
     box->takeAt(i);
     inner->setParent(nullptr);
+}
+
+/// Width a group box needs to show its whole title.
+int titleWidth(const QGroupBox *gb)
+{
+    if (!gb)
+        return 0;
+    // Styles draw the title in the group's font made bold.
+    QFont font = gb->font();
+    font.setBold(true);
+    const QFontMetrics fm(font);
+    return fm.horizontalAdvance(gb->title()) + 2 * fm.averageCharWidth() + 12;
 }
 
 void setShown(std::initializer_list<QWidget *> widgets, bool bShown)
@@ -257,6 +270,7 @@ void QManualConfigBase::initEditor()
         QSettings settings(QDir::currentPath() + QStringLiteral("/cfg/ui.ini"), QSettings::IniFormat);
         iLineUp = settings.value(QStringLiteral("main/lineUpManualconfig"), QStringLiteral("8")).toInt();
     }
+    fitToSmallScreens();
     applyLineUp(iLineUp);
     installEventFilter(this);
     setWindowTitle(trm(m_layout.sTitle));
@@ -266,6 +280,7 @@ void QManualConfigBase::initEditor()
         m_w.leComment->setMaxLength(g_iMaxCommentLen);
     prepareParamTables();
     prepareDeviceTables();
+    fitDeviceColumns();
     makeConnections();
     moveToCenter();
 }
@@ -370,6 +385,20 @@ void QManualConfigBase::prepareDeviceTables()
     }
 }
 
+void QManualConfigBase::fitDeviceColumns()
+{
+    for (QTypeTable t : kDeviceTables) {
+        QTableWidget *table = deviceTable(t);
+        if (!table)
+            continue;
+        table->resizeColumnsToContents();
+        for (int c = 0; c < table->columnCount(); ++c)
+            for (int r = 0; r < table->rowCount(); ++r)
+                if (const QWidget *w = table->cellWidget(r, c))
+                    table->setColumnWidth(c, qMax(table->columnWidth(c), w->sizeHint().width()));
+    }
+}
+
 void QManualConfigBase::makeConnections()
 {
     for (QTypeTable t : kParamTables) {
@@ -399,6 +428,49 @@ void QManualConfigBase::moveToCenter()
 }
 
 // ---- layout modes ---------------------------------------------------------------------
+
+void QManualConfigBase::fitToSmallScreens()
+{
+    // Each page scrolls instead of squeezing its groups below their own
+    // height, so a 1366x768 screen shows every field whole.
+    if (QTabWidget *tabs = m_w.tabWidget) {
+        const int iCurrent = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            QWidget *page = tabs->widget(i);
+            if (!page || qobject_cast<QScrollArea *>(page))
+                continue;
+            const QString sTitle = tabs->tabText(i);
+            const QIcon icon = tabs->tabIcon(i);
+            auto *area = new QScrollArea;
+            area->setObjectName(page->objectName() + QStringLiteral("Scroll"));
+            area->setWidgetResizable(true);
+            area->setFrameShape(QFrame::NoFrame);
+            tabs->removeTab(i);
+            area->setWidget(page);
+            tabs->insertTab(i, area, icon, sTitle);
+        }
+        tabs->setCurrentIndex(iCurrent);
+    }
+    if (m_w.gbParameters)
+        m_w.gbParameters->setMinimumHeight(0); // its groups' own heights hold
+}
+
+void QManualConfigBase::fitGroupTitles(int iMinWidth)
+{
+    // Group titles are set in a wide bold face: each group is at least as wide as its title.
+    int iWidest = titleWidth(m_w.gbParameters);
+    for (QGroupBox *gb : m_w.commonGroups) {
+        if (!gb)
+            continue;
+        gb->setMinimumWidth(titleWidth(gb));
+        iWidest = qMax(iWidest, titleWidth(gb));
+    }
+    if (m_w.gbParameters) {
+        const int iWidth = qMax(iMinWidth, iWidest + 16);
+        m_w.gbParameters->setMaximumWidth(qMax(m_w.gbParameters->maximumWidth(), iWidth));
+        m_w.gbParameters->setMinimumWidth(iWidth);
+    }
+}
 
 void QManualConfigBase::applyLineUp(int iMode)
 {
@@ -449,6 +521,7 @@ void QManualConfigBase::applyLineUp(int iMode)
                 m_w.gridLayout_25->addWidget(m_w.commonGroups[size_t(i)], i, 0, 1, 1, Qt::AlignVCenter);
         if (m_w.gbParameters)
             m_w.gbParameters->setMinimumWidth(298);
+        fitGroupTitles(298);
         return;
     }
     for (QTypeTable t : kParamTables)
@@ -470,6 +543,7 @@ void QManualConfigBase::applyLineUp(int iMode)
                                          Qt::AlignVCenter);
     if (m_w.gbParameters)
         m_w.gbParameters->setMinimumWidth(560);
+    fitGroupTitles(560);
 }
 
 void QManualConfigBase::on_verticalSlider_sliderMoved(int) {}

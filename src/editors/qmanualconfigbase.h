@@ -300,6 +300,12 @@ private:
     /// The type plan of a row as its type combo shows it; nullptr without one.
     const editorlogic::TTypePlan *rowPlan(QTypeTable table, int iRow) const;
 
+    /// Lets every page scroll rather than squeeze its groups on a small screen.
+    void fitToSmallScreens();
+    /// Widens the common groups to their titles, and their column to at least `iMinWidth`.
+    void fitGroupTitles(int iMinWidth);
+    /// Device columns as wide as their headers, texts and widgets.
+    void fitDeviceColumns();
     void prepareParamTables();
     void prepareDeviceTables();
     void makeConnections();

@@ -28,6 +28,9 @@ QString checkedInt(const QString &sText, uint iMax)
     if (iNul >= 0)
         s.truncate(iNul);
     s.replace(QLatin1Char(','), QLatin1Char('.'));
+    // Nothing entered stays so: an unused passport row keeps its empty number.
+    if (s.isEmpty())
+        return s;
     bool bOk = false;
     const uint v = s.toUInt(&bOk);
     if (!bOk)

@@ -22,7 +22,7 @@ namespace cellrules {
 QString checkedFloat(const QString &sText);
 /// Cut at a zero character, ',' becomes '.'; then a text that is no unsigned
 /// 32-bit decimal integer becomes "0", one above `iMax` becomes `iMax`;
-/// otherwise the text stays as typed ("0123").
+/// otherwise the text stays as typed ("0123"). An empty text stays empty.
 QString checkedInt(const QString &sText, uint iMax);
 /// The first `iLen` characters.
 QString cut(const QString &sText, int iLen);

@@ -611,8 +611,7 @@ void TestManualConfig::subsystemMarks()
         add(e.get(), t, 2);
     QVERIFY(QMetaObject::invokeMethod(e.get(), "markParamsToSyst"));
     const QTableWidgetItem *f1 = table(e.get(), 0)->item(0, 7);
-    QVERIFY(f1->text().startsWith("Heating"));
-    QCOMPARE(f1->text().size(), 10); // the whole name field
+    QCOMPARE(f1->text(), QString("Heating")); // up to the name's first zero byte
     QCOMPARE(f1->background().color(), g_systColor);
     QVERIFY(table(e.get(), 0)->item(1, 7)->text().startsWith("Water")); // tariff code of f2
     QVERIFY(table(e.get(), 3)->item(1, 6)->text().startsWith("Heating"));
