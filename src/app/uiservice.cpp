@@ -1,8 +1,12 @@
 #include "uiservice.h"
 
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QUrl>
 
 namespace {
 QUiService g_defaultUi;
@@ -64,6 +68,21 @@ QString QUiService::getExistingDirectory(QWidget *parent, const QString &sCaptio
 }
 
 int QUiService::execDialog(QDialog *dialog) { return dialog->exec(); }
+
+int QUiService::choice(QWidget *parent, const QString &sTitle, const QString &sText,
+                       const QList<QPair<QString, QMessageBox::ButtonRole>> &buttons)
+{
+    QMessageBox box(parent);
+    box.setWindowTitle(sTitle);
+    box.setText(sText);
+    QList<QAbstractButton *> added;
+    for (const auto &b : buttons)
+        added << box.addButton(b.first, b.second);
+    box.exec();
+    return added.indexOf(box.clickedButton());
+}
+
+bool QUiService::openUrl(const QUrl &url) { return QDesktopServices::openUrl(url); }
 
 QUiService *QUiService::instance() { return g_ui ? g_ui : &g_defaultUi; }
 

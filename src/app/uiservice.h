@@ -5,11 +5,14 @@
 /// `QUiService`. The program uses the default, which shows real dialogs;
 /// tests install a scripted one that answers without blocking.
 
+#include <QList>
 #include <QMessageBox>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
 class QDialog;
+class QUrl;
 class QWidget;
 
 class QUiService
@@ -43,6 +46,16 @@ public:
 
     /// Runs a modal dialog and returns its result (QDialog::Accepted/Rejected).
     virtual int execDialog(QDialog *dialog);
+
+    /// A message box without icon whose buttons are the program's own:
+    /// (text, role) pairs, added in this order. Returns the index of the
+    /// button clicked; -1 when the box was closed without one.
+    virtual int choice(QWidget *parent, const QString &sTitle, const QString &sText,
+                       const QList<QPair<QString, QMessageBox::ButtonRole>> &buttons);
+
+    /// Opens `url` with the desktop's application for it (QDesktopServices);
+    /// false when that failed.
+    virtual bool openUrl(const QUrl &url);
 
     /// The service in use; never null.
     static QUiService *instance();

@@ -14,6 +14,7 @@ void QScriptedUi::answerItem(const QString &value) { m_answers << value; }
 void QScriptedUi::answerFile(const QString &path) { m_answers << path; }
 void QScriptedUi::answerCancel() { m_answers << QVariant(); }
 void QScriptedUi::onDialog(std::function<int(QDialog *)> handler) { m_dialogHandlers << handler; }
+void QScriptedUi::answerChoice(int index) { m_answers << index; }
 
 int QScriptedUi::countOf(Kind kind) const
 {
@@ -111,9 +112,11 @@ QString QScriptedUi::getOpenFileName(QWidget *, const QString &sCaption, const Q
     return takeAnswer(nullptr).toString();
 }
 
-QString QScriptedUi::getSaveFileName(QWidget *, const QString &sCaption, const QString &, const QString &)
+QString QScriptedUi::getSaveFileName(QWidget *, const QString &sCaption, const QString &sDir, const QString &)
 {
-    asked << Prompt{SaveFile, sCaption, sCaption};
+    Prompt p{SaveFile, sCaption, sCaption};
+    p.sDir = sDir;
+    asked << p;
     return takeAnswer(nullptr).toString();
 }
 
@@ -129,4 +132,20 @@ int QScriptedUi::execDialog(QDialog *dialog)
     if (m_dialogHandlers.isEmpty())
         return QDialog::Rejected;
     return m_dialogHandlers.takeFirst()(dialog);
+}
+
+int QScriptedUi::choice(QWidget *, const QString &sTitle, const QString &sText,
+                        const QList<QPair<QString, QMessageBox::ButtonRole>> &buttons)
+{
+    Prompt p{Choice, sTitle, sText};
+    for (const auto &b : buttons)
+        p.buttons << b.first;
+    asked << p;
+    return m_answers.isEmpty() ? -1 : m_answers.takeFirst().toInt();
+}
+
+bool QScriptedUi::openUrl(const QUrl &url)
+{
+    openedUrls << url;
+    return bOpenUrlOk;
 }

@@ -12,13 +12,14 @@
 #include "app/uiservice.h"
 
 #include <QList>
+#include <QUrl>
 #include <QVariant>
 #include <functional>
 
 class QScriptedUi : public QUiService
 {
 public:
-    enum Kind { Message, Double, Int, Text, Item, OpenFile, SaveFile, Directory, Dialog };
+    enum Kind { Message, Double, Int, Text, Item, OpenFile, SaveFile, Directory, Dialog, Choice };
 
     struct Prompt {
         Kind kind;
@@ -27,6 +28,8 @@ public:
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         double dMin = 0, dMax = 0; ///< range of a number input
         int iDecimals = 0;
+        QString sDir = QString();          ///< start path of a file dialog
+        QStringList buttons = QStringList(); ///< button texts of a choice
     };
 
     QScriptedUi();
@@ -45,6 +48,12 @@ public:
     void answerCancel();
     /// Next modal dialog is handed to `handler`, which returns its result.
     void onDialog(std::function<int(QDialog *)> handler);
+    /// Next choice answers with button `index` (-1: the box is closed).
+    void answerChoice(int index);
+
+    /// URLs handed to the desktop to open, in order; opening reports `bOpenUrlOk`.
+    QList<QUrl> openedUrls;
+    bool bOpenUrlOk = true;
 
     /// Answers when the queue is empty: the default button (or Ok) for a
     /// message, Cancel for input, Rejected for a dialog.
@@ -62,6 +71,9 @@ public:
     QString getSaveFileName(QWidget *, const QString &, const QString &, const QString &) override;
     QString getExistingDirectory(QWidget *, const QString &, const QString &) override;
     int execDialog(QDialog *dialog) override;
+    int choice(QWidget *, const QString &, const QString &,
+               const QList<QPair<QString, QMessageBox::ButtonRole>> &) override;
+    bool openUrl(const QUrl &url) override;
 
 private:
     QVariant takeAnswer(bool *pbOk);
