@@ -36,10 +36,14 @@ double median(QList<double> v)
 QString modelName(int iDevType)
 {
     switch (iDevType) {
-    case 741: return QStringLiteral("741");
-    case 742: return QStringLiteral("742old");
-    case 7421: return QStringLiteral("742new");
-    default: return QStringLiteral("743");
+    case 741:
+        return QStringLiteral("741");
+    case 742:
+        return QStringLiteral("742old");
+    case 7421:
+        return QStringLiteral("742new");
+    default:
+        return QStringLiteral("743");
     }
 }
 
@@ -68,8 +72,9 @@ int main(int argc, char *argv[])
         docfixtures::fillRecord(t);
         ids[t] = cfgdb::storeCfg(t, QStringLiteral("-1")).iId;
     }
-    const docs::TOrganizationTexts org{QStringLiteral("ООО «Теплоучёт»"), QStringLiteral("г. Самара, ул. Заводская, 5"),
-                                       QStringLiteral("+7 846 000-00-00"), QStringLiteral("service@example.org")};
+    const docs::TOrganizationTexts org{
+        QStringLiteral("ООО «Теплоучёт»"), QStringLiteral("г. Самара, ул. Заводская, 5"),
+        QStringLiteral("+7 846 000-00-00"), QStringLiteral("service@example.org")};
     QConnParam conn;
     conn.iAddr = 1;
     conn.sBaudRate = QStringLiteral("19200");

@@ -32,7 +32,8 @@ void MainWindow::on_pbSaveToPDF_clicked()
     saveDocument({tr("Select a file for programming map"), tr("Map of programming has not been saved"),
                   tr("Map of programming saved into "), docs::kMapPage, [](const docs::TDocImage &img) {
                       return docs::QProgrammingMap::html(
-                          img, g_connParam, docs::readSteelTypes(programdir::file(QStringLiteral("cfg/tech.ini"))));
+                          img, g_connParam,
+                          docs::readSteelTypes(programdir::file(QStringLiteral("cfg/tech.ini"))));
                   }});
 }
 
@@ -40,11 +41,11 @@ void MainWindow::on_pbSavePassportAppendix_clicked()
 {
     if (checkRowSelected() == -1)
         return;
-    const int iKind = QUiService::instance()->choice(this, tr("Complex / heatmeter"),
-                                                     tr("Choose type of \"Appendix A\""),
-                                                     {{tr("Cancel"), QMessageBox::ResetRole},
-                                                      {tr("Complex"), QMessageBox::YesRole},
-                                                      {tr("Heatmeter"), QMessageBox::NoRole}});
+    const int iKind =
+        QUiService::instance()->choice(this, tr("Complex / heatmeter"), tr("Choose type of \"Appendix A\""),
+                                       {{tr("Cancel"), QMessageBox::ResetRole},
+                                        {tr("Complex"), QMessageBox::YesRole},
+                                        {tr("Heatmeter"), QMessageBox::NoRole}});
     if (iKind == 0)
         return;
     const bool bComplex = iKind == 1;
@@ -69,9 +70,8 @@ void MainWindow::saveDocument(const TDocumentRun &run)
         return;
     }
 
-    QString sPath = QUiService::instance()->getSaveFileName(this, run.sCaption,
-                                                            cfgFileProposal(sLastDir, g_iDevType),
-                                                            QStringLiteral("PDF files(*.pdf)"));
+    QString sPath = QUiService::instance()->getSaveFileName(
+        this, run.sCaption, cfgFileProposal(sLastDir, g_iDevType), QStringLiteral("PDF files(*.pdf)"));
     if (sPath.isEmpty()) {
         tell(QMessageBox::Information, run.sNotSaved);
         return;

@@ -19,20 +19,35 @@ class QDocuments
 };
 
 /// Ends a printed page: what follows starts a new one.
-inline QString pageBreakHtml() { return QStringLiteral("<p style='page-break-after:always;'/>"); }
+inline QString pageBreakHtml()
+{
+    return QStringLiteral("<p style='page-break-after:always;'/>");
+}
 
 /// Filler of a cell that does not apply to its row.
-inline QString dash() { return QStringLiteral("---"); }
+inline QString dash()
+{
+    return QStringLiteral("---");
+}
 
 /// A 32-bit float of the image: at most six significant digits, no trailing
 /// zeros, exponent form from 1e+06 and below 1e-04.
-inline QString num(float f) { return QString::number(double(f), 'g', 6); }
+inline QString num(float f)
+{
+    return QString::number(double(f), 'g', 6);
+}
 
 /// A day, month or hour: decimal, at least two digits.
-inline QString two(int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); }
+inline QString two(int v)
+{
+    return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
+}
 
 /// A text of the image, a catalogue or the user, made safe for HTML.
-inline QString esc(const QString &s) { return s.toHtmlEscaped(); }
+inline QString esc(const QString &s)
+{
+    return s.toHtmlEscaped();
+}
 
 /// All six operand slots as signed numbers joined by "," (1,2,0,3,0,0).
 QString sumList(const TSlots &s);

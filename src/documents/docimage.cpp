@@ -34,14 +34,22 @@ template <typename Rec> TSlots slotsOf(const Rec &r)
 }
 
 // Optional fields: present in some images only.
-template <typename T, typename = void> struct HasUnitsP : std::false_type {};
-template <typename T> struct HasUnitsP<T, std::void_t<decltype(T::iUnitsP)>> : std::true_type {};
-template <typename T, typename = void> struct HasScheme : std::false_type {};
-template <typename T> struct HasScheme<T, std::void_t<decltype(T::iNumScheme)>> : std::true_type {};
-template <typename T, typename = void> struct HasBanks : std::false_type {};
-template <typename T> struct HasBanks<T, std::void_t<decltype(T::appendixBanks)>> : std::true_type {};
-template <typename T, typename = void> struct HasVolBank : std::false_type {};
-template <typename T> struct HasVolBank<T, std::void_t<decltype(T::iAppendixBank)>> : std::true_type {};
+template <typename T, typename = void> struct HasUnitsP : std::false_type {
+};
+template <typename T> struct HasUnitsP<T, std::void_t<decltype(T::iUnitsP)>> : std::true_type {
+};
+template <typename T, typename = void> struct HasScheme : std::false_type {
+};
+template <typename T> struct HasScheme<T, std::void_t<decltype(T::iNumScheme)>> : std::true_type {
+};
+template <typename T, typename = void> struct HasBanks : std::false_type {
+};
+template <typename T> struct HasBanks<T, std::void_t<decltype(T::appendixBanks)>> : std::true_type {
+};
+template <typename T, typename = void> struct HasVolBank : std::false_type {
+};
+template <typename T> struct HasVolBank<T, std::void_t<decltype(T::iAppendixBank)>> : std::true_type {
+};
 
 template <typename Meter> TDocMeter meterOf(const Meter &m)
 {
@@ -183,19 +191,36 @@ const TDocModel *docModel(int iDevType)
     return nullptr;
 }
 
-TDocImage docImage(const TImage741 &img) { return adapt(img, typeDev741); }
-TDocImage docImage(const TImage742Old &img) { return adapt(img, typeDev742Old); }
-TDocImage docImage(const TImage742New &img) { return adapt(img, typeDev742New); }
-TDocImage docImage(const TImage743 &img) { return adapt(img, typeDev743); }
+TDocImage docImage(const TImage741 &img)
+{
+    return adapt(img, typeDev741);
+}
+TDocImage docImage(const TImage742Old &img)
+{
+    return adapt(img, typeDev742Old);
+}
+TDocImage docImage(const TImage742New &img)
+{
+    return adapt(img, typeDev742New);
+}
+TDocImage docImage(const TImage743 &img)
+{
+    return adapt(img, typeDev743);
+}
 
 std::optional<TDocImage> docImageOf(int iDevType)
 {
     switch (iDevType) {
-    case typeDev741: return docImage(g_cfg741.image());
-    case typeDev742Old: return docImage(g_cfg742Old.image());
-    case typeDev742New: return docImage(g_cfg742New.image());
-    case typeDev743: return docImage(g_cfg743.image());
-    default: return std::nullopt;
+    case typeDev741:
+        return docImage(g_cfg741.image());
+    case typeDev742Old:
+        return docImage(g_cfg742Old.image());
+    case typeDev742New:
+        return docImage(g_cfg742New.image());
+    case typeDev743:
+        return docImage(g_cfg743.image());
+    default:
+        return std::nullopt;
     }
 }
 

@@ -92,12 +92,12 @@ struct TDocEnergy {
 
 /// A passport record (flowmeter, thermometer or pressure meter).
 struct TDocMeter {
-    bool bInUse = false;  ///< the first byte of the name is not zero
+    bool bInUse = false; ///< the first byte of the name is not zero
     QString sName;
     QString sNumber;
-    int iDU = 0;          ///< flowmeters only
+    int iDU = 0;             ///< flowmeters only
     int iPulseOutNumber = 0; ///< flowmeters only
-    qint8 iCheckDay = 0;  ///< verification date as stored, the year minus 2000
+    qint8 iCheckDay = 0;     ///< verification date as stored, the year minus 2000
     qint8 iCheckMonth = 0;
     qint8 iCheckYear = 0;
 };
@@ -138,7 +138,7 @@ struct TDocImage {
     QVector<TDocMeter> termometers;
     QVector<TDocMeter> pressuremeters;
 
-    quint16 iUnitsP = 0;   ///< 0 kgf/sm2, else MPa; always 0 under the 742 Old rules
+    quint16 iUnitsP = 0; ///< 0 kgf/sm2, else MPa; always 0 under the 742 Old rules
     quint32 iNumScheme = 0;
     quint8 iNumPattern = 0;
 

@@ -14,8 +14,6 @@ namespace docs {
 
 namespace {
 
-using M = QProgrammingMap;
-
 /// Which calculation kinds (0..3) use a row's parameter, as a bit mask.
 enum : unsigned { kGas = 0x5, kVapour = 0xA, kNarrowing = 0xC, kAll = 0xF };
 
@@ -57,30 +55,53 @@ const TBankRow kRows[20] = {
 
 QString rowDescription(int r)
 {
-    const QString sLimits = "\n(S=1 " + M::tr("and") + " 2-°C; S=3-" + M::tr("kgf/sm2") + ")";
+    const QString sLimits =
+        "\n(S=1 " + QProgrammingMap::tr("and") + " 2-°C; S=3-" + QProgrammingMap::tr("kgf/sm2") + ")";
     switch (r) {
-    case 0: return M::tr("Calculation type");
-    case 1: return M::tr("Method for calculating the coefficient of compressibility");
+    case 0:
+        return QProgrammingMap::tr("Calculation type");
+    case 1:
+        return QProgrammingMap::tr("Method for calculating the coefficient of compressibility");
     case 2:
-        return M::tr("Gas density at standard conditions of") + " 0.661 " + M::tr("to") + " 0.89 " +
-               M::tr("kg/m3, kg/m3");
-    case 3: return M::tr("Nitrogen content") + ", %";
-    case 4: return M::tr("The carbon dioxide content") + ", %";
-    case 5: return M::tr("Limit value of the current volume of gas reduced to standard conditions");
-    case 6: return M::tr("Calculate algorithm");
-    case 7: return M::tr("Processing\nemergency situation");
-    case 8: return M::tr("Min value") + sLimits;
-    case 9: return M::tr("Max value") + sLimits;
-    case 10: return M::tr("Vapor humidity") + " (0-30), %";
-    case 11: return M::tr("Cutoff creep by the differential pressure sensor used in this flow") + ", %";
-    case 12: return M::tr("The inner diameter of the pipe at 20") + "°C, " + M::tr("mm");
-    case 13: return M::tr("Code of piping material");
-    case 14: return M::tr("The diameter of the orifice at 20") + "°C, " + M::tr("mm");
-    case 15: return M::tr("Material code orifice");
-    case 16: return M::tr("Roughness conduit, mm");
-    case 17: return M::tr("Verification period orifice");
-    case 18: return M::tr("The initial radius of curvature of the leading edge of the primary device, mm");
-    default: return M::tr("The method of picking pressure");
+        return QProgrammingMap::tr("Gas density at standard conditions of") + " 0.661 " +
+               QProgrammingMap::tr("to") + " 0.89 " + QProgrammingMap::tr("kg/m3, kg/m3");
+    case 3:
+        return QProgrammingMap::tr("Nitrogen content") + ", %";
+    case 4:
+        return QProgrammingMap::tr("The carbon dioxide content") + ", %";
+    case 5:
+        return QProgrammingMap::tr("Limit value of the current volume of gas reduced to standard conditions");
+    case 6:
+        return QProgrammingMap::tr("Calculate algorithm");
+    case 7:
+        return QProgrammingMap::tr("Processing\nemergency situation");
+    case 8:
+        return QProgrammingMap::tr("Min value") + sLimits;
+    case 9:
+        return QProgrammingMap::tr("Max value") + sLimits;
+    case 10:
+        return QProgrammingMap::tr("Vapor humidity") + " (0-30), %";
+    case 11:
+        return QProgrammingMap::tr("Cutoff creep by the differential pressure sensor used in this flow") +
+               ", %";
+    case 12:
+        return QProgrammingMap::tr("The inner diameter of the pipe at 20") + "°C, " +
+               QProgrammingMap::tr("mm");
+    case 13:
+        return QProgrammingMap::tr("Code of piping material");
+    case 14:
+        return QProgrammingMap::tr("The diameter of the orifice at 20") + "°C, " + QProgrammingMap::tr("mm");
+    case 15:
+        return QProgrammingMap::tr("Material code orifice");
+    case 16:
+        return QProgrammingMap::tr("Roughness conduit, mm");
+    case 17:
+        return QProgrammingMap::tr("Verification period orifice");
+    case 18:
+        return QProgrammingMap::tr(
+            "The initial radius of curvature of the leading edge of the primary device, mm");
+    default:
+        return QProgrammingMap::tr("The method of picking pressure");
     }
 }
 
@@ -95,7 +116,10 @@ QList<int> banksInUse(const TDocImage &img)
     return list;
 }
 
-QString valueCell(const QString &s) { return "<td align=\"center\">" + s + "</td>"; }
+QString valueCell(const QString &s)
+{
+    return "<td align=\"center\">" + s + "</td>";
+}
 
 } // namespace
 
@@ -112,7 +136,8 @@ QString QProgrammingMap::appendixParamsHeader(const TDocImage &img)
 QString QProgrammingMap::appendixParams(const TDocImage &img, const QStringList &steelTypes)
 {
     const QStringList kinds{tr("Vgas std vtp"), tr("Saturated/superheated\nvapor at vtp"),
-                            tr("Vgas std at dP on\nnarrowing device"), tr("Vapor at dP on\nnarrowing device")};
+                            tr("Vgas std at dP on\nnarrowing device"),
+                            tr("Vapor at dP on\nnarrowing device")};
     const QStringList methods{QStringLiteral("1-Gerg91"), QStringLiteral("2-NX19")};
     const QStringList algorithms{tr("on") + " t " + tr("and") + " P", tr("on") + " t", tr("on") + " P"};
     const QStringList alarms{tr("Not processed"), tr("Alarm if water"), tr("Alarm if saturated vapor")};
@@ -135,14 +160,30 @@ QString QProgrammingMap::appendixParams(const TDocImage &img, const QStringList 
                 continue;
             }
             switch (row.cell) {
-            case cellKind: s += valueCell(codeText(kinds, kind)); break;
-            case cellAlg: s += valueCell(codeText(methods, bank.ALG)); break;
-            case cellFloat: s += valueCell(num(row.value(bank))); break;
-            case cellS: s += valueCell(codeText(algorithms, bank.S)); break;
-            case cellSt: s += valueCell(codeText(alarms, bank.St)); break;
-            case cellSteel: s += valueCell(codeText(steels, r == 13 ? bank.tt : bank.ts)); break;
-            case cellInt: s += valueCell(QString::number(quint16(bank.tp))); break;
-            case cellTapping: s += valueCell(codeText(tappings, bank.spos)); break;
+            case cellKind:
+                s += valueCell(codeText(kinds, kind));
+                break;
+            case cellAlg:
+                s += valueCell(codeText(methods, bank.ALG));
+                break;
+            case cellFloat:
+                s += valueCell(num(row.value(bank)));
+                break;
+            case cellS:
+                s += valueCell(codeText(algorithms, bank.S));
+                break;
+            case cellSt:
+                s += valueCell(codeText(alarms, bank.St));
+                break;
+            case cellSteel:
+                s += valueCell(codeText(steels, r == 13 ? bank.tt : bank.ts));
+                break;
+            case cellInt:
+                s += valueCell(QString::number(quint16(bank.tp)));
+                break;
+            case cellTapping:
+                s += valueCell(codeText(tappings, bank.spos));
+                break;
             }
         }
         s += "</tr>";
@@ -162,8 +203,9 @@ QStringList readSteelTypes(const QString &sPath)
     for (int i = 1; i <= n; ++i) {
         const QString sKey = QStringLiteral("type%1").arg(i, 2, 10, QLatin1Char('0'));
         const QVariant value = ini.value(sKey);
-        const QString sValue = value.isValid() ? value.toString().replace(QLatin1Char(' '), QStringLiteral(", "))
-                                               : M::tr("No value");
+        const QString sValue = value.isValid()
+                                   ? value.toString().replace(QLatin1Char(' '), QStringLiteral(", "))
+                                   : QProgrammingMap::tr("No value");
         list << QString::number(i) + QLatin1Char('-') + sValue;
     }
     return list;

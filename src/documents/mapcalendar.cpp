@@ -26,11 +26,11 @@ QString QProgrammingMap::changedDays(const TDocImage &img)
 QString QProgrammingMap::tariffHeader()
 {
     QString s = "<tr><th width=\"12%\" colspan=\"2\">" + tr("Working day") +
-                "</th><th width=\"12%\" colspan=\"2\">" + tr("Day off") + "</th><th width=\"12%\" colspan=\"2\">" +
-                tr("Holiday") + "</th></tr><tr>";
+                "</th><th width=\"12%\" colspan=\"2\">" + tr("Day off") +
+                "</th><th width=\"12%\" colspan=\"2\">" + tr("Holiday") + "</th></tr><tr>";
     for (int d = 0; d < kTariffDayTypes; ++d)
-        s += "<th width=\"12%\">" + tr("Start tarrif at (hour)") + "</th><th width=\"15%\">" + tr("Tarrif type") +
-             "</th>";
+        s += "<th width=\"12%\">" + tr("Start tarrif at (hour)") + "</th><th width=\"15%\">" +
+             tr("Tarrif type") + "</th>";
     return s + "</tr>";
 }
 
@@ -61,8 +61,7 @@ QString QProgrammingMap::tariffTable(const TDocImage &img)
             }
             const TTimeTariff &t = img.timeTariffs[d][r];
             s += "<td align=\"center\">" + two(t.iHour) + "</td>";
-            s += t.iTariff == 0xFF ? sBlank
-                                   : "<td align=\"center\">C" + QString::number(t.iTariff) + "</td>";
+            s += t.iTariff == 0xFF ? sBlank : "<td align=\"center\">C" + QString::number(t.iTariff) + "</td>";
         }
     }
     return s;

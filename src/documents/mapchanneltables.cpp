@@ -7,23 +7,26 @@ namespace docs {
 
 namespace {
 
-using M = QProgrammingMap;
-
 QStringList emergencyTexts()
 {
-    return {M::tr("Not control"), M::tr("Control"), M::tr("Replace"), M::tr("Alarm")};
+    return {QProgrammingMap::tr("Not control"), QProgrammingMap::tr("Control"),
+            QProgrammingMap::tr("Replace"), QProgrammingMap::tr("Alarm")};
 }
 
-QString sumText(const TDocModel &m) { return m.bOldRules ? M::tr("Sum") : M::tr("Sum/dif"); }
+QString sumText(const TDocModel &m)
+{
+    return m.bOldRules ? QProgrammingMap::tr("Sum") : QProgrammingMap::tr("Sum/dif");
+}
 
 QStringList currentRangeTexts()
 {
-    return {M::tr("Current 4-20 mA"), M::tr("Current 0-20 mA"), M::tr("Current 0-5 mA")};
+    return {QProgrammingMap::tr("Current 4-20 mA"), QProgrammingMap::tr("Current 0-20 mA"),
+            QProgrammingMap::tr("Current 0-5 mA")};
 }
 
 QStringList averagingTexts()
 {
-    const QString sMin = M::tr("min");
+    const QString sMin = QProgrammingMap::tr("min");
     return {QStringLiteral("1 ") + sMin, QStringLiteral("3 ") + sMin, QStringLiteral("5 ") + sMin,
             QStringLiteral("10 ") + sMin, QStringLiteral("20 ") + sMin};
 }
@@ -38,7 +41,10 @@ TTempCodes tempCodes(const TDocModel &m)
     return m.b743 ? TTempCodes{9, 13, 14, 15, 16} : TTempCodes{7, 8, 9, 10, 11};
 }
 
-QString rowLabel(const char *sLetter, int i) { return QLatin1String(sLetter) + QString::number(i + 1); }
+QString rowLabel(const char *sLetter, int i)
+{
+    return QLatin1String(sLetter) + QString::number(i + 1);
+}
 
 // ---- 2.1 volumes ----------------------------------------------------------------
 
@@ -57,7 +63,7 @@ QStringList volumeRow(const TDocImage &img, int i)
     const TDocModel &m = *img.pModel;
     const TDocVolume &r = img.volumes.at(i);
     const bool bNoWater = m.bNoWater && r.iType == 8;
-    QStringList c{rowLabel("f", i), esc(r.sName), codeText(M::volumeTypeTexts(m), r.iType)};
+    QStringList c{rowLabel("f", i), esc(r.sName), codeText(QProgrammingMap::volumeTypeTexts(m), r.iType)};
     c << (bNoWater ? dash() : codeText(emergencyTexts(), r.iEmergency));
     if (volumeWithoutWeight(m, r.iType))
         c << dash() << dash();
@@ -85,7 +91,8 @@ QStringList temperatureRow(const TDocImage &img, int i)
     const TDocModel &m = *img.pModel;
     const TTempCodes k = tempCodes(m);
     const TDocTemperature &r = img.temperatures.at(i);
-    QStringList c{rowLabel("t", i), esc(r.sName), codeText(M::temperatureTypeTexts(m), r.iType)};
+    QStringList c{rowLabel("t", i), esc(r.sName),
+                  codeText(QProgrammingMap::temperatureTypeTexts(m), r.iType)};
     if (r.iType == k.iConst)
         return c << dash() << dash() << dash() << num(r.fConst) << dash() << dash() << dash() << dash();
     if (r.iType == k.iTcs)
@@ -97,7 +104,9 @@ QStringList temperatureRow(const TDocImage &img, int i)
         c << dash() << dash();
     c << (r.iEmergency == 2 ? num(r.fConst) : dash());
     c << QString::number((r.iCoherence & 0x0F) + 1);
-    c << codeText({M::tr("Average"), M::tr("Avg by vol"), M::tr("Avg by mass")}, r.iCoherence >> 4);
+    c << codeText({QProgrammingMap::tr("Average"), QProgrammingMap::tr("Avg by vol"),
+                   QProgrammingMap::tr("Avg by mass")},
+                  r.iCoherence >> 4);
     c << (r.iType <= k.iMaxNsc ? QString::number(qint8(r.sources[0]) + 1) : dash());
     if (r.iType == k.iSum)
         c << sumList(r.sources);
@@ -112,13 +121,15 @@ QStringList temperatureRow(const TDocImage &img, int i)
 
 QString pressureUnit(const TDocImage &img)
 {
-    return !img.pModel->bOldRules && img.iUnitsP != 0 ? M::tr("MPa") : M::tr("kg*f/sm2");
+    return !img.pModel->bOldRules && img.iUnitsP != 0 ? QProgrammingMap::tr("MPa")
+                                                      : QProgrammingMap::tr("kg*f/sm2");
 }
 
 QStringList pressureRow(const TDocImage &img, int i)
 {
     const TDocPressure &r = img.pressures.at(i);
-    QStringList c{rowLabel("p", i), esc(r.sName), codeText(M::pressureTypeTexts(*img.pModel), r.iType)};
+    QStringList c{rowLabel("p", i), esc(r.sName),
+                  codeText(QProgrammingMap::pressureTypeTexts(*img.pModel), r.iType)};
     if (r.iType == 3 || r.iType == 6) // constant, cold-source pressure
         return c << dash() << dash() << dash() << dash() << dash() << dash() << num(r.fConst) << dash();
     c << codeText(emergencyTexts(), r.iEmergency);
@@ -145,15 +156,18 @@ QStringList pressureRow(const TDocImage &img, int i)
 QStringList massRow(const TDocImage &img, int i)
 {
     const TDocMass &r = img.masses.at(i);
-    QStringList c{rowLabel("g", i), esc(r.sName), codeText(M::massTypeTexts(*img.pModel), r.iType)};
+    QStringList c{rowLabel("g", i), esc(r.sName),
+                  codeText(QProgrammingMap::massTypeTexts(*img.pModel), r.iType)};
     c << (r.iType == 0 ? channelList(r.sources, 3) : dash());
     if (r.iEmergency == 1 || r.iEmergency == 2) {
-        const QString sControl = r.iControlType == 0
-                                     ? M::tr("G") + QLatin1String("&lt;-") + M::tr("SetBM")
-                                     : QLatin1String("|") + M::tr("G") + QLatin1String("|&gt;") + M::tr("SetBM");
+        const QString sControl =
+            r.iControlType == 0
+                ? QProgrammingMap::tr("G") + QLatin1String("&lt;-") + QProgrammingMap::tr("SetBM")
+                : QLatin1String("|") + QProgrammingMap::tr("G") + QLatin1String("|&gt;") +
+                      QProgrammingMap::tr("SetBM");
         c << emergencyTexts().at(r.iEmergency) << num(r.fSetpointMB) << sControl;
     } else if (r.iEmergency == 0) {
-        c << M::tr("---") << M::tr("---") << M::tr("---");
+        c << QProgrammingMap::tr("---") << QProgrammingMap::tr("---") << QProgrammingMap::tr("---");
     } else {
         c << dash() << dash() << dash();
     }
@@ -171,7 +185,8 @@ QStringList massRow(const TDocImage &img, int i)
 QStringList energyRow(const TDocImage &img, int i)
 {
     const TDocEnergy &r = img.energies.at(i);
-    QStringList c{rowLabel("q", i), esc(r.sName), codeText(M::energyTypeTexts(*img.pModel), r.iType)};
+    QStringList c{rowLabel("q", i), esc(r.sName),
+                  codeText(QProgrammingMap::energyTypeTexts(*img.pModel), r.iType)};
     if (r.iType == 1)
         return c << codeText(emergencyTexts().mid(0, 3), r.iEmergency) << dash() << sumList(r.sources);
     if (r.iType == 0 || r.iType == 2 || r.iType == 3)
@@ -196,11 +211,26 @@ QList<QStringList> archivedRows(const TDocImage &img)
         const int n = b & 0x0F;
         QString sLetter, sName;
         switch (kind) {
-        case 1: sLetter = QStringLiteral("f"); sName = esc(img.volumes.at(n).sName); break;
-        case 2: sLetter = QStringLiteral("g"); sName = esc(img.masses.at(n).sName); break;
-        case 3: sLetter = QStringLiteral("t"); sName = esc(img.temperatures.at(n).sName); break;
-        case 4: sLetter = QStringLiteral("p"); sName = esc(img.pressures.at(n).sName); break;
-        case 5: sLetter = QStringLiteral("q"); sName = esc(img.energies.at(n).sName); break;
+        case 1:
+            sLetter = QStringLiteral("f");
+            sName = esc(img.volumes.at(n).sName);
+            break;
+        case 2:
+            sLetter = QStringLiteral("g");
+            sName = esc(img.masses.at(n).sName);
+            break;
+        case 3:
+            sLetter = QStringLiteral("t");
+            sName = esc(img.temperatures.at(n).sName);
+            break;
+        case 4:
+            sLetter = QStringLiteral("p");
+            sName = esc(img.pressures.at(n).sName);
+            break;
+        case 5:
+            sLetter = QStringLiteral("q");
+            sName = esc(img.energies.at(n).sName);
+            break;
         default: // 6..9: an electric input's energy under tariff 1..4
             sLetter = QStringLiteral("f");
             sName = QStringLiteral("C") + QString::number(kind - 5);
@@ -212,14 +242,17 @@ QList<QStringList> archivedRows(const TDocImage &img)
     return rows;
 }
 
-QString header(const QStringList &texts) { return "<tr><th>" + texts.join("</th><th>") + "</th></tr>"; }
+QString header(const QStringList &texts)
+{
+    return "<tr><th>" + texts.join("</th><th>") + "</th></tr>";
+}
 
 } // namespace
 
 QStringList QProgrammingMap::volumeTypeTexts(const TDocModel &m)
 {
-    QStringList t{tr("Flowmeter"), tr("Electrometer"), tr("Const"), sumText(m), tr("Avg"),
-                  tr("Flowmeter with ctrl"), tr("Vmin"), tr("Vmax")};
+    QStringList t{tr("Flowmeter"), tr("Electrometer"),        tr("Const"), sumText(m),
+                  tr("Avg"),       tr("Flowmeter with ctrl"), tr("Vmin"),  tr("Vmax")};
     if (m.bNoWater)
         t << tr("No water");
     if (m.b743)
@@ -230,8 +263,8 @@ QStringList QProgrammingMap::volumeTypeTexts(const TDocModel &m)
 
 QStringList QProgrammingMap::temperatureTypeTexts(const TDocModel &m)
 {
-    QStringList t{tr("50P"), tr("100P"), tr("500P"), tr("1000P"), tr("Pt50"), tr("Pt100"), tr("Pt500"),
-                  tr("Pt1000")};
+    QStringList t{tr("50P"),  tr("100P"),  tr("500P"),  tr("1000P"),
+                  tr("Pt50"), tr("Pt100"), tr("Pt500"), tr("Pt1000")};
     if (m.b743)
         t << tr("Cu50") << tr("100M") << currentRangeTexts();
     return t << tr("Const") << tr("tcs") << sumText(m) << tr("Avg");
@@ -297,10 +330,17 @@ QString QProgrammingMap::configHeader(const TDocImage &img, int iTableKind)
     switch (iTableKind) {
     case mapVolumes: {
         QString s = "<tr><th>" +
-                    QStringList{tr("Pulse in"), tr("Description parameter"), tr("Type channel"),
-                                tr("Emergency proccessing"), tr("Pulse weight, l/pulse(pulse/kW*h)"),
-                                tr("Time averaging"), tr("Const"), tr("Start mark of ES, m3/h"),
-                                tr("End mark of ES, m3/h"), tr("№ pulse in"), tr("№ channels summand")}
+                    QStringList{tr("Pulse in"),
+                                tr("Description parameter"),
+                                tr("Type channel"),
+                                tr("Emergency proccessing"),
+                                tr("Pulse weight, l/pulse(pulse/kW*h)"),
+                                tr("Time averaging"),
+                                tr("Const"),
+                                tr("Start mark of ES, m3/h"),
+                                tr("End mark of ES, m3/h"),
+                                tr("№ pulse in"),
+                                tr("№ channels summand")}
                         .join("</th><th>") +
                     "</th>";
         if (img.pModel && img.pModel->b743)
@@ -310,16 +350,17 @@ QString QProgrammingMap::configHeader(const TDocImage &img, int iTableKind)
     case mapTemperatures: {
         const QString sDeg = QStringLiteral(", °C");
         return header({tr("Temp. parameter"), tr("Description parameter"), tr("Type channel"),
-                       tr("Emergency proccessing"), tr("Start mark of ES") + sDeg, tr("End mark of ES") + sDeg,
-                       tr("Const"), tr("№ Ch. coherence"), tr("Coherence type"), tr("№ in. resist."),
-                       tr("№ channels summand")});
+                       tr("Emergency proccessing"), tr("Start mark of ES") + sDeg,
+                       tr("End mark of ES") + sDeg, tr("Const"), tr("№ Ch. coherence"), tr("Coherence type"),
+                       tr("№ in. resist."), tr("№ channels summand")});
     }
     case mapPressures: {
         const QString sUnit = QStringLiteral(", ") + (img.pModel ? pressureUnit(img) : QString());
         return header({tr("Pressure parameter"), tr("Description parameter"), tr("Type channel"),
                        tr("Emergency proccessing"), tr("Start mark of ES") + sUnit,
-                       tr("End mark of ES") + sUnit, tr("№ channels summand"), tr("Val. on min current") + sUnit,
-                       tr("Val. on max current") + sUnit, tr("Const"), tr("№ in. current")});
+                       tr("End mark of ES") + sUnit, tr("№ channels summand"),
+                       tr("Val. on min current") + sUnit, tr("Val. on max current") + sUnit, tr("Const"),
+                       tr("№ in. current")});
     }
     case mapMasses:
         return header({tr("Mass parameter"), tr("Description parameter"), tr("Type channel"),
@@ -327,7 +368,8 @@ QString QProgrammingMap::configHeader(const TDocImage &img, int iTableKind)
                        tr("№ channels summand"), tr("Const")});
     case mapEnergies:
         return header({tr("Energy parameter"), tr("Description parameter"), tr("Type channel"),
-                       tr("Emergency proccessing"), tr("№ channels g,tf,tr,pf,pr"), tr("№ channels summand")});
+                       tr("Emergency proccessing"), tr("№ channels g,tf,tr,pf,pr"),
+                       tr("№ channels summand")});
     case mapSubsystems:
         return "<tr><th width=\"15%\">" + tr("Number") + "</th><th width=\"85%\">" +
                tr("Text description of subsystem") + "</th></tr>";

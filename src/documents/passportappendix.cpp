@@ -8,7 +8,8 @@ namespace docs {
 
 namespace {
 
-const char kTableOpen[] = "<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"0\";><caption><b>";
+const char kTableOpen[] =
+    "<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"0\";><caption><b>";
 
 } // namespace
 
@@ -24,7 +25,8 @@ QString QPassportAppendix::html(const TDocImage &img, bool bComplex, const TOrga
     const TDocModel &m = *img.pModel;
     const QString sDeviceLine = QDocuments::tr(m.sDeviceName) + " - " + QString::number(img.iMaxFlowmeters) +
                                 "V" + QString::number(img.iMaxTermometers) + "T" +
-                                QString::number(img.iMaxPressuremeters) + "P " + "№ " + esc(img.sHardwareNumber);
+                                QString::number(img.iMaxPressuremeters) + "P " + "№ " +
+                                esc(img.sHardwareNumber);
     const QString sSuffix = tr(" (dd.mm)");
 
     // A: title.
@@ -42,7 +44,8 @@ QString QPassportAppendix::html(const TDocImage &img, bool bComplex, const TOrga
     s += htmlArchiveParamList(img, archiveParamLists(img));
 
     // C: organisation and sale.
-    s += "<br><p align=\"left\"><i>" + tr("Name and address organization configured the device:") + "</i><br>";
+    s +=
+        "<br><p align=\"left\"><i>" + tr("Name and address organization configured the device:") + "</i><br>";
     s += tr("Name - ") + esc(org.sName) + "<br>";
     s += tr("Address - ") + esc(org.sAddress) + "<br>";
     s += tr("Phone number - ") + esc(org.sTel) + "<br>";
@@ -53,21 +56,23 @@ QString QPassportAppendix::html(const TDocImage &img, bool bComplex, const TOrga
     s += "</p>" + pageBreakHtml();
 
     // D: Table 1.
-    s += "<p></p>" + QLatin1String(kTableOpen) + tr("Table1 - measurement parametes and technical characteristics") +
-         "</b></caption>" + measParamsHeader() + measParams(img) + "</table>" + pageBreakHtml();
+    s += "<p></p>" + QLatin1String(kTableOpen) +
+         tr("Table1 - measurement parametes and technical characteristics") + "</b></caption>" +
+         measParamsHeader() + measParams(img) + "</table>" + pageBreakHtml();
 
     // E: Table 2, which also opens Table 3.
     const QStringList rows{
         tr("Start report period date") + "</td><td>" + QString::number(img.iReportDay),
-        tr("Start heat season date") + "</td><td>" + two(img.iHeatPeriodDay) + "." + two(img.iHeatPeriodMonth) +
-            sSuffix,
+        tr("Start heat season date") + "</td><td>" + two(img.iHeatPeriodDay) + "." +
+            two(img.iHeatPeriodMonth) + sSuffix,
         tr("Cold source temperature in heat period") + "</td><td>" + num(img.fTColdHeatPeriod),
-        tr("Start summer season date") + "</td><td>" + two(img.iColdPeriodDay) + "." + two(img.iColdPeriodMonth) +
-            sSuffix,
+        tr("Start summer season date") + "</td><td>" + two(img.iColdPeriodDay) + "." +
+            two(img.iColdPeriodMonth) + sSuffix,
         tr("Cold Source temperature in summer season") + "</td><td>" + num(img.fTColdColdPeriod),
     };
-    s += "<p></p>" + QLatin1String(kTableOpen) + tr("Table2 - Appendix information") + "</b></caption><tr><td>" +
-         rows.join("</td></tr><tr><td>") + "</td></tr></table><p></p>" + QLatin1String(kTableOpen);
+    s += "<p></p>" + QLatin1String(kTableOpen) + tr("Table2 - Appendix information") +
+         "</b></caption><tr><td>" + rows.join("</td></tr><tr><td>") + "</td></tr></table><p></p>" +
+         QLatin1String(kTableOpen);
 
     // F: Table 3 and the date of configuring.
     s += tr("Table3 - Primary meters") + "</b></caption>" + primaryMetersHeader() + primaryMeters(img) +

@@ -7,8 +7,6 @@ namespace docs {
 
 namespace {
 
-using P = QPassportAppendix;
-
 /// Name of record `i` of a table; empty for an index outside it.
 template <typename Rec> QString nameAt(const QVector<Rec> &table, int i)
 {
@@ -72,9 +70,12 @@ QString massEntry(const TDocImage &img, int n)
     const TSlots &s = r.sources;
     const bool b743 = img.pModel->b743;
     switch (r.iType) {
-    case 2: return r.sName + "(" + sumText(img.masses, s) + ")";
-    case 3: return r.sName + "(" + avgText(img.masses, s) + ")";
-    case 1: return r.sName + "(g" + QString::number(n + 1) + ")";
+    case 2:
+        return r.sName + "(" + sumText(img.masses, s) + ")";
+    case 3:
+        return r.sName + "(" + avgText(img.masses, s) + ")";
+    case 1:
+        return r.sName + "(g" + QString::number(n + 1) + ")";
     case 0:
     case 5:
         if (r.iType == 5 && !b743)
@@ -86,7 +87,8 @@ QString massEntry(const TDocImage &img, int n)
             break;
         return r.sName + "(f(" + nameAt(img.pressures, s[0]) + "," + nameAt(img.pressures, s[1]) + "," +
                nameAt(img.temperatures, s[2]) + "))";
-    default: break;
+    default:
+        break;
     }
     return r.sName;
 }
@@ -105,8 +107,14 @@ QString energyEntry(const TDocImage &img, int n)
     return t;
 }
 
-QString valueCell(const QString &s) { return "<td align=\"center\">" + s + "</td>"; }
-QString dashCell() { return QStringLiteral("<td align=\"center\"> --- </td>"); }
+QString valueCell(const QString &s)
+{
+    return "<td align=\"center\">" + s + "</td>";
+}
+QString dashCell()
+{
+    return QStringLiteral("<td align=\"center\"> --- </td>");
+}
 
 /// Range cells: the two values when emergency processing is on, else dashes.
 QString rangeCells(quint8 iEmergency, float fMin, float fMax)
@@ -130,18 +138,30 @@ TArchiveParamLists QPassportAppendix::archiveParamLists(const TDocImage &img)
     for (quint8 c : img.systDescription) {
         const int n = c & 0x0F;
         switch (c & 0xF0) {
-        case 0xF0: return map;
+        case 0xF0:
+            return map;
         case 0x10:
-        case 0x60: lists[0] << volumeEntry(img, n); break;
-        case 0x30: lists[1] << temperatureEntry(img, n); break;
-        case 0x40: lists[2] << pressureEntry(img, n); break;
-        case 0x20: lists[3] << massEntry(img, n); break;
-        case 0x50: lists[4] << energyEntry(img, n); break;
+        case 0x60:
+            lists[0] << volumeEntry(img, n);
+            break;
+        case 0x30:
+            lists[1] << temperatureEntry(img, n);
+            break;
+        case 0x40:
+            lists[2] << pressureEntry(img, n);
+            break;
+        case 0x20:
+            lists[3] << massEntry(img, n);
+            break;
+        case 0x50:
+            lists[4] << energyEntry(img, n);
+            break;
         case 0xB0:
             map.insert(iSyst++, lists);
             lists = {{}, {}, {}, {}, {}};
             break;
-        default: break;
+        default:
+            break;
         }
     }
     return map;
@@ -184,8 +204,9 @@ QString QPassportAppendix::htmlArchiveParamList(const TDocImage &img, const TArc
 
 QString QPassportAppendix::measParamsHeader()
 {
-    return "<tr><th align=\"center\" rowspan=\"2\">" + tr("Parameter") + "</th><th align=\"center\" rowspan=\"2\">" +
-           tr("DU") + "</th><th align=\"center\" colspan=\"2\">" + tr("Measurement range") +
+    return "<tr><th align=\"center\" rowspan=\"2\">" + tr("Parameter") +
+           "</th><th align=\"center\" rowspan=\"2\">" + tr("DU") +
+           "</th><th align=\"center\" colspan=\"2\">" + tr("Measurement range") +
            "</th><th align=\"center\" rowspan=\"2\">" + tr("Out signal characteristic") +
            "</th></tr><tr><th align=\"center\">" + tr("Min") + "</th><th align=\"center\">" + tr("Max") +
            "</th></tr>";
@@ -194,8 +215,8 @@ QString QPassportAppendix::measParamsHeader()
 QString QPassportAppendix::measParams(const TDocImage &img)
 {
     const TDocModel &m = *img.pModel;
-    QStringList nsc{tr("50P"), tr("100P"), tr("500P"), tr("1000P"), tr("Pt50"), tr("Pt100"), tr("Pt500"),
-                    tr("Pt1000")};
+    QStringList nsc{tr("50P"),  tr("100P"),  tr("500P"),  tr("1000P"),
+                    tr("Pt50"), tr("Pt100"), tr("Pt500"), tr("Pt1000")};
     if (m.b743)
         nsc << tr("50M") << tr("100M");
     const QStringList ranges{tr("4-20"), tr("0-20"), tr("0-5")};
@@ -207,14 +228,16 @@ QString QPassportAppendix::measParams(const TDocImage &img)
         s += "<tr>" + valueCell(esc(r.sName));
         const bool bDU = r.iType == 0 || r.iType == 5 || (m.bNoWater && r.iType == 8);
         const int k = r.sources[0];
-        s += bDU && k < img.flowmeters.size() ? valueCell(QString::number(img.flowmeters.at(k).iDU)) : dashCell();
+        s += bDU && k < img.flowmeters.size() ? valueCell(QString::number(img.flowmeters.at(k).iDU))
+                                              : dashCell();
         s += rangeCells(r.iEmergency, r.fStartMarkES, r.fEndMarkES);
         s += r.iType == 0 || r.iType == 1 || r.iType == 5 ? valueCell(num(r.fPulseWeight)) : dashCell();
         s += "</tr>";
     }
     for (int i = 0; i < img.iCountT; ++i) {
         const TDocTemperature &r = img.temperatures.at(i);
-        s += "<tr>" + valueCell(esc(r.sName)) + dashCell() + rangeCells(r.iEmergency, r.fStartMarkES, r.fEndMarkES);
+        s += "<tr>" + valueCell(esc(r.sName)) + dashCell() +
+             rangeCells(r.iEmergency, r.fStartMarkES, r.fEndMarkES);
         if (r.iType < nsc.size())
             s += valueCell(nsc.at(r.iType));
         else if (r.iType == iTempConst)
@@ -287,7 +310,8 @@ QString QPassportAppendix::primaryMeters(const TDocImage &img)
             if (img.pressures.at(n).iType <= 2)
                 row(img.pressuremeters, img.pressures.at(n).sources[0]);
             break;
-        default: break;
+        default:
+            break;
         }
     }
     return s;

@@ -9,7 +9,8 @@ namespace docs {
 
 namespace {
 
-const char kTableOpen[] = "<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"2\";><caption><b> ";
+const char kTableOpen[] =
+    "<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"2\";><caption><b> ";
 
 QString section(const char *sNumber, const QString &sCaption, const QString &sHeader, const QString &sBody,
                 const QString &sClose)
@@ -21,10 +22,10 @@ QString section(const char *sNumber, const QString &sCaption, const QString &sHe
 QString smallSection(const char *sNumber, const QString &sCaption, const QList<QStringList> &rows,
                      const QString &sClose)
 {
-    using M = QProgrammingMap;
-    QString s = kTableOpen + QLatin1String(sNumber) + " " + sCaption + "</b></caption><tr><th width=\"25%\">" +
-                M::tr("Parameter") + "</th><th width=\"25%\">" + M::tr("Value") + "</th><th width=\"50%\">" +
-                M::tr("Description") + "</th></tr>";
+    QString s = kTableOpen + QLatin1String(sNumber) + " " + sCaption +
+                "</b></caption><tr><th width=\"25%\">" + QProgrammingMap::tr("Parameter") +
+                "</th><th width=\"25%\">" + QProgrammingMap::tr("Value") + "</th><th width=\"50%\">" +
+                QProgrammingMap::tr("Description") + "</th></tr>";
     for (const QStringList &r : rows)
         s += "<tr><td align=\"center\">" + r.at(0) + "</td><td align=\"center\">" + r.at(1) +
              "</td><td align=\"left\">" + r.at(2) + "</td></tr>";
@@ -53,18 +54,18 @@ QString QProgrammingMap::html(const TDocImage &img, const QConnParam &conn, cons
 {
     const TDocModel &m = *img.pModel;
     const QString sDevice = QDocuments::tr(m.sDeviceName);
-    const QString sHeatmeterLine = sDevice + " - " + QString::number(img.iMaxFlowmeters) + "V" +
-                                   QString::number(img.iMaxTermometers) + "T" +
-                                   QString::number(img.iMaxPressuremeters) + "P " + "№ " +
-                                   esc(img.sHardwareNumber);
+    const QString sHeatmeterLine =
+        sDevice + " - " + QString::number(img.iMaxFlowmeters) + "V" + QString::number(img.iMaxTermometers) +
+        "T" + QString::number(img.iMaxPressuremeters) + "P " + "№ " + esc(img.sHardwareNumber);
     const QString sScheme =
         m.bOldRules ? QString::number(img.iNumPattern) : QString::number(img.iNumScheme, 16);
 
-    QString s = "<!DOCTYPE HTML><html><head><meta charset=\"utf-8\"><title>page-break-after</title><style>"
-                "@media print {.more {page-break-after: always;} } </style></head><body>"
-                "<font size=2 color=\"black\" face=\"courier new\"><H1 align=\"center\" style=\"font: 14px;\">" +
-                tr("Map of programming heatmeter") + " " + sDevice + "</H1><p align=\"center\">" +
-                QString(65, QLatin1Char('_')) + "</p><p align=\"center\">" + tr("(Object name)") + "</p>";
+    QString s =
+        "<!DOCTYPE HTML><html><head><meta charset=\"utf-8\"><title>page-break-after</title><style>"
+        "@media print {.more {page-break-after: always;} } </style></head><body>"
+        "<font size=2 color=\"black\" face=\"courier new\"><H1 align=\"center\" style=\"font: 14px;\">" +
+        tr("Map of programming heatmeter") + " " + sDevice + "</H1><p align=\"center\">" +
+        QString(65, QLatin1Char('_')) + "</p><p align=\"center\">" + tr("(Object name)") + "</p>";
 
     s += kTableOpen + QStringLiteral("1. ") + tr("Composition of node registration") +
          "</b></caption><tr><th width=\"80%\" align=\"left\">" + tr("Name primary convertor") +
@@ -95,26 +96,27 @@ QString QProgrammingMap::html(const TDocImage &img, const QConnParam &conn, cons
     s += config("2.9", tr("Text description of subsystems"), mapSubsystems, sBr);
     s += config("2.10", tr("List archived parameters"), mapArchived, sBreak);
 
-    s += smallSection("2.11", tr("Contract values temperature of cold source"),
-                      {{tr("Begin"), two(img.iHeatPeriodDay) + "." + two(img.iHeatPeriodMonth),
-                        tr("Start heating season (day and month)")},
-                       {tr("End"), two(img.iColdPeriodDay) + "." + two(img.iColdPeriodMonth),
-                        tr("End heating season (day and month)")},
-                       {tr("Tcs heating season"), num(img.fTColdHeatPeriod),
-                        tr("Cold Source temperature in heat season")},
-                       {tr("Tcs summer season"), num(img.fTColdColdPeriod),
-                        tr("Cold Source temperature in summer season")}},
-                      QStringLiteral("<br>"));
+    s += smallSection(
+        "2.11", tr("Contract values temperature of cold source"),
+        {{tr("Begin"), two(img.iHeatPeriodDay) + "." + two(img.iHeatPeriodMonth),
+          tr("Start heating season (day and month)")},
+         {tr("End"), two(img.iColdPeriodDay) + "." + two(img.iColdPeriodMonth),
+          tr("End heating season (day and month)")},
+         {tr("Tcs heating season"), num(img.fTColdHeatPeriod), tr("Cold Source temperature in heat season")},
+         {tr("Tcs summer season"), num(img.fTColdColdPeriod),
+          tr("Cold Source temperature in summer season")}},
+        QStringLiteral("<br>"));
     s += smallSection("2.12", tr("Day of start report month"),
                       {{tr("Report day"), QString::number(img.iReportDay), tr("Day of start report month")},
                        {tr("Season time transition"),
                         img.bTimeSeasonsDisabled == 1 ? tr("No transition") : tr("To transit"),
                         tr("Season time transition")}},
                       QStringLiteral("<br>"));
-    s += smallSection("2.13", tr("Configuration of the connection interfece"),
-                      {{tr("Address ModBus"), QString::number(conn.iAddr), tr("Device address in ModBus net")},
-                       {tr("Baudrate"), esc(conn.sBaudRate), tr("Work speed of connection interface")}},
-                      QString());
+    s +=
+        smallSection("2.13", tr("Configuration of the connection interfece"),
+                     {{tr("Address ModBus"), QString::number(conn.iAddr), tr("Device address in ModBus net")},
+                      {tr("Baudrate"), esc(conn.sBaudRate), tr("Work speed of connection interface")}},
+                     QString());
     return s + "</font></body></html>";
 }
 

@@ -46,8 +46,12 @@ template <typename Meter> void setMeter(Meter &m, const QString &sName, const QS
 template <typename Image> void fill(Image &img, int iDevType)
 {
     constexpr bool b743 = std::is_same<Image, TImage743>::value;
-    memcpy(img.sHardwareNumber, iDevType == 741 ? "74100017" : iDevType == 742 ? "74200042"
-                                : iDevType == 7421 ? "74210007" : "74300003", 8);
+    memcpy(img.sHardwareNumber,
+           iDevType == 741    ? "74100017"
+           : iDevType == 742  ? "74200042"
+           : iDevType == 7421 ? "74210007"
+                              : "74300003",
+           8);
     constexpr int kFlow = int(sizeof(img.flowmeters) / sizeof(img.flowmeters[0]));
     img.iMaxFlowmeters = quint8(kFlow);
     img.iMaxTermometers = kFlow == 5 ? 4 : 6;
@@ -58,9 +62,9 @@ template <typename Image> void fill(Image &img, int iDevType)
     setText(img.systNames[0], QStringLiteral("Отопление"));
     setText(img.systNames[1], QStringLiteral("ГВС"));
 
-    const quint8 stream[] = {0x10, 0x11, 0x30, 0x31, 0x40, 0x41, 0x20, 0x21, 0x50, 0xD1, 0xD2, 0xD3,
-                             0xD4, 0xD5, 0xC0, 0xB0, 0x12, 0x13, 0x32, 0xD1, 0xD2, 0xD3, 0xD4, 0xD5,
-                             0xC0, 0xB0, 0xFF};
+    const quint8 stream[] = {0x10, 0x11, 0x30, 0x31, 0x40, 0x41, 0x20, 0x21, 0x50,
+                             0xD1, 0xD2, 0xD3, 0xD4, 0xD5, 0xC0, 0xB0, 0x12, 0x13,
+                             0x32, 0xD1, 0xD2, 0xD3, 0xD4, 0xD5, 0xC0, 0xB0, 0xFF};
     memcpy(img.systDescription, stream, sizeof(stream));
 
     // Volumes: two pulse flowmeters of the heating circuit, the hot-water
@@ -186,11 +190,20 @@ inline void fillRecord(int iDevType)
 {
     clearVelorConfig();
     switch (iDevType) {
-    case 741: fill(g_cfg741.image(), 741); break;
-    case 742: fill(g_cfg742Old.image(), 742); break;
-    case 7421: fill(g_cfg742New.image(), 7421); break;
-    case 743: fill(g_cfg743.image(), 743); break;
-    default: break;
+    case 741:
+        fill(g_cfg741.image(), 741);
+        break;
+    case 742:
+        fill(g_cfg742Old.image(), 742);
+        break;
+    case 7421:
+        fill(g_cfg742New.image(), 7421);
+        break;
+    case 743:
+        fill(g_cfg743.image(), 743);
+        break;
+    default:
+        break;
     }
     g_iDevType = iDevType;
 }
@@ -206,8 +219,8 @@ inline docs::TDocImage blankView(int iDevType)
 /// One expected body row: "<tr>", each cell centred, "</tr>".
 inline QString row(const QStringList &cells)
 {
-    return QStringLiteral("<tr><td align=\"center\">") + cells.join(QStringLiteral("</td><td align=\"center\">")) +
-           QStringLiteral("</td></tr>");
+    return QStringLiteral("<tr><td align=\"center\">") +
+           cells.join(QStringLiteral("</td><td align=\"center\">")) + QStringLiteral("</td></tr>");
 }
 
 } // namespace docfixtures

@@ -9,9 +9,9 @@
 #include <QTextCodec>
 #include <QtTest>
 
+using docfixtures::row;
 using docs::QProgrammingMap;
 using docs::TDocImage;
-using docfixtures::row;
 
 class TestMapSections : public QObject
 {
@@ -73,12 +73,13 @@ void TestMapSections::archivedParameters_data()
         << QList<int>{0x31, 0x11, 0xD1, 0xD2, 0xD3, 0xD4, 0xD5, 0xC0, 0xB0, 0x12, 0xC0, 0xB0, 0xFF}
         << row({"1", "t2", "T2", "S1"}) + row({"2", "f2", "V2", "S1"}) + row({"3", "f3", "V3", "S2"});
     QTest::newRow("tariff 3 in the second subsystem")
-        << QList<int>{0x10, 0xB0, 0x83, 0xB0, 0xFF} << row({"1", "f1", "V1", "S1"}) + row({"2", "f4", "C3", "S2"});
-    QTest::newRow("every kind")
-        << QList<int>{0x2F, 0x3B, 0x40, 0x51, 0x60, 0x71, 0x92, 0xFF}
-        << row({"1", "g16", "G16", "S1"}) + row({"2", "t12", "T12", "S1"}) + row({"3", "p1", "P1", "S1"}) +
-               row({"4", "q2", "Q2", "S1"}) + row({"5", "f1", "C1", "S1"}) + row({"6", "f2", "C2", "S1"}) +
-               row({"7", "f3", "C4", "S1"});
+        << QList<int>{0x10, 0xB0, 0x83, 0xB0, 0xFF}
+        << row({"1", "f1", "V1", "S1"}) + row({"2", "f4", "C3", "S2"});
+    QTest::newRow("every kind") << QList<int>{0x2F, 0x3B, 0x40, 0x51, 0x60, 0x71, 0x92, 0xFF}
+                                << row({"1", "g16", "G16", "S1"}) + row({"2", "t12", "T12", "S1"}) +
+                                       row({"3", "p1", "P1", "S1"}) + row({"4", "q2", "Q2", "S1"}) +
+                                       row({"5", "f1", "C1", "S1"}) + row({"6", "f2", "C2", "S1"}) +
+                                       row({"7", "f3", "C4", "S1"});
     QTest::newRow("skipped bytes keep the numbering")
         << QList<int>{0x00, 0x10, 0x0F, 0xA3, 0xE1, 0x11, 0xFE, 0x12, 0xFF}
         << row({"1", "f1", "V1", "S1"}) + row({"2", "f2", "V2", "S1"}) + row({"3", "f3", "V3", "S1"});
@@ -112,8 +113,8 @@ void TestMapSections::twelveSubsystemsOn741()
     for (int k = 0; k < 12; ++k) {
         const QString sName = k < 8 ? QStringLiteral("S%1").arg(k + 1) : QString();
         subsystems += row({QString::number(k + 1), sName});
-        archived += row({QString::number(k + 1), QStringLiteral("f%1").arg(k + 1), QStringLiteral("V%1").arg(k + 1),
-                         sName});
+        archived += row({QString::number(k + 1), QStringLiteral("f%1").arg(k + 1),
+                         QStringLiteral("V%1").arg(k + 1), sName});
     }
     QCOMPARE(QProgrammingMap::configTable(img, 5), subsystems);
     QCOMPARE(QProgrammingMap::configTable(img, 6), archived);
@@ -138,11 +139,11 @@ void TestMapSections::changedDays_data()
     QTest::addColumn<QList<int>>("entries"); // day, month, type, ...
     QTest::addColumn<QString>("rows");
     QTest::newRow("none") << QList<int>{} << QString();
-    QTest::newRow("first entry free")
-        << QList<int>{0xFF, 3, 2, 5, 3, 2} << QString();
+    QTest::newRow("first entry free") << QList<int>{0xFF, 3, 2, 5, 3, 2} << QString();
     QTest::newRow("fifth of March, day off")
         << QList<int>{5, 3, 2}
-        << "<tr><td align=\"center\">1</td><td align=\"center\">05.03</td><td align=\"center\">Day off</td></tr>";
+        << "<tr><td align=\"center\">1</td><td align=\"center\">05.03</td><td align=\"center\">Day "
+           "off</td></tr>";
     QTest::newRow("types and a month not in use")
         << QList<int>{1, 1, 1, 7, 1, 3, 9, 0xFF, 0, 12, 12, 4}
         << row({"1", "01.01", "Working day"}) + row({"2", "07.01", "Holiday"}) + row({"3", "09.255", ""}) +
@@ -151,7 +152,8 @@ void TestMapSections::changedDays_data()
     QString rows;
     for (int i = 0; i < kChangedDays; ++i) {
         thirty << i + 1 << 1 << 3;
-        rows += row({QString::number(i + 1), QStringLiteral("%1.01").arg(i + 1, 2, 10, QLatin1Char('0')), "Holiday"});
+        rows += row(
+            {QString::number(i + 1), QStringLiteral("%1.01").arg(i + 1, 2, 10, QLatin1Char('0')), "Holiday"});
     }
     QTest::newRow("thirty, never more") << thirty << rows;
 }
@@ -173,10 +175,10 @@ void TestMapSections::tariffs_data()
     QTest::addColumn<QString>("rows");
     auto cell = [](const QString &s) { return "<td align=\"center\">" + s + "</td>"; };
     const QString B = cell(" ");
-    QTest::newRow("default")
-        << QList<QList<int>>{{7, 1, 23, 2}, {7, 2, 23, 2}, {7, 2, 23, 2}}
-        << "<tr>" + cell("07") + cell("C1") + cell("07") + cell("C2") + cell("07") + cell("C2") + "<tr>" +
-               cell("23") + cell("C2") + cell("23") + cell("C2") + cell("23") + cell("C2");
+    QTest::newRow("default") << QList<QList<int>>{{7, 1, 23, 2}, {7, 2, 23, 2}, {7, 2, 23, 2}}
+                             << "<tr>" + cell("07") + cell("C1") + cell("07") + cell("C2") + cell("07") +
+                                    cell("C2") + "<tr>" + cell("23") + cell("C2") + cell("23") + cell("C2") +
+                                    cell("23") + cell("C2");
     QTest::newRow("one longer day type")
         << QList<QList<int>>{{7, 1, 12, 3, 23, 2}, {7, 2}, {8, 4}}
         << "<tr>" + cell("07") + cell("C1") + cell("07") + cell("C2") + cell("08") + cell("C4") + "<tr>" +
@@ -188,9 +190,10 @@ void TestMapSections::tariffs_data()
                cell("C1") + B + B + "<tr>" + B + B + cell("10") + cell("C2") + B + B;
     QTest::newRow("six entries, tariff free, tariff 12")
         << QList<QList<int>>{{0, 1, 4, 2, 8, 0xFF, 12, 12, 16, 1, 20, 2}, {}, {}}
-        << "<tr>" + cell("00") + cell("C1") + B + B + B + B + "<tr>" + cell("04") + cell("C2") + B + B + B + B +
-               "<tr>" + cell("08") + B + B + B + B + B + "<tr>" + cell("12") + cell("C12") + B + B + B + B +
-               "<tr>" + cell("16") + cell("C1") + B + B + B + B + "<tr>" + cell("20") + cell("C2") + B + B + B + B;
+        << "<tr>" + cell("00") + cell("C1") + B + B + B + B + "<tr>" + cell("04") + cell("C2") + B + B + B +
+               B + "<tr>" + cell("08") + B + B + B + B + B + "<tr>" + cell("12") + cell("C12") + B + B + B +
+               B + "<tr>" + cell("16") + cell("C1") + B + B + B + B + "<tr>" + cell("20") + cell("C2") + B +
+               B + B + B;
     QTest::newRow("every list empty") << QList<QList<int>>{{}, {}, {}} << QString();
 }
 
@@ -214,7 +217,8 @@ void TestMapSections::tariffsReadTheirOwnRecord()
     g_cfg742New.changedDays[0] = {2, 4, 1};
     g_cfg741.changedDays[0] = {9, 9, 2};
     const TDocImage img = *docs::docImageOf(7421);
-    QVERIFY(QProgrammingMap::tariffTable(img).startsWith("<tr><td align=\"center\">05</td><td align=\"center\">C3"));
+    QVERIFY(QProgrammingMap::tariffTable(img).startsWith(
+        "<tr><td align=\"center\">05</td><td align=\"center\">C3"));
     QCOMPARE(QProgrammingMap::changedDays(img), row({"1", "02.04", "Working day"}));
 }
 
@@ -225,25 +229,49 @@ void TestMapSections::banks_data()
     QTest::addColumn<QList<int>>("checkRows"); // 1-based rows to check
     QTest::addColumn<QStringList>("cells");    // their group cells, row after row
     const QString sHead = "<tr><th width=\"3%\">№</th><th width=\"39%\">Description</th>";
-    QTest::newRow("no bank in use") << QList<int>{-1, -1, -1, -1, -1, -1} << sHead + "   </tr>" << QList<int>{1, 20}
-                                    << QStringList{};
+    QTest::newRow("no bank in use") << QList<int>{-1, -1, -1, -1, -1, -1} << sHead + "   </tr>"
+                                    << QList<int>{1, 20} << QStringList{};
     QTest::newRow("kinds 0 and 3")
         << QList<int>{0, 3, -1, -1, -1, -1}
         << sHead + "<th width=\"9%\">Group №1</th><th width=\"9%\">Group №2</th>   </tr>"
         << QList<int>{1, 2, 3, 7, 8, 12, 14, 16, 18, 20}
-        << QStringList{"Vgas std vtp", "Vapor at dP on\nnarrowing device", "1-Gerg91", D, "0.7", D, D, "on t and P",
-                       D, "Alarm if water", D, "2", D, "1-35L", D, "---", D, "65535", D, "Flanged"};
+        << QStringList{"Vgas std vtp",
+                       "Vapor at dP on\nnarrowing device",
+                       "1-Gerg91",
+                       D,
+                       "0.7",
+                       D,
+                       D,
+                       "on t and P",
+                       D,
+                       "Alarm if water",
+                       D,
+                       "2",
+                       D,
+                       "1-35L",
+                       D,
+                       "---",
+                       D,
+                       "65535",
+                       D,
+                       "Flanged"};
     // The groups are the banks in use wherever they stand, each with its
     // own number, the one the pulse-input table names.
     QTest::newRow("banks in use after a free one")
         << QList<int>{-1, 2, -1, 1, -1, -1}
         << sHead + "<th width=\"9%\">Group №2</th><th width=\"9%\">Group №4</th>   </tr>"
         << QList<int>{1, 2, 10, 13}
-        << QStringList{"Vgas std at dP on\nnarrowing device", "Saturated/superheated\nvapor at vtp", "1-Gerg91", D,
-                       D, "300", "100", D};
-    QTest::newRow("kind outside the list") << QList<int>{7, -1, -1, -1, -1, -1}
-                                           << sHead + "<th width=\"9%\">Group №1</th>   </tr>" << QList<int>{1, 3}
-                                           << QStringList{D, D};
+        << QStringList{"Vgas std at dP on\nnarrowing device",
+                       "Saturated/superheated\nvapor at vtp",
+                       "1-Gerg91",
+                       D,
+                       D,
+                       "300",
+                       "100",
+                       D};
+    QTest::newRow("kind outside the list")
+        << QList<int>{7, -1, -1, -1, -1, -1} << sHead + "<th width=\"9%\">Group №1</th>   </tr>"
+        << QList<int>{1, 3} << QStringList{D, D};
 }
 
 void TestMapSections::banks()
@@ -272,8 +300,10 @@ void TestMapSections::banks()
     const QString s = QProgrammingMap::appendixParams(img, steels);
     const QStringList rows = s.split("</tr>", Qt::SkipEmptyParts);
     QCOMPARE(rows.size(), 20);
-    QVERIFY(rows[0].startsWith("<tr>   <td align=\"center\">1</td><td align=\"center\">idCalc<br>Calculation type</td>"));
-    QVERIFY(rows[2].contains(QStringLiteral("pc<br>Gas density at standard conditions of 0.661 to 0.89 kg/m3, kg/m3")));
+    QVERIFY(rows[0].startsWith(
+        "<tr>   <td align=\"center\">1</td><td align=\"center\">idCalc<br>Calculation type</td>"));
+    QVERIFY(rows[2].contains(
+        QStringLiteral("pc<br>Gas density at standard conditions of 0.661 to 0.89 kg/m3, kg/m3")));
     QVERIFY(rows[8].contains(QStringLiteral("Amin<br>Min value\n(S=1 and 2-°C; S=3-kgf/sm2)")));
     const int n = cells.size() / checkRows.size(); // one cell per group
     for (int i = 0; i < checkRows.size(); ++i) {
@@ -325,10 +355,14 @@ void TestMapSections::skeleton_data()
     QTest::addColumn<int>("model");
     QTest::addColumn<QString>("device");
     QTest::addColumn<QString>("scheme");
-    QTest::newRow("741") << 741 << "Velor-741 - 5V4T4P № 74100017" << "Scheme code: 11223344<br>";
-    QTest::newRow("742 old") << 742 << "Velor-742 - 6V6T6P № 74200042" << "Scheme code: 3<br>";
-    QTest::newRow("742 new") << 7421 << "Velor-742 - 6V6T6P № 74210007" << "Scheme code: 11223344<br>";
-    QTest::newRow("743") << 743 << "Velor-743 - 6V6T6P № 74300003" << "Scheme code: 1a2b<br>";
+    QTest::newRow("741") << 741 << "Velor-741 - 5V4T4P № 74100017"
+                         << "Scheme code: 11223344<br>";
+    QTest::newRow("742 old") << 742 << "Velor-742 - 6V6T6P № 74200042"
+                             << "Scheme code: 3<br>";
+    QTest::newRow("742 new") << 7421 << "Velor-742 - 6V6T6P № 74210007"
+                             << "Scheme code: 11223344<br>";
+    QTest::newRow("743") << 743 << "Velor-743 - 6V6T6P № 74300003"
+                         << "Scheme code: 1a2b<br>";
 }
 
 void TestMapSections::skeleton()
@@ -343,17 +377,21 @@ void TestMapSections::skeleton()
     conn.sBaudRate = "115200";
     const QString s = QProgrammingMap::html(img, conn, {});
 
-    QVERIFY(s.startsWith("<!DOCTYPE HTML><html><head><meta charset=\"utf-8\"><title>page-break-after</title>"));
+    QVERIFY(
+        s.startsWith("<!DOCTYPE HTML><html><head><meta charset=\"utf-8\"><title>page-break-after</title>"));
     QVERIFY(s.contains("<H1 align=\"center\" style=\"font: 14px;\">Map of programming heatmeter " +
                        device.section(' ', 0, 0) + "</H1>"));
-    QVERIFY(s.contains("<tr><td>Heatmeter " + device + "</td><td align=\"center\">1</td></tr>"
+    QVERIFY(s.contains("<tr><td>Heatmeter " + device +
+                       "</td><td align=\"center\">1</td></tr>"
                        "<tr><td>Расходомер №101 pulse out №1</td><td align=\"center\">1</td></tr>"));
-    QVERIFY(s.contains("</table><br> " + scheme + " <br><b> 2. Description determinants of the tables programing "
-                                                  "of heatmeter</b><br> <table"));
+    QVERIFY(s.contains("</table><br> " + scheme +
+                       " <br><b> 2. Description determinants of the tables programing "
+                       "of heatmeter</b><br> <table"));
     // Sections in order, 2.6 only for the 743, the closings between them.
-    const QString sOpen = "<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"2\";><caption><b> ";
-    QStringList order{"1. ", "2.1 ", "2.2 ", "2.3 ", "2.4 ", "2.5 ", "2.6 ", "2.7 ", "2.8 ", "2.9 ", "2.10 ",
-                      "2.11 ", "2.12 ", "2.13 "};
+    const QString sOpen =
+        "<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"2\";><caption><b> ";
+    QStringList order{"1. ",  "2.1 ", "2.2 ", "2.3 ",  "2.4 ",  "2.5 ",  "2.6 ",
+                      "2.7 ", "2.8 ", "2.9 ", "2.10 ", "2.11 ", "2.12 ", "2.13 "};
     if (model != 743)
         order.removeAll("2.6 ");
     int iAt = 0;
@@ -374,7 +412,8 @@ void TestMapSections::skeleton()
                        "<td align=\"center\">05.05</td>"));
     QVERIFY(s.contains("<td align=\"center\">Tcs heating season</td><td align=\"center\">5</td>"));
     QVERIFY(s.contains("<td align=\"center\">Tcs summer season</td><td align=\"center\">15</td>"));
-    QVERIFY(s.contains("<td align=\"center\">Season time transition</td><td align=\"center\">To transit</td>"));
+    QVERIFY(
+        s.contains("<td align=\"center\">Season time transition</td><td align=\"center\">To transit</td>"));
     QVERIFY(s.contains("<td align=\"center\">Address ModBus</td><td align=\"center\">17</td>"));
     QVERIFY(s.endsWith("<td align=\"center\">Baudrate</td><td align=\"center\">115200</td><td align=\"left\">"
                        "Work speed of connection interface</td></tr></table></font></body></html>"));

@@ -12,9 +12,9 @@
 #pragma GCC diagnostic ignored "-Wstringop-overflow"
 #endif
 
+using docfixtures::row;
 using docs::QProgrammingMap;
 using docs::TDocImage;
-using docfixtures::row;
 using TSetup = std::function<void(TDocImage &)>;
 Q_DECLARE_METATYPE(TSetup)
 
@@ -88,7 +88,8 @@ void TestMapTables::rows_data()
     };
     add("vol sum 741", 0, 741, sum, {"f1", "", "Sum/dif", "Not control", D, D, D, D, D, D, "1,2,0,3,0,0"});
     add("vol sum 742 old", 0, 742, sum, {"f1", "", "Sum", "Not control", D, D, D, D, D, D, "1,2,0,3,0,0"});
-    add("vol sum 742 new", 0, 7421, sum, {"f1", "", "Sum/dif", "Not control", D, D, D, D, D, D, "1,2,0,3,0,0"});
+    add("vol sum 742 new", 0, 7421, sum,
+        {"f1", "", "Sum/dif", "Not control", D, D, D, D, D, D, "1,2,0,3,0,0"});
     add("vol sum 743", 0, 743, sum, {"f1", "", "Sum/dif", "Not control", D, D, D, D, D, D, "1,2,0,3,0,0", D});
     add("vol average lists six", 0, 741,
         [](TDocImage &img) {
@@ -123,8 +124,7 @@ void TestMapTables::rows_data()
             img.volumes[0].iAppendixBank = 0xFF;
         },
         {"f1", "", "Funct dP,P,T vapor", "Not control", D, D, D, D, D, D, D, D});
-    add("vol 743 pulse has no group", 0, 743,
-        [](TDocImage &img) { img.volumes[0].iAppendixBank = 0; },
+    add("vol 743 pulse has no group", 0, 743, [](TDocImage &img) { img.volumes[0].iAppendixBank = 0; },
         {"f1", "", "Flowmeter", "Not control", "0", "1 min", D, D, D, "1", D, D});
     add("vol 743 current input", 0, 743, [](TDocImage &img) { img.volumes[0].iType = 10; },
         {"f1", "", "Current 0-20 mA", "Not control", D, D, D, D, D, D, D, D});
@@ -164,7 +164,8 @@ void TestMapTables::rows_data()
         r.fEndMarkES = 150;
         r.iCoherence = 0x12;
     };
-    add("temp Pt100 control", 1, 741, pt100, {"t1", "", "Pt100", "Control", "0", "150", D, "3", "Avg by vol", "2", D});
+    add("temp Pt100 control", 1, 741, pt100,
+        {"t1", "", "Pt100", "Control", "0", "150", D, "3", "Avg by vol", "2", D});
     add("temp not processed hides the marks", 1, 742,
         [&](TDocImage &img) {
             pt100(img);
@@ -229,7 +230,8 @@ void TestMapTables::rows_data()
         r.fAtMaxCurrent = 16;
         r.sources[0] = 2;
     };
-    add("press current", 2, 741, current, {"p1", "", "Current 0-20 mA", "Not control", D, D, D, "0", "16", D, "3"});
+    add("press current", 2, 741, current,
+        {"p1", "", "Current 0-20 mA", "Not control", D, D, D, "0", "16", D, "3"});
     add("press current replace", 2, 7421,
         [&](TDocImage &img) {
             current(img);
@@ -328,7 +330,8 @@ void TestMapTables::rows_data()
         img.masses[0].iControlType = 1;
         img.masses[0].sources = {1, 2, 0, 3, 0, 0};
     };
-    add("mass sum 742 old", 3, 742, massSum, {"g1", "", "Sum", D, "Control", "0", "|G|&gt;SetBM", "1,2,0,3,0,0", D});
+    add("mass sum 742 old", 3, 742, massSum,
+        {"g1", "", "Sum", D, "Control", "0", "|G|&gt;SetBM", "1,2,0,3,0,0", D});
     add("mass sum 742 new", 3, 7421, massSum,
         {"g1", "", "Sum/dif", D, "Control", "0", "|G|&gt;SetBM", "1,2,0,3,0,0", D});
     add("mass average", 3, 741,
@@ -418,14 +421,15 @@ void TestMapTables::rowsFollowTheCount()
     for (int i = 0; i < 16; ++i)
         img.volumes[i].sName = QStringLiteral("V%1").arg(i + 1);
     img.iCountV = 3;
-    QCOMPARE(QProgrammingMap::configTable(img, 0),
-             QStringLiteral("<tr><td align=\"center\">f1</td><td align=\"center\">V1</td><td align=\"center\">"
-                            "Flowmeter</td><td align=\"center\">Not control</td><td align=\"center\">0</td>"
-                            "<td align=\"center\">1 min</td><td align=\"center\">---</td><td align=\"center\">"
-                            "---</td><td align=\"center\">---</td><td align=\"center\">1</td>"
-                            "<td align=\"center\">---</td></tr>") +
-                 row({"f2", "V2", "Flowmeter", "Not control", "0", "1 min", D, D, D, "1", D}) +
-                 row({"f3", "V3", "Flowmeter", "Not control", "0", "1 min", D, D, D, "1", D}));
+    QCOMPARE(
+        QProgrammingMap::configTable(img, 0),
+        QStringLiteral("<tr><td align=\"center\">f1</td><td align=\"center\">V1</td><td align=\"center\">"
+                       "Flowmeter</td><td align=\"center\">Not control</td><td align=\"center\">0</td>"
+                       "<td align=\"center\">1 min</td><td align=\"center\">---</td><td align=\"center\">"
+                       "---</td><td align=\"center\">---</td><td align=\"center\">1</td>"
+                       "<td align=\"center\">---</td></tr>") +
+            row({"f2", "V2", "Flowmeter", "Not control", "0", "1 min", D, D, D, "1", D}) +
+            row({"f3", "V3", "Flowmeter", "Not control", "0", "1 min", D, D, D, "1", D}));
     img.iCountV = 16;
     QVERIFY(QProgrammingMap::configTable(img, 0).endsWith(
         row({"f16", "V16", "Flowmeter", "Not control", "0", "1 min", D, D, D, "1", D})));
@@ -457,33 +461,39 @@ void TestMapTables::headers_data()
     QTest::newRow("temperatures")
         << 1 << 742 << 0
         << "<tr><th>Temp. parameter</th><th>Description parameter</th><th>Type channel</th>"
-           "<th>Emergency proccessing</th><th>Start mark of ES, °C</th><th>End mark of ES, °C</th><th>Const</th>"
-           "<th>№ Ch. coherence</th><th>Coherence type</th><th>№ in. resist.</th><th>№ channels summand</th></tr>";
+           "<th>Emergency proccessing</th><th>Start mark of ES, °C</th><th>End mark of ES, "
+           "°C</th><th>Const</th>"
+           "<th>№ Ch. coherence</th><th>Coherence type</th><th>№ in. resist.</th><th>№ channels "
+           "summand</th></tr>";
     auto press = [](const QString &u) {
         return "<tr><th>Pressure parameter</th><th>Description parameter</th><th>Type channel</th>"
                "<th>Emergency proccessing</th><th>Start mark of ES, " +
-               u + "</th><th>End mark of ES, " + u + "</th><th>№ channels summand</th><th>Val. on min current, " +
-               u + "</th><th>Val. on max current, " + u + "</th><th>Const</th><th>№ in. current</th></tr>";
+               u + "</th><th>End mark of ES, " + u +
+               "</th><th>№ channels summand</th><th>Val. on min current, " + u +
+               "</th><th>Val. on max current, " + u + "</th><th>Const</th><th>№ in. current</th></tr>";
     };
     QTest::newRow("pressures 741 kgf") << 2 << 741 << 0 << press("kg*f/sm2");
     QTest::newRow("pressures 741 MPa") << 2 << 741 << 1 << press("MPa");
     QTest::newRow("pressures 742 new, any other unit is MPa") << 2 << 7421 << 7 << press("MPa");
     QTest::newRow("pressures 743 MPa") << 2 << 743 << 1 << press("MPa");
     QTest::newRow("pressures 742 old always kgf") << 2 << 742 << 1 << press("kg*f/sm2");
-    QTest::newRow("masses") << 3 << 741 << 0
-                            << "<tr><th>Mass parameter</th><th>Description parameter</th><th>Type channel</th>"
-                               "<th>№ channels v,t,p</th><th>Emergency proccessing</th><th>Set MB</th>"
-                               "<th>Control type</th><th>№ channels summand</th><th>Const</th></tr>";
-    QTest::newRow("energies") << 4 << 743 << 0
-                              << "<tr><th>Energy parameter</th><th>Description parameter</th><th>Type channel</th>"
-                                 "<th>Emergency proccessing</th><th>№ channels g,tf,tr,pf,pr</th>"
-                                 "<th>№ channels summand</th></tr>";
+    QTest::newRow("masses")
+        << 3 << 741 << 0
+        << "<tr><th>Mass parameter</th><th>Description parameter</th><th>Type channel</th>"
+           "<th>№ channels v,t,p</th><th>Emergency proccessing</th><th>Set MB</th>"
+           "<th>Control type</th><th>№ channels summand</th><th>Const</th></tr>";
+    QTest::newRow("energies")
+        << 4 << 743 << 0
+        << "<tr><th>Energy parameter</th><th>Description parameter</th><th>Type channel</th>"
+           "<th>Emergency proccessing</th><th>№ channels g,tf,tr,pf,pr</th>"
+           "<th>№ channels summand</th></tr>";
     QTest::newRow("subsystems") << 5 << 741 << 0
                                 << "<tr><th width=\"15%\">Number</th><th width=\"85%\">Text description of "
                                    "subsystem</th></tr>";
-    QTest::newRow("archived") << 6 << 742 << 0
-                              << "<tr><th width=\"12%\">Number</th><th width=\"12%\">System name</th>"
-                                 "<th width=\"15%\">Text description</th><th width=\"61%\">Name subsystem</th></tr>";
+    QTest::newRow("archived")
+        << 6 << 742 << 0
+        << "<tr><th width=\"12%\">Number</th><th width=\"12%\">System name</th>"
+           "<th width=\"15%\">Text description</th><th width=\"61%\">Name subsystem</th></tr>";
 }
 
 void TestMapTables::headers()
