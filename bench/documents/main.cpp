@@ -3,10 +3,11 @@
 // file: loading the row from the database, building the HTML and printing
 // it to PDF, each timed on its own.
 //
-//     bench_documents [runs] [--pdf-dir DIR]
+//     bench_documents [runs] [--pdf-dir DIR] [--qm FILE]
 //
 // runs defaults to 7 (median reported); with --pdf-dir the PDFs of the last
-// run are kept there as map-<model>.pdf and appendix-<model>.pdf.
+// run are kept there as map-<model>.pdf and appendix-<model>.pdf; --qm loads
+// a translation first (build/bin/translators/ru.qm gives the Russian texts).
 // QT_QPA_PLATFORM=offscreen unless set.
 #include "docfixtures.h"
 #include "documents/docimage.h"
@@ -21,6 +22,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTranslator>
 #include <algorithm>
 
 namespace {
@@ -56,12 +58,20 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     int iRuns = 7;
     QString sPdfDir;
+    QTranslator translator;
     const QStringList args = app.arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
-        if (args.at(i) == QLatin1String("--pdf-dir") && i + 1 < args.size())
+        if (args.at(i) == QLatin1String("--pdf-dir") && i + 1 < args.size()) {
             sPdfDir = args.at(++i);
-        else
+        } else if (args.at(i) == QLatin1String("--qm") && i + 1 < args.size()) {
+            if (!translator.load(args.at(++i))) {
+                out << "cannot load " << args.at(i) << "\n";
+                return 1;
+            }
+            app.installTranslator(&translator);
+        } else {
             iRuns = qMax(1, args.at(i).toInt());
+        }
     }
 
     QTemporaryDir dir;

@@ -33,35 +33,18 @@ template <typename Rec> QString avgText(const QVector<Rec> &table, const TSlots 
     return "(" + nameAt(table, s[0] - 1) + "+" + nameAt(table, s[1] - 1) + ")/2";
 }
 
-QString volumeEntry(const TDocImage &img, int n)
+/// Entry of a volume, temperature or pressure: its name and, for a sum or an
+/// average, the formula over the same table; for any other type the kind
+/// letter and its own number.
+template <typename Rec>
+QString channelEntry(const QVector<Rec> &table, int n, int iSum, int iAvg, QLatin1Char letter)
 {
-    const TDocVolume &r = img.volumes.at(n);
-    if (r.iType == 3)
-        return r.sName + "(" + sumText(img.volumes, r.sources) + ")";
-    if (r.iType == 4)
-        return r.sName + "(" + avgText(img.volumes, r.sources) + ")";
-    return r.sName + "(f" + QString::number(n + 1) + ")";
-}
-
-QString temperatureEntry(const TDocImage &img, int n)
-{
-    const TDocTemperature &r = img.temperatures.at(n);
-    const bool b743 = img.pModel->b743;
-    if (r.iType == (b743 ? 15 : 10))
-        return r.sName + "(" + sumText(img.temperatures, r.sources) + ")";
-    if (r.iType == (b743 ? 16 : 11))
-        return r.sName + "(" + avgText(img.temperatures, r.sources) + ")";
-    return r.sName + "(t" + QString::number(n + 1) + ")";
-}
-
-QString pressureEntry(const TDocImage &img, int n)
-{
-    const TDocPressure &r = img.pressures.at(n);
-    if (r.iType == 4)
-        return r.sName + "(" + sumText(img.pressures, r.sources) + ")";
-    if (r.iType == 5)
-        return r.sName + "(" + avgText(img.pressures, r.sources) + ")";
-    return r.sName + "(p" + QString::number(n + 1) + ")";
+    const Rec &r = table.at(n);
+    if (r.iType == iSum)
+        return r.sName + "(" + sumText(table, r.sources) + ")";
+    if (r.iType == iAvg)
+        return r.sName + "(" + avgText(table, r.sources) + ")";
+    return r.sName + "(" + letter + QString::number(n + 1) + ")";
 }
 
 QString massEntry(const TDocImage &img, int n)
@@ -133,6 +116,7 @@ QString meterRow(const TDocMeter &m)
 TArchiveParamLists QPassportAppendix::archiveParamLists(const TDocImage &img)
 {
     TArchiveParamLists map;
+    const bool b743 = img.pModel->b743;
     QList<QStringList> lists{{}, {}, {}, {}, {}};
     int iSyst = 0;
     for (quint8 c : img.systDescription) {
@@ -142,13 +126,13 @@ TArchiveParamLists QPassportAppendix::archiveParamLists(const TDocImage &img)
             return map;
         case 0x10:
         case 0x60:
-            lists[0] << volumeEntry(img, n);
+            lists[0] << channelEntry(img.volumes, n, 3, 4, QLatin1Char('f'));
             break;
         case 0x30:
-            lists[1] << temperatureEntry(img, n);
+            lists[1] << channelEntry(img.temperatures, n, b743 ? 15 : 10, b743 ? 16 : 11, QLatin1Char('t'));
             break;
         case 0x40:
-            lists[2] << pressureEntry(img, n);
+            lists[2] << channelEntry(img.pressures, n, 4, 5, QLatin1Char('p'));
             break;
         case 0x20:
             lists[3] << massEntry(img, n);

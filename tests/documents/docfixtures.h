@@ -216,6 +216,31 @@ inline docs::TDocImage blankView(int iDevType)
     return *docs::docImageOf(iDevType);
 }
 
+/// `blankView` with named records (V1.., T1.., P1.., G1.., Q1..) and
+/// subsystems (S1..).
+inline docs::TDocImage namedView(int iDevType)
+{
+    docs::TDocImage img = blankView(iDevType);
+    for (int i = 0; i < kChannelsPerTable; ++i) {
+        img.volumes[i].sName = QStringLiteral("V%1").arg(i + 1);
+        img.temperatures[i].sName = QStringLiteral("T%1").arg(i + 1);
+        img.pressures[i].sName = QStringLiteral("P%1").arg(i + 1);
+        img.masses[i].sName = QStringLiteral("G%1").arg(i + 1);
+        img.energies[i].sName = QStringLiteral("Q%1").arg(i + 1);
+    }
+    for (int k = 0; k < img.systNames.size(); ++k)
+        img.systNames[k] = QStringLiteral("S%1").arg(k + 1);
+    return img;
+}
+
+/// Sets the archived-parameter stream: `bytes`, then zero bytes.
+inline void setStream(docs::TDocImage &img, const QList<int> &bytes)
+{
+    img.systDescription.fill(0);
+    for (int i = 0; i < bytes.size() && i < kSystDescriptionLen; ++i)
+        img.systDescription[size_t(i)] = quint8(bytes.at(i));
+}
+
 /// One expected body row: "<tr>", each cell centred, "</tr>".
 inline QString row(const QStringList &cells)
 {

@@ -40,29 +40,6 @@ namespace {
 
 const QString D = QStringLiteral("---");
 
-void setStream(TDocImage &img, const QList<int> &bytes)
-{
-    img.systDescription.fill(0);
-    for (int i = 0; i < bytes.size() && i < kSystDescriptionLen; ++i)
-        img.systDescription[size_t(i)] = quint8(bytes.at(i));
-}
-
-/// A view with named records: volumes V1.., temperatures T1.., and so on.
-TDocImage named(int model)
-{
-    TDocImage img = docfixtures::blankView(model);
-    for (int i = 0; i < 16; ++i) {
-        img.volumes[i].sName = QStringLiteral("V%1").arg(i + 1);
-        img.temperatures[i].sName = QStringLiteral("T%1").arg(i + 1);
-        img.pressures[i].sName = QStringLiteral("P%1").arg(i + 1);
-        img.masses[i].sName = QStringLiteral("G%1").arg(i + 1);
-        img.energies[i].sName = QStringLiteral("Q%1").arg(i + 1);
-    }
-    for (int k = 0; k < img.systNames.size(); ++k)
-        img.systNames[k] = QStringLiteral("S%1").arg(k + 1);
-    return img;
-}
-
 } // namespace
 
 void TestMapSections::archivedParameters_data()
@@ -94,8 +71,8 @@ void TestMapSections::archivedParameters()
 {
     QFETCH(QList<int>, stream);
     QFETCH(QString, rows);
-    TDocImage img = named(741);
-    setStream(img, stream);
+    TDocImage img = docfixtures::namedView(741);
+    docfixtures::setStream(img, stream);
     QCOMPARE(QProgrammingMap::configTable(img, 6), rows);
 }
 
@@ -103,11 +80,11 @@ void TestMapSections::twelveSubsystemsOn741()
 {
     // More subsystems than the image has names: the names past the eighth
     // are empty, never the bytes that follow the names.
-    TDocImage img = named(741);
+    TDocImage img = docfixtures::namedView(741);
     QList<int> stream;
     for (int k = 0; k < 12; ++k)
         stream << 0x10 + k << 0xB0;
-    setStream(img, stream << 0xFF);
+    docfixtures::setStream(img, stream << 0xFF);
     img.iCountSyst = 12;
     QString subsystems, archived;
     for (int k = 0; k < 12; ++k) {

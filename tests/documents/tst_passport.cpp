@@ -39,28 +39,6 @@ private slots:
 
 namespace {
 
-/// A view with named records: V1.. volumes, T1.. temperatures and so on.
-TDocImage named(int model)
-{
-    TDocImage img = docfixtures::blankView(model);
-    for (int i = 0; i < 16; ++i) {
-        img.volumes[i].sName = QStringLiteral("V%1").arg(i + 1);
-        img.temperatures[i].sName = QStringLiteral("T%1").arg(i + 1);
-        img.pressures[i].sName = QStringLiteral("P%1").arg(i + 1);
-        img.masses[i].sName = QStringLiteral("G%1").arg(i + 1);
-        img.energies[i].sName = QStringLiteral("Q%1").arg(i + 1);
-    }
-    img.systDescription.fill(0xFF);
-    return img;
-}
-
-void setStream(TDocImage &img, const QList<int> &bytes)
-{
-    img.systDescription.fill(0);
-    for (int i = 0; i < bytes.size() && i < kSystDescriptionLen; ++i)
-        img.systDescription[size_t(i)] = quint8(bytes.at(i));
-}
-
 const QString V = QStringLiteral("<td align=\"center\">%1</td>");
 const QString D = QStringLiteral("<td align=\"center\"> --- </td>");
 
@@ -151,9 +129,9 @@ void TestPassport::entries()
     QFETCH(TSetup, setup);
     QFETCH(int, column);
     QFETCH(QString, entry);
-    TDocImage img = named(model);
+    TDocImage img = docfixtures::namedView(model);
     setup(img);
-    setStream(img, {code, 0xB0, 0xFF});
+    docfixtures::setStream(img, {code, 0xB0, 0xFF});
     const docs::TArchiveParamLists lists = QPassportAppendix::archiveParamLists(img);
     QCOMPARE(lists.size(), 1);
     QList<QStringList> expected{{}, {}, {}, {}, {}};
@@ -163,12 +141,12 @@ void TestPassport::entries()
 
 void TestPassport::subsystemsOfTheStream()
 {
-    TDocImage img = named(741);
+    TDocImage img = docfixtures::namedView(741);
     // Fixed entries and tariffs 2 to 4 leave no trace; a code twice gives two
     // entries; what follows the last subsystem end is dropped; any byte from
     // 0xF0 on ends the walk.
-    setStream(img, {0x10, 0x10, 0x71, 0x9F, 0xD1, 0xD2, 0xD3, 0xD4, 0xD5, 0xC0, 0xB0, 0xB0, 0x31, 0xB0, 0x11,
-                    0xF3, 0x12, 0xB0});
+    docfixtures::setStream(img, {0x10, 0x10, 0x71, 0x9F, 0xD1, 0xD2, 0xD3, 0xD4, 0xD5, 0xC0, 0xB0, 0xB0, 0x31,
+                                 0xB0, 0x11, 0xF3, 0x12, 0xB0});
     const docs::TArchiveParamLists lists = QPassportAppendix::archiveParamLists(img);
     QCOMPARE(lists.keys(), (QList<int>{0, 1, 2}));
     QCOMPARE(lists[0], (QList<QStringList>{{"V1(f1)", "V1(f1)"}, {}, {}, {}, {}}));
@@ -179,7 +157,7 @@ void TestPassport::subsystemsOfTheStream()
     QList<int> full;
     for (int i = 0; i < kSystDescriptionLen; ++i)
         full << (i == 54 ? 0xB0 : 0x10);
-    setStream(img, full);
+    docfixtures::setStream(img, full);
     QCOMPARE(QPassportAppendix::archiveParamLists(img)[0][0].size(), 54);
 }
 
@@ -206,7 +184,7 @@ void TestPassport::cellWalk()
 {
     QFETCH(QList<int>, lengths);
     QFETCH(QString, cells);
-    TDocImage img = named(741);
+    TDocImage img = docfixtures::namedView(741);
     img.systNames[0] = QStringLiteral("Heat");
     img.iCrcCfg = 0xFFFF;
     QList<QStringList> cols;
@@ -307,7 +285,7 @@ void TestPassport::measured()
     QFETCH(int, model);
     QFETCH(TSetup, setup);
     QFETCH(QString, rows);
-    TDocImage img = named(model);
+    TDocImage img = docfixtures::namedView(model);
     setup(img);
     QCOMPARE(QPassportAppendix::measParams(img), rows);
 }
@@ -345,7 +323,7 @@ void TestPassport::primaryMeters()
     QFETCH(int, model);
     QFETCH(QList<int>, stream);
     QFETCH(QStringList, meters);
-    TDocImage img = named(model);
+    TDocImage img = docfixtures::namedView(model);
     for (int i = 0; i < 4; ++i)
         img.volumes[i].sources[0] = quint8(i);
     img.volumes[2].iType = 2;
@@ -364,7 +342,7 @@ void TestPassport::primaryMeters()
     name(img.flowmeters, "F");
     name(img.termometers, "T");
     name(img.pressuremeters, "P");
-    setStream(img, stream);
+    docfixtures::setStream(img, stream);
     QString rows;
     for (const QString &m : meters)
         rows += "<tr><td>" + m + "</td><td></td><td>00.00.00</td></tr>";
