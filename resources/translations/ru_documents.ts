@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="ru_RU">
 <context>
     <name>MainWindow</name>
     <message>
@@ -367,152 +367,152 @@
         <translation>Дата конфигурирования</translation>
     </message>
     <message>
-        <location filename="../../src/documents/passporttables.cpp" line="173"/>
+        <location filename="../../src/documents/passporttables.cpp" line="157"/>
         <source>Archive parameters list</source>
         <translation>Список архивируемых параметров</translation>
     </message>
     <message>
-        <location filename="../../src/documents/passporttables.cpp" line="176"/>
+        <location filename="../../src/documents/passporttables.cpp" line="160"/>
         <source>System </source>
         <translation>Система </translation>
     </message>
     <message>
-        <location filename="../../src/documents/passporttables.cpp" line="177"/>
+        <location filename="../../src/documents/passporttables.cpp" line="161"/>
         <source>Pulse inputs</source>
         <translation>Импульсные входы</translation>
     </message>
     <message>
-        <location filename="../../src/documents/passporttables.cpp" line="177"/>
+        <location filename="../../src/documents/passporttables.cpp" line="161"/>
         <source>Temperatures</source>
         <translation>Температуры</translation>
     </message>
     <message>
-        <location filename="../../src/documents/passporttables.cpp" line="177"/>
+        <location filename="../../src/documents/passporttables.cpp" line="161"/>
         <source>Pressures</source>
         <translation>Давления</translation>
     </message>
     <message>
-        <location filename="../../src/documents/passporttables.cpp" line="178"/>
+        <location filename="../../src/documents/passporttables.cpp" line="162"/>
         <source>Masses</source>
         <translation>Массы</translation>
     </message>
     <message>
-        <location filename="../../src/documents/passporttables.cpp" line="178"/>
+        <location filename="../../src/documents/passporttables.cpp" line="162"/>
         <source>Energies</source>
         <translation>Энергии</translation>
     </message>
     <message>
-        <location filename="../../src/documents/passporttables.cpp" line="202"/>
+        <location filename="../../src/documents/passporttables.cpp" line="186"/>
         <source>configuration CRC</source>
         <translation>CRC конфигурации</translation>
     </message>
     <message>
-        <location filename="../../src/documents/passporttables.cpp" line="207"/>
+        <location filename="../../src/documents/passporttables.cpp" line="191"/>
         <source>Parameter</source>
         <translation>Параметр</translation>
     </message>
     <message>
-        <location filename="../../src/documents/passporttables.cpp" line="208"/>
+        <location filename="../../src/documents/passporttables.cpp" line="192"/>
         <source>DU</source>
         <translation>Ду</translation>
     </message>
     <message>
-        <location filename="../../src/documents/passporttables.cpp" line="209"/>
+        <location filename="../../src/documents/passporttables.cpp" line="193"/>
         <source>Measurement range</source>
         <translation>Диапазон измерений</translation>
     </message>
     <message>
-        <location filename="../../src/documents/passporttables.cpp" line="210"/>
+        <location filename="../../src/documents/passporttables.cpp" line="194"/>
         <source>Out signal characteristic</source>
         <translation>Характеристика выходного сигнала</translation>
     </message>
     <message>
-        <location filename="../../src/documents/passporttables.cpp" line="211"/>
+        <location filename="../../src/documents/passporttables.cpp" line="195"/>
         <source>Min</source>
         <translation>Мин.</translation>
     </message>
     <message>
-        <location filename="../../src/documents/passporttables.cpp" line="211"/>
+        <location filename="../../src/documents/passporttables.cpp" line="195"/>
         <source>Max</source>
         <translation>Макс.</translation>
     </message>
     <message>
-        <location filename="../../src/documents/passporttables.cpp" line="218"/>
+        <location filename="../../src/documents/passporttables.cpp" line="202"/>
         <source>50P</source>
         <translation>50П</translation>
     </message>
     <message>
-        <location filename="../../src/documents/passporttables.cpp" line="218"/>
+        <location filename="../../src/documents/passporttables.cpp" line="202"/>
         <source>100P</source>
         <translation>100П</translation>
     </message>
     <message>
-        <location filename="../../src/documents/passporttables.cpp" line="218"/>
+        <location filename="../../src/documents/passporttables.cpp" line="202"/>
         <source>500P</source>
         <translation>500П</translation>
     </message>
     <message>
-        <location filename="../../src/documents/passporttables.cpp" line="218"/>
+        <location filename="../../src/documents/passporttables.cpp" line="202"/>
         <source>1000P</source>
         <translation>1000П</translation>
     </message>
     <message>
-        <location filename="../../src/documents/passporttables.cpp" line="219"/>
+        <location filename="../../src/documents/passporttables.cpp" line="203"/>
         <source>Pt50</source>
         <translation>Pt50</translation>
     </message>
     <message>
-        <location filename="../../src/documents/passporttables.cpp" line="219"/>
+        <location filename="../../src/documents/passporttables.cpp" line="203"/>
         <source>Pt100</source>
         <translation>Pt100</translation>
     </message>
     <message>
-        <location filename="../../src/documents/passporttables.cpp" line="219"/>
+        <location filename="../../src/documents/passporttables.cpp" line="203"/>
         <source>Pt500</source>
         <translation>Pt500</translation>
     </message>
     <message>
-        <location filename="../../src/documents/passporttables.cpp" line="219"/>
+        <location filename="../../src/documents/passporttables.cpp" line="203"/>
         <source>Pt1000</source>
         <translation>Pt1000</translation>
     </message>
     <message>
-        <location filename="../../src/documents/passporttables.cpp" line="221"/>
+        <location filename="../../src/documents/passporttables.cpp" line="205"/>
         <source>50M</source>
         <translation>50М</translation>
     </message>
     <message>
-        <location filename="../../src/documents/passporttables.cpp" line="221"/>
+        <location filename="../../src/documents/passporttables.cpp" line="205"/>
         <source>100M</source>
         <translation>100М</translation>
     </message>
     <message>
-        <location filename="../../src/documents/passporttables.cpp" line="222"/>
+        <location filename="../../src/documents/passporttables.cpp" line="206"/>
         <source>4-20</source>
         <translation>4-20 мА</translation>
     </message>
     <message>
-        <location filename="../../src/documents/passporttables.cpp" line="222"/>
+        <location filename="../../src/documents/passporttables.cpp" line="206"/>
         <source>0-20</source>
         <translation>0-20 мА</translation>
     </message>
     <message>
-        <location filename="../../src/documents/passporttables.cpp" line="222"/>
+        <location filename="../../src/documents/passporttables.cpp" line="206"/>
         <source>0-5</source>
         <translation>0-5 мА</translation>
     </message>
     <message>
-        <location filename="../../src/documents/passporttables.cpp" line="271"/>
+        <location filename="../../src/documents/passporttables.cpp" line="255"/>
         <source>Name</source>
         <translation>Наименование</translation>
     </message>
     <message>
-        <location filename="../../src/documents/passporttables.cpp" line="271"/>
+        <location filename="../../src/documents/passporttables.cpp" line="255"/>
         <source>Number</source>
         <translation>Заводской номер</translation>
     </message>
     <message>
-        <location filename="../../src/documents/passporttables.cpp" line="271"/>
+        <location filename="../../src/documents/passporttables.cpp" line="255"/>
         <source>Verification at</source>
         <translation>Дата поверки</translation>
     </message>

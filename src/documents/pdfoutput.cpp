@@ -9,11 +9,47 @@
 #include <QPrinter>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 
 namespace docs {
 
 namespace {
+
+/// The documents break pages with an empty paragraph that breaks after
+/// itself. When the table before it fills its page, that paragraph would
+/// start the next page alone and leave it blank: the break is moved to what
+/// follows it, and the paragraph made as low as a line can be.
+void moveBreaksForward(QTextDocument &doc)
+{
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        QTextBlockFormat format = b.blockFormat();
+        const QTextBlock next = b.next();
+        if (b.length() > 1 || !(format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter) || !next.isValid())
+            continue;
+        QTextCursor cursor(b);
+        format.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+        format.setTopMargin(0);
+        format.setBottomMargin(0);
+        cursor.setBlockFormat(format);
+        QTextCharFormat tiny;
+        tiny.setFontPointSize(1);
+        cursor.setBlockCharFormat(tiny);
+
+        QTextCursor at(next);
+        if (QTextTable *table = at.currentTable(); table && table->firstPosition() == next.position()) {
+            QTextTableFormat tableFormat = table->format();
+            tableFormat.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            table->setFormat(tableFormat);
+        } else {
+            QTextBlockFormat nextFormat = next.blockFormat();
+            nextFormat.setPageBreakPolicy(nextFormat.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
+            at.setBlockFormat(nextFormat);
+        }
+    }
+}
 
 /// A PDF the printer finished: its header at the start, its end mark last.
 bool isCompletePdf(const QByteArray &bytes)
@@ -49,6 +85,7 @@ TPdfResult printHtmlToPdf(const QString &sHtml, const QString &sPath, const TPdf
 
         QTextDocument doc;
         doc.setHtml(sHtml);
+        moveBreaksForward(doc);
         doc.setPageSize(QSizeF(printer.width(), printer.height()));
         doc.print(&printer);
     }

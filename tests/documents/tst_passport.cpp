@@ -202,6 +202,9 @@ void TestPassport::cellWalk()
     const QString sEnd = "</tr></table><p> configuration CRC - 65535";
     QCOMPARE(QPassportAppendix::htmlArchiveParamList(img, {{0, cols}}), sHead + sSystem + cells + sEnd);
     QCOMPARE(QPassportAppendix::htmlArchiveParamList(img, {}), sHead + sEnd);
+    // A subsystem past the image's eight names has an empty name.
+    QVERIFY(QPassportAppendix::htmlArchiveParamList(img, {{8, cols}})
+                .startsWith(sHead + "<tr><td colspan=\"5\">System </td>"));
 }
 
 void TestPassport::measured_data()
