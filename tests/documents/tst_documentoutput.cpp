@@ -59,6 +59,8 @@ private:
     static QString flatText(const QString &sPdf);
     /// Smallest left edge of the words of the first page, in points.
     static double leftEdge(const QString &sPdf);
+    /// Pages of a PDF without any text.
+    static QList<int> emptyPages(const QString &sPdf);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<QScriptedUi> m_ui;
@@ -136,6 +138,19 @@ double TestDocumentOutput::leftEdge(const QString &sPdf)
     return d;
 }
 
+QList<int> TestDocumentOutput::emptyPages(const QString &sPdf)
+{
+    const int n = QRegularExpression("Pages: +(\\d+)").match(tool("pdfinfo", {sPdf})).captured(1).toInt();
+    QList<int> empty;
+    for (int p = 1; p <= n; ++p) {
+        if (tool("pdftotext", {"-f", QString::number(p), "-l", QString::number(p), sPdf, "-"})
+                .trimmed()
+                .isEmpty())
+            empty << p;
+    }
+    return n > 0 ? empty : QList<int>{0};
+}
+
 void TestDocumentOutput::documents_data()
 {
     QTest::addColumn<int>("model");
@@ -174,6 +189,7 @@ void TestDocumentOutput::documents()
 
     QVERIFY(tool("pdfinfo", {sMap}).contains(QRegularExpression("Page size: +595 x 842 pts \\(A4\\)")));
     QVERIFY(leftEdge(sMap) >= 15 * 72 / 25.4); // 15 mm on the left
+    QCOMPARE(emptyPages(sMap), QList<int>());
     const QStringList mapItems{"Map of programming heatmeter " + device.section(' ', 0, 0),
                                "Heatmeter " + device,
                                "Расходомер №101 pulse out №1",
@@ -228,6 +244,7 @@ void TestDocumentOutput::documents()
     QVERIFY(tool("pdfinfo", {sAppendix}).contains(QRegularExpression("Page size: +595 x 842 pts \\(A4\\)")));
     const double dLeft = leftEdge(sAppendix);
     QVERIFY(dLeft >= 5 * 72 / 25.4 && dLeft < 15 * 72 / 25.4); // 5 mm on the left
+    QCOMPARE(emptyPages(sAppendix), QList<int>());
     const QStringList appendixItems{"APPENDIX A",
                                     "for passport " + designation,
                                     "Measurement complex " + device.section(' ', 0, 1),
