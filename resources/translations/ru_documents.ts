@@ -39,17 +39,17 @@
         <translation>Карта программирования сохранена в файл </translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_documents.cpp" line="45"/>
+        <location filename="../../src/app/mainwindow_documents.cpp" line="46"/>
         <source>Complex / heatmeter</source>
         <translation>Комплекс / теплосчётчик</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_documents.cpp" line="45"/>
+        <location filename="../../src/app/mainwindow_documents.cpp" line="46"/>
         <source>Choose type of &quot;Appendix A&quot;</source>
         <translation>Выберите вид «Приложения А»</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_documents.cpp" line="46"/>
+        <location filename="../../src/app/mainwindow_documents.cpp" line="47"/>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
@@ -59,7 +59,7 @@
         <translation>Комплекс</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_documents.cpp" line="48"/>
+        <location filename="../../src/app/mainwindow_documents.cpp" line="47"/>
         <source>Heatmeter</source>
         <translation>Теплосчётчик</translation>
     </message>
@@ -156,17 +156,17 @@
         <translation>«ВЕЛОР-743»</translation>
     </message>
     <message>
-        <location filename="../../src/documents/pdfoutput.cpp" line="37"/>
+        <location filename="../../src/documents/pdfoutput.cpp" line="73"/>
         <source>No scratch folder for printing: %1</source>
         <translation>Нет временной папки для печати: %1</translation>
     </message>
     <message>
-        <location filename="../../src/documents/pdfoutput.cpp" line="59"/>
+        <location filename="../../src/documents/pdfoutput.cpp" line="96"/>
         <source>The document could not be printed into %1</source>
         <translation>Документ не удалось напечатать в %1</translation>
     </message>
     <message>
-        <location filename="../../src/documents/pdfoutput.cpp" line="64"/>
+        <location filename="../../src/documents/pdfoutput.cpp" line="101"/>
         <source>File %1 cannot be written: %2</source>
         <translation>Файл %1 не может быть записан: %2</translation>
     </message>

@@ -41,11 +41,11 @@ void MainWindow::on_pbSavePassportAppendix_clicked()
 {
     if (checkRowSelected() == -1)
         return;
-    const int iKind =
-        QUiService::instance()->choice(this, tr("Complex / heatmeter"), tr("Choose type of \"Appendix A\""),
-                                       {{tr("Cancel"), QMessageBox::ResetRole},
-                                        {tr("Complex"), QMessageBox::YesRole},
-                                        {tr("Heatmeter"), QMessageBox::NoRole}});
+    // The roles place the buttons; Escape clicks the heat meter.
+    const int iKind = QUiService::instance()->choice(
+        this, QMessageBox::NoIcon, tr("Complex / heatmeter"), tr("Choose type of \"Appendix A\""),
+        {tr("Cancel"), tr("Complex"), tr("Heatmeter")}, -1,
+        {QMessageBox::ResetRole, QMessageBox::YesRole, QMessageBox::NoRole});
     if (iKind == 0)
         return;
     const bool bComplex = iKind == 1;

@@ -1,11 +1,10 @@
 #include "uiservice.h"
 
-#include <QAbstractButton>
-#include <QPushButton>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QPushButton>
 #include <QUrl>
 
 namespace {
@@ -24,6 +23,19 @@ QMessageBox::StandardButton QUiService::message(QWidget *parent, QMessageBox::Ic
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     return QMessageBox::StandardButton(box.exec());
+}
+
+int QUiService::choice(QWidget *parent, QMessageBox::Icon icon, const QString &sTitle, const QString &sText,
+                       const QStringList &buttons, int iDefault, const QList<QMessageBox::ButtonRole> &roles)
+{
+    QMessageBox box(icon, sTitle, sText, QMessageBox::NoButton, parent);
+    QList<QAbstractButton *> added;
+    for (int i = 0; i < buttons.size(); ++i)
+        added << box.addButton(buttons.at(i), roles.value(i, QMessageBox::ActionRole));
+    if (iDefault >= 0 && iDefault < added.size())
+        box.setDefaultButton(qobject_cast<QPushButton *>(added[iDefault]));
+    box.exec();
+    return added.indexOf(box.clickedButton());
 }
 
 double QUiService::getDouble(QWidget *parent, const QString &sTitle, const QString &sLabel,
@@ -68,19 +80,6 @@ QString QUiService::getExistingDirectory(QWidget *parent, const QString &sCaptio
 }
 
 int QUiService::execDialog(QDialog *dialog) { return dialog->exec(); }
-
-int QUiService::choice(QWidget *parent, const QString &sTitle, const QString &sText,
-                       const QList<QPair<QString, QMessageBox::ButtonRole>> &buttons)
-{
-    QMessageBox box(parent);
-    box.setWindowTitle(sTitle);
-    box.setText(sText);
-    QList<QAbstractButton *> added;
-    for (const auto &b : buttons)
-        added << box.addButton(b.first, b.second);
-    box.exec();
-    return added.indexOf(box.clickedButton());
-}
 
 bool QUiService::openUrl(const QUrl &url) { return QDesktopServices::openUrl(url); }
 

@@ -462,7 +462,8 @@ void TestDocumentOutput::appendixKind()
     QCOMPARE(kind.kind, QScriptedUi::Choice);
     QCOMPARE(kind.sTitle, QStringLiteral("Complex / heatmeter"));
     QCOMPARE(kind.sText, QStringLiteral("Choose type of \"Appendix A\""));
-    QCOMPARE(kind.buttons, (QStringList{"Cancel", "Complex", "Heatmeter"}));
+    QCOMPARE(kind.options, (QStringList{"Cancel", "Complex", "Heatmeter"}));
+    QCOMPARE(kind.icon, QMessageBox::NoIcon);
     if (designation.isEmpty()) {
         QCOMPARE(m_ui->asked.size(), 1); // no load, no dialog, no message
         QCOMPARE(status(w.get()), sStatus);

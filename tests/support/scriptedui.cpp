@@ -7,6 +7,7 @@ QScriptedUi::QScriptedUi() { QUiService::setInstance(this); }
 QScriptedUi::~QScriptedUi() { QUiService::setInstance(nullptr); }
 
 void QScriptedUi::answerMessage(QMessageBox::StandardButton button) { m_answers << int(button); }
+void QScriptedUi::answerChoice(int iIndex) { m_answers << iIndex; }
 void QScriptedUi::answerDouble(double value) { m_answers << value; }
 void QScriptedUi::answerInt(int value) { m_answers << value; }
 void QScriptedUi::answerText(const QString &value) { m_answers << value; }
@@ -14,7 +15,6 @@ void QScriptedUi::answerItem(const QString &value) { m_answers << value; }
 void QScriptedUi::answerFile(const QString &path) { m_answers << path; }
 void QScriptedUi::answerCancel() { m_answers << QVariant(); }
 void QScriptedUi::onDialog(std::function<int(QDialog *)> handler) { m_dialogHandlers << handler; }
-void QScriptedUi::answerChoice(int index) { m_answers << index; }
 
 int QScriptedUi::countOf(Kind kind) const
 {
@@ -60,6 +60,17 @@ QMessageBox::StandardButton QScriptedUi::message(QWidget *, QMessageBox::Icon ic
     if (defaultButton != QMessageBox::NoButton)
         return defaultButton;
     return (buttons & QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::NoButton;
+}
+
+int QScriptedUi::choice(QWidget *, QMessageBox::Icon icon, const QString &sTitle, const QString &sText,
+                        const QStringList &buttons, int iDefault, const QList<QMessageBox::ButtonRole> &)
+{
+    Prompt p{Choice, sTitle, sText};
+    p.icon = icon;
+    p.options = buttons;
+    p.iCurrent = iDefault;
+    asked << p;
+    return m_answers.isEmpty() ? iDefault : m_answers.takeFirst().toInt();
 }
 
 double QScriptedUi::getDouble(QWidget *, const QString &sTitle, const QString &sLabel, double dValue,
@@ -132,16 +143,6 @@ int QScriptedUi::execDialog(QDialog *dialog)
     if (m_dialogHandlers.isEmpty())
         return QDialog::Rejected;
     return m_dialogHandlers.takeFirst()(dialog);
-}
-
-int QScriptedUi::choice(QWidget *, const QString &sTitle, const QString &sText,
-                        const QList<QPair<QString, QMessageBox::ButtonRole>> &buttons)
-{
-    Prompt p{Choice, sTitle, sText};
-    for (const auto &b : buttons)
-        p.buttons << b.first;
-    asked << p;
-    return m_answers.isEmpty() ? -1 : m_answers.takeFirst().toInt();
 }
 
 bool QScriptedUi::openUrl(const QUrl &url)
