@@ -27,7 +27,8 @@ void moveBreaksForward(QTextDocument &doc)
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
         QTextBlockFormat format = b.blockFormat();
         const QTextBlock next = b.next();
-        if (b.length() > 1 || !(format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter) || !next.isValid())
+        if (b.length() > 1 || !(format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter) ||
+            !next.isValid())
             continue;
         QTextCursor cursor(b);
         format.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
