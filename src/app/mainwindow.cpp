@@ -5,7 +5,6 @@
 #include "store/cfgdatabase.h"
 #include "store/cfgfile.h"
 #include "images/conversion.h"
-#include "documents/docformat.h"
 #include "documents/qorganizationinfo.h"
 #include "images/globals.h"
 #include "link/qconnectparam.h"
@@ -508,7 +507,7 @@ void MainWindow::sleep(int msec)
 
 QString MainWindow::pageBreakHtml()
 {
-    return docs::pageBreakHtml();
+    return QStringLiteral("<p style='page-break-after:always;'/>");
 }
 
 // ---- window ------------------------------------------------------------------------
