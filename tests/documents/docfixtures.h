@@ -185,6 +185,27 @@ template <typename Image> void fill(Image &img, int iDevType)
     recalcCfgCounters(img);
 }
 
+/// Calls `f` with the image of the global record of `iDevType`.
+template <typename F> void withImage(int iDevType, F f)
+{
+    switch (iDevType) {
+    case 741:
+        f(g_cfg741.image());
+        break;
+    case 742:
+        f(g_cfg742Old.image());
+        break;
+    case 7421:
+        f(g_cfg742New.image());
+        break;
+    case 743:
+        f(g_cfg743.image());
+        break;
+    default:
+        break;
+    }
+}
+
 /// Clears every record and fills the one of `iDevType` with the fixture.
 inline void fillRecord(int iDevType)
 {

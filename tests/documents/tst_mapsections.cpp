@@ -71,9 +71,26 @@ void TestMapSections::archivedParameters()
 {
     QFETCH(QList<int>, stream);
     QFETCH(QString, rows);
-    TDocImage img = docfixtures::namedView(741);
-    docfixtures::setStream(img, stream);
-    QCOMPARE(QProgrammingMap::configTable(img, 6), rows);
+    // Through each model's image: names and stream where that model keeps them.
+    for (int model : {741, 742, 7421, 743}) {
+        clearVelorConfig();
+        docfixtures::withImage(model, [&](auto &img) {
+            for (int i = 0; i < kChannelsPerTable; ++i) {
+                docfixtures::setText(img.volParams[i].sName, QStringLiteral("V%1").arg(i + 1));
+                docfixtures::setText(img.tempParams[i].sName, QStringLiteral("T%1").arg(i + 1));
+                docfixtures::setText(img.pressParams[i].sName, QStringLiteral("P%1").arg(i + 1));
+                docfixtures::setText(img.massParams[i].sName, QStringLiteral("G%1").arg(i + 1));
+                docfixtures::setText(img.energyParams[i].sName, QStringLiteral("Q%1").arg(i + 1));
+            }
+            docfixtures::setText(img.systNames[0], QStringLiteral("S1"));
+            docfixtures::setText(img.systNames[1], QStringLiteral("S2"));
+            memset(img.systDescription, 0, sizeof(img.systDescription));
+            for (int i = 0; i < stream.size() && i < kSystDescriptionLen; ++i)
+                img.systDescription[i] = quint8(stream[i]);
+        });
+        QVERIFY2(QProgrammingMap::configTable(*docs::docImageOf(model), 6) == rows,
+                 qPrintable(QString::number(model)));
+    }
 }
 
 void TestMapSections::twelveSubsystemsOn741()
@@ -139,10 +156,16 @@ void TestMapSections::changedDays()
 {
     QFETCH(QList<int>, entries);
     QFETCH(QString, rows);
-    TDocImage img = docfixtures::blankView(7421);
-    for (int i = 0; i * 3 < entries.size(); ++i)
-        img.changedDays[i] = {quint8(entries[i * 3]), quint8(entries[i * 3 + 1]), quint8(entries[i * 3 + 2])};
-    QCOMPARE(QProgrammingMap::changedDays(img), rows);
+    for (int model : {741, 742, 7421, 743}) {
+        clearVelorConfig();
+        docfixtures::withImage(model, [&](auto &img) {
+            for (int i = 0; i * 3 < entries.size(); ++i)
+                img.changedDays[i] = {quint8(entries[i * 3]), quint8(entries[i * 3 + 1]),
+                                      quint8(entries[i * 3 + 2])};
+        });
+        QVERIFY2(QProgrammingMap::changedDays(*docs::docImageOf(model)) == rows,
+                 qPrintable(QString::number(model)));
+    }
 }
 
 void TestMapSections::tariffs_data()
@@ -178,13 +201,18 @@ void TestMapSections::tariffs()
 {
     QFETCH(QList<QList<int>>, dayTypes);
     QFETCH(QString, rows);
-    TDocImage img = docfixtures::blankView(741);
-    memset(img.timeTariffs, 0xFF, sizeof(img.timeTariffs));
-    for (int d = 0; d < 3; ++d) {
-        for (int e = 0; e * 2 < dayTypes[d].size(); ++e)
-            img.timeTariffs[d][e] = {quint8(dayTypes[d][e * 2]), quint8(dayTypes[d][e * 2 + 1])};
+    for (int model : {741, 742, 7421, 743}) {
+        clearVelorConfig();
+        docfixtures::withImage(model, [&](auto &img) {
+            memset(img.timeTariffs, 0xFF, sizeof(img.timeTariffs));
+            for (int d = 0; d < 3; ++d) {
+                for (int e = 0; e * 2 < dayTypes[d].size(); ++e)
+                    img.timeTariffs[d][e] = {quint8(dayTypes[d][e * 2]), quint8(dayTypes[d][e * 2 + 1])};
+            }
+        });
+        QVERIFY2(QProgrammingMap::tariffTable(*docs::docImageOf(model)) == rows,
+                 qPrintable(QString::number(model)));
     }
-    QCOMPARE(QProgrammingMap::tariffTable(img), rows);
 }
 
 void TestMapSections::tariffsReadTheirOwnRecord()
