@@ -137,8 +137,10 @@ private slots:
     void on_pbWriteCfgToDev_clicked() {}
     void on_tableView_doubleClicked(QModelIndex index);
     void on_btnNewCfg_clicked();
-    void on_pbSaveToPDF_clicked() {}
-    void on_pbSavePassportAppendix_clicked() {}
+    /// The programming map (mainwindow_documents.cpp).
+    void on_pbSaveToPDF_clicked();
+    /// Passport appendix A (mainwindow_documents.cpp).
+    void on_pbSavePassportAppendix_clicked();
     void on_pbClearDev_clicked() {}
     void on_btnMaster_clicked() {}
     void on_pbWritefirmwareToDev_clicked() {}
@@ -164,6 +166,12 @@ private:
     void tell(QMessageBox::Icon icon, const QString &sText);
     /// Creates, connects, loads and shows the manual editor of `g_iDevType`.
     QManualConfigBase *openManualEditor(TOpenedFrom from);
+
+    // ---- documents (mainwindow_documents.cpp) -----------------------------------
+    struct TDocumentRun;
+    /// Loads the selected configuration, asks for a PDF file and prints the
+    /// document of `run` into it; offers to open the file.
+    void saveDocument(const TDocumentRun &run);
 
     // ---- exchange thread -------------------------------------------------------
     // The only places that start, stop and configure it; the device commands

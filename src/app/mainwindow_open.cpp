@@ -67,7 +67,7 @@ bool MainWindow::openCfg(TOpenedFrom from)
     }
     if (iNumScheme != 0) {
         const int iChoice = QUiService::instance()->choice(
-            this, tr("Table type"), tr("Choose a table type in which will opened configuration"),
+            this, QMessageBox::Question, tr("Table type"), tr("Choose a table type in which will opened configuration"),
             {tr("Cancel"), tr("Master"), tr("Manual configuration")});
         if (iChoice != 1 && iChoice != 2)
             return false;

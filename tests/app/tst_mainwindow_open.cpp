@@ -152,7 +152,7 @@ void TestMainWindowOpen::schemeCodeAsksForTheTableType()
     QCOMPARE(m_ui->asked.first().kind, QScriptedUi::Choice);
     QCOMPARE(m_ui->asked.first().sTitle, QString("Table type"));
     QCOMPARE(m_ui->asked.first().sText, QString("Choose a table type in which will opened configuration"));
-    QCOMPARE(m_ui->asked.first().buttons, (QStringList{"Cancel", "Master", "Manual configuration"}));
+    QCOMPARE(m_ui->asked.first().options, (QStringList{"Cancel", "Master", "Manual configuration"}));
     QCOMPARE(editorOf(w.get()) != nullptr, opens);
     // Whatever the answer, the record and the id hold the row.
     QCOMPARE(g_sIdCfg, QString::number(ids.at(0)));

@@ -8,14 +8,13 @@ QScriptedUi::QScriptedUi() { QUiService::setInstance(this); }
 QScriptedUi::~QScriptedUi() { QUiService::setInstance(nullptr); }
 
 void QScriptedUi::answerMessage(QMessageBox::StandardButton button) { m_answers << int(button); }
+void QScriptedUi::answerChoice(int iIndex) { m_answers << iIndex; }
 void QScriptedUi::answerDouble(double value) { m_answers << value; }
 void QScriptedUi::answerInt(int value) { m_answers << value; }
 void QScriptedUi::answerText(const QString &value) { m_answers << value; }
 void QScriptedUi::answerItem(const QString &value) { m_answers << value; }
 void QScriptedUi::answerFile(const QString &path) { m_answers << path; }
 void QScriptedUi::answerCancel() { m_answers << QVariant(); }
-void QScriptedUi::answerChoice(int index) { m_answers << index; }
-void QScriptedUi::answerColor(const QColor &color) { m_answers << color; }
 void QScriptedUi::onDialog(std::function<int(QDialog *)> handler) { m_dialogHandlers << handler; }
 
 int QScriptedUi::countOf(Kind kind) const
@@ -62,6 +61,17 @@ QMessageBox::StandardButton QScriptedUi::message(QWidget *, QMessageBox::Icon ic
     if (defaultButton != QMessageBox::NoButton)
         return defaultButton;
     return (buttons & QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::NoButton;
+}
+
+int QScriptedUi::choice(QWidget *, QMessageBox::Icon icon, const QString &sTitle, const QString &sText,
+                        const QStringList &buttons, int iDefault, const QList<QMessageBox::ButtonRole> &)
+{
+    Prompt p{Choice, sTitle, sText};
+    p.icon = icon;
+    p.options = buttons;
+    p.iCurrent = iDefault;
+    asked << p;
+    return m_answers.isEmpty() ? iDefault : m_answers.takeFirst().toInt();
 }
 
 double QScriptedUi::getDouble(QWidget *, const QString &sTitle, const QString &sLabel, double dValue,
@@ -114,9 +124,11 @@ QString QScriptedUi::getOpenFileName(QWidget *, const QString &sCaption, const Q
     return takeAnswer(nullptr).toString();
 }
 
-QString QScriptedUi::getSaveFileName(QWidget *, const QString &sCaption, const QString &, const QString &)
+QString QScriptedUi::getSaveFileName(QWidget *, const QString &sCaption, const QString &sDir, const QString &)
 {
-    asked << Prompt{SaveFile, sCaption, sCaption};
+    Prompt p{SaveFile, sCaption, sCaption};
+    p.sDir = sDir;
+    asked << p;
     return takeAnswer(nullptr).toString();
 }
 
@@ -134,15 +146,13 @@ int QScriptedUi::execDialog(QDialog *dialog)
     return m_dialogHandlers.takeFirst()(dialog);
 }
 
-int QScriptedUi::choice(QWidget *, const QString &sTitle, const QString &sText, const QStringList &buttons)
+bool QScriptedUi::openUrl(const QUrl &url)
 {
-    Prompt p{Choice, sTitle, sText};
-    p.buttons = buttons;
-    asked << p;
-    bool ok = false;
-    const QVariant v = takeAnswer(&ok);
-    return ok ? v.toInt() : -1;
+    openedUrls << url;
+    return bOpenUrlOk;
 }
+
+void QScriptedUi::answerColor(const QColor &color) { m_answers << color; }
 
 QColor QScriptedUi::getColor(QWidget *, const QColor &initial, const QString &sTitle, bool *pbOk)
 {
