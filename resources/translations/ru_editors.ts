@@ -1567,8 +1567,8 @@ measurement, mA</source>
         <location filename="../../src/editors/editorrows.cpp" line="266"/>
         <location filename="../../src/editors/editorrows.cpp" line="773"/>
         <location filename="../../src/editors/editorrows.cpp" line="868"/>
-        <location filename="../../src/editors/editorstore.cpp" line="223"/>
-        <location filename="../../src/editors/editorstore.cpp" line="239"/>
+        <location filename="../../src/editors/editorstore.cpp" line="220"/>
+        <location filename="../../src/editors/editorstore.cpp" line="236"/>
         <location filename="../../src/editors/qmanualconfigbase.cpp" line="614"/>
         <source>Warning</source>
         <translation type="unfinished"></translation>
@@ -1678,39 +1678,39 @@ measurement, mA</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorstore.cpp" line="224"/>
+        <location filename="../../src/editors/editorstore.cpp" line="221"/>
         <source>Parameter </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorstore.cpp" line="225"/>
+        <location filename="../../src/editors/editorstore.cpp" line="222"/>
         <source> is calculated in formula &quot;Summ/Dif&quot; or &quot;Avg&quot; or if he is addendum should had been consist in any subsystem
 Save proccess is broken</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorstore.cpp" line="240"/>
+        <location filename="../../src/editors/editorstore.cpp" line="237"/>
         <source>One or more input device not configured for selected physical input.
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorstore.cpp" line="241"/>
+        <location filename="../../src/editors/editorstore.cpp" line="238"/>
         <source>Continue save configuration?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorstore.cpp" line="267"/>
+        <location filename="../../src/editors/editorstore.cpp" line="264"/>
         <source>Error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorstore.cpp" line="268"/>
+        <location filename="../../src/editors/editorstore.cpp" line="265"/>
         <source>The configuration has not been stored in the data base:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorstore.cpp" line="275"/>
+        <location filename="../../src/editors/editorstore.cpp" line="272"/>
         <source>Data has been not saved in db</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1740,22 +1740,22 @@ Save proccess is broken</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/editorlogic.cpp" line="17"/>
+        <location filename="../../src/images/editorlogic.cpp" line="18"/>
         <source>sum/dif</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/editorlogic.cpp" line="18"/>
+        <location filename="../../src/images/editorlogic.cpp" line="19"/>
         <source>avg</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/editorlogic.cpp" line="19"/>
+        <location filename="../../src/images/editorlogic.cpp" line="20"/>
         <source>Tcs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/editorlogic.cpp" line="20"/>
+        <location filename="../../src/images/editorlogic.cpp" line="21"/>
         <source>Pcs</source>
         <translation type="unfinished"></translation>
     </message>

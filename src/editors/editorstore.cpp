@@ -120,49 +120,46 @@ void QManualConfigBase::readCommonDataForm()
 
 // ---- checks ---------------------------------------------------------------------------
 
-int QManualConfigBase::checkFlowmeterRow(int iRow)
+namespace {
+
+/// 0 when row `iRow` of `t` is complete up to column `iLast`: the combo
+/// `sCombo` + row has a current item (in column 2, when named), every other
+/// cell a text; -1 at the first gap, and for a row the table does not have.
+int checkDeviceRow(const QWidget *owner, const QTableWidget *t, int iRow, int iLast, const char *sCombo)
 {
-    const QTableWidget *t = m_w.tableFlowmeters;
     if (!t || iRow < 0 || iRow >= t->rowCount())
         return -1;
-    for (int c = 0; c <= t->columnCount() - 3; ++c)
-        if (textOf(t, iRow, c).isEmpty())
+    for (int c = 0; c <= iLast; ++c) {
+        if (sCombo && c == 2) {
+            const auto *combo = owner->findChild<QComboBox *>(rowwidgets::rowName(sCombo, iRow));
+            if (!combo || combo->currentIndex() < 0)
+                return -1;
+        } else if (textOf(t, iRow, c).isEmpty()) {
             return -1;
+        }
+    }
     return 0;
+}
+
+} // namespace
+
+int QManualConfigBase::checkFlowmeterRow(int iRow)
+{
+    // "Name" to "Date Checking": power control and pulse-out number are not required.
+    const QTableWidget *t = m_w.tableFlowmeters;
+    return checkDeviceRow(this, t, iRow, t ? t->columnCount() - 3 : 0, nullptr);
 }
 
 int QManualConfigBase::checkTermometerRow(int iRow)
 {
     const QTableWidget *t = m_w.tableTermometers;
-    if (!t || iRow < 0 || iRow >= t->rowCount())
-        return -1;
-    for (int c = 0; c <= t->columnCount() - 2; ++c) {
-        if (c == 2) {
-            const auto *nsc = findChild<QComboBox *>(rowwidgets::rowName("cbNSC", iRow));
-            if (!nsc || nsc->currentIndex() < 0)
-                return -1;
-        } else if (textOf(t, iRow, c).isEmpty()) {
-            return -1;
-        }
-    }
-    return 0;
+    return checkDeviceRow(this, t, iRow, t ? t->columnCount() - 2 : 0, "cbNSC");
 }
 
 int QManualConfigBase::checkPressuremeterRow(int iRow)
 {
     const QTableWidget *t = m_w.tablePressuremeters;
-    if (!t || iRow < 0 || iRow >= t->rowCount())
-        return -1;
-    for (int c = 0; c <= t->columnCount() - 2; ++c) {
-        if (c == 2) {
-            const auto *range = findChild<QComboBox *>(rowwidgets::rowName("cbTypePressuremeter", iRow));
-            if (!range || range->currentIndex() < 0)
-                return -1;
-        } else if (textOf(t, iRow, c).isEmpty()) {
-            return -1;
-        }
-    }
-    return 0;
+    return checkDeviceRow(this, t, iRow, t ? t->columnCount() - 2 : 0, "cbTypePressuremeter");
 }
 
 int QManualConfigBase::checkInputDevices()

@@ -1,6 +1,7 @@
 #include "editorlogic.h"
 
 #include "globals.h"
+#include "rowrefs.h"
 
 #include <QTextCodec>
 
@@ -306,35 +307,12 @@ QList<TSubsystMark> subsystemMarks(const quint8 (&systDescription)[kSystDescript
             continue;
         }
         const int iKind = b >> 4;
-        QTypeTable table;
-        switch (iKind) {
-        case 0xB:
-        case 0xC:
-        case 0xD:
-            continue;
-        case 1:
-        case 6:
-        case 7:
-        case 8:
-        case 9:
-            table = typeTableVol;
-            break;
-        case 2:
-            table = typeTableMass;
-            break;
-        case 3:
-            table = typeTableTemp;
-            break;
-        case 4:
-            table = typeTablePress;
-            break;
-        case 5:
-            table = typeTableEnergy;
-            break;
-        default:
-            return marks;
-        }
-        marks << TSubsystMark{table, b & 0x0F, iSubsystem};
+        if (iKind == 0xB || iKind == 0xC || iKind == 0xD)
+            continue; // the fixed bytes of a subsystem's group
+        const rowrefs::TRow row = rowrefs::codeRow(b);
+        if (row.table < 0)
+            return marks; // a byte of no known kind ends the walk
+        marks << TSubsystMark{row.table, row.iRow, iSubsystem};
     }
     return marks;
 }

@@ -107,6 +107,12 @@ template <bool bReplace, typename Rec> void putEmergency(Rec &rec, const form::T
     }
 }
 
+/// Sum (`bSum`) or average operands of the Source text into the record's slots.
+template <typename Rec> void putFormula(Rec &rec, bool bSum, QTypeTable table, const QString &sText)
+{
+    formula::writeSlots(rec.sources, cellSlots(bSum ? formula::modeSum : formula::modeAvg, table, sText));
+}
+
 template <typename Rec> void putMarks(Rec &rec, const form::TParamRow &row)
 {
     rec.fStartMarkES = number(row.cell(4));
@@ -162,8 +168,7 @@ void writeVolRows(Image &img, const Image &before, const form::TFormState &f)
             rec.fConst = number(row.cell(2));
         } else if (k == 3 || k == 4) {
             rec.iType = quint8(k);
-            formula::writeSlots(rec.sources, cellSlots(k == 3 ? formula::modeSum : formula::modeAvg,
-                                                       typeTableVol, row.cell(2)));
+            detail::putFormula(rec, k == 3, typeTableVol, row.cell(2));
         }
         detail::putEmergency<true>(rec, row, old);
         detail::putMarks(rec, row);
@@ -193,9 +198,7 @@ void writeTempRows(Image &img, const Image &before, const form::TFormState &f)
         case 2:
         case 3:
             rec.iType = row.iType == 2 ? tempSummDiff : tempAvg;
-            formula::writeSlots(rec.sources,
-                                cellSlots(row.iType == 2 ? formula::modeSum : formula::modeAvg, typeTableTemp,
-                                          row.cell(2)));
+            detail::putFormula(rec, row.iType == 2, typeTableTemp, row.cell(2));
             break;
         case 4:
             rec.iType = tempTcs;
@@ -232,9 +235,7 @@ void writePressRows(Image &img, const Image &before, const form::TFormState &f)
         case 2:
         case 3:
             rec.iType = row.iType == 2 ? pressSummDiff : pressAvg;
-            formula::writeSlots(rec.sources,
-                                cellSlots(row.iType == 2 ? formula::modeSum : formula::modeAvg, typeTablePress,
-                                          row.cell(2)));
+            detail::putFormula(rec, row.iType == 2, typeTablePress, row.cell(2));
             break;
         default:
             break;
