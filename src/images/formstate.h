@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <type_traits>
 
 namespace form {
 
@@ -75,5 +76,14 @@ struct TFormState {
     QList<TDeviceRow> termometers;
     QList<TDeviceRow> pressuremeters;
 };
+
+/// Images with pressure and energy units (`iUnitsP`, `iUnitsQ`): all but 742 Old rules.
+template <typename Image, typename = void> struct THasUnits : std::false_type {};
+template <typename Image>
+struct THasUnits<Image, std::void_t<decltype(std::declval<Image &>().iUnitsP)>> : std::true_type {};
+/// Images with a scheme code (`iNumScheme`): all but 742 Old rules.
+template <typename Image, typename = void> struct THasScheme : std::false_type {};
+template <typename Image>
+struct THasScheme<Image, std::void_t<decltype(std::declval<Image &>().iNumScheme)>> : std::true_type {};
 
 } // namespace form

@@ -85,12 +85,15 @@ template <typename Image> void writeCommon(Image &img, const form::TCommon &c)
 }
 
 /// `iUnitsP` and `iUnitsQ`; a unit combo on no entry keeps the stored unit.
+/// An image without units is left alone.
 template <typename Image> void writeUnits(Image &img, const form::TCommon &c)
 {
-    if (c.iUnitsP >= 0)
-        img.iUnitsP = quint16(c.iUnitsP);
-    if (c.iUnitsQ >= 0)
-        img.iUnitsQ = quint16(c.iUnitsQ);
+    if constexpr (form::THasUnits<Image>::value) {
+        if (c.iUnitsP >= 0)
+            img.iUnitsP = quint16(c.iUnitsP);
+        if (c.iUnitsQ >= 0)
+            img.iUnitsQ = quint16(c.iUnitsQ);
+    }
 }
 
 // ---- parameter tables ---------------------------------------------------------------------
@@ -390,7 +393,8 @@ template <typename Image> void writeForm(Image &img, const form::TFormState &f, 
     writeFlowmeters(img, before, f.flowmeters);
     writeTermometers(img, before, f.termometers);
     writePressuremeters(img, before, f.pressuremeters);
-    img.iNumScheme = 0;
+    if constexpr (form::THasScheme<Image>::value)
+        img.iNumScheme = 0;
 }
 
 } // namespace formwriters

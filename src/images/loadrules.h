@@ -168,13 +168,18 @@ TLoadPlan loadPlan(const Image &img, const QString &sComment, int iDevType, cons
     c.dTColdHeatPeriod = double(img.fTColdHeatPeriod);
     c.dTColdColdPeriod = double(img.fTColdColdPeriod);
     c.iReportDay = img.iReportDay;
-    c.sScheme = QString::number(img.iNumScheme, 16).toUpper();
+    if constexpr (form::THasScheme<Image>::value)
+        c.sScheme = QString::number(img.iNumScheme, 16).toUpper();
+    else
+        c.sScheme = QStringLiteral("0");
     c.bTimeSeasonsEnabled = img.bTimeSeasonsDisabled == 0;
     constexpr int kNames = int(sizeof(img.systNames) / sizeof(img.systNames[0]));
     for (int j = 0; j < img.iCountSyst && j < kNames; ++j)
         c.subsystems << wholeText(img.systNames[j], kSystNameLen).simplified();
-    c.iUnitsP = img.iUnitsP;
-    c.iUnitsQ = img.iUnitsQ;
+    if constexpr (form::THasUnits<Image>::value) {
+        c.iUnitsP = img.iUnitsP;
+        c.iUnitsQ = img.iUnitsQ;
+    }
 
     for (const auto &rec : img.flowmeters) {
         TDeviceLoad d;

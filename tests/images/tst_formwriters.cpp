@@ -1,6 +1,7 @@
 // Accepting an editor: form states written into an image, compared byte for
 // byte with the record they must give (operand slots, "Structure of use"
 // words, counts, passports, and what a combo on no entry keeps).
+#include "images/editorimage.h"
 #include "images/editorlogic.h"
 #include "images/formwriters.h"
 #include "images/globals.h"
@@ -73,6 +74,7 @@ private slots:
     void noEntryKeepsStoredCode();
     void replaceValue_data();
     void replaceValue();
+    void everyImageIsServed();
 };
 
 void TestFormWriters::paramRecords_data()
@@ -328,6 +330,23 @@ void TestFormWriters::replaceValue()
     QFETCH(QString, text);
     QFETCH(float, value);
     QCOMPARE(formwriters::replaceValue(text), value);
+}
+
+void TestFormWriters::everyImageIsServed()
+{
+    // The images without units or scheme code are loaded and written by the same rules.
+    QEditorImageOf<TCfg742Old> old(g_cfg742Old);
+    QEditorImageOf<TCfg743> wide(g_cfg743);
+    TFormState f;
+    f.common.sHardwareNumber = "42";
+    f.params[typeTableVol] << row({"V", "", "3"}, 2);
+    old.writeForm(f, true);
+    wide.writeForm(f, true);
+    QCOMPARE(g_cfg742Old.volParams[0].fConst, 3.0f);
+    QCOMPARE(g_cfg743.volParams[0].fConst, 3.0f);
+    QCOMPARE(old.loadPlan(typeDev742Old).common.sSerial, QString("42"));
+    QCOMPARE(old.loadPlan(typeDev742Old).common.sScheme, QString("0"));
+    QCOMPARE(wide.loadPlan(typeDev743).params[typeTableVol].size(), 1);
 }
 
 QTEST_MAIN(TestFormWriters)
