@@ -66,14 +66,16 @@ bool MainWindow::openCfg(TOpenedFrom from)
         break;
     }
     if (iNumScheme != 0) {
-        const int iChoice = QUiService::instance()->choice(
-            this, QMessageBox::Question, tr("Table type"), tr("Choose a table type in which will opened configuration"),
-            {tr("Cancel"), tr("Master"), tr("Manual configuration")});
+        const int iChoice =
+            QUiService::instance()->choice(this, QMessageBox::Question, tr("Table type"),
+                                           tr("Choose a table type in which will opened configuration"),
+                                           {tr("Cancel"), tr("Master"), tr("Manual configuration")});
         if (iChoice != 1 && iChoice != 2)
             return false;
         if (iChoice == 1) {
             // The table wizard comes later; until then the manual editor serves.
-            showInfo(tr("The table wizard is not available yet: the configuration opens in the manual editor"));
+            showInfo(
+                tr("The table wizard is not available yet: the configuration opens in the manual editor"));
         }
     }
     openManualEditor(from);

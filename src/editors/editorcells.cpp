@@ -56,7 +56,8 @@ void QManualConfigBase::table_cellChanged(int row, int column)
     if (kind == typeTableMass)
         ctx.bMassEmergency = rowwidgets::find(this, rowEmergency, typeTableMass, row) != nullptr;
     // Setting the checked text raises this slot again; the rules leave their own result as it is.
-    setCellText(table, row, column, cellrules::checkedCell(m_layout.cellRules, kind, column, item->text(), ctx));
+    setCellText(table, row, column,
+                cellrules::checkedCell(m_layout.cellRules, kind, column, item->text(), ctx));
 }
 
 void QManualConfigBase::on_cbUnitsPress_activated(int index)
@@ -93,7 +94,8 @@ void QManualConfigBase::relabelPressure(int iUnit)
         return;
     const QString sUnit = iUnit == unitsMPa ? tr("MPa") : iUnit == unitsKgfSm2 ? tr("kgf/sm2") : QString();
     const QString sSuffix = QStringLiteral(",\n") + sUnit;
-    press->setHorizontalHeaderLabels({tr("Name"), tr("Type source"), tr("  Source  "), tr("emergency\nsituation"),
-                                      tr("Min") + sSuffix, tr("Max") + sSuffix, tr("At min current") + sSuffix,
-                                      tr("At max current") + sSuffix, tr("Subsystem")});
+    press->setHorizontalHeaderLabels({tr("Name"), tr("Type source"), tr("  Source  "),
+                                      tr("emergency\nsituation"), tr("Min") + sSuffix, tr("Max") + sSuffix,
+                                      tr("At min current") + sSuffix, tr("At max current") + sSuffix,
+                                      tr("Subsystem")});
 }

@@ -108,7 +108,6 @@ TTableColumns columns741(QTypeTable table)
     return {};
 }
 
-
 TTableColumns columns742New(QTypeTable table)
 {
     // New rows show default marks and currents until their type builds them.

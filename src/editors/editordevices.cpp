@@ -24,10 +24,10 @@ struct TCatalogueCombo {
 };
 
 constexpr TCatalogueCombo kCatalogueCombos[] = {
-    {"cbNameFlowmeter", typeTableFlowmeters, 0},      {"cbDUFlowmeter", typeTableFlowmeters, 2},
-    {"cbNomFlowFlowmeter", typeTableFlowmeters, 3},   {"cbPulseWeightFlowmeter", typeTableFlowmeters, 6},
-    {"cbNameTermometer", typeTableTermometers, 0},    {"cbPrecTermometer", typeTableTermometers, 5},
-    {"cbLenTermometer", typeTableTermometers, 6},     {"cbNamePressuremeter", typeTablePressuremeters, 0},
+    {"cbNameFlowmeter", typeTableFlowmeters, 0},    {"cbDUFlowmeter", typeTableFlowmeters, 2},
+    {"cbNomFlowFlowmeter", typeTableFlowmeters, 3}, {"cbPulseWeightFlowmeter", typeTableFlowmeters, 6},
+    {"cbNameTermometer", typeTableTermometers, 0},  {"cbPrecTermometer", typeTableTermometers, 5},
+    {"cbLenTermometer", typeTableTermometers, 6},   {"cbNamePressuremeter", typeTablePressuremeters, 0},
 };
 
 const TCatalogueCombo *catalogueCombo(QTypeTable table, int iColumn)
@@ -132,7 +132,8 @@ void QManualConfigBase::cbPrimaryDevIndChanged(int index)
     if (c->iColumn == 0 && c->table == typeTableTermometers) {
         const QList<int> choices = catalogrules::termometerChoices(g_listTermometers);
         if (index >= 0 && index < choices.size()) {
-            const catalogrules::TTermometerFill fill = catalogrules::termometerFill(g_listTermometers.at(choices.at(index)));
+            const catalogrules::TTermometerFill fill =
+                catalogrules::termometerFill(g_listTermometers.at(choices.at(index)));
             if (auto *nsc = findChild<QComboBox *>(rowwidgets::rowName("cbNSC", iRow)))
                 nsc->setCurrentIndex(fill.iNsc);
             setCellText(table, iRow, 3, fill.sMin);

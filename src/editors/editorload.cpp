@@ -128,7 +128,8 @@ void QManualConfigBase::loadRows(QTypeTable typeTable, const QList<loadrules::TR
             emergency->setCurrentIndex(rl.iEmergency);
             emit emergency->activated(rl.iEmergency);
         }
-        const bool bCells = !rl.bCellsWhenProcessed || (emergency && emergency->currentIndex() != emergNotProcessed);
+        const bool bCells =
+            !rl.bCellsWhenProcessed || (emergency && emergency->currentIndex() != emergNotProcessed);
         if (bCells) {
             for (const auto &cell : rl.cells)
                 setCellText(table, i, cell.first, cell.second);

@@ -12,8 +12,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTabWidget>
+#include <QTableWidget>
 
 using namespace editorlogic;
 using namespace editorshared;
@@ -241,9 +241,9 @@ rowrefs::TFormLinks QManualConfigBase::formLinks() const
 
 bool QManualConfigBase::removalAllowed(const rowrefs::TRow &row)
 {
-    const rowrefs::TUsers users =
-        rowrefs::users(formLinks(), [this](QTypeTable t, int i) { return m_image->operandSlots(t, i); },
-                       m_image->systDescription(), row);
+    const rowrefs::TUsers users = rowrefs::users(
+        formLinks(), [this](QTypeTable t, int i) { return m_image->operandSlots(t, i); },
+        m_image->systDescription(), row);
     if (users.isEmpty())
         return true;
     const QString sParam = parameterWord(row.table) + QString::number(row.iRow + 1);
@@ -270,8 +270,9 @@ bool QManualConfigBase::removalAllowed(const rowrefs::TRow &row)
 void QManualConfigBase::renumberReferences(const rowrefs::TRow &row)
 {
     rowrefs::TFormLinks links = formLinks();
-    rowrefs::renumber(links, [this](QTypeTable t, int i) { return m_image->operandSlots(t, i); },
-                      m_image->systDescription(), row);
+    rowrefs::renumber(
+        links, [this](QTypeTable t, int i) { return m_image->operandSlots(t, i); },
+        m_image->systDescription(), row);
     for (QTypeTable t : kParamTables) {
         QTableWidget *table = paramTable(t);
         for (int r = 0; table && r < table->rowCount(); ++r) {
@@ -420,8 +421,8 @@ uchar QManualConfigBase::countDevicesInTable(QTypeTable typeTable)
 void QManualConfigBase::inputConstant(QTableWidget *table, uchar row, uchar column, double min, double max)
 {
     bool bOk = false;
-    const double d = QUiService::instance()->getDouble(this, tr("Iput constant value"),
-                                                       tr("Input constant"), min, min, max, 3, &bOk);
+    const double d = QUiService::instance()->getDouble(this, tr("Iput constant value"), tr("Input constant"),
+                                                       min, min, max, 3, &bOk);
     if (bOk)
         table->setItem(row, column, newItem(numberText(d)));
 }
@@ -496,8 +497,8 @@ void QManualConfigBase::runFormulaDialog(QTableWidget *table, QTypeTable typeTab
     const formula::TSlots saved = formula::readSlots(pSlots);
     const QTableWidgetItem *cell = table->item(iRow, 2);
     formula::writeSlots(pSlots, formwriters::cellSlots(iMode, typeTable, cell ? cell->text() : QString()));
-    const TFormulaResult result = m_layout.runFormula(iMode, uchar(iRow), typeTable,
-                                                      formula::dialogParams(iMode, typeTable, rows), bReplace, this);
+    const TFormulaResult result = m_layout.runFormula(
+        iMode, uchar(iRow), typeTable, formula::dialogParams(iMode, typeTable, rows), bReplace, this);
     if (!result.bAccepted) {
         formula::writeSlots(pSlots, saved);
         return;
@@ -580,7 +581,9 @@ void QManualConfigBase::typeSourceChanged(QTypeTable typeTable, int iInd)
         m_w.pbElectEnergConfig->setEnabled(true);
     if (plan->ask != askNone && isVisible()) {
         const double dMax =
-            plan->ask == askPressure ? pressureConstantMax(m_w.cbUnitsPress ? m_w.cbUnitsPress->currentIndex() : -1) : 9999;
+            plan->ask == askPressure
+                ? pressureConstantMax(m_w.cbUnitsPress ? m_w.cbUnitsPress->currentIndex() : -1)
+                : 9999;
         inputConstant(table, uchar(r), 2, 0, dMax);
     }
 }
@@ -867,7 +870,7 @@ void QManualConfigBase::emergencyMassChanged(int iNewIndex)
             ui::warning(
                 this, tr("Warning"),
                 tr("The formula of the summ for mass calculating with \"Replace\" emergency proccessing "
-                    "must consist of one addon with sign plus and one addon with sign minus"));
+                   "must consist of one addon with sign plus and one addon with sign minus"));
             combo->setCurrentIndex(emergNotProcessed);
             return;
         }
@@ -907,4 +910,3 @@ void QManualConfigBase::removeMassControl(int iRow)
 {
     rowwidgets::remove(this, m_w.paramTables[size_t(typeTableMass)], rowMassControl, typeTableMass, iRow);
 }
-

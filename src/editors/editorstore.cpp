@@ -9,11 +9,11 @@
 #include "store/cfgdatabase.h"
 
 #include <QComboBox>
-#include <QSet>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSet>
 #include <QSpinBox>
 #include <QTableWidget>
 
@@ -217,10 +217,11 @@ int QManualConfigBase::checkParamsInSystems(QTableWidget *tbl)
             // subsystem; it is refused like one outside every subsystem.
             const bool bInSystem = i < tbl->rowCount() && inSystem.contains(i);
             if (!bInSystem && iType != 4) {
-                ui::warning(this, tr("Warning"),
-                            tr("Parameter ") + QLatin1Char(facts->cLetter) + QString::number(i + 1) +
-                                tr(" is calculated in formula \"Summ/Dif\" or \"Avg\" or if he is addendum should "
-                                   "had been consist in any subsystem\nSave proccess is broken"));
+                ui::warning(
+                    this, tr("Warning"),
+                    tr("Parameter ") + QLatin1Char(facts->cLetter) + QString::number(i + 1) +
+                        tr(" is calculated in formula \"Summ/Dif\" or \"Avg\" or if he is addendum should "
+                           "had been consist in any subsystem\nSave proccess is broken"));
                 return -1;
             }
         }
@@ -262,7 +263,8 @@ bool QManualConfigBase::storeToDatabase()
     if (res.bOk)
         return true;
     ui::critical(this, tr("Error"),
-                 tr("The configuration has not been stored in the data base:") + QLatin1Char('\n') + res.sError);
+                 tr("The configuration has not been stored in the data base:") + QLatin1Char('\n') +
+                     res.sError);
     return false;
 }
 

@@ -14,11 +14,11 @@ const TManualConfigLayout &QManualConfig742New::layout742New()
         QT_TRANSLATE_NOOP("QManualConfig742New", " configuration"),
         6,
         6,
-        6,     // passport rows: flowmeters, thermometers, pressure meters
-        1.5,   // growth of a "Replace" row
-        true,  // a removed row clears its whole record
-        true,  // a change of type keeps the marks and currents shown
-        true,  // "Vmin", "Vmax", "NoWater" only for a New-Rules device
+        6,    // passport rows: flowmeters, thermometers, pressure meters
+        1.5,  // growth of a "Replace" row
+        true, // a removed row clears its whole record
+        true, // a change of type keeps the marks and currents shown
+        true, // "Vmin", "Vmax", "NoWater" only for a New-Rules device
         &columns742New,
         &editorlogic::typePlan,
         cellrules::cellRules(false), // the energy table is not checked

@@ -107,7 +107,8 @@ TManualConfigWidgets findManualConfigWidgets(QWidget *window)
     const char *const adds[] = {"pbAddCons", "pbAddTemp", "pbAddPess", "pbAddMass", "pbAddEnerg"};
     const char *const removes[] = {"pbRemoveCons", "pbRemoveTemp", "pbRemovePress", "pbRemoveMass",
                                    "pbRemoveEnerg"};
-    const char *const tabLayouts[] = {"layoutVol", "layoutTemp", "layoutPress", "layoutMass", "layoutEnergry"};
+    const char *const tabLayouts[] = {"layoutVol", "layoutTemp", "layoutPress", "layoutMass",
+                                      "layoutEnergry"};
     const char *const groups[] = {"gbCons", "gbTemp", "gbPress", "gbMass", "gbEnergy"};
     for (int t = 0; t < 5; ++t) {
         widget(w.paramTables[size_t(t)], tables[t]);
@@ -378,8 +379,8 @@ void QManualConfigBase::prepareDeviceTables()
     }
     if (QTableWidget *press = m_w.tablePressuremeters) {
         for (int r = 0; r < m_layout.iPressuremeterRows; ++r) {
-            press->setCellWidget(r, 2,
-                                 combo("cbTypePressuremeter", r, codes::currentRangeItems(m_layout.iDevType), press));
+            press->setCellWidget(
+                r, 2, combo("cbTypePressuremeter", r, codes::currentRangeItems(m_layout.iDevType), press));
             press->setCellWidget(r, 3, dateEdit("dateEditPress", r));
         }
     }
@@ -623,10 +624,9 @@ void QManualConfigBase::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    const QMessageBox::StandardButton answer =
-        QUiService::instance()->message(this, QMessageBox::Warning, tr("Attention"),
-                                        tr("Close window and save data to data base?"),
-                                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    const QMessageBox::StandardButton answer = QUiService::instance()->message(
+        this, QMessageBox::Warning, tr("Attention"), tr("Close window and save data to data base?"),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     switch (answer) {
     case QMessageBox::Yes:
         // A refused or failed accept keeps the window open; a stored one has closed it already.

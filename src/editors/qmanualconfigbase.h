@@ -81,16 +81,16 @@ struct TTableColumns {
 
 /// What tells one model's editor from another's.
 struct TManualConfigLayout {
-    int iDevType;               ///< model whose code tables the editor offers (741, 742, 7421, 743)
-    const char *sContext;       ///< translation context of the title texts
-    const char *sTitle;         ///< window title until a configuration is loaded
-    const char *sLoadedTitle;   ///< title before the serial number, "Velor741 №"
+    int iDevType;                ///< model whose code tables the editor offers (741, 742, 7421, 743)
+    const char *sContext;        ///< translation context of the title texts
+    const char *sTitle;          ///< window title until a configuration is loaded
+    const char *sLoadedTitle;    ///< title before the serial number, "Velor741 №"
     const char *sLoadedTitleEnd; ///< title after the serial number, " configuration"
-    int iFlowmeterRows;         ///< passport rows of the device tables
+    int iFlowmeterRows;          ///< passport rows of the device tables
     int iTermometerRows;
     int iPressuremeterRows;
-    double dReplaceGrowth;      ///< a "Replace" row grows by this factor
-    bool bClearRecordOnRemove;  ///< a removed row clears its whole record, else only its name
+    double dReplaceGrowth;     ///< a "Replace" row grows by this factor
+    bool bClearRecordOnRemove; ///< a removed row clears its whole record, else only its name
     /// A change of type keeps what the mark and current cells show; without
     /// it every cell a type rebuilds starts empty.
     bool bKeepCellTexts;
@@ -353,7 +353,8 @@ private:
 
     // storing (editorstore.cpp)
     form::TParamRow paramRow(QTypeTable table, int iRow) const;
-    form::TDeviceRow deviceRow(QTableWidget *table, int iRow, const char *sComboBase, const char *sDateBase) const;
+    form::TDeviceRow deviceRow(QTableWidget *table, int iRow, const char *sComboBase,
+                               const char *sDateBase) const;
     bool storeToDatabase();
 
     QTableWidgetItem *newItem(const QString &sText = QString()) const;

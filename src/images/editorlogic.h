@@ -262,7 +262,7 @@ void moveParamUp(Image &img, QTypeTable table, int iRow, TRowRole role, float fC
     if (iRow < 1 || iRow >= kChannelsPerTable)
         return;
     const int p = iRow;
-    auto move = [&](auto (&recs)[kChannelsPerTable]) {
+    auto move = [&](auto(&recs)[kChannelsPerTable]) {
         recs[p - 1] = recs[p];
         if constexpr (!std::is_same_v<std::decay_t<decltype(recs[0])>, TEnergyParamStd>) {
             if (role == roleConst)

@@ -28,14 +28,14 @@ constexpr int kNoEntry = -1;
 /// `kNoEntry` when the combo shows none and `kNoCombo` when the row has no
 /// such combo. A combo on no entry leaves the stored code as it was.
 struct TParamRow {
-    QStringList cells;         ///< column texts: 0 name, 2 source text, 4.. marks, currents, setpoint
-    int iType = 0;             ///< type-of-source combo; no entry: the record stays as it was
-    int iSource = kNoCombo;    ///< source combo: physical input or watched volume
-    int iEmergency = 0;        ///< emergency combo
-    QString sEmergencyText;    ///< current text of the emergency combo ("Replace\n12.5")
-    int iAveraging = kNoCombo; ///< volumes: time-averaging combo
-    int iCoherenceType = 0;    ///< temperatures
-    int iCoherenceChannel = 0; ///< temperatures: channel - 1
+    QStringList cells;           ///< column texts: 0 name, 2 source text, 4.. marks, currents, setpoint
+    int iType = 0;               ///< type-of-source combo; no entry: the record stays as it was
+    int iSource = kNoCombo;      ///< source combo: physical input or watched volume
+    int iEmergency = 0;          ///< emergency combo
+    QString sEmergencyText;      ///< current text of the emergency combo ("Replace\n12.5")
+    int iAveraging = kNoCombo;   ///< volumes: time-averaging combo
+    int iCoherenceType = 0;      ///< temperatures
+    int iCoherenceChannel = 0;   ///< temperatures: channel - 1
     int iMassControl = kNoCombo; ///< masses: control-type combo
 
     QString cell(int iColumn) const { return cells.value(iColumn); }
@@ -78,12 +78,16 @@ struct TFormState {
 };
 
 /// Images with pressure and energy units (`iUnitsP`, `iUnitsQ`): all but 742 Old rules.
-template <typename Image, typename = void> struct THasUnits : std::false_type {};
+template <typename Image, typename = void> struct THasUnits : std::false_type {
+};
 template <typename Image>
-struct THasUnits<Image, std::void_t<decltype(std::declval<Image &>().iUnitsP)>> : std::true_type {};
+struct THasUnits<Image, std::void_t<decltype(std::declval<Image &>().iUnitsP)>> : std::true_type {
+};
 /// Images with a scheme code (`iNumScheme`): all but 742 Old rules.
-template <typename Image, typename = void> struct THasScheme : std::false_type {};
+template <typename Image, typename = void> struct THasScheme : std::false_type {
+};
 template <typename Image>
-struct THasScheme<Image, std::void_t<decltype(std::declval<Image &>().iNumScheme)>> : std::true_type {};
+struct THasScheme<Image, std::void_t<decltype(std::declval<Image &>().iNumScheme)>> : std::true_type {
+};
 
 } // namespace form

@@ -144,143 +144,143 @@ void writeRows(Rec (&recs)[N], const Rec (&old)[N], const QList<form::TParamRow>
 /// the table has; -1 otherwise.
 int inputRow(int iSource, int iDeviceRows);
 
-template <typename Image>
-void writeVolRows(Image &img, const Image &before, const form::TFormState &f)
+template <typename Image> void writeVolRows(Image &img, const Image &before, const form::TFormState &f)
 {
     const QList<form::TDeviceRow> &flow = f.flowmeters;
     detail::writeRows(img.volParams, before.volParams, f.params[typeTableVol],
                       [&](auto &rec, const form::TParamRow &row, const auto &old, int) {
-        const int k = row.iType;
-        const int s = row.iSource;
-        if (s != form::kNoCombo && (k == 0 || k == 1 || k == 7)) {
-            const int d = inputRow(s, flow.size());
-            if (d >= 0) {
-                rec.iType = k == 7 ? quint8(flowNoWater)
-                            : k == 1 ? quint8(flowElectIn)
-                                     : quint8(flow.at(d).iCombo == powCtrlProcessed ? flowPulseInPowCtrl
-                                                                                    : flowPulseIn);
-                rec.sources[0] = quint8(d);
-                if (k != 7)
-                    rec.fPulseWeight = number(flow.at(d).cell(6));
-            }
-        } else if (k == 5 || k == 6) {
-            rec.iType = quint8(k == 5 ? flowVmin : flowVmax);
-            rec.sources[0] = quint8(qMax(0, s));
-        } else if (k == 2) {
-            rec.iType = flowConst;
-            rec.fConst = number(row.cell(2));
-        } else if (k == 3 || k == 4) {
-            rec.iType = quint8(k);
-            detail::putFormula(rec, k == 3, typeTableVol, row.cell(2));
-        }
-        detail::putEmergency<true>(rec, row, old);
-        detail::putMarks(rec, row);
-        rec.iTimeAveraging = row.iAveraging == form::kNoCombo ? quint8(avg3min)
-                             : row.iAveraging < 0           ? old.iTimeAveraging
-                                                            : quint8(row.iAveraging);
-    });
+                          const int k = row.iType;
+                          const int s = row.iSource;
+                          if (s != form::kNoCombo && (k == 0 || k == 1 || k == 7)) {
+                              const int d = inputRow(s, flow.size());
+                              if (d >= 0) {
+                                  rec.iType = k == 7   ? quint8(flowNoWater)
+                                              : k == 1 ? quint8(flowElectIn)
+                                                       : quint8(flow.at(d).iCombo == powCtrlProcessed
+                                                                    ? flowPulseInPowCtrl
+                                                                    : flowPulseIn);
+                                  rec.sources[0] = quint8(d);
+                                  if (k != 7)
+                                      rec.fPulseWeight = number(flow.at(d).cell(6));
+                              }
+                          } else if (k == 5 || k == 6) {
+                              rec.iType = quint8(k == 5 ? flowVmin : flowVmax);
+                              rec.sources[0] = quint8(qMax(0, s));
+                          } else if (k == 2) {
+                              rec.iType = flowConst;
+                              rec.fConst = number(row.cell(2));
+                          } else if (k == 3 || k == 4) {
+                              rec.iType = quint8(k);
+                              detail::putFormula(rec, k == 3, typeTableVol, row.cell(2));
+                          }
+                          detail::putEmergency<true>(rec, row, old);
+                          detail::putMarks(rec, row);
+                          rec.iTimeAveraging = row.iAveraging == form::kNoCombo ? quint8(avg3min)
+                                               : row.iAveraging < 0             ? old.iTimeAveraging
+                                                                                : quint8(row.iAveraging);
+                      });
 }
 
-template <typename Image>
-void writeTempRows(Image &img, const Image &before, const form::TFormState &f)
+template <typename Image> void writeTempRows(Image &img, const Image &before, const form::TFormState &f)
 {
     detail::writeRows(img.tempParams, before.tempParams, f.params[typeTableTemp],
                       [&](auto &rec, const form::TParamRow &row, const auto &old, int) {
-        switch (row.iType) {
-        case 0: {
-            const int d = inputRow(row.iSource, f.termometers.size());
-            const int nsc = d >= 0 ? f.termometers.at(d).iCombo : 0;
-            rec.iType = nsc >= 0 ? quint8(nsc) : old.iType;
-            rec.sources[0] = quint8(qMax(0, row.iSource) - 1);
-            break;
-        }
-        case 1:
-            rec.iType = tempConst;
-            rec.fConst = number(row.cell(2));
-            break;
-        case 2:
-        case 3:
-            rec.iType = row.iType == 2 ? tempSummDiff : tempAvg;
-            detail::putFormula(rec, row.iType == 2, typeTableTemp, row.cell(2));
-            break;
-        case 4:
-            rec.iType = tempTcs;
-            break;
-        default:
-            break;
-        }
-        detail::putEmergency<true>(rec, row, old);
-        detail::putMarks(rec, row);
-        const quint8 iType = row.iCoherenceType >= 0 ? quint8(row.iCoherenceType) : quint8(old.iCoherence >> 4);
-        const quint8 iChannel =
-            row.iCoherenceChannel >= 0 ? quint8(row.iCoherenceChannel) : quint8(old.iCoherence & 0x0F);
-        rec.iCoherence = quint8((iType << 4) + iChannel);
-    });
+                          switch (row.iType) {
+                          case 0: {
+                              const int d = inputRow(row.iSource, f.termometers.size());
+                              const int nsc = d >= 0 ? f.termometers.at(d).iCombo : 0;
+                              rec.iType = nsc >= 0 ? quint8(nsc) : old.iType;
+                              rec.sources[0] = quint8(qMax(0, row.iSource) - 1);
+                              break;
+                          }
+                          case 1:
+                              rec.iType = tempConst;
+                              rec.fConst = number(row.cell(2));
+                              break;
+                          case 2:
+                          case 3:
+                              rec.iType = row.iType == 2 ? tempSummDiff : tempAvg;
+                              detail::putFormula(rec, row.iType == 2, typeTableTemp, row.cell(2));
+                              break;
+                          case 4:
+                              rec.iType = tempTcs;
+                              break;
+                          default:
+                              break;
+                          }
+                          detail::putEmergency<true>(rec, row, old);
+                          detail::putMarks(rec, row);
+                          const quint8 iType = row.iCoherenceType >= 0 ? quint8(row.iCoherenceType)
+                                                                       : quint8(old.iCoherence >> 4);
+                          const quint8 iChannel = row.iCoherenceChannel >= 0 ? quint8(row.iCoherenceChannel)
+                                                                             : quint8(old.iCoherence & 0x0F);
+                          rec.iCoherence = quint8((iType << 4) + iChannel);
+                      });
 }
 
-template <typename Image>
-void writePressRows(Image &img, const Image &before, const form::TFormState &f)
+template <typename Image> void writePressRows(Image &img, const Image &before, const form::TFormState &f)
 {
     detail::writeRows(img.pressParams, before.pressParams, f.params[typeTablePress],
                       [&](auto &rec, const form::TParamRow &row, const auto &old, int) {
-        switch (row.iType) {
-        case 0: {
-            const int d = inputRow(row.iSource, f.pressuremeters.size());
-            rec.iType = quint8(d >= 0 ? qMax(0, f.pressuremeters.at(d).iCombo) : 0);
-            rec.sources[0] = quint8(qMax(0, row.iSource) - 1);
-            break;
-        }
-        case 1:
-        case 4:
-            rec.iType = row.iType == 1 ? pressConst : pressPcs;
-            rec.fConst = number(row.cell(2));
-            break;
-        case 2:
-        case 3:
-            rec.iType = row.iType == 2 ? pressSummDiff : pressAvg;
-            detail::putFormula(rec, row.iType == 2, typeTablePress, row.cell(2));
-            break;
-        default:
-            break;
-        }
-        detail::putEmergency<true>(rec, row, old);
-        detail::putMarks(rec, row);
-        rec.fAtMinCurrent = number(row.cell(6));
-        rec.fAtMaxCurrent = number(row.cell(7));
-    });
+                          switch (row.iType) {
+                          case 0: {
+                              const int d = inputRow(row.iSource, f.pressuremeters.size());
+                              rec.iType = quint8(d >= 0 ? qMax(0, f.pressuremeters.at(d).iCombo) : 0);
+                              rec.sources[0] = quint8(qMax(0, row.iSource) - 1);
+                              break;
+                          }
+                          case 1:
+                          case 4:
+                              rec.iType = row.iType == 1 ? pressConst : pressPcs;
+                              rec.fConst = number(row.cell(2));
+                              break;
+                          case 2:
+                          case 3:
+                              rec.iType = row.iType == 2 ? pressSummDiff : pressAvg;
+                              detail::putFormula(rec, row.iType == 2, typeTablePress, row.cell(2));
+                              break;
+                          default:
+                              break;
+                          }
+                          detail::putEmergency<true>(rec, row, old);
+                          detail::putMarks(rec, row);
+                          rec.fAtMinCurrent = number(row.cell(6));
+                          rec.fAtMaxCurrent = number(row.cell(7));
+                      });
 }
 
-template <typename Image>
-void writeMassRows(Image &img, const Image &before, const form::TFormState &f)
+template <typename Image> void writeMassRows(Image &img, const Image &before, const form::TFormState &f)
 {
-    detail::writeRows(img.massParams, before.massParams, f.params[typeTableMass],
-                      [&](auto &rec, const form::TParamRow &row, const auto &old, int) {
-        static const int kModes[] = {formula::modeMass, -1, formula::modeSum, formula::modeAvg};
-        if (row.iType >= 0 && row.iType <= 3) {
-            rec.iType = quint8(row.iType);
-            if (row.iType == massConst)
-                rec.fConst = number(row.cell(2));
-            else
-                formula::writeSlots(rec.sources, cellSlots(kModes[row.iType], typeTableMass, row.cell(2)));
-        }
-        detail::putEmergency<false>(rec, row, old);
-        rec.fSetpointMB = number(row.cell(4));
-        rec.iControlType = row.iMassControl == form::kNoCombo ? quint8(0)
-                           : row.iMassControl < 0           ? old.iControlType
-                                                            : quint8(row.iMassControl);
-    });
+    detail::writeRows(
+        img.massParams, before.massParams, f.params[typeTableMass],
+        [&](auto &rec, const form::TParamRow &row, const auto &old, int) {
+            static const int kModes[] = {formula::modeMass, -1, formula::modeSum, formula::modeAvg};
+            if (row.iType >= 0 && row.iType <= 3) {
+                rec.iType = quint8(row.iType);
+                if (row.iType == massConst)
+                    rec.fConst = number(row.cell(2));
+                else
+                    formula::writeSlots(rec.sources,
+                                        cellSlots(kModes[row.iType], typeTableMass, row.cell(2)));
+            }
+            detail::putEmergency<false>(rec, row, old);
+            rec.fSetpointMB = number(row.cell(4));
+            rec.iControlType = row.iMassControl == form::kNoCombo ? quint8(0)
+                               : row.iMassControl < 0             ? old.iControlType
+                                                                  : quint8(row.iMassControl);
+        });
 }
 
-template <typename Image>
-void writeEnergyRows(Image &img, const Image &before, const form::TFormState &f)
+template <typename Image> void writeEnergyRows(Image &img, const Image &before, const form::TFormState &f)
 {
     detail::writeRows(img.energyParams, before.energyParams, f.params[typeTableEnergy],
                       [&](auto &rec, const form::TParamRow &row, const auto &old, int) {
-        rec.iType = quint8(row.iType);
-        const int iMode = row.iType == energySummDiff ? formula::modeSum : formula::modeHeat;
-        formula::writeSlots(rec.sources, cellSlots(iMode, typeTableEnergy, row.cell(2)));
-        detail::putEmergency<false>(rec, row, old);
-    });
+                          rec.iType = quint8(row.iType);
+                          const int iMode =
+                              row.iType == energySummDiff ? formula::modeSum : formula::modeHeat;
+                          formula::writeSlots(rec.sources, cellSlots(iMode, typeTableEnergy, row.cell(2)));
+                          detail::putEmergency<false>(rec, row, old);
+                      });
 }
 
 /// The count and "Structure of use" word of every parameter table.
@@ -335,13 +335,14 @@ void writeDevices(Rec (&recs)[N], const Rec (&old)[N], const QList<form::TDevice
 template <typename Image>
 void writeFlowmeters(Image &img, const Image &before, const QList<form::TDeviceRow> &rows)
 {
-    detail::writeDevices(img.flowmeters, before.flowmeters, rows, [](auto &rec, const form::TDeviceRow &row, const auto &) {
-        rec.iDU = quint8(integer(row.cell(2)) & 0xFF);
-        rec.fMin = number(row.cell(4));
-        rec.fMax = number(row.cell(5));
-        rec.fPulseWeight = number(row.cell(6));
-        rec.iPulseOutNumber = quint8(integer(row.cell(9)) & 0xFF);
-    });
+    detail::writeDevices(img.flowmeters, before.flowmeters, rows,
+                         [](auto &rec, const form::TDeviceRow &row, const auto &) {
+                             rec.iDU = quint8(integer(row.cell(2)) & 0xFF);
+                             rec.fMin = number(row.cell(4));
+                             rec.fMax = number(row.cell(5));
+                             rec.fPulseWeight = number(row.cell(6));
+                             rec.iPulseOutNumber = quint8(integer(row.cell(9)) & 0xFF);
+                         });
 }
 
 template <typename Image>
@@ -349,13 +350,13 @@ void writeTermometers(Image &img, const Image &before, const QList<form::TDevice
 {
     detail::writeDevices(img.termometers, before.termometers, rows,
                          [](auto &rec, const form::TDeviceRow &row, const auto &old) {
-        rec.iNSC = row.iCombo >= 0 ? quint8(row.iCombo) : old.iNSC;
-        rec.fMin = number(row.cell(3));
-        rec.fMax = number(row.cell(4));
-        const QByteArray cls = deviceBytes(row.cell(5));
-        rec.sClass = cls.isEmpty() ? '\0' : cls.at(0);
-        rec.iLdip = ldipByte(row.cell(6));
-    });
+                             rec.iNSC = row.iCombo >= 0 ? quint8(row.iCombo) : old.iNSC;
+                             rec.fMin = number(row.cell(3));
+                             rec.fMax = number(row.cell(4));
+                             const QByteArray cls = deviceBytes(row.cell(5));
+                             rec.sClass = cls.isEmpty() ? '\0' : cls.at(0);
+                             rec.iLdip = ldipByte(row.cell(6));
+                         });
 }
 
 template <typename Image>
@@ -363,12 +364,12 @@ void writePressuremeters(Image &img, const Image &before, const QList<form::TDev
 {
     detail::writeDevices(img.pressuremeters, before.pressuremeters, rows,
                          [](auto &rec, const form::TDeviceRow &row, const auto &) {
-        float fMin = 0, fMax = 0;
-        if (codes::currentRangeLimits(row.iCombo, &fMin, &fMax)) {
-            rec.fMinCurrent = fMin;
-            rec.fMaxCurrent = fMax;
-        }
-    });
+                             float fMin = 0, fMax = 0;
+                             if (codes::currentRangeLimits(row.iCombo, &fMin, &fMax)) {
+                                 rec.fMinCurrent = fMin;
+                                 rec.fMaxCurrent = fMax;
+                             }
+                         });
 }
 
 // ---- the whole accept --------------------------------------------------------------------------

@@ -74,7 +74,7 @@ TRowLoad rowLoad(QTypeTable table, int iDevType, const TRecordFields &rec)
     // The entry the type combo shows once the choice is made (a new row shows entry 0).
     const int iShown = r.type.outcome == codes::TCodeChoice::Found  ? r.type.iIndex
                        : r.type.outcome == codes::TCodeChoice::Keep ? 0
-                                                                     : -1;
+                                                                    : -1;
     const formula::TSlots &s = rec.sources;
     const QChar letter = formula::tableLetter(table);
     auto text = [&](const QString &sText) {

@@ -33,23 +33,23 @@ struct TCommonLoad {
     QString sSerial;    ///< the decimal digits of `sHardwareNumber`
     QString sRendition; ///< "5<b>V</b>4<b>T</b>4<b>P</b>"
     QString sComment;
-    QDate heatPeriod;   ///< invalid: the editor keeps its date
+    QDate heatPeriod; ///< invalid: the editor keeps its date
     QDate coldPeriod;
     double dTColdHeatPeriod = 0;
     double dTColdColdPeriod = 0;
     int iReportDay = 0;
-    QString sScheme;    ///< `iNumScheme` in upper-case hexadecimal
+    QString sScheme; ///< `iNumScheme` in upper-case hexadecimal
     bool bTimeSeasonsEnabled = false;
     QStringList subsystems;
-    int iUnitsP = 0;    ///< index to choose; beyond the list the combo shows no entry
+    int iUnitsP = 0; ///< index to choose; beyond the list the combo shows no entry
     int iUnitsQ = 0;
 };
 
 /// A passport row.
 struct TDeviceLoad {
-    QStringList cells;          ///< every column; empty under the row's widgets
+    QStringList cells;           ///< every column; empty under the row's widgets
     int iCombo = form::kNoCombo; ///< NSC or range index to set; kNoCombo leaves the combo
-    QDate date;                 ///< verification date; invalid leaves the date editor
+    QDate date;                  ///< verification date; invalid leaves the date editor
 };
 
 /// A parameter row.
@@ -59,8 +59,8 @@ struct TRowLoad {
     int iSource = form::kNoCombo; ///< source combo index to set
     bool bSourceText = false;     ///< column 2 gets `sSource`
     QString sSource;
-    int iPowCtrlRow = -1;         ///< flowmeter row whose power control becomes "processed"
-    bool bEmergency = false;      ///< the emergency combo is set and its choice announced
+    int iPowCtrlRow = -1;    ///< flowmeter row whose power control becomes "processed"
+    bool bEmergency = false; ///< the emergency combo is set and its choice announced
     int iEmergency = 0;
     QList<QPair<int, QString>> cells; ///< cells filled after the emergency handler
     bool bCellsWhenProcessed = false; ///< masses: only while the mode is not "Not processed"
@@ -154,7 +154,8 @@ template <typename Rec> void flowFields(TRecordFields &f, const Rec &r)
 /// with the comment `sComment`. `iDevType` is the model of the editor's code
 /// tables; `flowmeters` the catalogue that gives the nominal consumption.
 template <typename Image>
-TLoadPlan loadPlan(const Image &img, const QString &sComment, int iDevType, const QList<TFlowmeter> &flowmeters)
+TLoadPlan loadPlan(const Image &img, const QString &sComment, int iDevType,
+                   const QList<TFlowmeter> &flowmeters)
 {
     TLoadPlan p;
     TCommonLoad &c = p.common;
@@ -222,32 +223,31 @@ TLoadPlan loadPlan(const Image &img, const QString &sComment, int iDevType, cons
         p.pressuremeters << d;
     }
 
-    p.params[typeTableVol] =
-        detail::rows(img.volParams, img.iCountV, typeTableVol, iDevType,
-                     [](TRecordFields &f, const auto &r) { detail::flowFields(f, r); });
-    p.params[typeTableTemp] =
-        detail::rows(img.tempParams, img.iCountT, typeTableTemp, iDevType, [](TRecordFields &f, const auto &r) {
-            f.fConst = r.fConst;
-            f.fStartMarkES = r.fStartMarkES;
-            f.fEndMarkES = r.fEndMarkES;
-            f.iCoherence = r.iCoherence;
-        });
-    p.params[typeTablePress] =
-        detail::rows(img.pressParams, img.iCountP, typeTablePress, iDevType, [](TRecordFields &f, const auto &r) {
-            f.fConst = r.fConst;
-            f.fStartMarkES = r.fStartMarkES;
-            f.fEndMarkES = r.fEndMarkES;
-            f.fAtMinCurrent = r.fAtMinCurrent;
-            f.fAtMaxCurrent = r.fAtMaxCurrent;
-        });
-    p.params[typeTableMass] =
-        detail::rows(img.massParams, img.iCountG, typeTableMass, iDevType, [](TRecordFields &f, const auto &r) {
-            f.fConst = r.fConst;
-            f.fSetpointMB = r.fSetpointMB;
-            f.iControlType = r.iControlType;
-        });
-    p.params[typeTableEnergy] =
-        detail::rows(img.energyParams, img.iCountQ, typeTableEnergy, iDevType, [](TRecordFields &, const auto &) {});
+    p.params[typeTableVol] = detail::rows(img.volParams, img.iCountV, typeTableVol, iDevType,
+                                          [](TRecordFields &f, const auto &r) { detail::flowFields(f, r); });
+    p.params[typeTableTemp] = detail::rows(img.tempParams, img.iCountT, typeTableTemp, iDevType,
+                                           [](TRecordFields &f, const auto &r) {
+                                               f.fConst = r.fConst;
+                                               f.fStartMarkES = r.fStartMarkES;
+                                               f.fEndMarkES = r.fEndMarkES;
+                                               f.iCoherence = r.iCoherence;
+                                           });
+    p.params[typeTablePress] = detail::rows(img.pressParams, img.iCountP, typeTablePress, iDevType,
+                                            [](TRecordFields &f, const auto &r) {
+                                                f.fConst = r.fConst;
+                                                f.fStartMarkES = r.fStartMarkES;
+                                                f.fEndMarkES = r.fEndMarkES;
+                                                f.fAtMinCurrent = r.fAtMinCurrent;
+                                                f.fAtMaxCurrent = r.fAtMaxCurrent;
+                                            });
+    p.params[typeTableMass] = detail::rows(img.massParams, img.iCountG, typeTableMass, iDevType,
+                                           [](TRecordFields &f, const auto &r) {
+                                               f.fConst = r.fConst;
+                                               f.fSetpointMB = r.fSetpointMB;
+                                               f.iControlType = r.iControlType;
+                                           });
+    p.params[typeTableEnergy] = detail::rows(img.energyParams, img.iCountQ, typeTableEnergy, iDevType,
+                                             [](TRecordFields &, const auto &) {});
     return p;
 }
 

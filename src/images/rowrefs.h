@@ -51,8 +51,8 @@ using TSlotAccess = std::function<quint8 *(QTypeTable table, int iRow)>;
 
 /// Who refers to a removed row.
 struct TUsers {
-    QList<TRow> rows;       ///< rows whose formula, watched volume or coherence names it
-    QList<int> subsystems;  ///< subsystems holding it (also through a tariff code), once each
+    QList<TRow> rows;      ///< rows whose formula, watched volume or coherence names it
+    QList<int> subsystems; ///< subsystems holding it (also through a tariff code), once each
     bool isEmpty() const { return rows.isEmpty() && subsystems.isEmpty(); }
 };
 

@@ -10,7 +10,8 @@ constexpr int kTypes[] = {typeDev741, typeDev742New, typeDev742Old, typeDev743};
 
 } // namespace
 
-QSelectDialog::QSelectDialog(QList<int> listTypes, QWidget *parent) : QDialog(parent), ui(new Ui::QSelectDialog)
+QSelectDialog::QSelectDialog(QList<int> listTypes, QWidget *parent)
+    : QDialog(parent), ui(new Ui::QSelectDialog)
 {
     ui->setupUi(this);
     setWindowTitle(tr("Deice type"));

@@ -97,7 +97,8 @@ void TestMainWindowOpen::doubleClickRow(MainWindow *w, int iRow)
 {
     auto *view = w->findChild<QTableView *>("tableView");
     view->selectRow(iRow);
-    QVERIFY(QMetaObject::invokeMethod(w, "on_tableView_doubleClicked", Q_ARG(QModelIndex, view->currentIndex())));
+    QVERIFY(
+        QMetaObject::invokeMethod(w, "on_tableView_doubleClicked", Q_ARG(QModelIndex, view->currentIndex())));
 }
 
 void TestMainWindowOpen::historyRow_data()

@@ -70,7 +70,8 @@ template <typename Cfg> void distinctive(Cfg &cfg, int model)
     img.iUnitsP = unitsMPa;
     img.iUnitsQ = unitsGJ;
     img.iNumScheme = 0;
-    const quint8 stream[] = {0x10, 0x11, 0x12, 0x13, 0x30, 0x31, 0x32, 0x40, 0x41, 0x20, 0x21, 0x50, 0x51, 0xB0, 0xFF};
+    const quint8 stream[] = {0x10, 0x11, 0x12, 0x13, 0x30, 0x31, 0x32, 0x40,
+                             0x41, 0x20, 0x21, 0x50, 0x51, 0xB0, 0xFF};
     memset(img.systDescription, 0xFF, sizeof(img.systDescription));
     memcpy(img.systDescription, stream, sizeof(stream));
     memset(img.systNames, 0, sizeof(img.systNames));
@@ -321,22 +322,23 @@ void TestEditorStore::roundTrip()
     QVERIFY(e->findChild<QLineEdit *>("leComment")->text() == "Boiler 'North'");
 
     // What loading shows.
-    const QString sTitle =
-        model == typeDev741 ? "Velor741 №12345678 configuration" : "Velor742 (New Rules) №12345678 configuration";
+    const QString sTitle = model == typeDev741 ? "Velor741 №12345678 configuration"
+                                               : "Velor742 (New Rules) №12345678 configuration";
     QCOMPARE(e->windowTitle(), sTitle);
     QCOMPARE(table(e.get(), 0)->item(3, 2)->text(), QString("f1+f2-f3"));
     QCOMPARE(table(e.get(), 1)->item(2, 2)->text(), QString("(t1+t2)/2"));
     QCOMPARE(table(e.get(), 3)->item(0, 2)->text(), QString("F(f1,t1,p1)"));
     QCOMPARE(table(e.get(), 4)->item(0, 2)->text(), QString("F(g1,t1,t3,p1,p0)"));
     QCOMPARE(combo(e.get(), "cbPowCtrl0")->currentIndex(), 1);
-    QCOMPARE(combo(e.get(), "cbSourceFlow4")->currentIndex(), 4); // Vmax watches f4
+    QCOMPARE(combo(e.get(), "cbSourceFlow4")->currentIndex(), 4);          // Vmax watches f4
     QCOMPARE(combo(e.get(), "cbTypeOfSourceEnergy2")->currentIndex(), -1); // code 7 has no entry
     QCOMPARE(combo(e.get(), "cbEmergencyTemp0")->itemText(2), QString("Replace\n12.5"));
     QCOMPARE(e->findChild<QTableWidget *>("tableFlowmeters")->item(0, 7)->text(), QString("15.3.2019"));
     QCOMPARE(e->findChild<QLabel *>("labRendition")->text(),
              QString("%1<b>V</b>4<b>T</b>4<b>P</b>").arg(model == typeDev741 ? 5 : 6));
     QCOMPARE(table(e.get(), 2)->horizontalHeaderItem(4)->text(), QString("Min,\nMPa"));
-    QCOMPARE(QByteArray(reinterpret_cast<const char *>(imageBytes(model).pData), imageBytes(model).iSize), loaded);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(imageBytes(model).pData), imageBytes(model).iSize),
+             loaded);
 
     QScriptedUi ui;
     ui.answerMessage(QMessageBox::Yes); // the nominal consumptions are not in a catalogue
@@ -373,7 +375,8 @@ void TestEditorStore::storesNewAndExisting()
     QCOMPARE(int(e->on_actionAccept_triggered()), 0);
     QCOMPARE(rowCount("devices"), 1);
     QCOMPARE(rowCount("coef"), 1);
-    QSqlQuery q("SELECT d.id, d.number, d.devType, d.comment, c.config FROM devices d JOIN coef c ON c.id = d.id");
+    QSqlQuery q(
+        "SELECT d.id, d.number, d.devType, d.comment, c.config FROM devices d JOIN coef c ON c.id = d.id");
     QVERIFY(q.next());
     const int id = q.value(0).toInt();
     QCOMPARE(q.value(1).toString(), QString("1234----"));
@@ -428,8 +431,8 @@ void TestEditorStore::checksBeforeStoring()
     e->findChild<QPushButton *>("pbAddCons")->click();
     ui.answerMessage(QMessageBox::No);
     QCOMPARE(int(e->on_actionAccept_triggered()), -1);
-    QCOMPARE(ui.asked.last().sText,
-             QString("One or more input device not configured for selected physical input.\nContinue save configuration?"));
+    QCOMPARE(ui.asked.last().sText, QString("One or more input device not configured for selected physical "
+                                            "input.\nContinue save configuration?"));
     QCOMPARE(rowCount("devices"), 0);
     QVERIFY(!e->isFinished());
 
@@ -446,8 +449,9 @@ void TestEditorStore::checksBeforeStoring()
     ui.asked.clear();
     QCOMPARE(int(e->on_actionAccept_triggered()), -1);
     QCOMPARE(ui.asked.size(), 1);
-    QCOMPARE(ui.asked[0].sText, QString("Parameter t2 is calculated in formula \"Summ/Dif\" or \"Avg\" or if he is "
-                                        "addendum should had been consist in any subsystem\nSave proccess is broken"));
+    QCOMPARE(ui.asked[0].sText,
+             QString("Parameter t2 is calculated in formula \"Summ/Dif\" or \"Avg\" or if he is "
+                     "addendum should had been consist in any subsystem\nSave proccess is broken"));
     QCOMPARE(rowCount("devices"), 0);
 }
 
@@ -510,7 +514,9 @@ void TestEditorStore::keys()
     QTest::keyClick(e.get(), Qt::Key_C, Qt::AltModifier);
     QCOMPARE(ui.asked.last().sTitle, QString("Select a color"));
     QCOMPARE(g_systColor, QColor(1, 2, 3));
-    QCOMPARE(QSettings(m_dir.filePath("cfg/ui.ini"), QSettings::IniFormat).value("main/systColor_blue").toInt(), 3);
+    QCOMPARE(
+        QSettings(m_dir.filePath("cfg/ui.ini"), QSettings::IniFormat).value("main/systColor_blue").toInt(),
+        3);
     ui.answerCancel();
     QTest::keyClick(e.get(), Qt::Key_C, Qt::AltModifier);
     QCOMPARE(g_systColor, QColor(1, 2, 3));
@@ -653,8 +659,9 @@ void TestEditorStore::removalKeepsReferences()
     e->findChild<QPushButton *>("pbRemoveCons")->click();
     QCOMPARE(cons->rowCount(), 6);
     QCOMPARE(ui.asked.last().sTitle, QString("Warning"));
-    QVERIFY2(ui.asked.last().sText.startsWith("Parameter f3 is being contained in folowing systems:\nHeating"),
-             qPrintable(ui.asked.last().sText));
+    QVERIFY2(
+        ui.asked.last().sText.startsWith("Parameter f3 is being contained in folowing systems:\nHeating"),
+        qPrintable(ui.asked.last().sText));
     QVERIFY(ui.asked.last().sText.endsWith("Remove parameter from all systems first\n\n"
                                            "Parameter f3 is used by the parameters:\nf4\nt1\n"
                                            "Change their formulas or sources first"));
@@ -680,7 +687,7 @@ void TestEditorStore::removalKeepsReferences()
     QVERIFY(ui.asked.last().sText.contains("is being contained in folowing systems:\nHeating"));
     QVERIFY(ui.asked.last().sText.contains("is used by the parameters:\nf4\ng1\n"));
     // t2 goes once the average no longer names it: the heat formula's t3 becomes t2.
-    combo(e.get(), "cbTypeOfSourceTemp2")->setCurrentIndex(1); // the average becomes a constant
+    combo(e.get(), "cbTypeOfSourceTemp2")->setCurrentIndex(1);           // the average becomes a constant
     withRecord(model, [](auto &cfg) { cfg.systDescription[5] = 0xD1; }); // t2 out of the subsystem
     ui.asked.clear();
     table(e.get(), 1)->setCurrentCell(1, 0);
@@ -688,7 +695,8 @@ void TestEditorStore::removalKeepsReferences()
     QCOMPARE(ui.asked.size(), 0);
     QCOMPARE(table(e.get(), 4)->item(0, 2)->text(), QString("F(g1,t1,t2,p1,p0)"));
     withRecord(model, [](auto &cfg) {
-        QCOMPARE(QByteArray((const char *)cfg.energyParams[0].sources, 6).toHex(), QByteArray("00000100ff00"));
+        QCOMPARE(QByteArray((const char *)cfg.energyParams[0].sources, 6).toHex(),
+                 QByteArray("00000100ff00"));
         QCOMPARE(int(cfg.systDescription[6]), 0x31); // t3 of the stream is t2 now
     });
 }

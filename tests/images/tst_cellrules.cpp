@@ -38,15 +38,15 @@ void TestCellRules::checks_data()
     QTest::newRow("DU with a leading zero") << f << 2 << "0123" << -1 << 0 << "0123";
     QTest::newRow("serial of eleven digits") << f << 1 << "12345678901" << -1 << 0 << "999999999";
     QTest::newRow("serial beyond 32 bits") << f << 1 << "4294967296" << -1 << 0 << "0";
-    QTest::newRow("serial read from a zero-padded field") << f << 1 << QString("4567") + QString(6, QChar(0))
-                                                          << -1 << 0 << "4567";
+    QTest::newRow("serial read from a zero-padded field")
+        << f << 1 << QString("4567") + QString(6, QChar(0)) << -1 << 0 << "4567";
     QTest::newRow("pulse out 7") << f << 9 << "7" << -1 << 0 << "4";
     QTest::newRow("pulse out 0") << f << 9 << "0" << -1 << 0 << "1";
     QTest::newRow("pulse out 12") << f << 9 << "12" << -1 << 0 << "1";
     QTest::newRow("pulse out x") << f << 9 << "x" << -1 << 0 << "1";
     QTest::newRow("empty serial stays empty") << f << 1 << "" << -1 << 0 << "";
-    QTest::newRow("zero-filled serial is empty") << typeTablePressuremeters << 1 << QString(10, QChar(0)) << -1 << 0
-                                                 << "";
+    QTest::newRow("zero-filled serial is empty")
+        << typeTablePressuremeters << 1 << QString(10, QChar(0)) << -1 << 0 << "";
     QTest::newRow("flowmeter name of 16") << f << 0 << "ABCDEFGHIJKLMNOP" << -1 << 0 << "ABCDEFGHIJKLMNO";
     QTest::newRow("thermometer class") << t << 5 << "AB" << -1 << 0 << "A";
     QTest::newRow("thermometer Ldip") << t << 6 << "1000000000" << -1 << 0 << "999999999";

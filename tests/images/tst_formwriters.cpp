@@ -53,7 +53,8 @@ template <typename Rec> QByteArray bytesOf(const Rec &rec)
 
 template <typename Rec> bool isZero(const Rec &rec)
 {
-    return QByteArray(reinterpret_cast<const char *>(&rec), int(sizeof(rec))) == QByteArray(int(sizeof(rec)), '\0');
+    return QByteArray(reinterpret_cast<const char *>(&rec), int(sizeof(rec))) ==
+           QByteArray(int(sizeof(rec)), '\0');
 }
 
 } // namespace
@@ -85,53 +86,61 @@ void TestFormWriters::paramRecords_data()
     // Volumes (36 bytes): iType, marks, pulse weight, averaging, fConst, emergency, name, sources, reserve.
     QTest::newRow("volume pulse in, power control on input 2")
         << typeTableVol << row({"V1", "", "", "", "1", "2"}, 0, 2)
-        << "05 00 00 80 3f 00 00 00 40 00 00 28 41 01 00 00 00 00 00 56 31 20 20 00 00 00 00 00 00 01 00 00 00 00 00 00";
+        << "05 00 00 80 3f 00 00 00 40 00 00 28 41 01 00 00 00 00 00 56 31 20 20 00 00 00 00 00 00 01 00 00 "
+           "00 00 00 00";
     QTest::newRow("volume pulse in without a chosen input")
         << typeTableVol << row({"V"}, 0, 0)
-        << "00 00 00 00 00 00 00 00 00 00 00 00 00 01 00 00 00 00 00 56 20 20 20 00 00 00 00 00 00 00 00 00 00 00 00 00";
+        << "00 00 00 00 00 00 00 00 00 00 00 00 00 01 00 00 00 00 00 56 20 20 20 00 00 00 00 00 00 00 00 00 "
+           "00 00 00 00";
     QTest::newRow("volume pulse in on an input without a flowmeter row")
         << typeTableVol << row({"V"}, 0, 6)
-        << "00 00 00 00 00 00 00 00 00 00 00 00 00 01 00 00 00 00 00 56 20 20 20 00 00 00 00 00 00 00 00 00 00 00 00 00";
+        << "00 00 00 00 00 00 00 00 00 00 00 00 00 01 00 00 00 00 00 56 20 20 20 00 00 00 00 00 00 00 00 00 "
+           "00 00 00 00";
     QTest::newRow("volume Vmin watching f9") << typeTableVol << row({"Vmin"}, 5, 9)
-        << "06 00 00 00 00 00 00 00 00 00 00 00 00 01 00 00 00 00 00 56 6d 69 6e 00 00 00 00 00 00 09 00 00 00 00 00 00";
-    QTest::newRow("volume const, name cut at 10")
-        << typeTableVol << row({"Consumption1", "", "2.5"}, 2)
-        << "02 00 00 00 00 00 00 00 00 00 00 00 00 01 00 00 20 40 00 43 6f 6e 73 75 6d 70 74 69 6f 00 00 00 00 00 00 00";
+                                             << "06 00 00 00 00 00 00 00 00 00 00 00 00 01 00 00 00 00 00 56 "
+                                                "6d 69 6e 00 00 00 00 00 00 09 00 00 00 00 00 00";
+    QTest::newRow("volume const, name cut at 10") << typeTableVol << row({"Consumption1", "", "2.5"}, 2)
+                                                  << "02 00 00 00 00 00 00 00 00 00 00 00 00 01 00 00 20 40 "
+                                                     "00 43 6f 6e 73 75 6d 70 74 69 6f 00 00 00 00 00 00 00";
     QTest::newRow("volume No water on input 1, averaging 10 min")
-        << typeTableVol << [] { TParamRow r = row({"W"}, 7, 1); r.iAveraging = avg10min; return r; }()
-        << "08 00 00 00 00 00 00 00 00 00 00 00 00 03 00 00 00 00 00 57 20 20 20 00 00 00 00 00 00 00 00 00 00 00 00 00";
+        << typeTableVol <<
+        [] {
+            TParamRow r = row({"W"}, 7, 1);
+            r.iAveraging = avg10min;
+            return r;
+        }()
+        << "08 00 00 00 00 00 00 00 00 00 00 00 00 03 00 00 00 00 00 57 20 20 20 00 00 00 00 00 00 00 00 00 "
+           "00 00 00 00";
     // Temperatures (32 bytes): iType, marks, fConst, emergency, coherence, name, sources, reserve.
-    QTest::newRow("temperature on input 2 with a Pt500 thermometer, Replace 12.5")
-        << typeTableTemp
-        << [] {
-               TParamRow r = row({"T", "", "", "", "0", "150"}, 0, 2, emergReplace, "Replace\n12.5");
-               r.iCoherenceType = coherAvgByVol;
-               r.iCoherenceChannel = 4;
-               return r;
-           }()
-        << "06 00 00 00 00 00 00 16 43 00 00 48 41 02 14 54 20 20 20 00 00 00 00 00 00 01 00 00 00 00 00 00";
-    QTest::newRow("temperature on no input") << typeTableTemp << row({"T"}, 0, 0)
+    QTest::newRow("temperature on input 2 with a Pt500 thermometer, Replace 12.5") << typeTableTemp << [] {
+        TParamRow r = row({"T", "", "", "", "0", "150"}, 0, 2, emergReplace, "Replace\n12.5");
+        r.iCoherenceType = coherAvgByVol;
+        r.iCoherenceChannel = 4;
+        return r;
+    }() << "06 00 00 00 00 00 00 16 43 00 00 48 41 02 14 54 20 20 20 00 00 00 00 00 00 01 00 00 00 00 00 00";
+    QTest::newRow("temperature on no input")
+        << typeTableTemp << row({"T"}, 0, 0)
         << "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 54 20 20 20 00 00 00 00 00 00 ff 00 00 00 00 00 00";
-    QTest::newRow("temperature Tcs") << typeTableTemp << row({"Tcs"}, 4)
+    QTest::newRow("temperature Tcs")
+        << typeTableTemp << row({"Tcs"}, 4)
         << "09 00 00 00 00 00 00 00 00 00 00 00 00 00 00 54 63 73 20 00 00 00 00 00 00 00 00 00 00 00 00 00";
     // Pressures (40 bytes): iType, marks, currents, fConst, emergency, reserve, name, sources, reserve.
     QTest::newRow("pressure on input 1 with a 0-5 meter")
         << typeTablePress << row({"P", "", "", "", "", "", "0", "16"}, 0, 1)
-        << "02 00 00 00 00 00 00 00 00 00 00 00 00 00 00 80 41 00 00 00 00 00 00 50 20 20 20 00 00 00 00 00 00 00 00 00 00 00 00 00";
+        << "02 00 00 00 00 00 00 00 00 00 00 00 00 00 00 80 41 00 00 00 00 00 00 50 20 20 20 00 00 00 00 00 "
+           "00 00 00 00 00 00 00 00";
     QTest::newRow("pressure Pcs 1.2") << typeTablePress << row({"Pcs", "", "1.2"}, 4)
-        << "06 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 9a 99 99 3f 00 00 50 63 73 20 00 00 00 00 00 00 00 00 00 00 00 00 00";
+                                      << "06 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 9a 99 99 3f 00 "
+                                         "00 50 63 73 20 00 00 00 00 00 00 00 00 00 00 00 00 00";
     // Masses (28 bytes): iType, setpoint, control, fConst, emergency, name, sources, reserve.
-    QTest::newRow("mass from F(f2,t1,p3), control on Control")
-        << typeTableMass
-        << [] {
-               TParamRow r = row({"G", "", "F(f2,t1,p3)", "", "4"}, 0, kNoCombo, emergControl);
-               r.iMassControl = massCtrlAbsGreater;
-               return r;
-           }()
-        << "00 00 00 80 40 01 00 00 00 00 01 47 20 20 20 00 00 00 00 00 00 01 00 02 00 00 00 00";
+    QTest::newRow("mass from F(f2,t1,p3), control on Control") << typeTableMass << [] {
+        TParamRow r = row({"G", "", "F(f2,t1,p3)", "", "4"}, 0, kNoCombo, emergControl);
+        r.iMassControl = massCtrlAbsGreater;
+        return r;
+    }() << "00 00 00 80 40 01 00 00 00 00 01 47 20 20 20 00 00 00 00 00 00 01 00 02 00 00 00 00";
     // Energies (18 bytes): iType, emergency, name, sources.
     QTest::newRow("heat F(g1,t256,t2,p1,p2)") << typeTableEnergy << row({"Q", "", "F(g1,t256,t2,p1,p2)"}, 0)
-        << "00 00 51 20 20 20 00 00 00 00 00 00 00 ff 01 00 01 00";
+                                              << "00 00 51 20 20 20 00 00 00 00 00 00 00 ff 01 00 01 00";
     QTest::newRow("Qmax whose formula was never entered")
         << typeTableEnergy << row({"Qmax", "", "Input the formula"}, 3)
         << "03 00 51 6d 61 78 00 00 00 00 00 00 ff ff ff ff ff 00";
@@ -162,10 +171,12 @@ void TestFormWriters::operandSlots_data()
     QTest::newRow("sum +f1+f12-f3") << typeTableVol << 3 << "+f1+f12-f3" << QByteArray("010c00030000");
     QTest::newRow("difference only") << typeTableVol << 3 << "-f2-f3" << QByteArray("000000020300");
     QTest::newRow("average") << typeTableTemp << 3 << "(t1+t2)/2" << QByteArray("010200000000");
-    QTest::newRow("too many added operands") << typeTablePress << 2 << "p1+p2+p3+p4-p5"
-                                             << QByteArray("010203050000");
-    QTest::newRow("placeholder of a sum") << typeTableMass << 2 << "Input the formula" << QByteArray("000000000000");
-    QTest::newRow("mass formula with none") << typeTableMass << 0 << "F(f0,t2,p1)" << QByteArray("ff0100000000");
+    QTest::newRow("too many added operands")
+        << typeTablePress << 2 << "p1+p2+p3+p4-p5" << QByteArray("010203050000");
+    QTest::newRow("placeholder of a sum")
+        << typeTableMass << 2 << "Input the formula" << QByteArray("000000000000");
+    QTest::newRow("mass formula with none")
+        << typeTableMass << 0 << "F(f0,t2,p1)" << QByteArray("ff0100000000");
     QTest::newRow("energy sum") << typeTableEnergy << 1 << "q1-q2" << QByteArray("010000020000");
 }
 
@@ -179,7 +190,8 @@ void TestFormWriters::operandSlots()
     TFormState f;
     f.params[size_t(table)] << row({"x", "", text}, type);
     formwriters::writeForm(img, f, false);
-    QCOMPARE(QByteArray(reinterpret_cast<const char *>(formula::recordSources(img, table, 0)), 6).toHex(), operands);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(formula::recordSources(img, table, 0)), 6).toHex(),
+             operands);
 }
 
 void TestFormWriters::useWordsAndCounts()
@@ -256,12 +268,14 @@ void TestFormWriters::passports()
                            QDate(2019, 3, 15));
     f.termometers << device({"KTPTR", "", "", "-50", "150", "AB", "300"}, nscPt100, QDate(2020, 1, 2))
                   << device({"T2", "", "", "0", "0", "", "12.9"}, nsc100P, QDate(2020, 1, 2));
-    f.pressuremeters << device({"PD", "9"}, range0_5, QDate(2021, 12, 31)) << device({"PD"}, form::kNoEntry, QDate(2021, 1, 1));
+    f.pressuremeters << device({"PD", "9"}, range0_5, QDate(2021, 12, 31))
+                     << device({"PD"}, form::kNoEntry, QDate(2021, 1, 1));
     formwriters::writeForm(img, f, true);
     // Flowmeter (41 bytes): name 14, number 10, DU, pulse weight, min, max, day, month, year, pulse out.
-    QCOMPARE(bytesOf(img.flowmeters[0]),
-             QByteArray("41 42 43 44 45 46 47 48 49 4a 4b 4c 4d 4e 31 32 33 00 00 00 00 00 00 00 2c 00 00 20 41 "
-                        "00 00 00 3f 00 00 40 41 0f 03 13 03"));
+    QCOMPARE(
+        bytesOf(img.flowmeters[0]),
+        QByteArray("41 42 43 44 45 46 47 48 49 4a 4b 4c 4d 4e 31 32 33 00 00 00 00 00 00 00 2c 00 00 20 41 "
+                   "00 00 00 3f 00 00 40 41 0f 03 13 03"));
     QCOMPARE(img.termometers[0].iNSC, quint8(nscPt100));
     QCOMPARE(img.termometers[0].sClass, 'A');
     QCOMPARE(img.termometers[0].iLdip, quint8(44)); // 300 mod 256

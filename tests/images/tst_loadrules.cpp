@@ -37,7 +37,9 @@ TRecordFields fields(int iType, std::initializer_list<int> sources = {}, int iEm
 QString describe(const TRowLoad &r)
 {
     const char *outcome[] = {"=", "keep", "none"};
-    QString s = QString("type %1%2").arg(outcome[r.type.outcome]).arg(r.type.outcome ? QString() : QString::number(r.type.iIndex));
+    QString s = QString("type %1%2")
+                    .arg(outcome[r.type.outcome])
+                    .arg(r.type.outcome ? QString() : QString::number(r.type.iIndex));
     if (r.iSource != form::kNoCombo)
         s += QString(" source %1").arg(r.iSource);
     if (r.bSourceText)
@@ -75,16 +77,20 @@ void TestLoadRules::rows_data()
         << n << typeTableVol << fields(5, {2}) << "type =0 source 3 powctrl 2 emergency 0";
     QTest::newRow("volume const on Control shows no marks")
         << n << typeTableVol << fields(2, {}, 1) << "type =2 text 2.5 emergency 1";
-    QTest::newRow("volume sum with marks") << o << typeTableVol << fields(3, {2, 5, 0, 1}, 1)
-                                           << "type =3 text f2+f5-f1 emergency 1 c4=1 c5=50";
-    QTest::newRow("volume difference only") << o << typeTableVol << fields(3, {0, 0, 0, 4}) << "type =3 text -f4 emergency 0";
+    QTest::newRow("volume sum with marks")
+        << o << typeTableVol << fields(3, {2, 5, 0, 1}, 1) << "type =3 text f2+f5-f1 emergency 1 c4=1 c5=50";
+    QTest::newRow("volume difference only")
+        << o << typeTableVol << fields(3, {0, 0, 0, 4}) << "type =3 text -f4 emergency 0";
     QTest::newRow("volume No water keeps its stored marks")
         << n << typeTableVol << fields(8, {0}, 3) << "type =7 source 1 emergency 3 c4=1 c5=50";
-    QTest::newRow("volume Vmax watching f2") << n << typeTableVol << fields(7, {2}) << "type =6 source 2 emergency 0";
-    QTest::newRow("volume code without an entry") << o << typeTableVol << fields(12, {}, 1)
-                                                  << "type keep emergency 1 c4=1 c5=50";
-    QTest::newRow("temperature average") << o << typeTableTemp << fields(11, {3, 4}) << "type =3 text (t3+t4)/2 emergency 0";
-    QTest::newRow("temperature input not chosen") << n << typeTableTemp << fields(5, {0xFF}) << "type =0 source 0 emergency 0";
+    QTest::newRow("volume Vmax watching f2")
+        << n << typeTableVol << fields(7, {2}) << "type =6 source 2 emergency 0";
+    QTest::newRow("volume code without an entry")
+        << o << typeTableVol << fields(12, {}, 1) << "type keep emergency 1 c4=1 c5=50";
+    QTest::newRow("temperature average")
+        << o << typeTableTemp << fields(11, {3, 4}) << "type =3 text (t3+t4)/2 emergency 0";
+    QTest::newRow("temperature input not chosen")
+        << n << typeTableTemp << fields(5, {0xFF}) << "type =0 source 0 emergency 0";
     QTest::newRow("pressure Pcs") << n << typeTablePress << fields(6) << "type =4 text 2.5 emergency 0";
     QTest::newRow("pressure input shows its currents")
         << n << typeTablePress << fields(1, {0}, 2) << "type =0 source 1 emergency 2 c4=1 c5=50 c6=0 c7=16";
@@ -92,11 +98,14 @@ void TestLoadRules::rows_data()
         << o << typeTableMass << fields(0, {0, 1, 0xFF}, 2) << "type =0 text F(f1,t2,p0) emergency 0 c4=4";
     QTest::newRow("mass const on Replace loads Not processed")
         << n << typeTableMass << fields(1, {}, 2) << "type =1 text 2.5 emergency 0 c4=4";
-    QTest::newRow("mass code without an entry") << o << typeTableMass << fields(4, {}, 2) << "type none emergency unset c4=4";
-    QTest::newRow("Qmin") << o << typeTableEnergy << fields(2, {0, 0, 1, 2, 3}) << "type =2 text F(g1,t1,t2,p3,p4) emergency 0";
+    QTest::newRow("mass code without an entry")
+        << o << typeTableMass << fields(4, {}, 2) << "type none emergency unset c4=4";
+    QTest::newRow("Qmin") << o << typeTableEnergy << fields(2, {0, 0, 1, 2, 3})
+                          << "type =2 text F(g1,t1,t2,p3,p4) emergency 0";
     QTest::newRow("heat with none") << n << typeTableEnergy << fields(0, {0xFF, 0, 1, 0xFF, 0xFF})
                                     << "type =0 text F(g0,t1,t2,p0,p0) emergency 0";
-    QTest::newRow("energy code without an entry") << n << typeTableEnergy << fields(7, {}, 1) << "type none emergency 1";
+    QTest::newRow("energy code without an entry")
+        << n << typeTableEnergy << fields(7, {}, 1) << "type none emergency 1";
 }
 
 void TestLoadRules::rows()
@@ -167,9 +176,8 @@ void TestLoadRules::commonAndPassports()
     QVERIFY(p.common.bTimeSeasonsEnabled);
     QCOMPARE(p.common.subsystems, (QStringList{"Heat ab", QString("Water") + QString(5, QChar(0))}));
     QCOMPARE(p.flowmeters.size(), 5);
-    QCOMPARE(p.flowmeters[0].cells,
-             (QStringList{"SKS-3", QString("4567") + QString(6, QChar(0)), "50", "25", "0", "100.1", "0",
-                          "5.3.2016", "", "0"}));
+    QCOMPARE(p.flowmeters[0].cells, (QStringList{"SKS-3", QString("4567") + QString(6, QChar(0)), "50", "25",
+                                                 "0", "100.1", "0", "5.3.2016", "", "0"}));
     QCOMPARE(p.flowmeters[0].date, QDate(2016, 3, 5));
     QCOMPARE(p.flowmeters[1].cells[7], QString("0.0.2000")); // a zero date: shown, editor left alone
     QVERIFY(!p.flowmeters[1].date.isValid());

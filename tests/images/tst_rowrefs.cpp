@@ -59,19 +59,19 @@ void TestRowRefs::slotRenumbering_data()
                                         << typeTableVol << 1 << true << QByteArray("020000000000");
     QTest::newRow("another table's row") << int(formula::modeSum) << typeTableTemp << slotsOf({3})
                                          << typeTableVol << 1 << false << QByteArray("030000000000");
-    QTest::newRow("average") << int(formula::modeAvg) << typeTableTemp << slotsOf({4, 6})
-                             << typeTableTemp << 2 << false << QByteArray("030500000000");
+    QTest::newRow("average") << int(formula::modeAvg) << typeTableTemp << slotsOf({4, 6}) << typeTableTemp
+                             << 2 << false << QByteArray("030500000000");
     // Argument formulas name each argument's table 0-based; 0xFF is none.
-    QTest::newRow("mass F(f3,t1,p0) without f2") << int(formula::modeMass) << typeTableMass
-                                                 << slotsOf({2, 0, 0xFF}) << typeTableVol << 1 << false
-                                                 << QByteArray("0100ff000000");
+    QTest::newRow("mass F(f3,t1,p0) without f2")
+        << int(formula::modeMass) << typeTableMass << slotsOf({2, 0, 0xFF}) << typeTableVol << 1 << false
+        << QByteArray("0100ff000000");
     QTest::newRow("heat naming t3") << int(formula::modeHeat) << typeTableEnergy << slotsOf({0, 1, 2, 0, 0})
                                     << typeTableTemp << 2 << true << QByteArray("000102000000");
     QTest::newRow("heat without t1") << int(formula::modeHeat) << typeTableEnergy << slotsOf({0, 1, 2, 0, 0})
                                      << typeTableTemp << 0 << false << QByteArray("000001000000");
-    QTest::newRow("heat without p1 keeps none") << int(formula::modeHeat) << typeTableEnergy
-                                                << slotsOf({0, 1, 2, 0xFF, 1}) << typeTablePress << 0 << false
-                                                << QByteArray("000102ff0000");
+    QTest::newRow("heat without p1 keeps none")
+        << int(formula::modeHeat) << typeTableEnergy << slotsOf({0, 1, 2, 0xFF, 1}) << typeTablePress << 0
+        << false << QByteArray("000102ff0000");
 }
 
 void TestRowRefs::slotRenumbering()

@@ -20,8 +20,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTextCodec>
+#include <QTimer>
 #include <cstring>
 #include <memory>
 
@@ -51,8 +51,8 @@ template <typename Cfg> void sample(Cfg &cfg, int model)
     img.iReportDay = 25;
     img.iUnitsP = unitsKgfSm2;
     img.iUnitsQ = unitsGCal;
-    const quint8 stream[] = {0x10, 0x11, 0x30, 0x31, 0x40, 0x41, 0x20, 0x21, 0x50, 0xB0,
-                             0x12, 0x32, 0x22, 0x51, 0xB0, 0x63, 0xB0, 0xFF};
+    const quint8 stream[] = {0x10, 0x11, 0x30, 0x31, 0x40, 0x41, 0x20, 0x21, 0x50,
+                             0xB0, 0x12, 0x32, 0x22, 0x51, 0xB0, 0x63, 0xB0, 0xFF};
     memset(img.systDescription, 0xFF, sizeof(img.systDescription));
     memcpy(img.systDescription, stream, sizeof(stream));
     put(img.systNames[0], kSystNameLen, QString::fromUtf8("Отопление"));
