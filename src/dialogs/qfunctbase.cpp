@@ -22,21 +22,16 @@ QList<const char *> captionsOf(int iMode)
 {
     switch (iMode) {
     case modeHeat:
-        return {QT_TRANSLATE_NOOP("QFunctBase", "Mass"),
-                QT_TRANSLATE_NOOP("QFunctBase", "Temperature\nof feeding pipe"),
-                QT_TRANSLATE_NOOP("QFunctBase", "Temperature\nof return pipe"),
-                QT_TRANSLATE_NOOP("QFunctBase", "Pressure\nof feeding pipe"),
+        return {QT_TRANSLATE_NOOP("QFunctBase", "Mass"), QT_TRANSLATE_NOOP("QFunctBase", "Temperature\nof feeding pipe"),
+                QT_TRANSLATE_NOOP("QFunctBase", "Temperature\nof return pipe"), QT_TRANSLATE_NOOP("QFunctBase", "Pressure\nof feeding pipe"),
                 QT_TRANSLATE_NOOP("QFunctBase", "Pressure\nof return pipe")};
     case modeMass:
     case modeVTP:
-        return {QT_TRANSLATE_NOOP("QFunctBase", "Volumes"), QT_TRANSLATE_NOOP("QFunctBase", "Temperatures"),
-                QT_TRANSLATE_NOOP("QFunctBase", "Pressures")};
+        return {QT_TRANSLATE_NOOP("QFunctBase", "Volumes"), QT_TRANSLATE_NOOP("QFunctBase", "Temperatures"), QT_TRANSLATE_NOOP("QFunctBase", "Pressures")};
     case modeDpPT:
-        return {QT_TRANSLATE_NOOP("QFunctBase", "Pressure\ndrop"),
-                QT_TRANSLATE_NOOP("QFunctBase", "Pressure"), QT_TRANSLATE_NOOP("QFunctBase", "Temperature")};
+        return {QT_TRANSLATE_NOOP("QFunctBase", "Pressure\ndrop"), QT_TRANSLATE_NOOP("QFunctBase", "Pressure"), QT_TRANSLATE_NOOP("QFunctBase", "Temperature")};
     case modeRange:
-        return {QT_TRANSLATE_NOOP("QFunctBase", "Range1"), QT_TRANSLATE_NOOP("QFunctBase", "Range2"),
-                QT_TRANSLATE_NOOP("QFunctBase", "Range3")};
+        return {QT_TRANSLATE_NOOP("QFunctBase", "Range1"), QT_TRANSLATE_NOOP("QFunctBase", "Range2"), QT_TRANSLATE_NOOP("QFunctBase", "Range3")};
     default:
         return {};
     }

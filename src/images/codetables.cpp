@@ -9,10 +9,7 @@ namespace {
 
 constexpr const char *kContext = "QCodeTables";
 
-QString text(const TComboItem &item)
-{
-    return itemText(item, kContext);
-}
+QString text(const TComboItem &item) { return itemText(item, kContext); }
 
 QStringList texts(const QList<TComboItem> &items)
 {
@@ -25,37 +22,22 @@ QStringList texts(const QList<TComboItem> &items)
 
 /// A translated entry; its text is marked with QT_TRANSLATE_NOOP("QCodeTables", …),
 /// the context it is looked up in.
-TComboItem item(const char *s, bool bSelectable = true)
-{
-    return {s, false, bSelectable};
-}
-TComboItem plain(const char *s, bool bSelectable = true)
-{
-    return {s, true, bSelectable};
-}
+TComboItem item(const char *s, bool bSelectable = true) { return {s, false, bSelectable}; }
+TComboItem plain(const char *s, bool bSelectable = true) { return {s, true, bSelectable}; }
 
-bool isOld(int devType)
-{
-    return devType == typeDev742Old;
-}
+bool isOld(int devType) { return devType == typeDev742Old; }
 
 } // namespace
 
 QString tablePrefix(QTypeTable table)
 {
     switch (table) {
-    case typeTableVol:
-        return QStringLiteral("f");
-    case typeTableTemp:
-        return QStringLiteral("t");
-    case typeTablePress:
-        return QStringLiteral("p");
-    case typeTableMass:
-        return QStringLiteral("g");
-    case typeTableEnergy:
-        return QStringLiteral("q");
-    default:
-        return QString();
+    case typeTableVol: return QStringLiteral("f");
+    case typeTableTemp: return QStringLiteral("t");
+    case typeTablePress: return QStringLiteral("p");
+    case typeTableMass: return QStringLiteral("g");
+    case typeTableEnergy: return QStringLiteral("q");
+    default: return QString();
     }
 }
 
@@ -67,84 +49,40 @@ QList<TComboItem> typeItems(QTypeTable table, int devType)
     switch (table) {
     case typeTableVol:
         if (is743(devType))
-            return {item(QT_TRANSLATE_NOOP("QCodeTables", "Pulse in")),
-                    item(QT_TRANSLATE_NOOP("QCodeTables", "Elect in")),
-                    item(QT_TRANSLATE_NOOP("QCodeTables", "Const")),
-                    item(QT_TRANSLATE_NOOP("QCodeTables", "Summ/Diff")),
-                    item(QT_TRANSLATE_NOOP("QCodeTables", "Avg")),
-                    item(QT_TRANSLATE_NOOP("QCodeTables", "Vmin")),
-                    item(QT_TRANSLATE_NOOP("QCodeTables", "Vmax")),
-                    item(QT_TRANSLATE_NOOP("QCodeTables", "Frequency")),
-                    item(QT_TRANSLATE_NOOP("QCodeTables", "Current in")),
-                    item(QT_TRANSLATE_NOOP("QCodeTables", "F_gas(dP,p,t)")),
-                    item(QT_TRANSLATE_NOOP("QCodeTables", "F_gas(v,t,p)")),
-                    item(QT_TRANSLATE_NOOP("QCodeTables", "Over Limit Cons._gas")),
+            return {item(QT_TRANSLATE_NOOP("QCodeTables", "Pulse in")), item(QT_TRANSLATE_NOOP("QCodeTables", "Elect in")), item(QT_TRANSLATE_NOOP("QCodeTables", "Const")), item(QT_TRANSLATE_NOOP("QCodeTables", "Summ/Diff")), item(QT_TRANSLATE_NOOP("QCodeTables", "Avg")),
+                    item(QT_TRANSLATE_NOOP("QCodeTables", "Vmin")), item(QT_TRANSLATE_NOOP("QCodeTables", "Vmax")), item(QT_TRANSLATE_NOOP("QCodeTables", "Frequency")), item(QT_TRANSLATE_NOOP("QCodeTables", "Current in")),
+                    item(QT_TRANSLATE_NOOP("QCodeTables", "F_gas(dP,p,t)")), item(QT_TRANSLATE_NOOP("QCodeTables", "F_gas(v,t,p)")), item(QT_TRANSLATE_NOOP("QCodeTables", "Over Limit Cons._gas")),
                     item(QT_TRANSLATE_NOOP("QCodeTables", "F_vapor(dP,p,t)"))};
         if (isOld(devType))
-            return {item(QT_TRANSLATE_NOOP("QCodeTables", "Pulse in")),
-                    item(QT_TRANSLATE_NOOP("QCodeTables", "Elect in")),
-                    item(QT_TRANSLATE_NOOP("QCodeTables", "Const")), item(summ),
-                    item(QT_TRANSLATE_NOOP("QCodeTables", "Avg"))};
-        return {item(QT_TRANSLATE_NOOP("QCodeTables", "Pulse in")),
-                item(QT_TRANSLATE_NOOP("QCodeTables", "Elect in")),
-                item(QT_TRANSLATE_NOOP("QCodeTables", "Const")),
-                item(QT_TRANSLATE_NOOP("QCodeTables", "Summ/Diff")),
-                item(QT_TRANSLATE_NOOP("QCodeTables", "Avg")),
-                item(QT_TRANSLATE_NOOP("QCodeTables", "Vmin")),
-                item(QT_TRANSLATE_NOOP("QCodeTables", "Vmax")),
-                devType == typeDev741 ? item(QT_TRANSLATE_NOOP("QCodeTables", "No water"))
-                                      : item(QT_TRANSLATE_NOOP("QCodeTables", "NoWater"))};
+            return {item(QT_TRANSLATE_NOOP("QCodeTables", "Pulse in")), item(QT_TRANSLATE_NOOP("QCodeTables", "Elect in")), item(QT_TRANSLATE_NOOP("QCodeTables", "Const")), item(summ), item(QT_TRANSLATE_NOOP("QCodeTables", "Avg"))};
+        return {item(QT_TRANSLATE_NOOP("QCodeTables", "Pulse in")), item(QT_TRANSLATE_NOOP("QCodeTables", "Elect in")), item(QT_TRANSLATE_NOOP("QCodeTables", "Const")), item(QT_TRANSLATE_NOOP("QCodeTables", "Summ/Diff")), item(QT_TRANSLATE_NOOP("QCodeTables", "Avg")),
+                item(QT_TRANSLATE_NOOP("QCodeTables", "Vmin")), item(QT_TRANSLATE_NOOP("QCodeTables", "Vmax")),
+                devType == typeDev741 ? item(QT_TRANSLATE_NOOP("QCodeTables", "No water")) : item(QT_TRANSLATE_NOOP("QCodeTables", "NoWater"))};
     case typeTableTemp:
         if (is743(devType))
-            return {item(QT_TRANSLATE_NOOP("QCodeTables", "Resist in")),
-                    item(QT_TRANSLATE_NOOP("QCodeTables", "Current in")),
-                    item(QT_TRANSLATE_NOOP("QCodeTables", "Const")),
-                    item(QT_TRANSLATE_NOOP("QCodeTables", "Summ/Diff")),
-                    item(QT_TRANSLATE_NOOP("QCodeTables", "Avg")),
+            return {item(QT_TRANSLATE_NOOP("QCodeTables", "Resist in")), item(QT_TRANSLATE_NOOP("QCodeTables", "Current in")), item(QT_TRANSLATE_NOOP("QCodeTables", "Const")), item(QT_TRANSLATE_NOOP("QCodeTables", "Summ/Diff")), item(QT_TRANSLATE_NOOP("QCodeTables", "Avg")),
                     item(QT_TRANSLATE_NOOP("QCodeTables", "Tcs"))};
-        return {item(QT_TRANSLATE_NOOP("QCodeTables", "Phis in")),
-                item(QT_TRANSLATE_NOOP("QCodeTables", "Const")), item(summ),
-                item(QT_TRANSLATE_NOOP("QCodeTables", "Avg")), item(QT_TRANSLATE_NOOP("QCodeTables", "Tcs"))};
+        return {item(QT_TRANSLATE_NOOP("QCodeTables", "Phis in")), item(QT_TRANSLATE_NOOP("QCodeTables", "Const")), item(summ), item(QT_TRANSLATE_NOOP("QCodeTables", "Avg")), item(QT_TRANSLATE_NOOP("QCodeTables", "Tcs"))};
     case typeTablePress:
         if (is743(devType))
-            return {item(QT_TRANSLATE_NOOP("QCodeTables", "Phis in")),
-                    item(QT_TRANSLATE_NOOP("QCodeTables", "Const")),
-                    item(QT_TRANSLATE_NOOP("QCodeTables", "Summ/Diff")),
-                    item(QT_TRANSLATE_NOOP("QCodeTables", "Avg")),
-                    item(QT_TRANSLATE_NOOP("QCodeTables", "Pcs")),
+            return {item(QT_TRANSLATE_NOOP("QCodeTables", "Phis in")), item(QT_TRANSLATE_NOOP("QCodeTables", "Const")), item(QT_TRANSLATE_NOOP("QCodeTables", "Summ/Diff")), item(QT_TRANSLATE_NOOP("QCodeTables", "Avg")), item(QT_TRANSLATE_NOOP("QCodeTables", "Pcs")),
                     item(QT_TRANSLATE_NOOP("QCodeTables", "Range\nextension"))};
-        return {item(QT_TRANSLATE_NOOP("QCodeTables", "Phis in")),
-                item(QT_TRANSLATE_NOOP("QCodeTables", "Const")), item(summ),
-                item(QT_TRANSLATE_NOOP("QCodeTables", "Avg")), item(QT_TRANSLATE_NOOP("QCodeTables", "Pcs"))};
+        return {item(QT_TRANSLATE_NOOP("QCodeTables", "Phis in")), item(QT_TRANSLATE_NOOP("QCodeTables", "Const")), item(summ), item(QT_TRANSLATE_NOOP("QCodeTables", "Avg")), item(QT_TRANSLATE_NOOP("QCodeTables", "Pcs"))};
     case typeTableMass:
         if (is743(devType))
-            return {item(QT_TRANSLATE_NOOP("QCodeTables", "Phis in")),
-                    item(QT_TRANSLATE_NOOP("QCodeTables", "Const")),
-                    item(QT_TRANSLATE_NOOP("QCodeTables", "Summ/Diff")),
-                    item(QT_TRANSLATE_NOOP("QCodeTables", "Avg")),
-                    item(QT_TRANSLATE_NOOP("QCodeTables", "F(dP,P,t) vapor")),
+            return {item(QT_TRANSLATE_NOOP("QCodeTables", "Phis in")), item(QT_TRANSLATE_NOOP("QCodeTables", "Const")), item(QT_TRANSLATE_NOOP("QCodeTables", "Summ/Diff")), item(QT_TRANSLATE_NOOP("QCodeTables", "Avg")), item(QT_TRANSLATE_NOOP("QCodeTables", "F(dP,P,t) vapor")),
                     item(QT_TRANSLATE_NOOP("QCodeTables", "F(v,t,p) vapor"))};
-        return {item(QT_TRANSLATE_NOOP("QCodeTables", "Phis in")),
-                item(QT_TRANSLATE_NOOP("QCodeTables", "Const")), item(summ),
-                item(QT_TRANSLATE_NOOP("QCodeTables", "Avg"))};
+        return {item(QT_TRANSLATE_NOOP("QCodeTables", "Phis in")), item(QT_TRANSLATE_NOOP("QCodeTables", "Const")), item(summ), item(QT_TRANSLATE_NOOP("QCodeTables", "Avg"))};
     case typeTableEnergy:
         if (isOld(devType))
-            return {item(QT_TRANSLATE_NOOP("QCodeTables", "Phis in")), item(summ),
-                    item(QT_TRANSLATE_NOOP("QCodeTables", "Qmin"), false),
-                    item(QT_TRANSLATE_NOOP("QCodeTables", "Qmax"), false)};
-        return {item(QT_TRANSLATE_NOOP("QCodeTables", "Phis in")),
-                item(QT_TRANSLATE_NOOP("QCodeTables", "Summ/Diff")),
-                item(QT_TRANSLATE_NOOP("QCodeTables", "Qmin")),
-                item(QT_TRANSLATE_NOOP("QCodeTables", "Qmax"))};
+            return {item(QT_TRANSLATE_NOOP("QCodeTables", "Phis in")), item(summ), item(QT_TRANSLATE_NOOP("QCodeTables", "Qmin"), false), item(QT_TRANSLATE_NOOP("QCodeTables", "Qmax"), false)};
+        return {item(QT_TRANSLATE_NOOP("QCodeTables", "Phis in")), item(QT_TRANSLATE_NOOP("QCodeTables", "Summ/Diff")), item(QT_TRANSLATE_NOOP("QCodeTables", "Qmin")), item(QT_TRANSLATE_NOOP("QCodeTables", "Qmax"))};
     default:
         return {};
     }
 }
 
-QStringList typeLabels(QTypeTable table, int devType)
-{
-    return texts(typeItems(table, devType));
-}
+QStringList typeLabels(QTypeTable table, int devType) { return texts(typeItems(table, devType)); }
 
 int typeCodeToIndex(QTypeTable table, int devType, int code, bool *pbPowCtrl)
 {
@@ -155,110 +93,60 @@ int typeCodeToIndex(QTypeTable table, int devType, int code, bool *pbPowCtrl)
     case typeTableVol:
         if (b743) {
             switch (code) {
-            case 0:
-            case 1:
-            case 2:
-            case 3:
-            case 4:
-                return code;
-            case 5:
-                if (pbPowCtrl)
-                    *pbPowCtrl = true;
-                return 0;
-            case 6:
-                return 5;
-            case 7:
-                return 6;
-            case 8:
-                return 7;
-            case 9:
-            case 10:
-            case 11:
-                return 8;
-            case 12:
-                return 9;
-            case 13:
-                return 10;
-            case 14:
-                return 11;
-            case 15:
-                return 12;
-            case 16:
-                if (pbPowCtrl)
-                    *pbPowCtrl = true;
-                return 7;
-            default:
-                return -1;
+            case 0: case 1: case 2: case 3: case 4: return code;
+            case 5: if (pbPowCtrl) *pbPowCtrl = true; return 0;
+            case 6: return 5;
+            case 7: return 6;
+            case 8: return 7;
+            case 9: case 10: case 11: return 8;
+            case 12: return 9;
+            case 13: return 10;
+            case 14: return 11;
+            case 15: return 12;
+            case 16: if (pbPowCtrl) *pbPowCtrl = true; return 7;
+            default: return -1;
             }
         }
         if (isOld(devType)) {
             if (code >= 0 && code <= 4)
                 return code;
             if (code == 5) {
-                if (pbPowCtrl)
-                    *pbPowCtrl = true;
+                if (pbPowCtrl) *pbPowCtrl = true;
                 return 0;
             }
             return -1;
         }
         switch (code) {
-        case 0:
-        case 1:
-        case 2:
-        case 3:
-        case 4:
-            return code;
-        case 5:
-            if (pbPowCtrl)
-                *pbPowCtrl = true;
-            return 0;
-        case 6:
-            return 5;
-        case 7:
-            return 6;
-        case 8:
-            return 7;
-        default:
-            return -1;
+        case 0: case 1: case 2: case 3: case 4: return code;
+        case 5: if (pbPowCtrl) *pbPowCtrl = true; return 0;
+        case 6: return 5;
+        case 7: return 6;
+        case 8: return 7;
+        default: return -1;
         }
     case typeTableTemp:
         if (b743) {
-            if (code >= 0 && code <= 9)
-                return 0;
-            if (code >= 10 && code <= 12)
-                return 1;
+            if (code >= 0 && code <= 9) return 0;
+            if (code >= 10 && code <= 12) return 1;
             switch (code) {
-            case 13:
-                return 2;
-            case 14:
-                return 5;
-            case 15:
-                return 3;
-            case 16:
-                return 4;
-            default:
-                return -1;
+            case 13: return 2;
+            case 14: return 5;
+            case 15: return 3;
+            case 16: return 4;
+            default: return -1;
             }
         }
-        if (code >= 0 && code <= 7)
-            return 0;
+        if (code >= 0 && code <= 7) return 0;
         switch (code) {
-        case tempConst:
-            return 1;
-        case tempTcs:
-            return 4;
-        case tempSummDiff:
-            return 2;
-        case tempAvg:
-            return 3;
-        default:
-            return -1;
+        case tempConst: return 1;
+        case tempTcs: return 4;
+        case tempSummDiff: return 2;
+        case tempAvg: return 3;
+        default: return -1;
         }
     case typeTablePress:
-        if (code >= 0 && code <= 2)
-            return 0;
-        if (code >= 3 && code <= 6)
-            return code - 2;
+        if (code >= 0 && code <= 2) return 0;
+        if (code >= 3 && code <= 6) return code - 2;
         return -1;
     case typeTableMass:
         return (code >= 0 && code <= (b743 ? 5 : 3)) ? code : -1;
@@ -287,98 +175,55 @@ int typeIndexToCode(QTypeTable table, int devType, int index, const TInputContex
     case typeTableVol:
         if (b743) {
             switch (index) {
-            case 0:
-            case 1:
-                return ctx.bPowCtrl ? 5 : index;
-            case 2:
-            case 3:
-            case 4:
-                return index;
-            case 5:
-                return 6;
-            case 6:
-                return 7;
-            case 7:
-            case 8:
-                return ctx.bPowCtrl ? 16 : (index == 7 ? 8 : 9);
-            case 9:
-                return 12;
-            case 10:
-                return 13;
-            case 11:
-                return 14;
-            case 12:
-                return 15;
-            default:
-                return -1;
+            case 0: case 1: return ctx.bPowCtrl ? 5 : index;
+            case 2: case 3: case 4: return index;
+            case 5: return 6;
+            case 6: return 7;
+            case 7: case 8: return ctx.bPowCtrl ? 16 : (index == 7 ? 8 : 9);
+            case 9: return 12;
+            case 10: return 13;
+            case 11: return 14;
+            case 12: return 15;
+            default: return -1;
             }
         }
         if (isOld(devType)) {
-            if (index == 0)
-                return ctx.bPowCtrl ? 5 : 0;
+            if (index == 0) return ctx.bPowCtrl ? 5 : 0;
             return (index >= 1 && index <= 4) ? index : -1;
         }
         switch (index) {
-        case 0:
-            return ctx.bPowCtrl ? 5 : 0;
-        case 1:
-        case 2:
-        case 3:
-        case 4:
-            return index;
-        case 5:
-            return 6;
-        case 6:
-            return 7;
-        case 7:
-            return 8;
-        default:
-            return -1;
+        case 0: return ctx.bPowCtrl ? 5 : 0;
+        case 1: case 2: case 3: case 4: return index;
+        case 5: return 6;
+        case 6: return 7;
+        case 7: return 8;
+        default: return -1;
         }
     case typeTableTemp:
         if (b743) {
             switch (index) {
-            case 0:
-                return ctx.iNsc;
-            case 1:
-                return 10 + ctx.iCurrentRange;
-            case 2:
-                return 13;
-            case 3:
-                return 15;
-            case 4:
-                return 16;
-            case 5:
-                return 14;
-            default:
-                return -1;
+            case 0: return ctx.iNsc;
+            case 1: return 10 + ctx.iCurrentRange;
+            case 2: return 13;
+            case 3: return 15;
+            case 4: return 16;
+            case 5: return 14;
+            default: return -1;
             }
         }
         switch (index) {
-        case 0:
-            return ctx.iNsc;
-        case 1:
-            return tempConst;
-        case 2:
-            return tempSummDiff;
-        case 3:
-            return tempAvg;
-        case 4:
-            return tempTcs;
-        default:
-            return -1;
+        case 0: return ctx.iNsc;
+        case 1: return tempConst;
+        case 2: return tempSummDiff;
+        case 3: return tempAvg;
+        case 4: return tempTcs;
+        default: return -1;
         }
     case typeTablePress:
         switch (index) {
-        case 0:
-            return ctx.iCurrentRange;
-        case 1:
-        case 2:
-        case 3:
-        case 4:
-            return index + 2;
-        default:
-            return -1; // includes the 743 "Range extension", which has no code
+        case 0: return ctx.iCurrentRange;
+        case 1: case 2: case 3: case 4: return index + 2;
+        default: return -1; // includes the 743 "Range extension", which has no code
         }
     case typeTableMass:
         return (index >= 0 && index <= (b743 ? 5 : 3)) ? index : -1;
@@ -394,17 +239,11 @@ QList<TComboItem> nscItems(int devType)
     // Models 741/742 list all eight characteristics but let only 100P, 500P,
     // Pt100 and Pt500 be picked by hand; a stored other one is still shown.
     const bool all = is743(devType);
-    QList<TComboItem> items{item(QT_TRANSLATE_NOOP("QCodeTables", "50P"), all),
-                            item(QT_TRANSLATE_NOOP("QCodeTables", "100P")),
-                            item(QT_TRANSLATE_NOOP("QCodeTables", "500P")),
-                            item(QT_TRANSLATE_NOOP("QCodeTables", "1000P"), all),
-                            plain("Pt50", all),
-                            plain("Pt100"),
-                            plain("Pt500"),
-                            plain("Pt1000", all)};
+    QList<TComboItem> items{
+        item(QT_TRANSLATE_NOOP("QCodeTables", "50P"), all), item(QT_TRANSLATE_NOOP("QCodeTables", "100P")), item(QT_TRANSLATE_NOOP("QCodeTables", "500P")), item(QT_TRANSLATE_NOOP("QCodeTables", "1000P"), all),
+        plain("Pt50", all), plain("Pt100"), plain("Pt500"), plain("Pt1000", all)};
     if (all)
-        items << item(QT_TRANSLATE_NOOP("QCodeTables", "50M"))
-              << item(QT_TRANSLATE_NOOP("QCodeTables", "100M"));
+        items << item(QT_TRANSLATE_NOOP("QCodeTables", "50M")) << item(QT_TRANSLATE_NOOP("QCodeTables", "100M"));
     return items;
 }
 
@@ -436,10 +275,7 @@ QList<TComboItem> currentRangeItems(int devType)
     return {plain("4-20"), plain("0-20", all), plain("0-5", all)};
 }
 
-QStringList currentRangeLabels()
-{
-    return texts(currentRangeItems(typeDev743));
-}
+QStringList currentRangeLabels() { return texts(currentRangeItems(typeDev743)); }
 
 bool currentRangeLimits(int range, float *pfMin, float *pfMax)
 {
@@ -457,14 +293,10 @@ int currentRangeFromLimits(float fMinCurrent, float fMaxCurrent)
     if (!std::isfinite(diff))
         return -1;
     switch (static_cast<long>(diff)) {
-    case 16:
-        return range4_20;
-    case 20:
-        return range0_20;
-    case 5:
-        return range0_5;
-    default:
-        return -1;
+    case 16: return range4_20;
+    case 20: return range0_20;
+    case 5: return range0_5;
+    default: return -1;
     }
 }
 
@@ -478,21 +310,14 @@ QList<TComboItem> emergencyItems(QTypeTable table)
     return items;
 }
 
-QStringList emergencyLabels(QTypeTable table)
-{
-    return texts(emergencyItems(table));
-}
+QStringList emergencyLabels(QTypeTable table) { return texts(emergencyItems(table)); }
 
 QList<TComboItem> massControlItems()
 {
-    return {item(QT_TRANSLATE_NOOP("QCodeTables", "G<-UstBM")),
-            item(QT_TRANSLATE_NOOP("QCodeTables", "|G|>UstBM"))};
+    return {item(QT_TRANSLATE_NOOP("QCodeTables", "G<-UstBM")), item(QT_TRANSLATE_NOOP("QCodeTables", "|G|>UstBM"))};
 }
 
-QStringList massControlLabels()
-{
-    return texts(massControlItems());
-}
+QStringList massControlLabels() { return texts(massControlItems()); }
 
 QStringList timeAveragingLabels()
 {
@@ -511,15 +336,11 @@ int timeAveragingMinutes(int code)
 
 QList<TComboItem> coherenceTypeItems()
 {
-    return {item(QT_TRANSLATE_NOOP("QCodeTables", "Avg")),
-            item(QT_TRANSLATE_NOOP("QCodeTables", "Avg by vol")),
+    return {item(QT_TRANSLATE_NOOP("QCodeTables", "Avg")), item(QT_TRANSLATE_NOOP("QCodeTables", "Avg by vol")),
             item(QT_TRANSLATE_NOOP("QCodeTables", "Avg by mass"))};
 }
 
-QStringList coherenceTypeLabels()
-{
-    return texts(coherenceTypeItems());
-}
+QStringList coherenceTypeLabels() { return texts(coherenceTypeItems()); }
 
 QList<TComboItem> powCtrlItems()
 {
@@ -527,22 +348,16 @@ QList<TComboItem> powCtrlItems()
             item(QT_TRANSLATE_NOOP("QCodeTables", "processed"))};
 }
 
-QStringList powCtrlLabels()
-{
-    return texts(powCtrlItems());
-}
+QStringList powCtrlLabels() { return texts(powCtrlItems()); }
 
 QList<TComboItem> unitsPressItems(int devType)
 {
     return {item(is743(devType) ? QT_TRANSLATE_NOOP("QCodeTables", "kg*f/sm2")
-                                : QT_TRANSLATE_NOOP("QCodeTables", "kgf/sm2")),
+                              : QT_TRANSLATE_NOOP("QCodeTables", "kgf/sm2")),
             item(QT_TRANSLATE_NOOP("QCodeTables", "MPa"))};
 }
 
-QStringList unitsPressLabels(int devType)
-{
-    return texts(unitsPressItems(devType));
-}
+QStringList unitsPressLabels(int devType) { return texts(unitsPressItems(devType)); }
 
 QList<TComboItem> unitsEnergyItems()
 {
@@ -551,10 +366,7 @@ QList<TComboItem> unitsEnergyItems()
             item(QT_TRANSLATE_NOOP("QCodeTables", "kWh"))};
 }
 
-QStringList unitsEnergyLabels()
-{
-    return texts(unitsEnergyItems());
-}
+QStringList unitsEnergyLabels() { return texts(unitsEnergyItems()); }
 
 QStringList dayTypeLabels()
 {

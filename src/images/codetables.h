@@ -27,10 +27,10 @@ enum TTypeSourceFlow : quint8 {
     flow743Current4_20 = 9,
     flow743Current0_20 = 10,
     flow743Current0_5 = 11,
-    flow743GasDpPt = 12,      ///< gas volume from dP, p, t (calculation bank)
-    flow743GasVtp = 13,       ///< gas volume from v, t, p (calculation bank)
-    flow743GasOverLimit = 14, ///< gas consumption over a limit
-    flow743VaporDpPt = 15,    ///< vapour from dP, p, t (calculation bank)
+    flow743GasDpPt = 12,       ///< gas volume from dP, p, t (calculation bank)
+    flow743GasVtp = 13,        ///< gas volume from v, t, p (calculation bank)
+    flow743GasOverLimit = 14,  ///< gas consumption over a limit
+    flow743VaporDpPt = 15,     ///< vapour from dP, p, t (calculation bank)
     flow743FrequencyPowCtrl = 16,
 };
 
@@ -158,7 +158,7 @@ enum TArchCode : quint8 {
     archFixedD3 = 0xD3,
     archFixedD4 = 0xD4,
     archFixedD5 = 0xD5,
-    archEnd = 0xFF, ///< end of the stream
+    archEnd = 0xFF,         ///< end of the stream
 };
 
 /// High nibble of a `TSubsystDescr` byte.
@@ -188,16 +188,13 @@ namespace codes {
 QString tablePrefix(QTypeTable table);
 
 /// Is `devType` one of the models whose image numbers codes as model 743 does?
-inline bool is743(int devType)
-{
-    return devType == typeDev743;
-}
+inline bool is743(int devType) { return devType == typeDev743; }
 
 /// An entry of an editor's combo box.
 struct TComboItem {
-    const char *sText; ///< source text (translated in context "QCodeTables" unless bPlain)
-    bool bPlain;       ///< shown as it stands, not translated
-    bool bSelectable;  ///< false: listed but carries no item flags
+    const char *sText;  ///< source text (translated in context "QCodeTables" unless bPlain)
+    bool bPlain;        ///< shown as it stands, not translated
+    bool bSelectable;   ///< false: listed but carries no item flags
 };
 
 /// The type-of-source entries of a parameter table's type combo for `devType`.
@@ -230,9 +227,9 @@ TCodeChoice typeCodeChoice(QTypeTable table, int devType, int code);
 /// What the stored type code of a row depends on besides its combo index:
 /// the passport row of the row's chosen input.
 struct TInputContext {
-    bool bPowCtrl = false; ///< flowmeter row shows power control "processed"
-    int iNsc = 0;          ///< NSC index of the thermometer row (0 when absent)
-    int iCurrentRange = 0; ///< range index of the pressure-meter row (0 when absent)
+    bool bPowCtrl = false;    ///< flowmeter row shows power control "processed"
+    int iNsc = 0;             ///< NSC index of the thermometer row (0 when absent)
+    int iCurrentRange = 0;    ///< range index of the pressure-meter row (0 when absent)
 };
 
 /// Stored type code for a combo index; -1 when the index has no code.

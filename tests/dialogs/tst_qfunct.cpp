@@ -483,16 +483,14 @@ void TestQFunct::runsThroughTheSeam()
         d->findChild<QPushButton *>("pbApply")->click();
         return d->result();
     });
-    const TFormulaResult accepted =
-        execFunct<QFunct742New>(3, 0, typeTableVol, names(typeTableVol, 3), 0, nullptr);
+    const TFormulaResult accepted = execFunct<QFunct742New>(3, 0, typeTableVol, names(typeTableVol, 3), 0, nullptr);
     QVERIFY(accepted.bAccepted);
     QCOMPARE(accepted.sFormula, QString("f2"));
     QCOMPARE(scripted.asked.last().sText, QString("QFunct742New"));
     QCOMPARE(slotsHex(typeDev742New, typeTableVol, 0), QByteArray("020000000000"));
 
     // Unanswered, the seam rejects: the caller learns that nothing was accepted.
-    const TFormulaResult rejected =
-        execFunct<QFunct741>(4, 0, typeTableTemp, names(typeTableTemp, 3), 0, nullptr);
+    const TFormulaResult rejected = execFunct<QFunct741>(4, 0, typeTableTemp, names(typeTableTemp, 3), 0, nullptr);
     QVERIFY(!rejected.bAccepted);
     QCOMPARE(rejected.sFormula, QString("(t0+t0)/2"));
 }
@@ -527,8 +525,7 @@ void TestQFunct::fractionBarUnderBothOperands()
     // The divisor stands under the middle of the bar.
     auto *div = d->findChild<QLabel *>("labelDiv");
     const int middle = div->mapTo(d.get(), QPoint(div->width() / 2, 0)).x();
-    QVERIFY2(qAbs(middle - (left + right) / 2) <= 4,
-             qPrintable(QString("%1 %2 %3").arg(middle).arg(left).arg(right)));
+    QVERIFY2(qAbs(middle - (left + right) / 2) <= 4, qPrintable(QString("%1 %2 %3").arg(middle).arg(left).arg(right)));
 }
 
 QTEST_MAIN(TestQFunct)
