@@ -24,10 +24,11 @@ namespace {
 void clearLayout(QLayout *layout)
 {
     while (QLayoutItem *item = layout->takeAt(0)) {
-        if (QWidget *w = item->widget())
-            delete w;
-        else if (QLayout *child = item->layout())
-            clearLayout(child);
+        if (QLayout *child = item->layout()) {
+            clearLayout(child); // the item is the child layout itself
+            continue;
+        }
+        delete item->widget();
         delete item;
     }
     delete layout;
