@@ -119,25 +119,6 @@ bool compose(QDialog *d, const QStringList &params)
     return true;
 }
 
-/// Titles and texts of the message boxes shown, in order.
-QStringList boxTitles(const QScriptedUi &ui)
-{
-    QStringList list;
-    for (const QScriptedUi::Prompt &p : ui.asked)
-        if (p.kind == QScriptedUi::Message)
-            list << p.sTitle;
-    return list;
-}
-
-QStringList boxTexts(const QScriptedUi &ui)
-{
-    QStringList list;
-    for (const QScriptedUi::Prompt &p : ui.asked)
-        if (p.kind == QScriptedUi::Message)
-            list << p.sText;
-    return list;
-}
-
 int pressAccept(QDialog *d)
 {
     button(d, "pbAccept")->click();
@@ -313,8 +294,7 @@ void TestSystConf::tooManyParameters()
     QCOMPARE(firstResult, int(QDialog::Rejected));
     QCOMPARE(streamAfterRefusal, before);
     QCOMPARE(flagAfterRefusal, quint8(0));
-    QCOMPARE(boxTitles(ui), (QStringList{"Error"}));
-    QCOMPARE(boxTexts(ui), (QStringList{"To many parameters"}));
+    QCOMPARE(ui.messages(), (QStringList{"Error|To many parameters"}));
     QCOMPARE(ui.asked.last().icon, QMessageBox::Critical);
 
     QVERIFY(run.bAccepted);
@@ -342,10 +322,9 @@ void TestSystConf::repeatedAcrossSubsystems()
     });
     QCOMPARE(firstResult, int(QDialog::Rejected));
     QCOMPARE(streamAfterRefusal, before);
-    QCOMPARE(boxTitles(ui), (QStringList{"Warning"}));
-    QCOMPARE(boxTexts(ui).value(0), QString("Value t1 are founded in folowing systems:\nHeating\nAiring\n"
+    QCOMPARE(ui.messages(), (QStringList{"Warning|Value t1 are founded in folowing systems:\nHeating\nAiring\n"
                                           "One parameter can`t repeating in different subsystems\n"
-                                          "Save proccess is broken"));
+                                          "Save proccess is broken"}));
     QVERIFY(run.bAccepted);
     QCOMPARE(live(streamOf(typeDev741)), "30" + t + "10" + t + "5031" + t + "ff");
 }
@@ -362,7 +341,7 @@ void TestSystConf::repeatedRows()
     });
     QCOMPARE(result, int(QDialog::Rejected));
     QVERIFY(!run.bAccepted);
-    QCOMPARE(boxTexts(ui), (QStringList{"Some repeated cells fonded.\nSave proccess is broken"}));
+    QCOMPARE(ui.messages(), (QStringList{"Warning|Some repeated cells fonded.\nSave proccess is broken"}));
     QCOMPARE(live(streamOf(typeDev741)), QByteArray("ff"));
     QCOMPARE(changedFlag(typeDev741), quint8(0));
 }
@@ -387,8 +366,8 @@ void TestSystConf::electricInputWithoutTariffs()
         return result;
     });
     QCOMPARE(result, int(QDialog::Rejected));
-    QCOMPARE(boxTitles(ui), (QStringList{"Warning"}));
-    QVERIFY(boxTexts(ui).value(0).startsWith("Parameter f2 is an electric input"));
+    QCOMPARE(ui.countOf(QScriptedUi::Message), 1);
+    QVERIFY(ui.messages().value(0).startsWith("Warning|Parameter f2 is an electric input"));
     QCOMPARE(live(streamOf(model)), QByteArray("ff"));
 }
 
@@ -428,8 +407,8 @@ void TestSystConf::notAParameter()
     });
     QCOMPARE(result, int(QDialog::Rejected));
     QCOMPARE(ui.countOf(QScriptedUi::Message), 2);
-    QVERIFY(boxTexts(ui).value(0).startsWith("\"f9\" in row 1 is none of the parameters"));
-    QVERIFY(boxTexts(ui).value(1).startsWith("\"Temperatures\" in row 1"));
+    QVERIFY(ui.messages().value(0).startsWith("Warning|\"f9\" in row 1 is none of the parameters"));
+    QVERIFY(ui.messages().value(1).startsWith("Warning|\"Temperatures\" in row 1"));
     QCOMPARE(live(streamOf(typeDev741)), QByteArray("ff"));
 }
 
@@ -460,7 +439,7 @@ void TestSystConf::loadingStoredRows()
     QVERIFY(bAddEnabled);
     QVERIFY(bRemoveEnabled);
     QCOMPARE(refused, int(QDialog::Rejected));
-    QVERIFY(boxTexts(ui).value(0).startsWith("\"t5\" in row 3"));
+    QVERIFY(ui.messages().value(0).startsWith("Warning|\"t5\" in row 3"));
     QVERIFY(run.bAccepted);
     // Stored again with the tariffs the image uses now.
     QCOMPARE(live(streamOf(typeDev741)), "10" + t + "627231" + t + "ff");

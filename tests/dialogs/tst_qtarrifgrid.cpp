@@ -90,15 +90,6 @@ void setDays(int model, const QByteArray &hex)
     std::memcpy(tariffs::tariffTables(model).pChangedDays, b.constData(), size_t(b.size()));
 }
 
-QStringList boxTexts(const QScriptedUi &ui)
-{
-    QStringList list;
-    for (const QScriptedUi::Prompt &p : ui.asked)
-        if (p.kind == QScriptedUi::Message)
-            list << p.sTitle + "|" + p.sText;
-    return list;
-}
-
 } // namespace
 
 class TestTarrifGrid : public QObject
@@ -227,7 +218,7 @@ void TestTarrifGrid::patternRefused()
     const QByteArray before = patterns(model);
     QScriptedUi ui;
     button(d.get(), "pbWriteTarrif")->click();
-    QCOMPARE(boxTexts(ui), QStringList{box});
+    QCOMPARE(ui.messages(), QStringList{box});
     QCOMPARE(::info(d.get()), info);
     QCOMPARE(patterns(model), before);
     QCOMPARE(t->rowCount(), 2);
@@ -286,7 +277,7 @@ void TestTarrifGrid::holidaysRefused()
     const QByteArray before = days(model);
     QScriptedUi ui;
     button(d.get(), "pbAccept")->click();
-    QCOMPARE(boxTexts(ui), QStringList{box});
+    QCOMPARE(ui.messages(), QStringList{box});
     QCOMPARE(d->result(), int(QDialog::Rejected));
     QCOMPARE(days(model), before);
 }

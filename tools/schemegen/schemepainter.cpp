@@ -256,31 +256,41 @@ QList<double> under(double x0)
     return {x0 + 10, x0 + 39, x0 + 68};
 }
 
+constexpr double kFeedY = 72;
+constexpr double kReturnY = 128;
+
+/// Heat source, feed pipe to the consumer and return pipe back, with the
+/// measuring points `feed` and `ret` under names written from `x0` and the
+/// flow direction marked at `xFlow`.
+void heatingCircuit(QSchemePainter &s, const QRectF &source, const QRectF &consumer, double x0, double xFlow,
+                    const QString &feed, const QString &ret)
+{
+    const double xSrc = source.right(), xCons = consumer.center().x();
+    s.heatSource(source);
+    s.consumer(consumer);
+    s.pipe({QPointF(xSrc, kFeedY), QPointF(xCons, kFeedY), QPointF(xCons, consumer.top())}, kFeed);
+    s.pipe({QPointF(xCons, consumer.bottom()), QPointF(xCons, kReturnY), QPointF(xSrc, kReturnY)}, kReturn);
+    s.flowMark(QPointF(xFlow - 6, kFeedY), QPointF(xFlow + 6, kFeedY), kFeed);
+    s.flowMark(QPointF(xFlow + 6, kReturnY), QPointF(xFlow - 6, kReturnY), kReturn);
+    s.points(feed, under(x0), kFeedY);
+    s.points(ret, under(x0), kReturnY);
+}
+
 /// Closed and open heating circuits, digits 1 … 5.
 void heatingLoop(QSchemePainter &s, int iDigit)
 {
-    const double yFeed = 72, yReturn = 128, xSrc = 44, xCons = 167;
-    s.heatSource(QRectF(22, 60, 22, 80));
-    s.consumer(QRectF(150, 82, 34, 36));
-    s.pipe({QPointF(xSrc, yFeed), QPointF(xCons, yFeed), QPointF(xCons, 82)}, kFeed);
-    s.pipe({QPointF(xCons, 118), QPointF(xCons, yReturn), QPointF(xSrc, yReturn)}, kReturn);
-    s.flowMark(QPointF(138, yFeed), QPointF(150, yFeed), kFeed);
-    s.flowMark(QPointF(150, yReturn), QPointF(138, yReturn), kReturn);
-
     const double x0 = iDigit == 5 ? 50 : 55;
-    const QString feed = iDigit == 4 ? QStringLiteral("PT") : QStringLiteral("PTV");
-    const QString ret = iDigit == 3 ? QStringLiteral("PT") : QStringLiteral("PTV");
-    s.points(feed, under(x0), yFeed);
-    s.points(ret, under(x0), yReturn);
-
+    heatingCircuit(s, QRectF(22, 60, 22, 80), QRectF(150, 82, 34, 36), x0, 144,
+                   iDigit == 4 ? QStringLiteral("PT") : QStringLiteral("PTV"),
+                   iDigit == 3 ? QStringLiteral("PT") : QStringLiteral("PTV"));
     switch (iDigit) {
-    case 1: s.heatMark(QPointF(x0 + 68, yFeed + 17)); break;
-    case 2: s.heatMark(QPointF(x0 + 68, yReturn - 17)); break;
+    case 1: s.heatMark(QPointF(x0 + 68, kFeedY + 17)); break;
+    case 2: s.heatMark(QPointF(x0 + 68, kReturnY - 17)); break;
     case 5:
         // Open circuit: water leaves at the consumer, the heat is feed minus return.
         s.pipe({QPointF(184, 100), QPointF(192, 100), QPointF(192, 150)}, kDrawOff);
         s.tap(QPointF(189, 158), kDrawOff);
-        s.heatMark(QPointF(x0 + 68, (yFeed + yReturn) / 2));
+        s.heatMark(QPointF(x0 + 68, (kFeedY + kReturnY) / 2));
         break;
     default: break;
     }
@@ -289,35 +299,21 @@ void heatingLoop(QSchemePainter &s, int iDigit)
 /// Open circuits with a third pipe, digits 9, A and B.
 void heatingOpen(QSchemePainter &s, int iDigit)
 {
-    const double yFeed = 72, yReturn = 128, xSrc = 40;
-    s.heatSource(QRectF(22, 60, 18, 80));
+    const QString ptv = QStringLiteral("PTV");
     if (iDigit == 0xB) {
-        // Feed and return with P, T, V; a branch off the return pipe with a flowmeter.
-        const double xCons = 167;
-        s.consumer(QRectF(150, 82, 34, 36));
-        s.pipe({QPointF(xSrc, yFeed), QPointF(xCons, yFeed), QPointF(xCons, 82)}, kFeed);
-        s.pipe({QPointF(xCons, 118), QPointF(xCons, yReturn), QPointF(xSrc, yReturn)}, kReturn);
-        s.flowMark(QPointF(138, yFeed), QPointF(150, yFeed), kFeed);
-        s.flowMark(QPointF(150, yReturn), QPointF(138, yReturn), kReturn);
-        s.points(QStringLiteral("PTV"), under(40), yFeed);
-        s.points(QStringLiteral("PTV"), under(40), yReturn);
-        s.pipe({QPointF(132, yReturn), QPointF(132, 176), QPointF(176, 176)}, kDrawOff);
+        // A branch off the return pipe with a flowmeter only.
+        heatingCircuit(s, QRectF(22, 60, 18, 80), QRectF(150, 82, 34, 36), 40, 144, ptv, ptv);
+        s.pipe({QPointF(132, kReturnY), QPointF(132, 176), QPointF(176, 176)}, kDrawOff);
         s.flowMark(QPointF(132, 145), QPointF(132, 157), kDrawOff);
         s.point('V', QPointF(152, 176));
         s.tap(QPointF(178, 176), kDrawOff);
         return;
     }
-    // 9 and A: feed, return and the hot water drawn off after the consumer.
-    const double xCons = 133;
-    s.consumer(QRectF(118, 82, 30, 36));
-    s.pipe({QPointF(xSrc, yFeed), QPointF(xCons, yFeed), QPointF(xCons, 82)}, kFeed);
-    s.pipe({QPointF(xCons, 118), QPointF(xCons, yReturn), QPointF(xSrc, yReturn)}, kReturn);
-    s.flowMark(QPointF(104, yFeed), QPointF(116, yFeed), kFeed);
-    s.flowMark(QPointF(116, yReturn), QPointF(104, yReturn), kReturn);
-    s.points(QStringLiteral("PTV"), under(45), yFeed);
-    s.points(QStringLiteral("PTV"), under(45), yReturn);
+    // 9 and A: the hot water drawn off after the consumer.
+    // The arrows sit between P and T: the consumer leaves no room after V.
+    heatingCircuit(s, QRectF(22, 60, 18, 80), QRectF(118, 82, 30, 36), 45, 45 + 24.5, ptv, ptv);
     s.pipe({QPointF(148, 100), QPointF(197, 100)}, kDrawOff);
-    s.points(QStringLiteral("PTV"), {158, 173, 188}, 100, 6);
+    s.points(ptv, {158, 173, 188}, 100, 6);
     s.pipe({QPointF(188, 107), QPointF(188, 150)}, kDrawOff, true);
     s.tap(QPointF(185, 160), kDrawOff);
 }
