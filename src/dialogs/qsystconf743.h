@@ -19,8 +19,8 @@ public:
     /// `sNameSyst`: its name, for the title; `mapParams`, `mapDescr`,
     /// `listKindPos`: the parameters offered (subsyst::paramList()).
     /// `mapDescr` is held by reference and must outlive the dialog.
-    QSystConf743(uchar iNumSyst, QString sNameSyst, QMap<int, QString> mapParams, QMap<int, QString> &mapDescr,
-              QList<uchar> listKindPos, QWidget *parent = nullptr);
+    QSystConf743(uchar iNumSyst, QString sNameSyst, QMap<int, QString> mapParams,
+                 QMap<int, QString> &mapDescr, QList<uchar> listKindPos, QWidget *parent = nullptr);
     ~QSystConf743() override;
 
 private:

@@ -26,12 +26,18 @@ int kindIndex(quint8 iCode)
     case 6:
     case 7:
     case 8:
-    case 9: return 0;
-    case 3: return 1;
-    case 4: return 2;
-    case 2: return 3;
-    case 5: return 4;
-    default: return -1;
+    case 9:
+        return 0;
+    case 3:
+        return 1;
+    case 4:
+        return 2;
+    case 2:
+        return 3;
+    case 5:
+        return 4;
+    default:
+        return -1;
     }
 }
 

@@ -81,8 +81,9 @@ public:
 
 protected:
     /// `iDevType`: the model whose image the class serves.
-    QSystConfBase(int iDevType, uchar iNumSystArg, const QString &sNameSyst, const QMap<int, QString> &mapParamsArg,
-                  QMap<int, QString> &mapDescrArg, const QList<uchar> &listKindPosArg, QWidget *parent);
+    QSystConfBase(int iDevType, uchar iNumSystArg, const QString &sNameSyst,
+                  const QMap<int, QString> &mapParamsArg, QMap<int, QString> &mapDescrArg,
+                  const QList<uchar> &listKindPosArg, QWidget *parent);
 
     /// Sets the dialog up on its form; called once by the model's constructor.
     void init(const TSystConfWidgets &widgets);

@@ -1,7 +1,7 @@
 #pragma once
 /// \file qtarrifgrid.h
-/// Tariff grid dialog on the record of the current device type `g_iDevType` (742 Old rules, 742 New Rules, 743):
-/// the shared tariff dialog with its own form and translation context.
+/// Tariff grid dialog on the record of the current device type `g_iDevType` (742 Old rules, 742 New Rules,
+/// 743): the shared tariff dialog with its own form.
 
 #include "dialogs/qtarrifgridbase.h"
 

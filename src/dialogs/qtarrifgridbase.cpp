@@ -112,14 +112,16 @@ void QTarrifGridBase::on_pbWriteTarrif_clicked()
     const tariffs::TPatternCheck check = tariffs::readPattern(cellsOf(m_w.twTarrifes));
     const QString sRow = QString::number(check.iRow + 1);
     switch (check.error) {
-    case tariffs::TPatternError::None: break;
+    case tariffs::TPatternError::None:
+        break;
     case tariffs::TPatternError::RepeatedHour:
         ui::warning(this, tr("Warning"), tr("Some maches values are founded.\nSave process is broken"));
         setInfo(tr("ERROR. Some maches values are founded"));
         return;
     case tariffs::TPatternError::EmptyCell:
     case tariffs::TPatternError::TooManyRows:
-        ui::warning(this, tr("Warning"), tr("Some fields of table \"Tarrifes\" is empty.\nSave process is breaking"));
+        ui::warning(this, tr("Warning"),
+                    tr("Some fields of table \"Tarrifes\" is empty.\nSave process is breaking"));
         setInfo(tr("Some fields of table \"Tarrifes\" is empty"));
         return;
     case tariffs::TPatternError::BadHour:
@@ -201,10 +203,12 @@ void QTarrifGridBase::on_pbAccept_clicked()
     const tariffs::TDaysCheck check = tariffs::readChangedDays(cellsOf(m_w.twHolidays), dayTypeTexts());
     const QString sRow = QString::number(check.iRow + 1);
     switch (check.error) {
-    case tariffs::TDaysError::None: break;
+    case tariffs::TDaysError::None:
+        break;
     case tariffs::TDaysError::EmptyCell:
     case tariffs::TDaysError::TooManyRows:
-        ui::warning(this, tr("Warning"), tr("Some fields of table \"Holidays\" is empty.\nSave process is breaking"));
+        ui::warning(this, tr("Warning"),
+                    tr("Some fields of table \"Holidays\" is empty.\nSave process is breaking"));
         return;
     case tariffs::TDaysError::BadDate:
         ui::warning(this, tr("Warning"),

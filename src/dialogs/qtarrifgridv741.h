@@ -1,7 +1,7 @@
 #pragma once
 /// \file qtarrifgridv741.h
 /// Tariff grid dialog on the 741 record `g_cfg741`:
-/// the shared tariff dialog with its own form and translation context.
+/// the shared tariff dialog with its own form.
 
 #include "dialogs/qtarrifgridbase.h"
 

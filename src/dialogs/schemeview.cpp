@@ -118,11 +118,15 @@ void drawScheme(QFrame *frame, const QList<TSchemePicture> &pictures)
 void drawScheme(QFrame *frame, int iDevType)
 {
     switch (recordTypeOf(iDevType)) {
-    case typeDev741: drawScheme(frame, schemeLayout(schemeSource(g_cfg741.image()), typeDev741)); break;
+    case typeDev741:
+        drawScheme(frame, schemeLayout(schemeSource(g_cfg741.image()), typeDev741));
+        break;
     case typeDev742New:
         drawScheme(frame, schemeLayout(schemeSource(g_cfg742New.image()), typeDev742New));
         break;
-    default: drawScheme(frame, QList<TSchemePicture>{}); break;
+    default:
+        drawScheme(frame, QList<TSchemePicture>{});
+        break;
     }
 }
 

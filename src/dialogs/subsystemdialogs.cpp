@@ -9,6 +9,7 @@
 #include "dialogs/qtarrifgridv741.h"
 #include "images/globals.h"
 #include "images/subsystems.h"
+#include "images/tariffs.h"
 
 #include <QCoreApplication>
 #include <memory>
@@ -20,7 +21,8 @@ std::unique_ptr<QSystConfBase> makeSystConf(int iDevType, uchar iRow, const QStr
 {
     switch (recordTypeOf(iDevType)) {
     case typeDev741:
-        return std::make_unique<QSystConf741>(iRow, sName, list.mapParams, list.mapDescr, list.listKindPos, parent);
+        return std::make_unique<QSystConf741>(iRow, sName, list.mapParams, list.mapDescr, list.listKindPos,
+                                              parent);
     case typeDev742Old:
         return std::make_unique<QSystConf742Old>(iRow, sName, list.mapParams, list.mapDescr, list.listKindPos,
                                                  parent);
@@ -28,8 +30,10 @@ std::unique_ptr<QSystConfBase> makeSystConf(int iDevType, uchar iRow, const QStr
         return std::make_unique<QSystConf742New>(iRow, sName, list.mapParams, list.mapDescr, list.listKindPos,
                                                  parent);
     case typeDev743:
-        return std::make_unique<QSystConf743>(iRow, sName, list.mapParams, list.mapDescr, list.listKindPos, parent);
-    default: return nullptr;
+        return std::make_unique<QSystConf743>(iRow, sName, list.mapParams, list.mapDescr, list.listKindPos,
+                                              parent);
+    default:
+        return nullptr;
     }
 }
 
@@ -38,9 +42,9 @@ std::unique_ptr<QSystConfBase> makeSystConf(int iDevType, uchar iRow, const QStr
 std::array<QString, 5> paramHeaders()
 {
     static const char *const kHeaders[] = {
-        QT_TRANSLATE_NOOP("QSystConfBase", "Vol/Powermeters"), QT_TRANSLATE_NOOP("QSystConfBase", "Temperatures"),
-        QT_TRANSLATE_NOOP("QSystConfBase", "Pressures"), QT_TRANSLATE_NOOP("QSystConfBase", "Mass"),
-        QT_TRANSLATE_NOOP("QSystConfBase", "Energies")};
+        QT_TRANSLATE_NOOP("QSystConfBase", "Vol/Powermeters"),
+        QT_TRANSLATE_NOOP("QSystConfBase", "Temperatures"), QT_TRANSLATE_NOOP("QSystConfBase", "Pressures"),
+        QT_TRANSLATE_NOOP("QSystConfBase", "Mass"), QT_TRANSLATE_NOOP("QSystConfBase", "Energies")};
     std::array<QString, 5> headers;
     for (size_t k = 0; k < headers.size(); ++k)
         headers[k] = QCoreApplication::translate("QSystConfBase", kHeaders[k]);
@@ -77,12 +81,20 @@ bool execTarrifGrid(int iDevType, QWidget *parent)
 {
     std::unique_ptr<QDialog> dlg;
     switch (recordTypeOf(iDevType)) {
-    case typeDev741: dlg = std::make_unique<QTarrifGridV741>(parent); break;
+    case typeDev741:
+        dlg = std::make_unique<QTarrifGridV741>(parent);
+        break;
     case typeDev742Old:
     case typeDev742New:
-    case typeDev743: dlg = std::make_unique<QTarrifGrid>(parent); break;
-    default: return false;
+    case typeDev743:
+        dlg = std::make_unique<QTarrifGrid>(parent);
+        break;
+    default:
+        return false;
     }
+    // The tariff channels follow the schedule the dialog leaves behind.
+    tariffs::rebuildElectChannels(iDevType);
     ui::exec(dlg.get());
+    tariffs::rebuildElectChannels(iDevType);
     return true;
 }

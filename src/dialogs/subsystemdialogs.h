@@ -58,8 +58,9 @@ TSystConfRun execSystConf(int iDevType, int iRow, const QString &sName,
 /// Opens the tariff dialog of model `iDevType` modally through the UI seam:
 /// `QTarrifGridV741` for 741, `QTarrifGrid` for the others (which serves the
 /// record of `g_iDevType`, the editor's model while an editor is open). The
-/// dialog stores into the record itself; nothing is returned. Returns false
-/// for an unknown model.
+/// dialog stores into the record itself; `g_listElectChannels` is rebuilt
+/// from the model's schedule before and after it. Returns false for an
+/// unknown model.
 bool execTarrifGrid(int iDevType, QWidget *parent);
 
 /// The five header texts of the parameter list, translated.

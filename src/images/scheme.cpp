@@ -44,17 +44,27 @@ TDigitSpec spec741(int d)
 {
     const QPoint title(75, 0);
     switch (d) {
-    case 1: return {title, {ptv(" ", "", 55, 32), ptv(" ", "", 55, 95)}};
-    case 2: return {title, {ptv(" ", "  ", 55, 32), ptv(" ", "  ", 55, 95)}};
-    case 3: return {title, {ptv(" ", " ", 55, 32), pt(55, 95)}};
-    case 4: return {title, {pt(55, 32), ptv(" ", "", 55, 95)}};
-    case 5: return {title, {ptv(" ", " ", 50, 35), ptv(" ", " ", 50, 97)}};
-    case 6: return {title, {v(135, 25)}};
-    case 7: return {title, {v(100, 20)}};
-    case 8: return {title, {ptv("  ", "  ", 65, 30)}};
+    case 1:
+        return {title, {ptv(" ", "", 55, 32), ptv(" ", "", 55, 95)}};
+    case 2:
+        return {title, {ptv(" ", "  ", 55, 32), ptv(" ", "  ", 55, 95)}};
+    case 3:
+        return {title, {ptv(" ", " ", 55, 32), pt(55, 95)}};
+    case 4:
+        return {title, {pt(55, 32), ptv(" ", "", 55, 95)}};
+    case 5:
+        return {title, {ptv(" ", " ", 50, 35), ptv(" ", " ", 50, 97)}};
+    case 6:
+        return {title, {v(135, 25)}};
+    case 7:
+        return {title, {v(100, 20)}};
+    case 8:
+        return {title, {ptv("  ", "  ", 65, 30)}};
     case 9:
-    case 0xA: return {title, {ptv(" ", " ", 45, 40), ptv(" ", " ", 45, 97), ptv(" ", " ", 165, 65)}};
-    default: return {title, {ptv(" ", " ", 40, 35), ptv(" ", " ", 40, 97), v(135, 150)}};
+    case 0xA:
+        return {title, {ptv(" ", " ", 45, 40), ptv(" ", " ", 45, 97), ptv(" ", " ", 165, 65)}};
+    default:
+        return {title, {ptv(" ", " ", 40, 35), ptv(" ", " ", 40, 97), v(135, 150)}};
     }
 }
 
@@ -65,15 +75,23 @@ TDigitSpec spec742New(int d)
     const QPoint title(75, 0);
     switch (d) {
     case 1:
-    case 2: return {title, {ptv(" ", " ", 55, 35), ptv(" ", " ", 55, 97)}};
-    case 3: return {title, {ptv(" ", " ", 55, 35), pt(55, 97)}};
-    case 4: return {title, {pt(55, 35), ptv(" ", " ", 55, 97)}};
-    case 5: return {QPoint(70, 0), {ptv(" ", " ", 65, 35), ptv(" ", " ", 70, 97)}};
-    case 8: return {title, {ptv("  ", " ", 65, 30)}};
+    case 2:
+        return {title, {ptv(" ", " ", 55, 35), ptv(" ", " ", 55, 97)}};
+    case 3:
+        return {title, {ptv(" ", " ", 55, 35), pt(55, 97)}};
+    case 4:
+        return {title, {pt(55, 35), ptv(" ", " ", 55, 97)}};
+    case 5:
+        return {QPoint(70, 0), {ptv(" ", " ", 65, 35), ptv(" ", " ", 70, 97)}};
+    case 8:
+        return {title, {ptv("  ", " ", 65, 30)}};
     case 9:
-    case 0xA: return {title, {ptv(" ", " ", 40, 45), ptv(" ", " ", 40, 97), ptv(" ", " ", 170, 70)}};
-    case 0xB: return {title, {ptv(" ", " ", 40, 40), ptv(" ", " ", 40, 97), v(135, 150)}};
-    default: return spec741(d);
+    case 0xA:
+        return {title, {ptv(" ", " ", 40, 45), ptv(" ", " ", 40, 97), ptv(" ", " ", 170, 70)}};
+    case 0xB:
+        return {title, {ptv(" ", " ", 40, 40), ptv(" ", " ", 40, 97), v(135, 150)}};
+    default:
+        return spec741(d);
     }
 }
 
@@ -117,10 +135,14 @@ int digitOfDescr(quint8 iDescr)
 {
     switch (iDescr >> 4) {
     case subsystHeating:
-    case subsystHotWater: return iDescr & 0x0F;
-    case subsystColdWater: return 6;
-    case subsystElectPower: return 7;
-    default: return 0;
+    case subsystHotWater:
+        return iDescr & 0x0F;
+    case subsystColdWater:
+        return 6;
+    case subsystElectPower:
+        return 7;
+    default:
+        return 0;
     }
 }
 
@@ -134,11 +156,16 @@ quint8 descrOfDigit(int iDigit, quint8 iOld)
     case 5:
     case 9:
     case 0xA:
-    case 0xB: return quint8((subsystHeating << 4) | iDigit);
-    case 6: return 0x36;
-    case 7: return 0x47;
-    case 8: return 0x28;
-    default: return iOld;
+    case 0xB:
+        return quint8((subsystHeating << 4) | iDigit);
+    case 6:
+        return 0x36;
+    case 7:
+        return 0x47;
+    case 8:
+        return 0x28;
+    default:
+        return iOld;
     }
 }
 

@@ -23,7 +23,7 @@
 
 namespace scheme {
 
-constexpr int kDigits = 8;    ///< digits of the code, descriptors of an image
+constexpr int kDigits = 8;     ///< digits of the code, descriptors of an image
 constexpr int kMaxDigit = 0xB; ///< highest digit that names a picture
 
 /// Digit at position `iPos` (0 … 7): bits 4·iPos … 4·iPos+3.
@@ -103,9 +103,9 @@ struct TSchemeLabel {
 /// digit 0xC … 0xF, an empty place that still uses up a subsystem name.
 struct TSchemePicture {
     int iDigit = 0;
-    int iSubsystem = 0;   ///< k: 0-based subsystem paired with the digit
-    QString sResource;    ///< empty for an empty place
-    QString sTitle;       ///< the subsystem's name (plain text)
+    int iSubsystem = 0; ///< k: 0-based subsystem paired with the digit
+    QString sResource;  ///< empty for an empty place
+    QString sTitle;     ///< the subsystem's name (plain text)
     QPoint titlePos;
     QList<TSchemeLabel> labels;
     bool isEmpty() const { return sResource.isEmpty(); }

@@ -19,9 +19,9 @@ template <int N> QByteArray bytes(const char (&a)[N])
     return QByteArray(a, N);
 }
 
-#define VELOR_SYST_OFFSETS(Image)                                                                           \
-    int(offsetof(Image, systDescription)), int(offsetof(Image, bSystChanged)), int(offsetof(Image, systNames)), \
-        int(offsetof(Image, iCountV))
+#define VELOR_SYST_OFFSETS(Image)                                                                            \
+    int(offsetof(Image, systDescription)), int(offsetof(Image, bSystChanged)),                               \
+        int(offsetof(Image, systNames)), int(offsetof(Image, iCountV))
 
 static_assert(offsetof(TImage741, systDescription) == 0x048 && offsetof(TImage741, iCountV) == 0xd11,
               "741 subsystem fields");
@@ -66,24 +66,36 @@ bool isFrameByte(quint8 b)
 int kindNibble(QTypeTable table)
 {
     switch (table) {
-    case typeTableVol: return archVol >> 4;
-    case typeTableMass: return archMass >> 4;
-    case typeTableTemp: return archTemp >> 4;
-    case typeTablePress: return archPress >> 4;
-    case typeTableEnergy: return archEnergy >> 4;
-    default: return -1;
+    case typeTableVol:
+        return archVol >> 4;
+    case typeTableMass:
+        return archMass >> 4;
+    case typeTableTemp:
+        return archTemp >> 4;
+    case typeTablePress:
+        return archPress >> 4;
+    case typeTableEnergy:
+        return archEnergy >> 4;
+    default:
+        return -1;
     }
 }
 
 int kindNibble(QChar c)
 {
     switch (c.unicode()) {
-    case 'f': return kindNibble(typeTableVol);
-    case 'g': return kindNibble(typeTableMass);
-    case 't': return kindNibble(typeTableTemp);
-    case 'p': return kindNibble(typeTablePress);
-    case 'q': return kindNibble(typeTableEnergy);
-    default: return -1;
+    case 'f':
+        return kindNibble(typeTableVol);
+    case 'g':
+        return kindNibble(typeTableMass);
+    case 't':
+        return kindNibble(typeTableTemp);
+    case 'p':
+        return kindNibble(typeTablePress);
+    case 'q':
+        return kindNibble(typeTableEnergy);
+    default:
+        return -1;
     }
 }
 
@@ -212,12 +224,23 @@ QString paramNameByCode(quint8 iCode)
     case 6:
     case 7:
     case 8:
-    case 9: sLetter = QStringLiteral("f"); break;
-    case 2: sLetter = QStringLiteral("g"); break;
-    case 3: sLetter = QStringLiteral("t"); break;
-    case 4: sLetter = QStringLiteral("p"); break;
-    case 5: sLetter = QStringLiteral("q"); break;
-    default: break;
+    case 9:
+        sLetter = QStringLiteral("f");
+        break;
+    case 2:
+        sLetter = QStringLiteral("g");
+        break;
+    case 3:
+        sLetter = QStringLiteral("t");
+        break;
+    case 4:
+        sLetter = QStringLiteral("p");
+        break;
+    case 5:
+        sLetter = QStringLiteral("q");
+        break;
+    default:
+        break;
     }
     return sLetter + QString::number((iCode & 0x0F) + 1);
 }
@@ -328,11 +351,16 @@ void shiftNames(char *pNames, int iNames, int iSubsystem)
 TSystImage systImageOf(int iDevType)
 {
     switch (recordTypeOf(iDevType)) {
-    case typeDev741: return systImage(g_cfg741.image(), typeDev741);
-    case typeDev742Old: return systImage(g_cfg742Old.image(), typeDev742Old);
-    case typeDev742New: return systImage(g_cfg742New.image(), typeDev742New);
-    case typeDev743: return systImage(g_cfg743.image(), typeDev743);
-    default: return TSystImage{};
+    case typeDev741:
+        return systImage(g_cfg741.image(), typeDev741);
+    case typeDev742Old:
+        return systImage(g_cfg742Old.image(), typeDev742Old);
+    case typeDev742New:
+        return systImage(g_cfg742New.image(), typeDev742New);
+    case typeDev743:
+        return systImage(g_cfg743.image(), typeDev743);
+    default:
+        return TSystImage{};
     }
 }
 

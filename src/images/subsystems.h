@@ -153,9 +153,9 @@ bool packStream(const QList<QByteArray> &groups, quint8 *pStream);
 /// What is removed: a subsystem (its group) or a parameter row of a table.
 struct TRemoval {
     enum Kind { Subsystem, Channel } kind;
-    int iSubsystem = -1;           ///< Subsystem: 0-based
+    int iSubsystem = -1;             ///< Subsystem: 0-based
     QTypeTable table = typeTableVol; ///< Channel: the parameter table
-    int iRow = -1;                 ///< Channel: 0-based row
+    int iRow = -1;                   ///< Channel: 0-based row
 
     static TRemoval subsystem(int i) { return {Subsystem, i, typeTableVol, -1}; }
     static TRemoval channel(QTypeTable t, int iRow) { return {Channel, -1, t, iRow}; }
@@ -181,10 +181,10 @@ void shiftNames(char *pNames, int iNames, int iSubsystem);
 /// Where the subsystem fields of one image are.
 struct TSystImage {
     const TSystModel *pModel = nullptr;
-    quint8 *pStream = nullptr;  ///< `systDescription`, 55 bytes
-    quint8 *pChanged = nullptr; ///< `bSystChanged`
-    char *pNames = nullptr;     ///< `systNames`, `pModel->iNames` entries of 10 bytes
-    quint8 *pCounts = nullptr;  ///< `iCountV`, `iCountT`, `iCountP`, `iCountG`, `iCountQ`
+    quint8 *pStream = nullptr;         ///< `systDescription`, 55 bytes
+    quint8 *pChanged = nullptr;        ///< `bSystChanged`
+    char *pNames = nullptr;            ///< `systNames`, `pModel->iNames` entries of 10 bytes
+    quint8 *pCounts = nullptr;         ///< `iCountV`, `iCountT`, `iCountP`, `iCountG`, `iCountQ`
     const quint8 *pVolTypes = nullptr; ///< `iType` of volume record 0; records `iVolStride` apart
     int iVolStride = 0;
     bool isValid() const { return pModel != nullptr; }

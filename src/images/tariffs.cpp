@@ -38,11 +38,16 @@ constexpr int kDaysInMonth[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31
 TTariffTables tariffTables(int iDevType)
 {
     switch (recordTypeOf(iDevType)) {
-    case typeDev741: return tablesOf(g_cfg741);
-    case typeDev742Old: return tablesOf(g_cfg742Old);
-    case typeDev742New: return tablesOf(g_cfg742New);
-    case typeDev743: return tablesOf(g_cfg743);
-    default: return TTariffTables{};
+    case typeDev741:
+        return tablesOf(g_cfg741);
+    case typeDev742Old:
+        return tablesOf(g_cfg742Old);
+    case typeDev742New:
+        return tablesOf(g_cfg742New);
+    case typeDev743:
+        return tablesOf(g_cfg743);
+    default:
+        return TTariffTables{};
     }
 }
 

@@ -30,8 +30,8 @@ struct TEditor {
     TSystConfRun open(QScriptedUi &ui, int iRow, const QString &sName, std::function<int(QDialog *)> drive)
     {
         ui.onDialog(drive);
-        return execSystConf(model, iRow, sName, names, [this](uchar r) { return electRows.contains(r); },
-                            nullptr);
+        return execSystConf(
+            model, iRow, sName, names, [this](uchar r) { return electRows.contains(r); }, nullptr);
     }
 };
 
@@ -48,7 +48,8 @@ QByteArray tailHex(int model)
 
 QByteArray streamOf(int model)
 {
-    return QByteArray(reinterpret_cast<const char *>(subsyst::systImageOf(model).pStream), subsyst::kStreamLen);
+    return QByteArray(reinterpret_cast<const char *>(subsyst::systImageOf(model).pStream),
+                      subsyst::kStreamLen);
 }
 
 void setStream(int model, const QByteArray &h)
@@ -174,24 +175,29 @@ void TestSystConf::packing_data()
     QTest::newRow("741: f1 q1 as the second subsystem")
         << int(typeDev741) << "3031" + t + "ff" << 1 << QStringList{"f1", "q1"} << none
         << "3031" + t + "1050" + t + "ff";
-    QTest::newRow("741: codes follow the rows") << int(typeDev741) << "3031" + t + "ff" << 1 << QStringList{"q1", "f1"}
-                                                << none << "3031" + t + "5010" + t + "ff";
-    QTest::newRow("741: the first of two replaced") << int(typeDev741) << "3031" + t + "1050" + t + "ff" << 0
-                                                    << QStringList{"t3"} << none << "32" + t + "1050" + t + "ff";
-    QTest::newRow("741: electric f3, tariffs 1 and 2") << int(typeDev741) << QByteArray("ff") << 0 << QStringList{"f3"}
-                                                       << QList<int>{2} << "6272" + t + "ff";
+    QTest::newRow("741: codes follow the rows")
+        << int(typeDev741) << "3031" + t + "ff" << 1 << QStringList{"q1", "f1"} << none
+        << "3031" + t + "5010" + t + "ff";
+    QTest::newRow("741: the first of two replaced")
+        << int(typeDev741) << "3031" + t + "1050" + t + "ff" << 0 << QStringList{"t3"} << none
+        << "32" + t + "1050" + t + "ff";
+    QTest::newRow("741: electric f3, tariffs 1 and 2")
+        << int(typeDev741) << QByteArray("ff") << 0 << QStringList{"f3"} << QList<int>{2}
+        << "6272" + t + "ff";
     QTest::newRow("742 Old: p2") << int(typeDev742Old) << QByteArray("ff") << 0 << QStringList{"p2"} << none
                                  << QByteArray("41c0b0ff");
-    QTest::newRow("742 Old: g1 t2 after a group") << int(typeDev742Old) << QByteArray("41c0b0ff") << 1
-                                                  << QStringList{"g1", "t2"} << none << QByteArray("41c0b02031c0b0ff");
+    QTest::newRow("742 Old: g1 t2 after a group")
+        << int(typeDev742Old) << QByteArray("41c0b0ff") << 1 << QStringList{"g1", "t2"} << none
+        << QByteArray("41c0b02031c0b0ff");
     QTest::newRow("743: t1") << int(typeDev743) << QByteArray("ff") << 0 << QStringList{"t1"} << none
                              << QByteArray("30d1d2d3d4d5d6c0b0ff");
     QTest::newRow("742 New: no rows") << int(typeDev742New) << QByteArray("ff") << 0 << QStringList{} << none
                                       << QByteArray("d1d2d3d4d5c0b0ff");
     QTest::newRow("742 New: row 2 while row 1 has no group")
-        << int(typeDev742New) << "10" + t + "ff" << 2 << QStringList{"t1"} << none << "10" + t + t + "30" + t + "ff";
-    QTest::newRow("741: lone end mark, row 1") << int(typeDev741) << QByteArray("ff") << 1 << QStringList{"p3"} << none
-                                               << t + "42" + t + "ff";
+        << int(typeDev742New) << "10" + t + "ff" << 2 << QStringList{"t1"} << none
+        << "10" + t + t + "30" + t + "ff";
+    QTest::newRow("741: lone end mark, row 1")
+        << int(typeDev741) << QByteArray("ff") << 1 << QStringList{"p3"} << none << t + "42" + t + "ff";
     QTest::newRow("743: the only group rewritten shorter")
         << int(typeDev743) << QByteArray("303132d1d2d3d4d5d6c0b0ff") << 0 << QStringList{"q2"} << none
         << QByteArray("51d1d2d3d4d5d6c0b0ff");
@@ -247,7 +253,8 @@ void TestSystConf::descriptionsAndOpening()
     QCOMPARE(run.mapParamDescr, (QMap<QString, QString>{{"t2", "T2"}, {"f1", "Boiler"}}));
     // Before the dialog, the opener wrote the name and the row counts.
     QCOMPARE(QByteArray(g_cfg741.systNames[0], kSystNameLen), QByteArray("Heating\0\0\0", 10));
-    QCOMPARE(QByteArray(reinterpret_cast<const char *>(&g_cfg741.iCountV), 5).toHex(), QByteArray("0303030202"));
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(&g_cfg741.iCountV), 5).toHex(),
+             QByteArray("0303030202"));
 }
 
 void TestSystConf::tooManyParameters_data()
@@ -322,9 +329,10 @@ void TestSystConf::repeatedAcrossSubsystems()
     });
     QCOMPARE(firstResult, int(QDialog::Rejected));
     QCOMPARE(streamAfterRefusal, before);
-    QCOMPARE(ui.messages(), (QStringList{"Warning|Value t1 are founded in folowing systems:\nHeating\nAiring\n"
-                                          "One parameter can`t repeating in different subsystems\n"
-                                          "Save proccess is broken"}));
+    QCOMPARE(ui.messages(),
+             (QStringList{"Warning|Value t1 are founded in folowing systems:\nHeating\nAiring\n"
+                          "One parameter can`t repeating in different subsystems\n"
+                          "Save proccess is broken"}));
     QVERIFY(run.bAccepted);
     QCOMPARE(live(streamOf(typeDev741)), "30" + t + "10" + t + "5031" + t + "ff");
 }

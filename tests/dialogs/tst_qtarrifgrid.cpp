@@ -180,24 +180,31 @@ void TestTarrifGrid::storePattern()
 
 void TestTarrifGrid::patternRefused_data()
 {
-    QTest::addColumn<QString>("hour1");   // typed into the second row
+    QTest::addColumn<QString>("hour1"); // typed into the second row
     QTest::addColumn<QString>("tariff1");
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("info");
-    QTest::newRow("repeated hour") << "7" << "C2"
+    QTest::newRow("repeated hour") << "7"
+                                   << "C2"
                                    << "Warning|Some maches values are founded.\nSave process is broken"
                                    << "ERROR. Some maches values are founded";
-    QTest::newRow("tariff emptied") << "23" << ""
-                                    << "Warning|Some fields of table \"Tarrifes\" is empty.\nSave process is breaking"
-                                    << "Some fields of table \"Tarrifes\" is empty";
-    QTest::newRow("hour 25") << "25" << "C2"
-                             << "Warning|The hour in row 2 of table \"Tarrifes\" is not a number from 0 to 23.\n"
-                                "Save process is breaking"
-                             << "ERROR. Wrong hour in row 2";
-    QTest::newRow("tariff C9") << "23" << "C9"
-                               << "Warning|The tariff in row 2 of table \"Tarrifes\" is not one of C1, C2, C3, C4.\n"
-                                  "Save process is breaking"
-                               << "ERROR. Wrong tariff in row 2";
+    QTest::newRow("tariff emptied")
+        << "23"
+        << ""
+        << "Warning|Some fields of table \"Tarrifes\" is empty.\nSave process is breaking"
+        << "Some fields of table \"Tarrifes\" is empty";
+    QTest::newRow("hour 25")
+        << "25"
+        << "C2"
+        << "Warning|The hour in row 2 of table \"Tarrifes\" is not a number from 0 to 23.\n"
+           "Save process is breaking"
+        << "ERROR. Wrong hour in row 2";
+    QTest::newRow("tariff C9")
+        << "23"
+        << "C9"
+        << "Warning|The tariff in row 2 of table \"Tarrifes\" is not one of C1, C2, C3, C4.\n"
+           "Save process is breaking"
+        << "ERROR. Wrong tariff in row 2";
 }
 
 void TestTarrifGrid::patternRefused()
@@ -248,17 +255,23 @@ void TestTarrifGrid::holidaysRefused_data()
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("day");
     QTest::addColumn<QString>("box");
-    QTest::newRow("31.02 typed") << "31.02" << "Holiday"
+    QTest::newRow("31.02 typed") << "31.02"
+                                 << "Holiday"
                                  << "Warning|The date in row 2 of table \"Holidays\" is no day of the year "
                                     "(day.month, for example 05.01).\nSave process is breaking";
-    QTest::newRow("no point") << "3112" << "Holiday"
+    QTest::newRow("no point") << "3112"
+                              << "Holiday"
                               << "Warning|The date in row 2 of table \"Holidays\" is no day of the year "
                                  "(day.month, for example 05.01).\nSave process is breaking";
     QTest::newRow("day type never chosen")
-        << "05.05" << "" << "Warning|Some fields of table \"Holidays\" is empty.\nSave process is breaking";
-    QTest::newRow("day type typed") << "05.05" << "Sunday"
-                                    << "Warning|The day in row 2 of table \"Holidays\" is none of: Working day, "
-                                       "Day off, Holiday.\nSave process is breaking";
+        << "05.05"
+        << ""
+        << "Warning|Some fields of table \"Holidays\" is empty.\nSave process is breaking";
+    QTest::newRow("day type typed")
+        << "05.05"
+        << "Sunday"
+        << "Warning|The day in row 2 of table \"Holidays\" is none of: Working day, "
+           "Day off, Holiday.\nSave process is breaking";
 }
 
 void TestTarrifGrid::holidaysRefused()
@@ -403,7 +416,8 @@ void TestTarrifGrid::calendarDate()
     QCOMPARE(t->item(1, 0)->text(), QString("08.03"));
     // A mouse release on the calendar itself does the same.
     calendar->setSelectedDate(QDate(2015, 5, 9));
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QCoreApplication::sendEvent(calendar, &release);
     QCOMPARE(t->item(1, 0)->text(), QString("09.05"));
     // The Day column is current: the date stays.
@@ -418,7 +432,17 @@ void TestTarrifGrid::openedPerModel()
     QScriptedUi ui;
     for (int model : kModels) {
         g_iDevType = model;
+        g_listElectChannels = {0x30}; // left by an earlier configuration
+        ui.onDialog([&](QDialog *d) {
+            // Tariff 3 from 07:00 on working days.
+            tw(d, "twTarrifes")->item(0, 1)->setText("C3");
+            button(d, "pbWriteTarrif")->click();
+            return int(QDialog::Rejected);
+        });
         QVERIFY(execTarrifGrid(model, nullptr));
+        QCOMPARE(tariffs::tariffTables(model).pTimeTariffs[0][0][0].iTariff, quint8(3));
+        // The channels follow the schedule the dialog left.
+        QCOMPARE(g_listElectChannels, (QList<quint8>{0x20, 0x10}));
     }
     QStringList classes;
     for (const QScriptedUi::Prompt &p : ui.asked)

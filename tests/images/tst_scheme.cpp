@@ -138,7 +138,8 @@ void TestScheme::pictures()
 {
     quint8 descrs[kDigits];
     descrsOfResources({"H1", "HB", "C"}, descrs);
-    QCOMPARE(QByteArray(reinterpret_cast<const char *>(descrs), kDigits).toHex(), QByteArray("301b110000000000"));
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(descrs), kDigits).toHex(),
+             QByteArray("301b110000000000"));
     QCOMPARE(codeOfDescrs(descrs), quint32(0x1B6));
 
     QCOMPARE(pictureResource(1), QString(":/scheme10"));

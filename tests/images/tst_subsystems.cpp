@@ -96,7 +96,8 @@ void TestSubsystems::split_data()
     QTest::newRow("unclosed last") << field("10b02021ff") << QStringList{"10b0", "2021"};
     QTest::newRow("bytes after the end mark") << field("10b0ffb033") << QStringList{"10b0"};
     QTest::newRow("no end mark in the field")
-        << QByteArray(kStreamLen, char(0x11)) << QStringList{QString(QByteArray(kStreamLen, char(0x11)).toHex())};
+        << QByteArray(kStreamLen, char(0x11))
+        << QStringList{QString(QByteArray(kStreamLen, char(0x11)).toHex())};
     QByteArray closedAtEnd = QByteArray(kStreamLen - 1, char(0x12)) + char(0xB0);
     QTest::newRow("0xB0 in the last byte") << closedAtEnd << QStringList{QString(closedAtEnd.toHex())};
 }
@@ -123,7 +124,8 @@ void TestSubsystems::freeRoomPerModel_data()
     // Other groups of 8 bytes.
     QTest::newRow("741 after 8 bytes") << 741 << field("10" + kTail + "ff") << 1 << 39;
     QTest::newRow("742 Old after 8 bytes") << 742 << field("101112131415c0b0ff") << 1 << 44;
-    QTest::newRow("743 after 8 bytes") << 743 << field("10d1d2d3d4d5d6c0b0ff").left(kStreamLen) << 1 << 46 - 9;
+    QTest::newRow("743 after 8 bytes")
+        << 743 << field("10d1d2d3d4d5d6c0b0ff").left(kStreamLen) << 1 << 46 - 9;
     QTest::newRow("the edited group is not counted") << 741 << field("10" + kTail + "ff") << 0 << 47;
     // Subsystem 2 of an empty stream needs the empty groups of 0 and 1 first.
     QTest::newRow("beyond the stored groups") << 741 << field("ff") << 2 << 55 - (14 + 8);
@@ -155,10 +157,10 @@ void TestSubsystems::codes_data()
     QTest::newRow("p2") << "p2" << false << t12 << ok << QByteArray("41");
     QTest::newRow("q4") << "q4" << false << t12 << ok << QByteArray("53");
     QTest::newRow("electric f3, tariffs 1 2") << "f3" << true << t12 << ok << QByteArray("6272");
-    QTest::newRow("electric f3, tariffs 2 1") << "f3" << true << QList<quint8>{0x10, 0x00} << ok
-                                              << QByteArray("7262");
-    QTest::newRow("electric f1, tariffs 1 3 4") << "f1" << true << QList<quint8>{0x00, 0x20, 0x30} << ok
-                                                << QByteArray("608090");
+    QTest::newRow("electric f3, tariffs 2 1")
+        << "f3" << true << QList<quint8>{0x10, 0x00} << ok << QByteArray("7262");
+    QTest::newRow("electric f1, tariffs 1 3 4")
+        << "f1" << true << QList<quint8>{0x00, 0x20, 0x30} << ok << QByteArray("608090");
     QTest::newRow("electric input without tariffs")
         << "f3" << true << QList<quint8>{} << int(TCodeStatus::NoTariffs) << QByteArray();
     QTest::newRow("only volumes are electric") << "t3" << true << t12 << ok << QByteArray("32");
@@ -180,7 +182,7 @@ void TestSubsystems::codes()
 
 void TestSubsystems::namesOfCodes()
 {
-    const QList<QPair<quint8, QString>> cases{{0x62, "f3"}, {0x41, "p2"}, {0x10, "f1"}, {0x9F, "f16"},
+    const QList<QPair<quint8, QString>> cases{{0x62, "f3"},  {0x41, "p2"}, {0x10, "f1"}, {0x9F, "f16"},
                                               {0x2A, "g11"}, {0x30, "t1"}, {0x54, "q5"}, {0xC0, "1"}};
     for (const auto &c : cases)
         QCOMPARE(paramNameByCode(c.first), c.second);
@@ -215,12 +217,13 @@ void TestSubsystems::place_data()
     const QString a = "10" + kTail, b = "11" + kTail, n = "30" + kTail, e = kTail;
     QTest::newRow("replace") << QStringList{a, b} << 0 << true << QStringList{n, b};
     QTest::newRow("append as the next") << QStringList{a} << 1 << true << QStringList{a, n};
-    QTest::newRow("beyond: empty groups fill the gap") << QStringList{a} << 3 << true << QStringList{a, e, e, n};
+    QTest::newRow("beyond: empty groups fill the gap")
+        << QStringList{a} << 3 << true << QStringList{a, e, e, n};
     QTest::newRow("empty stream, subsystem 1") << QStringList{} << 1 << true << QStringList{e, n};
     QTest::newRow("an unclosed last group is closed first")
         << QStringList{a, "1213d1"} << 3 << true << QStringList{a, "1213" + kTail, e, n};
-    QTest::newRow("an unclosed last group is replaced") << QStringList{a, "1213"} << 1 << true
-                                                        << QStringList{a, n};
+    QTest::newRow("an unclosed last group is replaced")
+        << QStringList{a, "1213"} << 1 << true << QStringList{a, n};
     QTest::newRow("beyond the eight subsystems") << QStringList{a} << 8 << false << QStringList{a};
     QTest::newRow("negative") << QStringList{a} << -1 << false << QStringList{a};
 }
@@ -297,25 +300,25 @@ void TestSubsystems::renumber_data()
     QTest::addColumn<bool>("changed");
     QTest::addColumn<QByteArray>("after");
     const QByteArray two = "1030" + kTail + "1131" + kTail + "ff";
-    QTest::newRow("first of two subsystems") << field(two) << false << typeTableVol << 0 << true
-                                             << QByteArray("1131" + kTail + "ff");
-    QTest::newRow("last of two subsystems") << field(two) << false << typeTableVol << 1 << true
-                                            << QByteArray("1030" + kTail + "ff");
-    QTest::newRow("a subsystem without a group") << field(two) << false << typeTableVol << 2 << false
-                                                 << QByteArray(two);
-    QTest::newRow("the only subsystem") << field("10" + kTail + "ff") << false << typeTableVol << 0 << true
-                                        << QByteArray("ff");
+    QTest::newRow("first of two subsystems")
+        << field(two) << false << typeTableVol << 0 << true << QByteArray("1131" + kTail + "ff");
+    QTest::newRow("last of two subsystems")
+        << field(two) << false << typeTableVol << 1 << true << QByteArray("1030" + kTail + "ff");
+    QTest::newRow("a subsystem without a group")
+        << field(two) << false << typeTableVol << 2 << false << QByteArray(two);
+    QTest::newRow("the only subsystem")
+        << field("10" + kTail + "ff") << false << typeTableVol << 0 << true << QByteArray("ff");
     QTest::newRow("lone end mark") << field("ff") << false << typeTableVol << 0 << false << QByteArray("ff");
-    QTest::newRow("t1 goes: t2, t3 move down") << field("303132b0ff") << true << typeTableTemp << 0 << true
-                                               << QByteArray("3031b0ff");
+    QTest::newRow("t1 goes: t2, t3 move down")
+        << field("303132b0ff") << true << typeTableTemp << 0 << true << QByteArray("3031b0ff");
     QTest::newRow("f2 goes: plain and tariff codes of f3 move down")
         << field("6070b0627212b0ff") << true << typeTableVol << 1 << true << QByteArray("6070b0617111b0ff");
-    QTest::newRow("g2 goes, in every group") << field("202122b022b0ff") << true << typeTableMass << 1 << true
-                                             << QByteArray("2021b021b0ff");
-    QTest::newRow("q5 goes: lower rows stay") << field("50515253b0ff") << true << typeTableEnergy << 4 << false
-                                              << QByteArray("50515253b0ff");
-    QTest::newRow("another table is left alone") << field("3031b0ff") << true << typeTablePress << 0 << false
-                                                 << QByteArray("3031b0ff");
+    QTest::newRow("g2 goes, in every group")
+        << field("202122b022b0ff") << true << typeTableMass << 1 << true << QByteArray("2021b021b0ff");
+    QTest::newRow("q5 goes: lower rows stay")
+        << field("50515253b0ff") << true << typeTableEnergy << 4 << false << QByteArray("50515253b0ff");
+    QTest::newRow("another table is left alone")
+        << field("3031b0ff") << true << typeTablePress << 0 << false << QByteArray("3031b0ff");
     QTest::newRow("p3 goes, p4 moves down") << field("41424344" + kTail + "ff") << true << typeTablePress << 2
                                             << true << QByteArray("414243" + kTail + "ff");
 }
@@ -368,7 +371,8 @@ void TestSubsystems::removeFromImage()
     for (int i = 0; i < 16; ++i)
         writeSystName(img, i, QStringLiteral("S%1").arg(i));
     removeSubsystem(img, 1);
-    QCOMPARE(live(QByteArray(reinterpret_cast<char *>(img.pStream), kStreamLen)), QByteArray("10c0b012c0b0ff"));
+    QCOMPARE(live(QByteArray(reinterpret_cast<char *>(img.pStream), kStreamLen)),
+             QByteArray("10c0b012c0b0ff"));
     QCOMPARE(systName(img, 0), QString("S0"));
     QCOMPARE(systName(img, 1), QString("S2"));
     QCOMPARE(systName(img, 14), QString("S15"));
@@ -392,7 +396,8 @@ void TestSubsystems::systNames()
     writeSystName(img, 7, QStringLiteral("Heating 12345"));
     QCOMPARE(QByteArray(g_cfg743.systNames[7], kSystNameLen), QByteArray("Heating 12"));
     writeSystName(img, 0, QString::fromUtf8("Отопл"));
-    QCOMPARE(QByteArray(g_cfg743.systNames[0], kSystNameLen), QByteArray("\xCE\xF2\xEE\xEF\xEB\0\0\0\0\0", 10));
+    QCOMPARE(QByteArray(g_cfg743.systNames[0], kSystNameLen),
+             QByteArray("\xCE\xF2\xEE\xEF\xEB\0\0\0\0\0", 10));
     QCOMPARE(systName(img, 0), QString::fromUtf8("Отопл"));
     writeSystName(img, 8, QStringLiteral("beyond")); // no ninth name in a 743 image
     QCOMPARE(systName(img, 8), QString());
@@ -404,8 +409,7 @@ void TestSubsystems::parameterList()
                                            QStringList{"T1", "T2"}, QStringList{}, QStringList{},
                                            QStringList{}};
     const TParamList list = paramList(names, {"V", "T", "P", "G", "Q"});
-    QCOMPARE(list.mapParams.values(),
-             (QStringList{"V", "f1", "f2", "f3", "T", "t1", "t2", "P", "G", "Q"}));
+    QCOMPARE(list.mapParams.values(), (QStringList{"V", "f1", "f2", "f3", "T", "t1", "t2", "P", "G", "Q"}));
     QCOMPARE(list.listKindPos, (QList<uchar>{0, 4, 7, 8, 9}));
     QCOMPARE(list.mapDescr.keys(), (QList<int>{1, 2, 3, 5, 6}));
     QCOMPARE(list.mapDescr.value(3), QString("Vx"));

@@ -65,22 +65,24 @@ void TestTariffs::patternCheck_data()
     const int ok = int(TPatternError::None);
     QTest::newRow("two switch points") << rows("7:C1 23:C2") << ok << -1 << "7:1 23:2";
     QTest::newRow("no switch point") << rows("") << ok << -1 << "";
-    QTest::newRow("six") << rows("0:C1 4:C2 8:C3 12:C4 16:C1 20:C2") << ok << -1 << "0:1 4:2 8:3 12:4 16:1 20:2";
+    QTest::newRow("six") << rows("0:C1 4:C2 8:C3 12:C4 16:C1 20:C2") << ok << -1
+                         << "0:1 4:2 8:3 12:4 16:1 20:2";
     QTest::newRow("lower-case tariff") << rows("7:c2") << ok << -1 << "7:2";
-    QTest::newRow("seven") << rows("0:C1 1:C1 2:C1 3:C1 4:C1 5:C1 6:C1") << int(TPatternError::TooManyRows) << 6
-                           << "";
+    QTest::newRow("seven") << rows("0:C1 1:C1 2:C1 3:C1 4:C1 5:C1 6:C1") << int(TPatternError::TooManyRows)
+                           << 6 << "";
     QTest::newRow("repeated hour") << rows("7:C1 23:C2 7:C3") << int(TPatternError::RepeatedHour) << 2 << "";
     QTest::newRow("repeated hour before an empty cell")
         << rows("7:- 7:C2") << int(TPatternError::RepeatedHour) << 1 << "";
-    QTest::newRow("empty hours are not repeats") << rows("-:C1 -:C2") << int(TPatternError::EmptyCell) << 0 << "";
+    QTest::newRow("empty hours are not repeats")
+        << rows("-:C1 -:C2") << int(TPatternError::EmptyCell) << 0 << "";
     QTest::newRow("tariff never chosen") << rows("7:C1 23:-") << int(TPatternError::EmptyCell) << 1 << "";
     QTest::newRow("blank tariff") << rows("7:_") << int(TPatternError::EmptyCell) << 0 << "";
     for (const char *h : {"24", "25", "-1", "7a", "07.5", "1000"})
-        QTest::addRow("hour %s", h) << rows(QStringLiteral("6:C1 %1:C2").arg(h)) << int(TPatternError::BadHour)
-                                    << 1 << "";
+        QTest::addRow("hour %s", h) << rows(QStringLiteral("6:C1 %1:C2").arg(h))
+                                    << int(TPatternError::BadHour) << 1 << "";
     for (const char *t : {"C0", "C5", "C9", "2", "C", "D2", "C1x"})
-        QTest::addRow("tariff %s", t) << rows(QStringLiteral("6:%1").arg(t)) << int(TPatternError::BadTariff) << 0
-                                      << "";
+        QTest::addRow("tariff %s", t)
+            << rows(QStringLiteral("6:%1").arg(t)) << int(TPatternError::BadTariff) << 0 << "";
 }
 
 void TestTariffs::patternCheck()
@@ -104,11 +106,20 @@ void TestTariffs::patternStore()
     // Three points into a row of five: entry 3 ends the row, entry 4 stays.
     storePattern(row, {{7, 1}, {12, 3}, {23, 2}});
     const QByteArray got(reinterpret_cast<const char *>(row), sizeof(row));
-    QCOMPARE(got.toHex(), QByteArray("0701" "0c03" "1702" "ffff" "0401" "ffff"));
+    QCOMPARE(got.toHex(), QByteArray("0701"
+                                     "0c03"
+                                     "1702"
+                                     "ffff"
+                                     "0401"
+                                     "ffff"));
     // Six points leave no ending entry.
     storePattern(row, {{0, 1}, {4, 2}, {8, 3}, {12, 4}, {16, 1}, {20, 2}});
-    QCOMPARE(QByteArray(reinterpret_cast<const char *>(row), sizeof(row)).toHex(),
-             QByteArray("0001" "0402" "0803" "0c04" "1001" "1402"));
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(row), sizeof(row)).toHex(), QByteArray("0001"
+                                                                                              "0402"
+                                                                                              "0803"
+                                                                                              "0c04"
+                                                                                              "1001"
+                                                                                              "1402"));
     // No point: the row is empty.
     storePattern(row, {});
     QCOMPARE(patternPoints(row), QList<TSwitchPoint>{});
@@ -137,8 +148,8 @@ void TestTariffs::dates_data()
     QTest::newRow("5.1") << "5.1" << true << 5 << 1;
     QTest::newRow("blanks around") << " 31.12 " << true << 31 << 12;
     QTest::newRow("29.02, any year") << "29.02" << true << 29 << 2;
-    for (const char *s : {"30.02", "31.02", "31.04", "00.05", "12.13", "12.00", "1205", "a.b", "", "05.01.2020",
-                          "05,01", "-1.05", "005.01"})
+    for (const char *s : {"30.02", "31.02", "31.04", "00.05", "12.13", "12.00", "1205", "a.b", "",
+                          "05.01.2020", "05,01", "-1.05", "005.01"})
         QTest::addRow("'%s'", s) << QString(s) << false << 0 << 0;
 }
 
@@ -165,10 +176,11 @@ void TestTariffs::daysCheck_data()
     QTest::addColumn<int>("days");
     QTest::newRow("two days") << rows("05.01:Holiday 01.05:Day_off") << int(TDaysError::None) << -1 << 2;
     QTest::newRow("none") << rows("") << int(TDaysError::None) << -1 << 0;
-    QTest::newRow("day type missing") << rows("05.01:Holiday 08.03:-") << int(TDaysError::EmptyCell) << 1 << 0;
+    QTest::newRow("day type missing")
+        << rows("05.01:Holiday 08.03:-") << int(TDaysError::EmptyCell) << 1 << 0;
     QTest::newRow("date emptied") << rows("_:Holiday") << int(TDaysError::EmptyCell) << 0 << 0;
-    QTest::newRow("31.02 typed in place") << rows("05.01:Holiday 31.02:Holiday") << int(TDaysError::BadDate) << 1
-                                          << 0;
+    QTest::newRow("31.02 typed in place")
+        << rows("05.01:Holiday 31.02:Holiday") << int(TDaysError::BadDate) << 1 << 0;
     QTest::newRow("no point") << rows("0501:Holiday") << int(TDaysError::BadDate) << 0 << 0;
     QTest::newRow("typed day type") << rows("05.01:Sunday") << int(TDaysError::BadDayType) << 0 << 0;
 }
@@ -194,7 +206,10 @@ void TestTariffs::daysStore()
     TChangedDay days[kChangedDays];
     std::memset(days, 0x07, sizeof(days));
     storeChangedDays(days, {{5, 1, 3}, {1, 5, 2}});
-    QCOMPARE(QByteArray(reinterpret_cast<const char *>(days), 12).toHex(), QByteArray("050103" "010502" "ffffff" "070707"));
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(days), 12).toHex(), QByteArray("050103"
+                                                                                      "010502"
+                                                                                      "ffffff"
+                                                                                      "070707"));
     QCOMPARE(changedDayList(days).size(), 2);
 
     QList<TDayEntry> thirty;
@@ -206,7 +221,8 @@ void TestTariffs::daysStore()
 
     // Clearing every changed day empties the whole table.
     storeChangedDays(days, {});
-    QCOMPARE(QByteArray(reinterpret_cast<const char *>(days), sizeof(days)), QByteArray(sizeof(days), char(0xFF)));
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(days), sizeof(days)),
+             QByteArray(sizeof(days), char(0xFF)));
 }
 
 void TestTariffs::tablesByType()

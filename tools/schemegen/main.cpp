@@ -23,8 +23,8 @@ int main(int argc, char **argv)
         return 1;
     }
     for (int d = 1; d <= 0xB; ++d) {
-        const QString file =
-            dir.filePath(QStringLiteral("scheme%1.png").arg(QString::number(d, 16).toUpper() + QLatin1Char('0')));
+        const QString file = dir.filePath(
+            QStringLiteral("scheme%1.png").arg(QString::number(d, 16).toUpper() + QLatin1Char('0')));
         if (!drawSchemePicture(d).save(file)) {
             err << "cannot write " << file << "\n";
             return 1;

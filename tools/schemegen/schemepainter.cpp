@@ -8,12 +8,12 @@ namespace {
 
 constexpr int kSize = 200;
 
-const QColor kFeed(192, 57, 43);      // heating feed
-const QColor kReturn(36, 113, 163);   // heating return
-const QColor kHot(211, 84, 0);        // hot water
-const QColor kWater(46, 134, 193);    // cold water / plain water pipe
-const QColor kDrawOff(175, 96, 26);   // water drawn off after the consumer
-const QColor kInk(52, 73, 94);        // outlines, letters
+const QColor kFeed(192, 57, 43);    // heating feed
+const QColor kReturn(36, 113, 163); // heating return
+const QColor kHot(211, 84, 0);      // hot water
+const QColor kWater(46, 134, 193);  // cold water / plain water pipe
+const QColor kDrawOff(175, 96, 26); // water drawn off after the consumer
+const QColor kInk(52, 73, 94);      // outlines, letters
 const QColor kFrame(200, 200, 200);
 
 class QSchemePainter
@@ -229,8 +229,9 @@ public:
             m_p.drawLine(QPointF(top.x() + 14 * i, top.y()), QPointF(top.x() + 14 * i, top.y() + length));
         QPolygonF bolt;
         const QPointF c(top.x() + 36, top.y() + length / 2);
-        bolt << QPointF(c.x() + 2, c.y() - 12) << QPointF(c.x() - 5, c.y() + 1) << QPointF(c.x() + 1, c.y() + 1)
-             << QPointF(c.x() - 3, c.y() + 12) << QPointF(c.x() + 6, c.y() - 2) << QPointF(c.x(), c.y() - 2);
+        bolt << QPointF(c.x() + 2, c.y() - 12) << QPointF(c.x() - 5, c.y() + 1)
+             << QPointF(c.x() + 1, c.y() + 1) << QPointF(c.x() - 3, c.y() + 12)
+             << QPointF(c.x() + 6, c.y() - 2) << QPointF(c.x(), c.y() - 2);
         m_p.setPen(Qt::NoPen);
         m_p.setBrush(QColor(241, 196, 15));
         m_p.drawPolygon(bolt);
@@ -284,15 +285,20 @@ void heatingLoop(QSchemePainter &s, int iDigit)
                    iDigit == 4 ? QStringLiteral("PT") : QStringLiteral("PTV"),
                    iDigit == 3 ? QStringLiteral("PT") : QStringLiteral("PTV"));
     switch (iDigit) {
-    case 1: s.heatMark(QPointF(x0 + 68, kFeedY + 17)); break;
-    case 2: s.heatMark(QPointF(x0 + 68, kReturnY - 17)); break;
+    case 1:
+        s.heatMark(QPointF(x0 + 68, kFeedY + 17));
+        break;
+    case 2:
+        s.heatMark(QPointF(x0 + 68, kReturnY - 17));
+        break;
     case 5:
         // Open circuit: water leaves at the consumer, the heat is feed minus return.
         s.pipe({QPointF(184, 100), QPointF(192, 100), QPointF(192, 150)}, kDrawOff);
         s.tap(QPointF(189, 158), kDrawOff);
         s.heatMark(QPointF(x0 + 68, (kFeedY + kReturnY) / 2));
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -356,12 +362,20 @@ QImage drawSchemePicture(int iDigit)
     s.background(iDigit);
     switch (iDigit) {
     case 6:
-    case 8: waterPipe(s, iDigit); break;
-    case 7: powerMeter(s); break;
+    case 8:
+        waterPipe(s, iDigit);
+        break;
+    case 7:
+        powerMeter(s);
+        break;
     case 9:
     case 0xA:
-    case 0xB: heatingOpen(s, iDigit); break;
-    default: heatingLoop(s, iDigit); break;
+    case 0xB:
+        heatingOpen(s, iDigit);
+        break;
+    default:
+        heatingLoop(s, iDigit);
+        break;
     }
     return img;
 }

@@ -69,7 +69,8 @@ int main(int argc, char **argv)
         auto *pb = scheme::makeSchemeButton(pictures.value(0));
         pb->setParent(&page);
         page.resize(pb->size());
-        const QString file = dir.filePath(QStringLiteral("scheme-%1.png").arg(QString::number(d, 16).toUpper()));
+        const QString file =
+            dir.filePath(QStringLiteral("scheme-%1.png").arg(QString::number(d, 16).toUpper()));
         if (!save(&page, file, err))
             return 1;
     }
