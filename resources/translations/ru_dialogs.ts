@@ -329,44 +329,44 @@
 <context>
     <name>QSystConfBase</name>
     <message>
-        <location filename="../../src/dialogs/qsystconfbase.cpp" line="52"/>
+        <location filename="../../src/dialogs/qsystconfbase.cpp" line="58"/>
         <source>Subsyst </source>
         <translation>Подсистема </translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qsystconfbase.cpp" line="54"/>
+        <location filename="../../src/dialogs/qsystconfbase.cpp" line="60"/>
         <source>Parameter</source>
         <translation>Параметр</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qsystconfbase.cpp" line="54"/>
+        <location filename="../../src/dialogs/qsystconfbase.cpp" line="60"/>
         <source>Description</source>
         <translation>Описание</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qsystconfbase.cpp" line="253"/>
-        <location filename="../../src/dialogs/qsystconfbase.cpp" line="262"/>
-        <location filename="../../src/dialogs/qsystconfbase.cpp" line="276"/>
-        <location filename="../../src/dialogs/qsystconfbase.cpp" line="304"/>
+        <location filename="../../src/dialogs/qsystconfbase.cpp" line="259"/>
+        <location filename="../../src/dialogs/qsystconfbase.cpp" line="268"/>
+        <location filename="../../src/dialogs/qsystconfbase.cpp" line="282"/>
+        <location filename="../../src/dialogs/qsystconfbase.cpp" line="310"/>
         <source>Warning</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qsystconfbase.cpp" line="253"/>
+        <location filename="../../src/dialogs/qsystconfbase.cpp" line="259"/>
         <source>Some repeated cells fonded.
 Save proccess is broken</source>
         <translation>Найдены повторяющиеся строки.
 Сохранение прервано</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qsystconfbase.cpp" line="263"/>
+        <location filename="../../src/dialogs/qsystconfbase.cpp" line="269"/>
         <source>&quot;%1&quot; in row %2 is none of the parameters of the configuration.
 Save proccess is broken</source>
         <translation>«%1» в строке %2 не является параметром конфигурации.
 Сохранение прервано</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qsystconfbase.cpp" line="277"/>
+        <location filename="../../src/dialogs/qsystconfbase.cpp" line="283"/>
         <source>Parameter %1 is an electric input, but the configuration sets no tariff.
 Set the tariffs of electric energy first.
 Save proccess is broken</source>
@@ -375,62 +375,62 @@ Save proccess is broken</source>
 Сохранение прервано</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qsystconfbase.cpp" line="288"/>
-        <location filename="../../src/dialogs/qsystconfbase.cpp" line="311"/>
+        <location filename="../../src/dialogs/qsystconfbase.cpp" line="294"/>
+        <location filename="../../src/dialogs/qsystconfbase.cpp" line="317"/>
         <source>Error</source>
         <translation>Ошибка</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qsystconfbase.cpp" line="289"/>
+        <location filename="../../src/dialogs/qsystconfbase.cpp" line="295"/>
         <source>Subsystem %1 can not be stored: a configuration holds at most %2 subsystems.</source>
         <translation>Подсистему %1 сохранить нельзя: конфигурация содержит не более %2 подсистем.</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qsystconfbase.cpp" line="300"/>
+        <location filename="../../src/dialogs/qsystconfbase.cpp" line="306"/>
         <source>Value </source>
         <translation>Параметр </translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qsystconfbase.cpp" line="300"/>
+        <location filename="../../src/dialogs/qsystconfbase.cpp" line="306"/>
         <source> are founded in folowing systems:
 </source>
         <translation> найден в следующих подсистемах:
 </translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qsystconfbase.cpp" line="303"/>
+        <location filename="../../src/dialogs/qsystconfbase.cpp" line="309"/>
         <source>One parameter can`t repeating in different subsystems
 Save proccess is broken</source>
         <translation>Один параметр не может входить в разные подсистемы
 Сохранение прервано</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qsystconfbase.cpp" line="311"/>
+        <location filename="../../src/dialogs/qsystconfbase.cpp" line="317"/>
         <source>To many parameters</source>
         <translation>Слишком много параметров</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/subsystemdialogs.cpp" line="41"/>
+        <location filename="../../src/dialogs/subsystemdialogs.cpp" line="48"/>
         <source>Vol/Powermeters</source>
         <translation>Объёмы/электросчётчики</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/subsystemdialogs.cpp" line="41"/>
+        <location filename="../../src/dialogs/subsystemdialogs.cpp" line="49"/>
         <source>Temperatures</source>
         <translation>Температуры</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/subsystemdialogs.cpp" line="42"/>
+        <location filename="../../src/dialogs/subsystemdialogs.cpp" line="49"/>
         <source>Pressures</source>
         <translation>Давления</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/subsystemdialogs.cpp" line="42"/>
+        <location filename="../../src/dialogs/subsystemdialogs.cpp" line="50"/>
         <source>Mass</source>
         <translation>Массы</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/subsystemdialogs.cpp" line="43"/>
+        <location filename="../../src/dialogs/subsystemdialogs.cpp" line="50"/>
         <source>Energies</source>
         <translation>Энергии</translation>
     </message>
@@ -546,90 +546,90 @@ Save proccess is broken</source>
         <translation>Праздничный день</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="117"/>
-        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="122"/>
-        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="126"/>
-        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="133"/>
-        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="207"/>
+        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="118"/>
+        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="123"/>
+        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="128"/>
+        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="135"/>
         <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="210"/>
-        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="216"/>
+        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="214"/>
+        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="220"/>
         <source>Warning</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="117"/>
+        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="118"/>
         <source>Some maches values are founded.
 Save process is broken</source>
         <translation>Найдены совпадающие часы.
 Сохранение прервано</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="118"/>
+        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="119"/>
         <source>ERROR. Some maches values are founded</source>
         <translation>ОШИБКА. Найдены совпадающие часы</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="122"/>
+        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="124"/>
         <source>Some fields of table &quot;Tarrifes&quot; is empty.
 Save process is breaking</source>
         <translation>Некоторые поля таблицы «Тарифы» не заполнены.
 Сохранение прервано</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="123"/>
+        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="125"/>
         <source>Some fields of table &quot;Tarrifes&quot; is empty</source>
         <translation>Некоторые поля таблицы «Тарифы» не заполнены</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="127"/>
+        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="129"/>
         <source>The hour in row %1 of table &quot;Tarrifes&quot; is not a number from 0 to 23.
 Save process is breaking</source>
         <translation>Час в строке %1 таблицы «Тарифы» должен быть числом от 0 до 23.
 Сохранение прервано</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="130"/>
+        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="132"/>
         <source>ERROR. Wrong hour in row %1</source>
         <translation>ОШИБКА. Неверный час в строке %1</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="134"/>
+        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="136"/>
         <source>The tariff in row %1 of table &quot;Tarrifes&quot; is not one of C1, C2, C3, C4.
 Save process is breaking</source>
         <translation>Тариф в строке %1 таблицы «Тарифы» должен быть одним из C1, C2, C3, C4.
 Сохранение прервано</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="137"/>
+        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="139"/>
         <source>ERROR. Wrong tariff in row %1</source>
         <translation>ОШИБКА. Неверный тариф в строке %1</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="146"/>
+        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="148"/>
         <source>Tarrif &quot;</source>
         <translation>Тариф «</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="146"/>
+        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="148"/>
         <source>&quot; saved saccessfull</source>
         <translation>» успешно сохранён</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="207"/>
+        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="211"/>
         <source>Some fields of table &quot;Holidays&quot; is empty.
 Save process is breaking</source>
         <translation>Некоторые поля таблицы «Особые дни» не заполнены.
 Сохранение прервано</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="211"/>
+        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="215"/>
         <source>The date in row %1 of table &quot;Holidays&quot; is no day of the year (day.month, for example 05.01).
 Save process is breaking</source>
         <translation>Дата в строке %1 таблицы «Особые дни» не является днём года (день.месяц, например 05.01).
 Сохранение прервано</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="217"/>
+        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="221"/>
         <source>The day in row %1 of table &quot;Holidays&quot; is none of: %2.
 Save process is breaking</source>
         <translation>День в строке %1 таблицы «Особые дни» должен быть одним из: %2.

@@ -16,22 +16,25 @@
 
 namespace {
 
+template <typename Dialog>
+std::unique_ptr<QSystConfBase> make(uchar iRow, const QString &sName, subsyst::TParamList &list,
+                                    QWidget *parent)
+{
+    return std::make_unique<Dialog>(iRow, sName, list.mapParams, list.mapDescr, list.listKindPos, parent);
+}
+
 std::unique_ptr<QSystConfBase> makeSystConf(int iDevType, uchar iRow, const QString &sName,
                                             subsyst::TParamList &list, QWidget *parent)
 {
     switch (recordTypeOf(iDevType)) {
     case typeDev741:
-        return std::make_unique<QSystConf741>(iRow, sName, list.mapParams, list.mapDescr, list.listKindPos,
-                                              parent);
+        return make<QSystConf741>(iRow, sName, list, parent);
     case typeDev742Old:
-        return std::make_unique<QSystConf742Old>(iRow, sName, list.mapParams, list.mapDescr, list.listKindPos,
-                                                 parent);
+        return make<QSystConf742Old>(iRow, sName, list, parent);
     case typeDev742New:
-        return std::make_unique<QSystConf742New>(iRow, sName, list.mapParams, list.mapDescr, list.listKindPos,
-                                                 parent);
+        return make<QSystConf742New>(iRow, sName, list, parent);
     case typeDev743:
-        return std::make_unique<QSystConf743>(iRow, sName, list.mapParams, list.mapDescr, list.listKindPos,
-                                              parent);
+        return make<QSystConf743>(iRow, sName, list, parent);
     default:
         return nullptr;
     }

@@ -62,6 +62,8 @@ void TestSchemeView::picturesInResources()
         QVERIFY2(!img.isNull(), qPrintable(scheme::pictureResource(d)));
         QCOMPARE(img.size(), QSize(scheme::kPictureSize, scheme::kPictureSize));
     }
+    // The tariff dialog's store button.
+    QVERIFY(!QImage(":/save1").isNull());
 }
 
 void TestSchemeView::columnOfTheImage()
