@@ -6,6 +6,7 @@
 #include "store/cfgfile.h"
 #include "images/conversion.h"
 #include "documents/qorganizationinfo.h"
+#include "dialogs/schemeview.h"
 #include "images/globals.h"
 #include "link/qconnectparam.h"
 #include "link/qrequest.h"
@@ -41,6 +42,7 @@
 static void initVelorResources()
 {
     Q_INIT_RESOURCE(icons);
+    scheme::initPictures(); // scheme pictures and the dialogs' icons
 }
 
 MainWindow::MainWindow(QWidget *parent) : MainWindow(QCoreApplication::arguments(), parent) {}

@@ -41,6 +41,15 @@ QStringList QScriptedUi::texts() const
     return list;
 }
 
+QStringList QScriptedUi::messages() const
+{
+    QStringList list;
+    for (const Prompt &p : asked)
+        if (p.kind == Message)
+            list << p.sTitle + QLatin1Char('|') + p.sText;
+    return list;
+}
+
 QVariant QScriptedUi::takeAnswer(bool *pbOk)
 {
     QVariant v = m_answers.isEmpty() ? QVariant() : m_answers.takeFirst();

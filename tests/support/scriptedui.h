@@ -63,6 +63,8 @@ public:
     int countOf(Kind kind) const;
     QStringList titles() const;
     QStringList texts() const;
+    /// "title|text" of every message box, in order (dialogs and inputs left out).
+    QStringList messages() const;
 
     QMessageBox::StandardButton message(QWidget *, QMessageBox::Icon, const QString &, const QString &,
                                         QMessageBox::StandardButtons, QMessageBox::StandardButton) override;
