@@ -76,6 +76,7 @@ private slots:
     void replaceValue_data();
     void replaceValue();
     void everyImageIsServed();
+    void powerControlFollowsTheInput();
 };
 
 void TestFormWriters::paramRecords_data()
@@ -361,6 +362,19 @@ void TestFormWriters::everyImageIsServed()
     QCOMPARE(old.loadPlan(typeDev742Old).common.sSerial, QString("42"));
     QCOMPARE(old.loadPlan(typeDev742Old).common.sScheme, QString("0"));
     QCOMPARE(wide.loadPlan(typeDev743).params[typeTableVol].size(), 1);
+}
+
+void TestFormWriters::powerControlFollowsTheInput()
+{
+    // Power control belongs to the flowmeter of a row's own input: the volume
+    // row with the same number as a flowmeter on "processed" keeps its type.
+    TImage741 &img = g_cfg741.image();
+    TFormState f = formWithFlowmeters(); // flowmeter row 1 (input 2) has power control
+    f.params[typeTableVol] << row({"V1"}, 0, 1) << row({"V2"}, 0, 1) << row({"V3"}, 0, 2);
+    formwriters::writeForm(img, f, true);
+    QCOMPARE(img.volParams[0].iType, quint8(flowPulseIn));
+    QCOMPARE(img.volParams[1].iType, quint8(flowPulseIn));
+    QCOMPARE(img.volParams[2].iType, quint8(flowPulseInPowCtrl));
 }
 
 QTEST_MAIN(TestFormWriters)
