@@ -368,7 +368,8 @@ void MainWindow::on_pbLoadCfg_clicked()
         tell(QMessageBox::Critical, res.sMessage);
         return;
     }
-    // The loaded configuration opens in its model's editor once the editors exist.
+    if (!openCfg(TOpenedFrom::File))
+        return; // the table type was not chosen: the record keeps the file's image
     showInfo(res.sMessage.isEmpty() ? tr("File ") + sPath + tr(" loaded successfull") : res.sMessage);
 }
 
