@@ -1,5 +1,6 @@
 #include "scriptedui.h"
 
+#include <QColor>
 #include <QDialog>
 
 QScriptedUi::QScriptedUi() { QUiService::setInstance(this); }
@@ -7,6 +8,7 @@ QScriptedUi::QScriptedUi() { QUiService::setInstance(this); }
 QScriptedUi::~QScriptedUi() { QUiService::setInstance(nullptr); }
 
 void QScriptedUi::answerMessage(QMessageBox::StandardButton button) { m_answers << int(button); }
+void QScriptedUi::answerChoice(int iIndex) { m_answers << iIndex; }
 void QScriptedUi::answerDouble(double value) { m_answers << value; }
 void QScriptedUi::answerInt(int value) { m_answers << value; }
 void QScriptedUi::answerText(const QString &value) { m_answers << value; }
@@ -39,6 +41,15 @@ QStringList QScriptedUi::texts() const
     return list;
 }
 
+QStringList QScriptedUi::messages() const
+{
+    QStringList list;
+    for (const Prompt &p : asked)
+        if (p.kind == Message)
+            list << p.sTitle + QLatin1Char('|') + p.sText;
+    return list;
+}
+
 QVariant QScriptedUi::takeAnswer(bool *pbOk)
 {
     QVariant v = m_answers.isEmpty() ? QVariant() : m_answers.takeFirst();
@@ -59,6 +70,17 @@ QMessageBox::StandardButton QScriptedUi::message(QWidget *, QMessageBox::Icon ic
     if (defaultButton != QMessageBox::NoButton)
         return defaultButton;
     return (buttons & QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::NoButton;
+}
+
+int QScriptedUi::choice(QWidget *, QMessageBox::Icon icon, const QString &sTitle, const QString &sText,
+                        const QStringList &buttons, int iDefault, const QList<QMessageBox::ButtonRole> &)
+{
+    Prompt p{Choice, sTitle, sText};
+    p.icon = icon;
+    p.options = buttons;
+    p.iCurrent = iDefault;
+    asked << p;
+    return m_answers.isEmpty() ? iDefault : m_answers.takeFirst().toInt();
 }
 
 double QScriptedUi::getDouble(QWidget *, const QString &sTitle, const QString &sLabel, double dValue,
@@ -111,9 +133,11 @@ QString QScriptedUi::getOpenFileName(QWidget *, const QString &sCaption, const Q
     return takeAnswer(nullptr).toString();
 }
 
-QString QScriptedUi::getSaveFileName(QWidget *, const QString &sCaption, const QString &, const QString &)
+QString QScriptedUi::getSaveFileName(QWidget *, const QString &sCaption, const QString &sDir, const QString &)
 {
-    asked << Prompt{SaveFile, sCaption, sCaption};
+    Prompt p{SaveFile, sCaption, sCaption};
+    p.sDir = sDir;
+    asked << p;
     return takeAnswer(nullptr).toString();
 }
 
@@ -129,4 +153,22 @@ int QScriptedUi::execDialog(QDialog *dialog)
     if (m_dialogHandlers.isEmpty())
         return QDialog::Rejected;
     return m_dialogHandlers.takeFirst()(dialog);
+}
+
+bool QScriptedUi::openUrl(const QUrl &url)
+{
+    openedUrls << url;
+    return bOpenUrlOk;
+}
+
+void QScriptedUi::answerColor(const QColor &color) { m_answers << color; }
+
+QColor QScriptedUi::getColor(QWidget *, const QColor &initial, const QString &sTitle, bool *pbOk)
+{
+    asked << Prompt{Color, sTitle, sTitle};
+    bool ok = false;
+    const QVariant v = takeAnswer(&ok);
+    if (pbOk)
+        *pbOk = ok;
+    return ok ? v.value<QColor>() : initial;
 }
