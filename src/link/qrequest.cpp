@@ -664,8 +664,8 @@ void QRequest::transact(TRequestKind kind, const QString &stepText)
         }
         bDiscardInput = true;
         int iCode;
-        // The device answered this attempt (well, with an exception or
-        // damaged); otherwise its answer may still be on the way.
+        // The device answered this attempt (well, with an exception, or
+        // damaged on the way); otherwise its answer may still come.
         const bool bAnswered =
             scan.state == modbus::TAnswerScan::Whole || scan.state == modbus::TAnswerScan::Damaged;
         {
