@@ -127,7 +127,7 @@ private slots:
     void on_pbSaveToPDF_clicked() {}
     void on_pbSavePassportAppendix_clicked() {}
     void on_pbClearDev_clicked() {}
-    void on_btnMaster_clicked() {}
+    void on_btnMaster_clicked();
     void on_pbWritefirmwareToDev_clicked() {}
     void on_btnReadCoef_clicked() {}
 
