@@ -176,8 +176,8 @@ void QMasterBase::continueWizard()
                 tr("You can not to add new resource - used V channels count ") + QString::number(iUsedV) +
                     QLatin1Char(' ') + tr("avaliable V channels count") + QLatin1Char(' ') +
                     QString::number(iMaxFlowmeters));
+    // The page's "Do not add new resource" takes the resource back.
     iPendingV = uchar(iUsedV - iMaxFlowmeters);
-    --iNumResources;
     if (QRadioButton *rb = saveQuitOf(qobject_cast<QWidget *>(sender()))) {
         emit rb->clicked(true);
         rb->setChecked(true);
@@ -287,15 +287,14 @@ TChannelBase QMasterBase::channelBase() const
     return b;
 }
 
-void QMasterBase::withdrawOpenChoice(bool bUncount)
+void QMasterBase::withdrawOpenChoice()
 {
     if (iPendingV != 0) {
         iUsedV = uchar(iUsedV - iPendingV);
         if (!listCodes.isEmpty())
             listCodes.removeLast();
         iPendingV = 0;
-        if (bUncount)
-            --iNumResources;
+        --iNumResources;
         iPendingParams = 0;
         recount();
     }
@@ -313,9 +312,7 @@ void QMasterBase::slotAddResource()
 {
     auto *radio = qobject_cast<QAbstractButton *>(sender());
     const QString sName = radio ? radio->objectName() : QString();
-    // A counted "C" or "P" that continueWizard sends back has already been
-    // uncounted there.
-    withdrawOpenChoice(false);
+    withdrawOpenChoice();
     QString sCode;
     if (sName.contains(QLatin1String("Heating")))
         iNextPageKind = 4;
@@ -342,7 +339,7 @@ void QMasterBase::slotAddResource()
         radio->setCheckable(false);
         m_bSkipContinue = radio != saveQuit;
     }
-    withdrawOpenChoice(true);
+    withdrawOpenChoice();
     if (saveQuit)
         saveQuit->setChecked(true);
     finishWizard();
@@ -354,7 +351,7 @@ void QMasterBase::slotIncV()
     auto *radio = qobject_cast<QAbstractButton *>(sender());
     const QString sCode = schemeCodeOfRadio(radio ? radio->objectName() : QString());
     const TResourceNeed *need = resourceNeed(sCode);
-    withdrawOpenChoice(true);
+    withdrawOpenChoice();
     if (!need)
         return;
     if (int(iMaxFlowmeters) - int(iUsedV) < need->iNeedV) {
@@ -386,7 +383,7 @@ void QMasterBase::slotIncV()
     if (iUsedParams > iMaxParams) {
         const int iExcess = iUsedParams - iMaxParams;
         radio->setCheckable(false);
-        withdrawOpenChoice(true);
+        withdrawOpenChoice();
         tellNoRoom(iExcess);
     }
 }

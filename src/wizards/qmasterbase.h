@@ -138,9 +138,8 @@ private:
     void moveToCenter();
 
     // ---- account ------------------------------------------------------------------
-    /// Takes back the open choice. `bUncount`: the resource counter goes
-    /// back too (a scheme changed or refused).
-    void withdrawOpenChoice(bool bUncount);
+    /// Takes back the open choice: its channels, its code, its count.
+    void withdrawOpenChoice();
     /// Recounts `iUsedParams` from the codes and options.
     void recount();
     void setOption(bool TWizardFlags::*option, bool *pMember, bool bChecked);

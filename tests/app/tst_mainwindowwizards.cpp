@@ -1,0 +1,145 @@
+// The main window's wizard command: device-type choice, resource wizard,
+// and what it does with an accepted wizard.
+#include "app/mainwindow.h"
+#include "images/globals.h"
+#include "scriptedui.h"
+#include "store/programdir.h"
+#include "wizards/qmaster.h"
+#include "wizards/qmasterv741.h"
+
+#include <QCommandLinkButton>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+/// Walks an opened resource wizard: first variant, heating with its default
+/// scheme, finish.
+int walkHeating(QDialog *dialog)
+{
+    auto next = [dialog] { dialog->findChild<QPushButton *>(QStringLiteral("pbNext"))->click(); };
+    dialog->findChild<QWidget *>(QStringLiteral("tabDeviceType"))->findChildren<QRadioButton *>().first()->click();
+    for (int i = 0; i < 4; ++i)
+        next();
+    return dialog->result();
+}
+
+} // namespace
+
+class TestMainWindowWizards : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void resourcesReported_data();
+    void resourcesReported();
+    void declinedChooserRunsNothing();
+    void rejectedWizardReportsNothing();
+
+private:
+    std::unique_ptr<MainWindow> makeWindow()
+    {
+        auto w = std::make_unique<MainWindow>(QStringList{QStringLiteral("velorconfigurator")});
+        // No serial port here: the start-up probe warns first.
+        m_ui->asked.clear();
+        return w;
+    }
+    QString status(MainWindow *w) { return w->findChild<QLabel *>(QStringLiteral("labStatus"))->text(); }
+    void clickMaster(MainWindow *w) { w->findChild<QCommandLinkButton *>(QStringLiteral("btnMaster"))->click(); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<QScriptedUi> m_ui;
+    QString m_sOldCwd;
+};
+
+void TestMainWindowWizards::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(m_dir->isValid());
+    m_sOldCwd = QDir::currentPath();
+    programdir::setOverride(m_dir->path());
+    QDir::setCurrent(m_dir->path());
+    g_bRestart = false;
+    g_bLogToFile = false;
+    m_ui.reset(new QScriptedUi);
+}
+
+void TestMainWindowWizards::cleanup()
+{
+    m_ui.reset();
+    QDir::setCurrent(m_sOldCwd);
+    programdir::setOverride(QString());
+    m_dir.reset();
+}
+
+void TestMainWindowWizards::resourcesReported_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("wizardClass");
+    QTest::newRow("741") << "Velor-741" << 741 << "QMasterV741";
+    QTest::newRow("742 New Rules") << "Velor-742 new rules" << 7421 << "QMaster";
+}
+
+void TestMainWindowWizards::resourcesReported()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, type);
+    QFETCH(QString, wizardClass);
+
+    auto w = makeWindow();
+    g_sIdCfg = QStringLiteral("12");
+    g_cfg742New.sComment = QStringLiteral("left over");
+    m_ui->answerItem(entry);
+    QList<bool> presets;
+    m_ui->onDialog([&](QDialog *dialog) {
+        auto *wizard = qobject_cast<QMasterBase *>(dialog);
+        if (!wizard)
+            return int(QDialog::Rejected);
+        presets = {wizard->bAddVMinMax, wizard->bAddQMinMax, wizard->bTempDiffContr, wizard->bMassDiffContr};
+        // By now the records are reset and the type is chosen.
+        presets << g_cfg742New.sComment.isEmpty() << (g_iDevType == type) << (g_sIdCfg == QLatin1String("-1"));
+        return walkHeating(dialog);
+    });
+    clickMaster(w.get());
+
+    QCOMPARE(m_ui->asked.size(), 2);
+    QCOMPARE(m_ui->asked[0].sTitle, QStringLiteral("Deice type"));
+    QCOMPARE(m_ui->asked[1].sText, wizardClass);
+    QCOMPARE(presets, (QList<bool>{false, true, true, true, true, true, true}));
+    QCOMPARE(status(w.get()), QStringLiteral(" Info: Resources chosen: H1"));
+}
+
+void TestMainWindowWizards::declinedChooserRunsNothing()
+{
+    auto w = makeWindow();
+    const QString sBefore = status(w.get());
+    m_ui->answerCancel();
+    clickMaster(w.get());
+    QCOMPARE(m_ui->countOf(QScriptedUi::Dialog), 0);
+    QCOMPARE(status(w.get()), sBefore);
+    QCOMPARE(g_sIdCfg, QStringLiteral("-1"));
+}
+
+void TestMainWindowWizards::rejectedWizardReportsNothing()
+{
+    auto w = makeWindow();
+    const QString sBefore = status(w.get());
+    m_ui->answerItem(QStringLiteral("Velor-741"));
+    m_ui->onDialog([](QDialog *) { return int(QDialog::Rejected); });
+    clickMaster(w.get());
+    QCOMPARE(m_ui->countOf(QScriptedUi::Dialog), 1);
+    QCOMPARE(m_ui->countOf(QScriptedUi::Message), 0);
+    QCOMPARE(status(w.get()), sBefore);
+}
+
+QTEST_MAIN(TestMainWindowWizards)
+#include "tst_mainwindowwizards.moc"
