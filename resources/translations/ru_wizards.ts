@@ -24,7 +24,7 @@
         <translation>Velor-743</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_wizards.cpp" line="37"/>
+        <location filename="../../src/app/mainwindow_wizards.cpp" line="38"/>
         <source>Deice type</source>
         <translation>Тип прибора</translation>
     </message>
@@ -34,7 +34,7 @@
         <translation>Выберите прибор</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_wizards.cpp" line="71"/>
+        <location filename="../../src/app/mainwindow_wizards.cpp" line="68"/>
         <source>Resources chosen: %1</source>
         <translation>Выбраны ресурсы: %1</translation>
     </message>
@@ -203,93 +203,93 @@ Add new resource?</source>
         <translation>Выбор ресурса</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmasterpages.cpp" line="244"/>
+        <location filename="../../src/wizards/qmasterpages.cpp" line="262"/>
         <source>Heat water supply:</source>
         <translation>Горячее водоснабжение:</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmasterpages.cpp" line="245"/>
-        <location filename="../../src/wizards/qmasterpages.cpp" line="301"/>
+        <location filename="../../src/wizards/qmasterpages.cpp" line="263"/>
+        <location filename="../../src/wizards/qmasterpages.cpp" line="300"/>
         <source>cs</source>
         <comment>Cold source</comment>
         <translation>хи</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmasterpages.cpp" line="245"/>
-        <location filename="../../src/wizards/qmasterpages.cpp" line="301"/>
+        <location filename="../../src/wizards/qmasterpages.cpp" line="263"/>
+        <location filename="../../src/wizards/qmasterpages.cpp" line="300"/>
         <source>hws</source>
         <comment>heat water supply</comment>
         <translation>гвс</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmasterpages.cpp" line="267"/>
-        <location filename="../../src/wizards/qmasterpages.cpp" line="327"/>
+        <location filename="../../src/wizards/qmasterpages.cpp" line="266"/>
+        <location filename="../../src/wizards/qmasterpages.cpp" line="308"/>
         <source>Add Vmin, Vmax</source>
         <translation>Добавить Vmin, Vmax</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmasterpages.cpp" line="269"/>
-        <location filename="../../src/wizards/qmasterpages.cpp" line="331"/>
+        <location filename="../../src/wizards/qmasterpages.cpp" line="268"/>
+        <location filename="../../src/wizards/qmasterpages.cpp" line="311"/>
         <source>Add Qmin, Qmax</source>
         <translation>Добавить Qmin, Qmax</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmasterpages.cpp" line="271"/>
-        <location filename="../../src/wizards/qmasterpages.cpp" line="356"/>
+        <location filename="../../src/wizards/qmasterpages.cpp" line="270"/>
+        <location filename="../../src/wizards/qmasterpages.cpp" line="335"/>
         <source>For all
 subsystems</source>
         <translation>Для всех
 подсистем</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmasterpages.cpp" line="289"/>
+        <location filename="../../src/wizards/qmasterpages.cpp" line="288"/>
         <source>HWS config</source>
         <translation>Настройка ГВС</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmasterpages.cpp" line="300"/>
+        <location filename="../../src/wizards/qmasterpages.cpp" line="299"/>
         <source>Heating:</source>
         <translation>Отопление:</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmasterpages.cpp" line="323"/>
+        <location filename="../../src/wizards/qmasterpages.cpp" line="303"/>
         <source>Control MASS difference</source>
         <translation>Контроль разности масс</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmasterpages.cpp" line="325"/>
+        <location filename="../../src/wizards/qmasterpages.cpp" line="305"/>
         <source>Control TEMP difference</source>
         <translation>Контроль разности температур</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmasterpages.cpp" line="329"/>
+        <location filename="../../src/wizards/qmasterpages.cpp" line="309"/>
         <source>Min &amp; max hourly consumption of volume</source>
         <translation>Минимальный и максимальный часовой расход объёма</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmasterpages.cpp" line="333"/>
+        <location filename="../../src/wizards/qmasterpages.cpp" line="312"/>
         <source>Heat energy in period when consumption of water were less or greater of normalized value for flowmeter</source>
         <translation>Тепловая энергия за время, когда расход воды был меньше или больше нормированного для расходомера</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmasterpages.cpp" line="355"/>
+        <location filename="../../src/wizards/qmasterpages.cpp" line="334"/>
         <source>For all
 heating subsystems</source>
         <translation>Для всех
 систем отопления</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmasterpages.cpp" line="376"/>
+        <location filename="../../src/wizards/qmasterpages.cpp" line="355"/>
         <source>Heating config</source>
         <translation>Настройка отопления</translation>
     </message>
     <message>
-        <location filename="../../src/images/resourcerules.cpp" line="121"/>
+        <location filename="../../src/images/resourcerules.cpp" line="123"/>
         <source>Opened scheme with 3 flowmeters</source>
         <translation>Открытая схема с 3 расходомерами</translation>
     </message>
     <message>
-        <location filename="../../src/images/resourcerules.cpp" line="125"/>
+        <location filename="../../src/images/resourcerules.cpp" line="127"/>
         <source>Closed scheme with 2 flowmeters,
 heat energy calculating
 on feed flow pipe</source>
@@ -298,7 +298,7 @@ on feed flow pipe</source>
 по подающему трубопроводу</translation>
     </message>
     <message>
-        <location filename="../../src/images/resourcerules.cpp" line="129"/>
+        <location filename="../../src/images/resourcerules.cpp" line="132"/>
         <source>Closed scheme with 2 flowmeters,
 heat energy calculating
 on return flow  pipe</source>
@@ -307,7 +307,7 @@ on return flow  pipe</source>
 по обратному трубопроводу</translation>
     </message>
     <message>
-        <location filename="../../src/images/resourcerules.cpp" line="133"/>
+        <location filename="../../src/images/resourcerules.cpp" line="138"/>
         <source>Closed scheme with 1 flowmeter,
 heat energy calculating
 on feed flow  pipe</source>
@@ -316,7 +316,7 @@ on feed flow  pipe</source>
 по подающему трубопроводу</translation>
     </message>
     <message>
-        <location filename="../../src/images/resourcerules.cpp" line="136"/>
+        <location filename="../../src/images/resourcerules.cpp" line="143"/>
         <source>Closed scheme with 1 flowmeter,
 heat energy calculating
 on return flow  pipe</source>
@@ -325,7 +325,7 @@ on return flow  pipe</source>
 по обратному трубопроводу</translation>
     </message>
     <message>
-        <location filename="../../src/images/resourcerules.cpp" line="141"/>
+        <location filename="../../src/images/resourcerules.cpp" line="149"/>
         <source>Opened scheme with 2 flowmeters,
 heat energy calculating as difference
 energies feed and return pipes</source>
@@ -334,14 +334,14 @@ energies feed and return pipes</source>
 энергий подающего и обратного трубопроводов</translation>
     </message>
     <message>
-        <location filename="../../src/images/resourcerules.cpp" line="174"/>
+        <location filename="../../src/images/resourcerules.cpp" line="182"/>
         <source>HWS whith control
 consumtion heat energy</source>
         <translation>ГВС с контролем
 потребления тепловой энергии</translation>
     </message>
     <message>
-        <location filename="../../src/images/resourcerules.cpp" line="189"/>
+        <location filename="../../src/images/resourcerules.cpp" line="197"/>
         <source>HWS whithout control
 consumtion heat energy</source>
         <translation>ГВС без контроля

@@ -34,8 +34,8 @@ int chooseDeviceType(QWidget *parent, const QList<int> &types)
                 offered << iType;
             }
     bool bOk = false;
-    const QString sChosen = QUiService::instance()->getItem(parent, MainWindow::tr("Deice type"),
-                                                            MainWindow::tr("Choose a device"), texts, 0, &bOk);
+    const QString sChosen = QUiService::instance()->getItem(
+        parent, MainWindow::tr("Deice type"), MainWindow::tr("Choose a device"), texts, 0, &bOk);
     const int i = texts.indexOf(sChosen);
     if (!bOk || i < 0)
         return 0;
@@ -58,10 +58,7 @@ void MainWindow::on_btnMaster_clicked()
         wizard = std::make_unique<QMasterV741>();
     else
         wizard = std::make_unique<QMaster>();
-    wizard->bAddVMinMax = false;
-    wizard->bAddQMinMax = true;
-    wizard->bTempDiffContr = true;
-    wizard->bMassDiffContr = true;
+    presetMasterOptions(*wizard);
     if (ui::exec(wizard.get()) != QDialog::Accepted)
         return;
     const TMasterResults res = masterResults(*wizard);

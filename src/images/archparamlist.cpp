@@ -53,7 +53,8 @@ struct TArchWriter {
     }
     void close()
     {
-        for (int b : {archFixedD1, archFixedD2, archFixedD3, archFixedD4, archFixedD5, archFixedC0, archEndSyst})
+        for (int b :
+             {archFixedD1, archFixedD2, archFixedD3, archFixedD4, archFixedD5, archFixedC0, archEndSyst})
             put(b);
     }
 };

@@ -15,25 +15,29 @@
 /// that advance by each record the subsystem made, archived or not, so that
 /// the codes of every later subsystem name its own records:
 ///
-/// | subsystem   | volumes                                   | masses          | temperatures      | pressures | energies            |
-/// |-------------|-------------------------------------------|-----------------|-------------------|-----------|---------------------|
-/// | H1, H2      | see below (flowmeters 2, Vmin/Vmax on 1)  | G G [MD: G]     | T T [TD: T]       | P P       | Q [QM: Q Q]         |
-/// | H3, H4      | see below (flowmeters 1, Vmin/Vmax on 1)  | G               | T T [TD: T]       | P P       | Q [QM: Q Q]         |
-/// | H5          | see below (flowmeters 2, Vmin/Vmax on 2)  | G G [MD: G]     | T T [TD: T]       | P P       | Q [QM: Q Q] Q [QM: Q Q] Q |
-/// | H9          | see below (flowmeters 3, Vmin/Vmax on 3)  | G G [MD: G] G   | T T [TD: T] T     | P P P     | Q Q Q Q [QM: Q Q]   |
-/// | HA          | as H9                                     | G G G G         | T T [TD: T] T     | P P P     | Q Q Q Q [QM: Q Q]   |
-/// | HB          | as H9                                     | G G [MD: G] -G G| T T [TD: T]       | P P       | Q Q Q               |
-/// | G8          | with VM: V V V; else -V                   | G               | T                 | P         | Q [QM: Q Q]         |
-/// | G6, C       | V                                         |                 |                   |           |                     |
-/// | P           | the four tariff codes of its volume input |                 |                   |           |                     |
+/// subsystem  volumes      masses            temperatures   pressures  energies
+/// H1, H2     see below    G G [MD: G]       T T [TD: T]    P P        Q [QM: Q Q]
+/// H3, H4     see below    G                 T T [TD: T]    P P        Q [QM: Q Q]
+/// H5         see below    G G [MD: G]       T T [TD: T]    P P        Q [QM: Q Q] Q [QM: Q Q] Q
+/// H9         see below    G G [MD: G] G     T T [TD: T] T  P P P      Q Q Q Q [QM: Q Q]
+/// HA         see below    G G G G           T T [TD: T] T  P P P      Q Q Q Q [QM: Q Q]
+/// HB         see below    G G [MD: G] -G G  T T [TD: T]    P P        Q Q Q
+/// G8         VM: V V V, else -V  G          T              P          Q [QM: Q Q]
+/// G6, C      V
+/// P          the four tariff codes of its volume input
 ///
-/// (-X: the record is not archived but its number is used.) Heating
-/// volumes: with "Add Vmin, Vmax" every volume record of the subsystem is
-/// archived (flowmeters and their Vmin/Vmax records); without it but with
-/// "Add Qmin, Qmax" the flowmeter volumes are (H1 and H2 only their first);
-/// with neither, none. Every subsystem is closed by D1 D2 D3 D4 D5 C0 B0,
-/// the list by FF. A temperature or pressure code never names the
-/// cold-source row: its number is stepped over.
+/// ([X: …]: only with option X; -X: the record is not archived but its
+/// number is used.) Heating volumes (flowmeters: 2 in H1, H2, H5; 1 in H3,
+/// H4; 3 in H9, HA, HB; Vmin/Vmax records after one of them in H1 to H4,
+/// after each in the others): with "Add Vmin, Vmax" every volume record of
+/// the subsystem is archived; without it but with "Add Qmin, Qmax" the
+/// flowmeter volumes are (H1 and H2 only their first); with neither, none.
+/// QM, VM, TD, MD: the options "Add Qmin, Qmax", "Add Vmin, Vmax", TEMP and
+/// MASS difference control.
+///
+/// Every subsystem is closed by D1 D2 D3 D4 D5 C0 B0, the list by FF. A
+/// temperature or pressure code never names the cold-source row: its number
+/// is stepped over.
 
 #include "images/imagecommon.h"
 
@@ -74,8 +78,8 @@ int subsystArchBytes(quint8 descr, const TWizardFlags &flags);
 
 /// The whole list of a configuration.
 struct TArchParamList {
-    QByteArray bytes;      ///< every entry and the end mark 0xFF, however long
-    int iEntries = 0;      ///< bytes before the end mark
+    QByteArray bytes;       ///< every entry and the end mark 0xFF, however long
+    int iEntries = 0;       ///< bytes before the end mark
     TArchCounters counters; ///< record numbers used of each kind
     /// The list fits the 55-byte field with its end mark and no code names
     /// a record past the 16th of its kind.

@@ -6,21 +6,15 @@ namespace {
 
 const TResourceNeed kNeeds[] = {
     // code  need V  need T  take V  take T  take P
-    {"H1", 2, 2, 2, 2, 2},
-    {"H2", 2, 2, 2, 2, 2},
-    {"H3", 1, 2, 1, 2, 2},
-    {"H4", 1, 2, 1, 2, 2},
-    {"H5", 2, 2, 2, 2, 2},
-    {"H9", 3, 3, 3, 3, 3},
-    {"HA", 3, 3, 3, 3, 3},
-    {"HB", 3, 2, 3, 2, 2},
-    {"G8", 1, 1, 1, 1, 1},
-    {"G6", 1, 0, 1, 0, 0},
-    {"C", 1, 0, 1, 0, 0},
-    {"P", 1, 0, 1, 0, 0},
+    {"H1", 2, 2, 2, 2, 2}, {"H2", 2, 2, 2, 2, 2}, {"H3", 1, 2, 1, 2, 2}, {"H4", 1, 2, 1, 2, 2},
+    {"H5", 2, 2, 2, 2, 2}, {"H9", 3, 3, 3, 3, 3}, {"HA", 3, 3, 3, 3, 3}, {"HB", 3, 2, 3, 2, 2},
+    {"G8", 1, 1, 1, 1, 1}, {"G6", 1, 0, 1, 0, 0}, {"C", 1, 0, 1, 0, 0},  {"P", 1, 0, 1, 0, 0},
 };
 
-QString num(int i) { return QString::number(i); }
+QString num(int i)
+{
+    return QString::number(i);
+}
 
 /// Channel numbers of a scheme: the first, second and third of each kind.
 struct TNumbers {
@@ -32,7 +26,10 @@ struct TNumbers {
     {
     }
     /// `sSep` + "P" + n where the variant measures pressure, else nothing.
-    QString P(const QString &sSep, const QString &n) const { return bP ? sSep + QStringLiteral("P") + n : QString(); }
+    QString P(const QString &sSep, const QString &n) const
+    {
+        return bP ? sSep + QStringLiteral("P") + n : QString();
+    }
     /// Enthalpy at a thermometer and pressure pair.
     QString h(const QString &t, const QString &p) const
     {
@@ -40,7 +37,10 @@ struct TNumbers {
     }
 };
 
-QString mass(const QString &v) { return QStringLiteral("G") + v + QStringLiteral("=ρ") + v + QStringLiteral("*V") + v; }
+QString mass(const QString &v)
+{
+    return QStringLiteral("G") + v + QStringLiteral("=ρ") + v + QStringLiteral("*V") + v;
+}
 
 } // namespace
 
@@ -76,28 +76,30 @@ QList<TSchemeOption> heatingSchemes(TWizardModel model, const TChannelBase &base
     const QString q1 = QStringLiteral("Q=G");
 
     // Closed schemes: the heat of one mass between the feed and return pairs.
-    const QString closedFeed = mass(n.v1) + QStringLiteral("\n") + q1 + n.v1 + QStringLiteral("*(") + n.h(n.t1, n.p1) +
-                               QLatin1Char('-') + n.h(n.t2, n.p2) + QLatin1Char(')');
+    const QString closedFeed = mass(n.v1) + QStringLiteral("\n") + q1 + n.v1 + QStringLiteral("*(") +
+                               n.h(n.t1, n.p1) + QLatin1Char('-') + n.h(n.t2, n.p2) + QLatin1Char(')');
     const QString closedReturn = mass(n.v2) + QStringLiteral("\n") + q1 + n.v2 + QStringLiteral("*(") +
                                  n.h(n.t1, n.p1) + QLatin1Char('-') + n.h(n.t2, n.p2) + QLatin1Char(')');
-    const QString open2 = mass(n.v1) + sp + mass(n.v2) + QStringLiteral("\nQ1=G") + n.v1 + QStringLiteral("*(") +
-                          n.h(n.t1, n.p1) + QLatin1Char('-') + hcs + QStringLiteral(") \nQ2=G") + n.v2 +
-                          QStringLiteral("*(") + n.h(n.t2, n.p2) + QLatin1Char('-') + hcs +
-                          QStringLiteral(")\nQ=Q1-Q2");
+    const QString open2 = mass(n.v1) + sp + mass(n.v2) + QStringLiteral("\nQ1=G") + n.v1 +
+                          QStringLiteral("*(") + n.h(n.t1, n.p1) + QLatin1Char('-') + hcs +
+                          QStringLiteral(") \nQ2=G") + n.v2 + QStringLiteral("*(") + n.h(n.t2, n.p2) +
+                          QLatin1Char('-') + hcs + QStringLiteral(")\nQ=Q1-Q2");
     const QString three = mass(n.v1) + sp + mass(n.v2) + sp;
-    const QString firstHeat = q1 + n.v1 + QStringLiteral("*(") + n.h(n.t1, n.p1) + QLatin1Char('-') + n.h(n.t2, n.p2) +
-                              QStringLiteral(")+");
+    const QString firstHeat = q1 + n.v1 + QStringLiteral("*(") + n.h(n.t1, n.p1) + QLatin1Char('-') +
+                              n.h(n.t2, n.p2) + QStringLiteral(")+");
     const QString drawOffTail = QStringLiteral("*(") + n.h(n.t2, n.p2) + QLatin1Char('-') + hcs +
                                 QStringLiteral(")<br>Q") + words.sHws + QStringLiteral("=G") + n.v3 +
-                                QStringLiteral("*(") + n.h(n.t3, n.p3) + QLatin1Char('-') + hcs + QLatin1Char(')');
-    const QString f90 = three + mass(n.v3) + QStringLiteral("<br>") + firstHeat + QStringLiteral("<br>&nbsp;+<b>G") +
-                        n.v3 + QStringLiteral("</b>") + drawOffTail;
-    const QString fA0 = three + mass(n.v3) + QStringLiteral("<br>") + firstHeat + QStringLiteral("<br> +<b>(G") + n.v1 +
-                        QStringLiteral("-G") + n.v2 + QStringLiteral(")</b>") + drawOffTail;
-    const QString fB0 = three + QStringLiteral("G") + n.v3 + QStringLiteral("=G") + n.v1 + QStringLiteral("+G") + n.v2 +
-                        QStringLiteral("+ρ") + n.v2 + QStringLiteral("*V") + n.v3 + QStringLiteral("\n") + firstHeat +
-                        QStringLiteral("\n +G") + n.v3 + QStringLiteral("*(") + n.h(n.t2, n.p2) + QLatin1Char('-') +
-                        hcs + QLatin1Char(')');
+                                QStringLiteral("*(") + n.h(n.t3, n.p3) + QLatin1Char('-') + hcs +
+                                QLatin1Char(')');
+    const QString f90 = three + mass(n.v3) + QStringLiteral("<br>") + firstHeat +
+                        QStringLiteral("<br>&nbsp;+<b>G") + n.v3 + QStringLiteral("</b>") + drawOffTail;
+    const QString fA0 = three + mass(n.v3) + QStringLiteral("<br>") + firstHeat +
+                        QStringLiteral("<br> +<b>(G") + n.v1 + QStringLiteral("-G") + n.v2 +
+                        QStringLiteral(")</b>") + drawOffTail;
+    const QString fB0 = three + QStringLiteral("G") + n.v3 + QStringLiteral("=G") + n.v1 +
+                        QStringLiteral("+G") + n.v2 + QStringLiteral("+ρ") + n.v2 + QStringLiteral("*V") +
+                        n.v3 + QStringLiteral("\n") + firstHeat + QStringLiteral("\n +G") + n.v3 +
+                        QStringLiteral("*(") + n.h(n.t2, n.p2) + QLatin1Char('-') + hcs + QLatin1Char(')');
 
     const QSize closedIcon = b741 ? QSize(150, 130) : QSize(160, 130);
     const int small = b741 ? 10 : 11; // the 741 page is narrower
@@ -122,24 +124,30 @@ QList<TSchemeOption> heatingSchemes(TWizardModel model, const TChannelBase &base
     return {
         opt("rb10", "H1", closedIcon,
             {lab(n.t1, n.p1, V(sp, n.v1), {55, 10}), lab(n.t2, n.p2, V(sp, n.v2), {55, 60})},
-            QT_TRANSLATE_NOOP("QMasterBase", "Closed scheme with 2 flowmeters,\nheat energy calculating\non feed flow pipe"),
+            QT_TRANSLATE_NOOP("QMasterBase",
+                              "Closed scheme with 2 flowmeters,\nheat energy calculating\non feed flow pipe"),
             {250, 8}, closedFeed, {250, 78}, 14, false),
         opt("rb20", "H2", closedIcon,
             {lab(n.t1, n.p1, V(sp, n.v1), {55, 10}), lab(n.t2, n.p2, V(sp, n.v2), {55, 60})},
-            QT_TRANSLATE_NOOP("QMasterBase",
-                              "Closed scheme with 2 flowmeters,\nheat energy calculating\non return flow  pipe"),
+            QT_TRANSLATE_NOOP(
+                "QMasterBase",
+                "Closed scheme with 2 flowmeters,\nheat energy calculating\non return flow  pipe"),
             {250, 8}, closedReturn, {250, 78}, 14, false),
-        opt("rb30", "H3", closedIcon, {lab(n.t1, n.p1, V(sp, n.v1), {55, 10}), lab(n.t2, n.p2, QString(), {55, 60})},
-            QT_TRANSLATE_NOOP("QMasterBase", "Closed scheme with 1 flowmeter,\nheat energy calculating\non feed flow  pipe"),
-            {250, 8}, closedFeed, {250, 78}, 14, false),
-        opt("rb40", "H4", closedIcon, {lab(n.t1, n.p1, QString(), {55, 10}), lab(n.t2, n.p2, V(sp, n.v1), {55, 60})},
+        opt("rb30", "H3", closedIcon,
+            {lab(n.t1, n.p1, V(sp, n.v1), {55, 10}), lab(n.t2, n.p2, QString(), {55, 60})},
             QT_TRANSLATE_NOOP("QMasterBase",
-                              "Closed scheme with 1 flowmeter,\nheat energy calculating\non return flow  pipe"),
+                              "Closed scheme with 1 flowmeter,\nheat energy calculating\non feed flow  pipe"),
+            {250, 8}, closedFeed, {250, 78}, 14, false),
+        opt("rb40", "H4", closedIcon,
+            {lab(n.t1, n.p1, QString(), {55, 10}), lab(n.t2, n.p2, V(sp, n.v1), {55, 60})},
+            QT_TRANSLATE_NOOP(
+                "QMasterBase",
+                "Closed scheme with 1 flowmeter,\nheat energy calculating\non return flow  pipe"),
             {250, 8}, closedFeed, {250, 78}, 14, false),
         opt("rb50", "H5", QSize(167, 130),
             {lab(n.t1, n.p1, V(sp, n.v1), {55, 10}), lab(n.t2, n.p2, V(sp, n.v2), {50, 60})},
             QT_TRANSLATE_NOOP("QMasterBase", "Opened scheme with 2 flowmeters,\nheat energy calculating as "
-                                         "difference\nenergies feed and return pipes"),
+                                             "difference\nenergies feed and return pipes"),
             {250, 0}, open2, {250, 63}, 11, false),
         opt("rb90", "H9", QSize(210, 160),
             {lab(n.t1, n.p1, V(sp, n.v1), b741 ? QPoint(50, 25) : QPoint(45, 25), small),

@@ -7,6 +7,16 @@
 
 #include "qmasterbase.h"
 
+/// The options the main window starts a wizard with: Vmin/Vmax off,
+/// Qmin/Qmax, TEMP and MASS difference control on.
+inline void presetMasterOptions(QMasterBase &wizard)
+{
+    wizard.bAddVMinMax = false;
+    wizard.bAddQMinMax = true;
+    wizard.bTempDiffContr = true;
+    wizard.bMassDiffContr = true;
+}
+
 /// Copies the seven values of `from` into the members of the same names of
 /// `to`, in this order: `iMaxFlowmeters`, `iMaxTermometers`,
 /// `iMaxPressuremeters`, `bAddVMinMax`, `bAddQMinMax`, `bTempDiffContr`,

@@ -6,8 +6,8 @@ QMaster::QMaster(QWidget *parent)
       ui(new Ui::QMaster)
 {
     ui->setupUi(this);
-    initMaster(TMasterWidgets{ui->tabWidget, ui->pbNext, ui->pbBack, ui->pbCancel,
-                              {ui->rb6V6T6P, ui->rb4V4T4P, ui->rb4V4T0P}});
+    initMaster(TMasterWidgets{
+        ui->tabWidget, ui->pbNext, ui->pbBack, ui->pbCancel, {ui->rb6V6T6P, ui->rb4V4T4P, ui->rb4V4T0P}});
     setWindowTitle(tr("Velor742 configuration master"));
 }
 

@@ -21,8 +21,8 @@
 /// wizard writes, and the whole account is recounted whenever a resource or
 /// an option changes.
 
-#include "images/resourcerules.h"
 #include "images/archparamlist.h"
+#include "images/resourcerules.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -62,9 +62,9 @@ public:
     bool bAddVMinMax = false;
     bool bAddQMinMax = false;
 
-    int iNextPageKind = 0; ///< page Next appends after a request page: 4, 5 or 2
-    bool bFinish = false;  ///< Next accepts the wizard
-    uchar iLastTab = 0;    ///< the newest tab, the only one that can be shown
+    int iNextPageKind = 0;  ///< page Next appends after a request page: 4, 5 or 2
+    bool bFinish = false;   ///< Next accepts the wizard
+    uchar iLastTab = 0;     ///< the newest tab, the only one that can be shown
     int iPendingParams = 0; ///< list bytes of the open choice
     int iUsedParams = 0;    ///< list bytes of all resources, the open choice included
     const int iMaxParams = kMaxArchEntries;
@@ -131,10 +131,14 @@ private:
     QWidget *buildRequestResourcePage(QString *psTitle);
     QWidget *buildHwsPage(QString *psTitle);
     QWidget *buildHeatingPage(QString *psTitle);
-    /// Scheme radio buttons with their labels; the first is accounted at once.
-    QList<QRadioButton *> buildSchemeRadios(QWidget *page, const QList<TSchemeOption> &options, bool bCheckFirst);
+    /// Scheme radio buttons with their labels; the first is chosen, and
+    /// accounted, at once (`bCheckFirst`: checked before it is accounted,
+    /// else after).
+    QList<QRadioButton *> buildSchemeRadios(QWidget *page, const QList<TSchemeOption> &options,
+                                            bool bCheckFirst);
     QCheckBox *optionBox(QWidget *parent, const char *sName, const QString &sText, bool bChecked,
-                         void (QMasterBase::*slot)(bool), int iPointSize, const QString &sToolTip = QString());
+                         void (QMasterBase::*slot)(bool), int iPointSize,
+                         const QString &sToolTip = QString());
     void moveToCenter();
 
     // ---- account ------------------------------------------------------------------

@@ -230,6 +230,24 @@ QList<QRadioButton *> QMasterBase::buildSchemeRadios(QWidget *page, const QList<
             if (!bCheckFirst)
                 rb->setChecked(true);
         }
+        // The labels stand over the picture and beside it, outside any layout.
+        for (const TPageLabel &l : o.channelLabels) {
+            QLabel *lab = newLabel(rb, l.sText, pageFont(l.iPointSize));
+            lab->move(l.pos);
+            lab->adjustSize();
+        }
+        QLabel *descr = newLabel(rb, tr(o.sDescription), pageFont(o.iDescriptionPt));
+        descr->move(o.descriptionPos);
+        descr->adjustSize();
+        if (!o.sFormula.isEmpty()) {
+            QLabel *formula = newLabel(rb, o.sFormula, pageFont(o.iFormulaPt));
+            formula->setObjectName(QStringLiteral("labFormula"));
+            if (o.bRichText)
+                formula->setTextFormat(Qt::RichText);
+            formula->move(o.formulaPos);
+            formula->adjustSize();
+        }
+        rb->setMinimumSize(rb->childrenRect().united(QRect(QPoint(0, 0), rb->sizeHint())).size());
         radios << rb;
     }
     return radios;
@@ -245,25 +263,6 @@ QWidget *QMasterBase::buildHwsPage(QString *psTitle)
     const TFormulaWords words{tr("cs", "Cold source"), tr("hws", "heat water supply")};
     const QList<TSchemeOption> options = hwsSchemes(m_layout.model, base, words);
     const QList<QRadioButton *> radios = buildSchemeRadios(page, options, false);
-    for (int i = 0; i < options.size(); ++i) {
-        const TSchemeOption &o = options[i];
-        QRadioButton *rb = radios[i];
-        for (const TPageLabel &l : o.channelLabels) {
-            QLabel *lab = newLabel(rb, l.sText, pageFont(l.iPointSize));
-            lab->move(l.pos);
-            lab->adjustSize();
-        }
-        QLabel *descr = newLabel(rb, tr(o.sDescription), pageFont(o.iDescriptionPt));
-        descr->move(o.descriptionPos);
-        descr->adjustSize();
-        if (!o.sFormula.isEmpty()) {
-            QLabel *formula = newLabel(rb, o.sFormula, pageFont(o.iFormulaPt));
-            formula->setObjectName(QStringLiteral("labFormula"));
-            formula->move(o.formulaPos);
-            formula->adjustSize();
-        }
-        rb->setMinimumSize(rb->childrenRect().united(QRect(QPoint(0, 0), rb->sizeHint())).size());
-    }
     QCheckBox *chbV = optionBox(this, "chbAddMinMax", tr("Add Vmin, Vmax"), bAddVMinMax,
                                 &QMasterBase::chbAddVMinMax_toggled, 11);
     QCheckBox *chbQ = optionBox(this, "chbAddQMinMax", tr("Add Qmin, Qmax"), bAddQMinMax,
@@ -301,37 +300,17 @@ QWidget *QMasterBase::buildHeatingPage(QString *psTitle)
     const TFormulaWords words{tr("cs", "Cold source"), tr("hws", "heat water supply")};
     const QList<TSchemeOption> options = heatingSchemes(m_layout.model, base, words);
     const QList<QRadioButton *> radios = buildSchemeRadios(inner, options, true);
-    for (int i = 0; i < options.size(); ++i) {
-        const TSchemeOption &o = options[i];
-        QRadioButton *rb = radios[i];
-        for (const TPageLabel &l : o.channelLabels) {
-            QLabel *lab = newLabel(rb, l.sText, pageFont(l.iPointSize));
-            lab->move(l.pos);
-            lab->adjustSize();
-        }
-        QLabel *descr = newLabel(rb, tr(o.sDescription), pageFont(o.iDescriptionPt));
-        descr->move(o.descriptionPos);
-        descr->adjustSize();
-        QLabel *formula = newLabel(rb, o.sFormula, pageFont(o.iFormulaPt));
-        formula->setObjectName(QStringLiteral("labFormula"));
-        if (o.bRichText)
-            formula->setTextFormat(Qt::RichText);
-        formula->move(o.formulaPos);
-        formula->adjustSize();
-        rb->setMinimumSize(rb->childrenRect().united(QRect(QPoint(0, 0), rb->sizeHint())).size());
-    }
     QCheckBox *chbMass = optionBox(inner, "chbMassDiffContr", tr("Control MASS difference"), bMassDiffContr,
                                    &QMasterBase::chbMassDiffContr_toggled, 14);
     QCheckBox *chbTemp = optionBox(inner, "chbTempDiffContr", tr("Control TEMP difference"), bTempDiffContr,
                                    &QMasterBase::chbTempDiffContr_toggled, 14);
-    QCheckBox *chbV = optionBox(inner, "chbAddMinMax", tr("Add Vmin, Vmax"), bAddVMinMax,
-                                &QMasterBase::chbAddVMinMax_toggled, 14,
-                                tr("Min & max hourly consumption of volume"));
-    QCheckBox *chbQ =
-        optionBox(inner, "chbAddQMinMax", tr("Add Qmin, Qmax"), bAddQMinMax, &QMasterBase::chbAddQMinMax_toggled,
-                  14,
-                  tr("Heat energy in period when consumption of water were less or greater of normalized value "
-                     "for flowmeter"));
+    QCheckBox *chbV =
+        optionBox(inner, "chbAddMinMax", tr("Add Vmin, Vmax"), bAddVMinMax,
+                  &QMasterBase::chbAddVMinMax_toggled, 14, tr("Min & max hourly consumption of volume"));
+    QCheckBox *chbQ = optionBox(
+        inner, "chbAddQMinMax", tr("Add Qmin, Qmax"), bAddQMinMax, &QMasterBase::chbAddQMinMax_toggled, 14,
+        tr("Heat energy in period when consumption of water were less or greater of normalized value "
+           "for flowmeter"));
 
     auto *content = new QVBoxLayout;
     content->addWidget(heading);

@@ -6,8 +6,8 @@ QMasterV741::QMasterV741(QWidget *parent)
       ui(new Ui::QMasterV741)
 {
     ui->setupUi(this);
-    initMaster(TMasterWidgets{ui->tabWidget, ui->pbNext, ui->pbBack, ui->pbCancel,
-                              {ui->rb5V4T4P, ui->rb3V3T3P, ui->rb5V2T0P}});
+    initMaster(TMasterWidgets{
+        ui->tabWidget, ui->pbNext, ui->pbBack, ui->pbCancel, {ui->rb5V4T4P, ui->rb3V3T3P, ui->rb5V2T0P}});
     setWindowTitle(tr("Velor741 configuration master"));
 }
 

@@ -23,7 +23,10 @@ namespace {
 int walkHeating(QDialog *dialog)
 {
     auto next = [dialog] { dialog->findChild<QPushButton *>(QStringLiteral("pbNext"))->click(); };
-    dialog->findChild<QWidget *>(QStringLiteral("tabDeviceType"))->findChildren<QRadioButton *>().first()->click();
+    dialog->findChild<QWidget *>(QStringLiteral("tabDeviceType"))
+        ->findChildren<QRadioButton *>()
+        .first()
+        ->click();
     for (int i = 0; i < 4; ++i)
         next();
     return dialog->result();
@@ -53,7 +56,10 @@ private:
         return w;
     }
     QString status(MainWindow *w) { return w->findChild<QLabel *>(QStringLiteral("labStatus"))->text(); }
-    void clickMaster(MainWindow *w) { w->findChild<QCommandLinkButton *>(QStringLiteral("btnMaster"))->click(); }
+    void clickMaster(MainWindow *w)
+    {
+        w->findChild<QCommandLinkButton *>(QStringLiteral("btnMaster"))->click();
+    }
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<QScriptedUi> m_ui;
@@ -106,7 +112,8 @@ void TestMainWindowWizards::resourcesReported()
             return int(QDialog::Rejected);
         presets = {wizard->bAddVMinMax, wizard->bAddQMinMax, wizard->bTempDiffContr, wizard->bMassDiffContr};
         // By now the records are reset and the type is chosen.
-        presets << g_cfg742New.sComment.isEmpty() << (g_iDevType == type) << (g_sIdCfg == QLatin1String("-1"));
+        presets << g_cfg742New.sComment.isEmpty() << (g_iDevType == type)
+                << (g_sIdCfg == QLatin1String("-1"));
         return walkHeating(dialog);
     });
     clickMaster(w.get());

@@ -46,8 +46,9 @@ void TestArchParamList::list_data()
     QTest::newRow("nothing") << QByteArray() << "QM VM TD MD" << 0xFF << 0xFF << QByteArray("ff") << true;
     QTest::newRow("H1, Qmin/Qmax") << QByteArray("11") << "QM" << 0xFF << 0xFF
                                    << "10 20 21 30 31 40 41 50 51 52" + close + " ff" << true;
-    QTest::newRow("H1, every option") << QByteArray("11") << "QM VM TD MD" << 0xFF << 0xFF
-                                      << "10 11 12 13 20 21 22 30 31 32 40 41 50 51 52" + close + " ff" << true;
+    QTest::newRow("H1, every option")
+        << QByteArray("11") << "QM VM TD MD" << 0xFF << 0xFF
+        << "10 11 12 13 20 21 22 30 31 32 40 41 50 51 52" + close + " ff" << true;
     QTest::newRow("H1 then C, every option")
         << QByteArray("11 30") << "QM VM TD MD" << 0xFF << 0xFF
         << "10 11 12 13 20 21 22 30 31 32 40 41 50 51 52" + close + " 14" + close + " ff" << true;
@@ -56,15 +57,15 @@ void TestArchParamList::list_data()
         << "10 20 21 30 31 40 41 50 51 52" + close + " 62 72 82 92" + close + " ff" << true;
     QTest::newRow("H5 then G8 around the cold source")
         << QByteArray("15 28") << "QM" << 2 << 2
-        << "10 11 20 21 30 31 40 41 50 51 52 53 54 55 56" + close + " 22 33 43 57 58 59" + close + " ff" << true;
+        << "10 11 20 21 30 31 40 41 50 51 52 53 54 55 56" + close + " 22 33 43 57 58 59" + close + " ff"
+        << true;
     QTest::newRow("H5 then G6, Vmin/Vmax")
         << QByteArray("15 26") << "VM" << 0xFF << 0xFF
         << "10 11 12 13 14 15 20 21 30 31 40 41 50 51 52" + close + " 16" + close + " ff" << true;
     // Without Qmin/Qmax the volume numbers still advance by every volume
     // record of the subsystem, so C names its own record V3.
-    QTest::newRow("H1 then C, no option")
-        << QByteArray("11 30") << "" << 0xFF << 0xFF << "20 21 30 31 40 41 50" + close + " 12" + close + " ff"
-        << true;
+    QTest::newRow("H1 then C, no option") << QByteArray("11 30") << "" << 0xFF << 0xFF
+                                          << "20 21 30 31 40 41 50" + close + " 12" + close + " ff" << true;
     QTest::newRow("H3 then P, Vmin/Vmax: all three volume records")
         << QByteArray("13 40") << "VM" << 0xFF << 0xFF
         << "10 11 12 20 30 31 40 41 50" + close + " 63 73 83 93" + close + " ff" << true;
@@ -79,8 +80,8 @@ void TestArchParamList::list_data()
         << QByteArray("1a") << "QM TD" << 3 << 2
         << "10 11 12 20 21 22 23 30 31 32 34 40 41 43 50 51 52 53 54 55" + close + " ff" << true;
     QTest::newRow("HB, the third flow archived only in the sum")
-        << QByteArray("1b") << "QM MD" << 2 << 2 << "10 11 12 20 21 22 24 30 31 40 41 50 51 52" + close + " ff"
-        << true;
+        << QByteArray("1b") << "QM MD" << 2 << 2
+        << "10 11 12 20 21 22 24 30 31 40 41 50 51 52" + close + " ff" << true;
     QTest::newRow("two H9, every option: 67 bytes")
         << QByteArray("19 19") << "QM VM TD MD" << 3 << 3 << QByteArray() << false;
     QTest::newRow("H1, H1, C, P as preset: 58 bytes")

@@ -54,28 +54,32 @@ void TestResourceRules::schemes_data()
                               << "0 0 0"
                               << "T1 P1@55,10/11|T2 P2 V1@55,60/11"
                               << "160x130" << closed;
-    QTest::newRow("742 rb50") << 7421 << "rb50"
-                              << "0 0 0"
-                              << "T1 P1 V1@55,10/11|T2 P2 V2@50,60/11"
-                              << "167x130"
-                              << "G1=ρ1*V1 G2=ρ2*V2\nQ1=G1*(h(T1,P1)-h(Tcs,Pcs)) \nQ2=G2*(h(T2,P2)-h(Tcs,Pcs))\nQ=Q1-Q2";
-    QTest::newRow("742 rb90") << 7421 << "rb90"
-                              << "0 0 0"
-                              << "T1 P1 V1@45,25/11|T2 P2 V2@45,75/11|T3 P3 V3@150,50/11"
-                              << "210x160"
-                              << "G1=ρ1*V1 G2=ρ2*V2 G3=ρ3*V3<br>Q=G1*(h(T1,P1)-h(T2,P2))+<br>&nbsp;+<b>G3</b>*"
-                                 "(h(T2,P2)-h(Tcs,Pcs))<br>Qhws=G3*(h(T3,P3)-h(Tcs,Pcs))";
-    QTest::newRow("742 rbA0") << 7421 << "rbA0"
-                              << "0 0 0"
-                              << "T1 P1 V1@45,10/11|T2 P2 V2@45,60/11|T3 P3 V3@150,35/11"
-                              << "210x130"
-                              << "G1=ρ1*V1 G2=ρ2*V2 G3=ρ3*V3<br>Q=G1*(h(T1,P1)-h(T2,P2))+<br> +<b>(G1-G2)</b>*"
-                                 "(h(T2,P2)-h(Tcs,Pcs))<br>Qhws=G3*(h(T3,P3)-h(Tcs,Pcs))";
-    QTest::newRow("742 rbB0") << 7421 << "rbB0"
-                              << "0 0 0"
-                              << "T1 P1 V1@45,2/11|T2 P2  V2@40,57/11|V3@125,105/11"
-                              << "170x170"
-                              << "G1=ρ1*V1 G2=ρ2*V2 G3=G1+G2+ρ2*V3\nQ=G1*(h(T1,P1)-h(T2,P2))+\n +G3*(h(T2,P2)-h(Tcs,Pcs))";
+    QTest::newRow("742 rb50")
+        << 7421 << "rb50"
+        << "0 0 0"
+        << "T1 P1 V1@55,10/11|T2 P2 V2@50,60/11"
+        << "167x130"
+        << "G1=ρ1*V1 G2=ρ2*V2\nQ1=G1*(h(T1,P1)-h(Tcs,Pcs)) \nQ2=G2*(h(T2,P2)-h(Tcs,Pcs))\nQ=Q1-Q2";
+    QTest::newRow("742 rb90")
+        << 7421 << "rb90"
+        << "0 0 0"
+        << "T1 P1 V1@45,25/11|T2 P2 V2@45,75/11|T3 P3 V3@150,50/11"
+        << "210x160"
+        << "G1=ρ1*V1 G2=ρ2*V2 G3=ρ3*V3<br>Q=G1*(h(T1,P1)-h(T2,P2))+<br>&nbsp;+<b>G3</b>*"
+           "(h(T2,P2)-h(Tcs,Pcs))<br>Qhws=G3*(h(T3,P3)-h(Tcs,Pcs))";
+    QTest::newRow("742 rbA0")
+        << 7421 << "rbA0"
+        << "0 0 0"
+        << "T1 P1 V1@45,10/11|T2 P2 V2@45,60/11|T3 P3 V3@150,35/11"
+        << "210x130"
+        << "G1=ρ1*V1 G2=ρ2*V2 G3=ρ3*V3<br>Q=G1*(h(T1,P1)-h(T2,P2))+<br> +<b>(G1-G2)</b>*"
+           "(h(T2,P2)-h(Tcs,Pcs))<br>Qhws=G3*(h(T3,P3)-h(Tcs,Pcs))";
+    QTest::newRow("742 rbB0")
+        << 7421 << "rbB0"
+        << "0 0 0"
+        << "T1 P1 V1@45,2/11|T2 P2  V2@40,57/11|V3@125,105/11"
+        << "170x170"
+        << "G1=ρ1*V1 G2=ρ2*V2 G3=G1+G2+ρ2*V3\nQ=G1*(h(T1,P1)-h(T2,P2))+\n +G3*(h(T2,P2)-h(Tcs,Pcs))";
     QTest::newRow("742 rb80") << 7421 << "rb80"
                               << "0 0 0"
                               << "T1  P1  V1@90,60/14"
@@ -93,12 +97,13 @@ void TestResourceRules::schemes_data()
                                               << "T3 P3 V3@55,10/11|T4 P4 V4@55,60/11"
                                               << "160x130"
                                               << "G3=ρ3*V3\nQ=G3*(h(T3,P3)-h(T4,P4))";
-    QTest::newRow("742 rb90, second heating") << 7421 << "rb90"
-                                              << "2 2 2"
-                                              << "T3 P3 V3@45,25/11|T4 P4 V4@45,75/11|T5 P5 V5@150,50/11"
-                                              << "210x160"
-                                              << "G3=ρ3*V3 G4=ρ4*V4 G5=ρ5*V5<br>Q=G3*(h(T3,P3)-h(T4,P4))+<br>&nbsp;+<b>G5</b>*"
-                                                 "(h(T4,P4)-h(Tcs,Pcs))<br>Qhws=G5*(h(T5,P5)-h(Tcs,Pcs))";
+    QTest::newRow("742 rb90, second heating")
+        << 7421 << "rb90"
+        << "2 2 2"
+        << "T3 P3 V3@45,25/11|T4 P4 V4@45,75/11|T5 P5 V5@150,50/11"
+        << "210x160"
+        << "G3=ρ3*V3 G4=ρ4*V4 G5=ρ5*V5<br>Q=G3*(h(T3,P3)-h(T4,P4))+<br>&nbsp;+<b>G5</b>*"
+           "(h(T4,P4)-h(Tcs,Pcs))<br>Qhws=G5*(h(T5,P5)-h(Tcs,Pcs))";
     QTest::newRow("742 rb10 after CWS") << 7421 << "rb10"
                                         << "1 0 0"
                                         << "T1 P1 V2@55,10/11|T2 P2 V3@55,60/11"
@@ -111,16 +116,18 @@ void TestResourceRules::schemes_data()
                                     << "T1 V1@55,10/11|T2 V2@55,60/11"
                                     << "160x130"
                                     << "G1=ρ1*V1\nQ=G1*(h(T1)-h(T2))";
-    QTest::newRow("742 rb50, no P") << 7421 << "rb50"
-                                    << "0 0 no P"
-                                    << "T1 V1@55,10/11|T2 V2@50,60/11"
-                                    << "167x130"
-                                    << "G1=ρ1*V1 G2=ρ2*V2\nQ1=G1*(h(T1)-h(Tcs)) \nQ2=G2*(h(T2)-h(Tcs))\nQ=Q1-Q2";
-    QTest::newRow("742 rbB0, no P") << 7421 << "rbB0"
-                                    << "0 0 no P"
-                                    << "T1 V1@45,2/11|T2  V2@40,57/11|V3@125,105/11"
-                                    << "170x170"
-                                    << "G1=ρ1*V1 G2=ρ2*V2 G3=G1+G2+ρ2*V3\nQ=G1*(h(T1)-h(T2))+\n +G3*(h(T2)-h(Tcs))";
+    QTest::newRow("742 rb50, no P")
+        << 7421 << "rb50"
+        << "0 0 no P"
+        << "T1 V1@55,10/11|T2 V2@50,60/11"
+        << "167x130"
+        << "G1=ρ1*V1 G2=ρ2*V2\nQ1=G1*(h(T1)-h(Tcs)) \nQ2=G2*(h(T2)-h(Tcs))\nQ=Q1-Q2";
+    QTest::newRow("742 rbB0, no P")
+        << 7421 << "rbB0"
+        << "0 0 no P"
+        << "T1 V1@45,2/11|T2  V2@40,57/11|V3@125,105/11"
+        << "170x170"
+        << "G1=ρ1*V1 G2=ρ2*V2 G3=G1+G2+ρ2*V3\nQ=G1*(h(T1)-h(T2))+\n +G3*(h(T2)-h(Tcs))";
     QTest::newRow("742 rb80, no P") << 7421 << "rb80"
                                     << "3 2 no P"
                                     << "T3  V4@90,60/14"
@@ -131,35 +138,40 @@ void TestResourceRules::schemes_data()
     for (const char *r : {"rb10", "rb20", "rb30", "rb40"}) {
         const bool bFirstOnly = QByteArray(r) == "rb30";
         const bool bNoV1 = QByteArray(r) == "rb40";
-        const QString labels = bNoV1 ? "T1 P1@55,10/11|T2 P2 V1@55,60/11"
+        const QString labels = bNoV1        ? "T1 P1@55,10/11|T2 P2 V1@55,60/11"
                                : bFirstOnly ? "T1 P1 V1@55,10/11|T2 P2@55,60/11"
                                             : "T1 P1 V1@55,10/11|T2 P2 V2@55,60/11";
         QTest::addRow("741 %s", r) << 741 << r << "0 0 0" << labels << "150x130"
-                                   << (QByteArray(r) == "rb20" ? QStringLiteral("G2=ρ2*V2\nQ=G2*(h(T1,P1)-h(T2,P2))")
-                                                                : closed);
+                                   << (QByteArray(r) == "rb20"
+                                           ? QStringLiteral("G2=ρ2*V2\nQ=G2*(h(T1,P1)-h(T2,P2))")
+                                           : closed);
     }
-    QTest::newRow("741 rb90") << 741 << "rb90"
-                              << "0 0 0"
-                              << "T1 P1 V1@50,25/10|T2 P2 V2@50,75/10|T3 P3 V3@155,50/11"
-                              << "210x160"
-                              << "G1=ρ1*V1 G2=ρ2*V2 G3=ρ3*V3<br>Q=G1*(h(T1,P1)-h(T2,P2))+<br>&nbsp;+<b>G3</b>*"
-                                 "(h(T2,P2)-h(Tcs,Pcs))<br>Qhws=G3*(h(T3,P3)-h(Tcs,Pcs))";
-    QTest::newRow("741 rbA0") << 741 << "rbA0"
-                              << "0 0 0"
-                              << "T1 P1 V1@50,10/10|T2 P2 V2@50,60/10|T3 P3 V3@155,35/10"
-                              << "210x130"
-                              << "G1=ρ1*V1 G2=ρ2*V2 G3=ρ3*V3<br>Q=G1*(h(T1,P1)-h(T2,P2))+<br> +<b>(G1-G2)</b>*"
-                                 "(h(T2,P2)-h(Tcs,Pcs))<br>Qhws=G3*(h(T3,P3)-h(Tcs,Pcs))";
-    QTest::newRow("741 rbB0") << 741 << "rbB0"
-                              << "0 0 0"
-                              << "T1 P1 V1@50,10/10|T2 P2  V2@48,62/10|V3@130,103/10"
-                              << "170x170"
-                              << "G1=ρ1*V1 G2=ρ2*V2 G3=G1+G2+ρ2*V3\nQ=G1*(h(T1,P1)-h(T2,P2))+\n +G3*(h(T2,P2)-h(Tcs,Pcs))";
-    QTest::newRow("741 rb50") << 741 << "rb50"
-                              << "0 0 0"
-                              << "T1 P1 V1@55,10/11|T2 P2 V2@50,60/11"
-                              << "167x130"
-                              << "G1=ρ1*V1 G2=ρ2*V2\nQ1=G1*(h(T1,P1)-h(Tcs,Pcs)) \nQ2=G2*(h(T2,P2)-h(Tcs,Pcs))\nQ=Q1-Q2";
+    QTest::newRow("741 rb90")
+        << 741 << "rb90"
+        << "0 0 0"
+        << "T1 P1 V1@50,25/10|T2 P2 V2@50,75/10|T3 P3 V3@155,50/11"
+        << "210x160"
+        << "G1=ρ1*V1 G2=ρ2*V2 G3=ρ3*V3<br>Q=G1*(h(T1,P1)-h(T2,P2))+<br>&nbsp;+<b>G3</b>*"
+           "(h(T2,P2)-h(Tcs,Pcs))<br>Qhws=G3*(h(T3,P3)-h(Tcs,Pcs))";
+    QTest::newRow("741 rbA0")
+        << 741 << "rbA0"
+        << "0 0 0"
+        << "T1 P1 V1@50,10/10|T2 P2 V2@50,60/10|T3 P3 V3@155,35/10"
+        << "210x130"
+        << "G1=ρ1*V1 G2=ρ2*V2 G3=ρ3*V3<br>Q=G1*(h(T1,P1)-h(T2,P2))+<br> +<b>(G1-G2)</b>*"
+           "(h(T2,P2)-h(Tcs,Pcs))<br>Qhws=G3*(h(T3,P3)-h(Tcs,Pcs))";
+    QTest::newRow("741 rbB0")
+        << 741 << "rbB0"
+        << "0 0 0"
+        << "T1 P1 V1@50,10/10|T2 P2  V2@48,62/10|V3@130,103/10"
+        << "170x170"
+        << "G1=ρ1*V1 G2=ρ2*V2 G3=G1+G2+ρ2*V3\nQ=G1*(h(T1,P1)-h(T2,P2))+\n +G3*(h(T2,P2)-h(Tcs,Pcs))";
+    QTest::newRow("741 rb50")
+        << 741 << "rb50"
+        << "0 0 0"
+        << "T1 P1 V1@55,10/11|T2 P2 V2@50,60/11"
+        << "167x130"
+        << "G1=ρ1*V1 G2=ρ2*V2\nQ1=G1*(h(T1,P1)-h(Tcs,Pcs)) \nQ2=G2*(h(T2,P2)-h(Tcs,Pcs))\nQ=Q1-Q2";
     QTest::newRow("741 rb80") << 741 << "rb80"
                               << "0 0 0"
                               << "T1  P1   V1@85,60/14"
@@ -213,7 +225,8 @@ void TestResourceRules::needs()
 
     const TResourceNeed *hb = resourceNeed(QStringLiteral("HB"));
     QVERIFY(hb);
-    QCOMPARE((QList<int>{hb->iNeedV, hb->iNeedT, hb->iTakeV, hb->iTakeT, hb->iTakeP}), (QList<int>{3, 2, 3, 2, 2}));
+    QCOMPARE((QList<int>{hb->iNeedV, hb->iNeedT, hb->iTakeV, hb->iTakeT, hb->iTakeP}),
+             (QList<int>{3, 2, 3, 2, 2}));
     const TResourceNeed *g6 = resourceNeed(QStringLiteral("G6"));
     QCOMPARE((QList<int>{g6->iNeedV, g6->iNeedT, g6->iTakeT}), (QList<int>{1, 0, 0}));
     QVERIFY(!resourceNeed(QStringLiteral("H6")));

@@ -43,7 +43,8 @@ public:
     /// page, by the stem of its name.
     QRadioButton *radio(const QString &sName) const
     {
-        const QRegularExpression stem(QLatin1Char('^') + QRegularExpression::escape(sName) + QStringLiteral("\\d+$"));
+        const QRegularExpression stem(QLatin1Char('^') + QRegularExpression::escape(sName) +
+                                      QStringLiteral("\\d+$"));
         for (QRadioButton *rb : page()->findChildren<QRadioButton *>())
             if (rb->objectName() == sName || stem.match(rb->objectName()).hasMatch())
                 return rb;
@@ -112,16 +113,21 @@ public:
     std::unique_ptr<QMasterBase> w;
 };
 
-QString noRoom(int n) { return QStringLiteral("Not enought  memory to write %1 parameters").arg(n); }
+QString noRoom(int n)
+{
+    return QStringLiteral("Not enought  memory to write %1 parameters").arg(n);
+}
 QString noV(int used, int max)
 {
-    return QStringLiteral("You can not to add new resource - used V channels count %1 avaliable V channels count %2")
+    return QStringLiteral(
+               "You can not to add new resource - used V channels count %1 avaliable V channels count %2")
         .arg(used)
         .arg(max);
 }
 QString noT(int used, int max)
 {
-    return QStringLiteral("You can not to add new resource - used T channels count %1 avaliable T channels count %2")
+    return QStringLiteral(
+               "You can not to add new resource - used T channels count %1 avaliable T channels count %2")
         .arg(used)
         .arg(max);
 }
@@ -130,7 +136,11 @@ QString noT(int used, int max)
 struct TRecorded {
     QStringList *pLog;
     const char *sName;
-    template <typename V> TRecorded &operator=(V) { *pLog << QLatin1String(sName); return *this; }
+    template <typename V> TRecorded &operator=(V)
+    {
+        *pLog << QLatin1String(sName);
+        return *this;
+    }
 };
 
 } // namespace
@@ -199,7 +209,8 @@ void TestQMaster::opens()
     QVERIFY(walk.button("pbBack")->isHidden());
     for (QRadioButton *rb : walk.page()->findChildren<QRadioButton *>())
         QVERIFY(!rb->isChecked());
-    QCOMPARE((QList<int>{walk->iMaxFlowmeters, walk->iMaxTermometers, walk->iMaxPressuremeters}), QList<int>({0, 0, 0}));
+    QCOMPARE((QList<int>{walk->iMaxFlowmeters, walk->iMaxTermometers, walk->iMaxPressuremeters}),
+             QList<int>({0, 0, 0}));
 
     // Before the first Next only the Information tab can be shown; Next
     // there checks the first variant.
@@ -208,7 +219,8 @@ void TestQMaster::opens()
     QCOMPARE(walk.tabs()->currentIndex(), 0);
     walk.next();
     QCOMPARE(walk.tabs()->currentIndex(), 1);
-    QCOMPARE((QList<int>{walk->iMaxFlowmeters, walk->iMaxTermometers, walk->iMaxPressuremeters}), firstVariant);
+    QCOMPARE((QList<int>{walk->iMaxFlowmeters, walk->iMaxTermometers, walk->iMaxPressuremeters}),
+             firstVariant);
     QCOMPARE(walk.tabs()->count(), 2);
 
     walk.next();
@@ -232,7 +244,8 @@ void TestQMaster::deviceTypeNeedsVariant()
     QCOMPARE(walk.tabs()->count(), 2);
     walk.startWith(2);
     QCOMPARE(walk.tabs()->count(), 3);
-    QCOMPARE((QList<int>{walk->iMaxFlowmeters, walk->iMaxTermometers, walk->iMaxPressuremeters}), QList<int>({4, 4, 0}));
+    QCOMPARE((QList<int>{walk->iMaxFlowmeters, walk->iMaxTermometers, walk->iMaxPressuremeters}),
+             QList<int>({4, 4, 0}));
 }
 
 void TestQMaster::walkHeating()
@@ -255,8 +268,8 @@ void TestQMaster::walkHeating()
     QCOMPARE(walk->result(), int(QDialog::Accepted));
     QCOMPARE(walk->listCodes, QStringList({"H1"}));
     QCOMPARE(walk.kinds(), QStringList({"0", "1", "3", "4", "3"}));
-    QCOMPARE(walk.titles(),
-             QStringList({"Information", "Device type", "Request resource", "Heating config", "Request resource"}));
+    QCOMPARE(walk.titles(), QStringList({"Information", "Device type", "Request resource", "Heating config",
+                                         "Request resource"}));
     QCOMPARE(walk->iUsedParams, 19);
     QVERIFY(messages().isEmpty());
 }
@@ -339,7 +352,8 @@ void TestQMaster::variantChangeKeepsAccount()
     QVERIFY(!rb4V4T0P->isEnabled());
     rb4V4T0P->setChecked(true);
     QVERIFY(Walk::find<QRadioButton>(walk.w.get(), "rb6V6T6P")->isChecked());
-    QCOMPARE((QList<int>{walk->iMaxFlowmeters, walk->iMaxTermometers, walk->iMaxPressuremeters}), QList<int>({6, 6, 6}));
+    QCOMPARE((QList<int>{walk->iMaxFlowmeters, walk->iMaxTermometers, walk->iMaxPressuremeters}),
+             QList<int>({6, 6, 6}));
     QCOMPARE((QList<int>{walk->iUsedV, walk->iUsedT, walk->iUsedP}), QList<int>({2, 2, 2}));
     QCOMPARE(walk->listCodes, QStringList({"H1"}));
 }
@@ -477,7 +491,8 @@ void TestQMaster::changedChoiceReplacesIt()
     walk.next();
     walk.radio("rb50")->click();
     QCOMPARE(walk->listCodes, QStringList({"H5"}));
-    QCOMPARE((QList<int>{walk->iUsedV, walk->iUsedT, walk->iUsedP, walk->iNumResources}), QList<int>({2, 2, 2, 1}));
+    QCOMPARE((QList<int>{walk->iUsedV, walk->iUsedT, walk->iUsedP, walk->iNumResources}),
+             QList<int>({2, 2, 2, 1}));
     QCOMPARE(walk->iUsedParams, 24);
 }
 
@@ -562,8 +577,8 @@ void TestQMaster::handOverOrder()
     wizard.bAddQMinMax = true;
     QStringList log;
     struct {
-        TRecorded iMaxFlowmeters, iMaxTermometers, iMaxPressuremeters, bAddVMinMax, bAddQMinMax, bTempDiffContr,
-            bMassDiffContr;
+        TRecorded iMaxFlowmeters, iMaxTermometers, iMaxPressuremeters, bAddVMinMax, bAddQMinMax,
+            bTempDiffContr, bMassDiffContr;
     } target{{&log, "iMaxFlowmeters"}, {&log, "iMaxTermometers"}, {&log, "iMaxPressuremeters"},
              {&log, "bAddVMinMax"},    {&log, "bAddQMinMax"},     {&log, "bTempDiffContr"},
              {&log, "bMassDiffContr"}};

@@ -7,6 +7,7 @@
 // chooses the device variant (0, 1, 2 in the order of the form) on the way
 // to a later page; --grab saves a picture of the window and quits instead
 // of running the window.
+#include "wizards/masterhandover.h"
 #include "wizards/qmaster.h"
 #include "wizards/qmasterv741.h"
 
@@ -36,10 +37,7 @@ int main(int argc, char *argv[])
         wizard = std::make_unique<QMasterV741>();
     else
         wizard = std::make_unique<QMaster>();
-    wizard->bAddVMinMax = false;
-    wizard->bAddQMinMax = true;
-    wizard->bTempDiffContr = true;
-    wizard->bMassDiffContr = true;
+    presetMasterOptions(*wizard);
     wizard->show();
 
     const QString sPage = parser.value(page);
