@@ -1,8 +1,11 @@
 #include "uiservice.h"
 
+#include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QPushButton>
+#include <QUrl>
 
 namespace {
 QUiService g_defaultUi;
@@ -20,6 +23,19 @@ QMessageBox::StandardButton QUiService::message(QWidget *parent, QMessageBox::Ic
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     return QMessageBox::StandardButton(box.exec());
+}
+
+int QUiService::choice(QWidget *parent, QMessageBox::Icon icon, const QString &sTitle, const QString &sText,
+                       const QStringList &buttons, int iDefault, const QList<QMessageBox::ButtonRole> &roles)
+{
+    QMessageBox box(icon, sTitle, sText, QMessageBox::NoButton, parent);
+    QList<QAbstractButton *> added;
+    for (int i = 0; i < buttons.size(); ++i)
+        added << box.addButton(buttons.at(i), roles.value(i, QMessageBox::ActionRole));
+    if (iDefault >= 0 && iDefault < added.size())
+        box.setDefaultButton(qobject_cast<QPushButton *>(added[iDefault]));
+    box.exec();
+    return added.indexOf(box.clickedButton());
 }
 
 double QUiService::getDouble(QWidget *parent, const QString &sTitle, const QString &sLabel,
@@ -64,6 +80,8 @@ QString QUiService::getExistingDirectory(QWidget *parent, const QString &sCaptio
 }
 
 int QUiService::execDialog(QDialog *dialog) { return dialog->exec(); }
+
+bool QUiService::openUrl(const QUrl &url) { return QDesktopServices::openUrl(url); }
 
 QUiService *QUiService::instance() { return g_ui ? g_ui : &g_defaultUi; }
 

@@ -7,6 +7,7 @@ QScriptedUi::QScriptedUi() { QUiService::setInstance(this); }
 QScriptedUi::~QScriptedUi() { QUiService::setInstance(nullptr); }
 
 void QScriptedUi::answerMessage(QMessageBox::StandardButton button) { m_answers << int(button); }
+void QScriptedUi::answerChoice(int iIndex) { m_answers << iIndex; }
 void QScriptedUi::answerDouble(double value) { m_answers << value; }
 void QScriptedUi::answerInt(int value) { m_answers << value; }
 void QScriptedUi::answerText(const QString &value) { m_answers << value; }
@@ -61,6 +62,17 @@ QMessageBox::StandardButton QScriptedUi::message(QWidget *, QMessageBox::Icon ic
     return (buttons & QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::NoButton;
 }
 
+int QScriptedUi::choice(QWidget *, QMessageBox::Icon icon, const QString &sTitle, const QString &sText,
+                        const QStringList &buttons, int iDefault, const QList<QMessageBox::ButtonRole> &)
+{
+    Prompt p{Choice, sTitle, sText};
+    p.icon = icon;
+    p.options = buttons;
+    p.iCurrent = iDefault;
+    asked << p;
+    return m_answers.isEmpty() ? iDefault : m_answers.takeFirst().toInt();
+}
+
 double QScriptedUi::getDouble(QWidget *, const QString &sTitle, const QString &sLabel, double dValue,
                               double dMin, double dMax, int iDecimals, bool *pbOk)
 {
@@ -111,9 +123,11 @@ QString QScriptedUi::getOpenFileName(QWidget *, const QString &sCaption, const Q
     return takeAnswer(nullptr).toString();
 }
 
-QString QScriptedUi::getSaveFileName(QWidget *, const QString &sCaption, const QString &, const QString &)
+QString QScriptedUi::getSaveFileName(QWidget *, const QString &sCaption, const QString &sDir, const QString &)
 {
-    asked << Prompt{SaveFile, sCaption, sCaption};
+    Prompt p{SaveFile, sCaption, sCaption};
+    p.sDir = sDir;
+    asked << p;
     return takeAnswer(nullptr).toString();
 }
 
@@ -129,4 +143,10 @@ int QScriptedUi::execDialog(QDialog *dialog)
     if (m_dialogHandlers.isEmpty())
         return QDialog::Rejected;
     return m_dialogHandlers.takeFirst()(dialog);
+}
+
+bool QScriptedUi::openUrl(const QUrl &url)
+{
+    openedUrls << url;
+    return bOpenUrlOk;
 }
