@@ -4,37 +4,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../src/app/mainwindow_wizards.cpp" line="24"/>
-        <source>Velor-741</source>
-        <translation>Velor-741</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/mainwindow_wizards.cpp" line="25"/>
-        <source>Velor-742 new rules</source>
-        <translation>Velor-742 новые правила</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/mainwindow_wizards.cpp" line="26"/>
-        <source>Velor-742 old rules</source>
-        <translation>Velor-742 старые правила</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/mainwindow_wizards.cpp" line="27"/>
-        <source>Velor-743</source>
-        <translation>Velor-743</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/mainwindow_wizards.cpp" line="38"/>
-        <source>Deice type</source>
-        <translation>Тип прибора</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/mainwindow_wizards.cpp" line="38"/>
-        <source>Choose a device</source>
-        <translation>Выберите прибор</translation>
-    </message>
-    <message>
-        <location filename="../../src/app/mainwindow_wizards.cpp" line="68"/>
+        <location filename="../../src/app/mainwindow_wizards.cpp" line="33"/>
         <source>Resources chosen: %1</source>
         <translation>Выбраны ресурсы: %1</translation>
     </message>
@@ -82,64 +52,64 @@
 <context>
     <name>QMasterBase</name>
     <message>
-        <location filename="../../src/wizards/qmasterbase.cpp" line="95"/>
-        <location filename="../../src/wizards/qmasterbase.cpp" line="108"/>
-        <location filename="../../src/wizards/qmasterbase.cpp" line="175"/>
-        <location filename="../../src/wizards/qmasterbase.cpp" line="275"/>
-        <location filename="../../src/wizards/qmasterbase.cpp" line="359"/>
-        <location filename="../../src/wizards/qmasterbase.cpp" line="367"/>
+        <location filename="../../src/wizards/qmasterbase.cpp" line="97"/>
+        <location filename="../../src/wizards/qmasterbase.cpp" line="110"/>
+        <location filename="../../src/wizards/qmasterbase.cpp" line="177"/>
+        <location filename="../../src/wizards/qmasterbase.cpp" line="277"/>
+        <location filename="../../src/wizards/qmasterbase.cpp" line="361"/>
+        <location filename="../../src/wizards/qmasterbase.cpp" line="369"/>
         <source>Error</source>
         <translation>Ошибка</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmasterbase.cpp" line="95"/>
+        <location filename="../../src/wizards/qmasterbase.cpp" line="97"/>
         <source>Choose a device type</source>
         <translation>Выберите исполнение прибора</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmasterbase.cpp" line="108"/>
+        <location filename="../../src/wizards/qmasterbase.cpp" line="110"/>
         <source>No resource is chosen. Choose a resource to add.</source>
         <translation>Не выбран ни один ресурс. Выберите ресурс.</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmasterbase.cpp" line="142"/>
+        <location filename="../../src/wizards/qmasterbase.cpp" line="144"/>
         <source>Confirmation</source>
         <translation>Подтверждение</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmasterbase.cpp" line="142"/>
+        <location filename="../../src/wizards/qmasterbase.cpp" line="144"/>
         <source>Quit from master?</source>
         <translation>Выйти из мастера?</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmasterbase.cpp" line="176"/>
-        <location filename="../../src/wizards/qmasterbase.cpp" line="360"/>
+        <location filename="../../src/wizards/qmasterbase.cpp" line="178"/>
+        <location filename="../../src/wizards/qmasterbase.cpp" line="362"/>
         <source>You can not to add new resource - used V channels count </source>
         <translation>Нельзя добавить ресурс - занято каналов V: </translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmasterbase.cpp" line="177"/>
-        <location filename="../../src/wizards/qmasterbase.cpp" line="361"/>
+        <location filename="../../src/wizards/qmasterbase.cpp" line="179"/>
+        <location filename="../../src/wizards/qmasterbase.cpp" line="363"/>
         <source>avaliable V channels count</source>
         <translation>доступно каналов V:</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmasterbase.cpp" line="276"/>
+        <location filename="../../src/wizards/qmasterbase.cpp" line="278"/>
         <source>Not enought  memory to write</source>
         <translation>Недостаточно памяти для записи</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmasterbase.cpp" line="277"/>
+        <location filename="../../src/wizards/qmasterbase.cpp" line="279"/>
         <source>parameters</source>
         <translation>параметров</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmasterbase.cpp" line="368"/>
+        <location filename="../../src/wizards/qmasterbase.cpp" line="370"/>
         <source>You can not to add new resource - used T channels count </source>
         <translation>Нельзя добавить ресурс - занято каналов T: </translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmasterbase.cpp" line="369"/>
+        <location filename="../../src/wizards/qmasterbase.cpp" line="371"/>
         <source>avaliable T channels count</source>
         <translation>доступно каналов T:</translation>
     </message>

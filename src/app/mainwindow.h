@@ -14,6 +14,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QModelIndex>
+#include <QPointer>
 #include <QSqlDatabase>
 #include <QStringList>
 #include <functional>
@@ -26,6 +27,7 @@ class QSqlTableModel;
 class QCloseEvent;
 class QConnectParam;
 class QRequest;
+class QManualConfigBase;
 
 class MainWindow : public QMainWindow
 {
@@ -88,6 +90,17 @@ public:
     /// Page break between the pages of a printed document.
     static QString pageBreakHtml();
 
+    // ---- opening configurations (mainwindow_open.cpp) ----------------------------
+    /// Where the configuration in the current model's record came from; it
+    /// decides whether the history selects a row after the editor stored it.
+    enum class TOpenedFrom { History, NewConfiguration, File, DeviceRead };
+    /// Opens the configuration of the current model's record (`g_iDevType`)
+    /// in its editor; a 741 or 742 New-Rules configuration with a scheme code
+    /// first asks for the table type. False when that question was cancelled.
+    bool openCfg(TOpenedFrom from);
+    /// The manual editor last opened for a model (741, 742, 7421, 743); nullptr when none.
+    QManualConfigBase *manualEditor(int iDevType) const;
+
 public slots:
     void getErrorStr(int iErrCode);
     void showInfo(QString sMsg);
@@ -122,8 +135,8 @@ private slots:
     // their buttons are on the form and their handlers arrive with them.
     void on_btnReadDevice_clicked() {}
     void on_pbWriteCfgToDev_clicked() {}
-    void on_tableView_doubleClicked(QModelIndex) {}
-    void on_btnNewCfg_clicked() {}
+    void on_tableView_doubleClicked(QModelIndex index);
+    void on_btnNewCfg_clicked();
     /// The programming map (mainwindow_documents.cpp).
     void on_pbSaveToPDF_clicked();
     /// Passport appendix A (mainwindow_documents.cpp).
@@ -151,6 +164,8 @@ private:
     /// A box titled "Error" (critical) or "Information" with `sText`, and
     /// the same text in the status line and the log.
     void tell(QMessageBox::Icon icon, const QString &sText);
+    /// Creates, connects, loads and shows the manual editor of `g_iDevType`.
+    QManualConfigBase *openManualEditor(TOpenedFrom from);
 
     // ---- documents (mainwindow_documents.cpp) -----------------------------------
     struct TDocumentRun;
@@ -181,6 +196,9 @@ private:
     QConnectParam *pConnectParam = nullptr;
     QString sLastDir;
     int iRowToSelect = -1;
+    /// The editors last opened, per model (QPointer: an editor goes with its window).
+    QPointer<QManualConfigBase> pManualConfig741;
+    QPointer<QManualConfigBase> pManualConfig742New;
 
     std::function<bool()> m_exchangeBusy;
     std::function<bool(const QString &, const QStringList &, const QString &)> m_startDetached;

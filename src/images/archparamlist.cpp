@@ -1,6 +1,7 @@
 #include "archparamlist.h"
 
 #include "codetables.h"
+#include "scheme.h"
 
 namespace {
 
@@ -169,22 +170,9 @@ TArchParamList buildArchParamList(const quint8 (&subsystDescrs)[8], const TWizar
     return res;
 }
 
-quint8 resourceDescriptor(const QString &sCode)
-{
-    static const struct {
-        const char *sCode;
-        quint8 descr;
-    } kCodes[] = {{"H1", 0x11}, {"H2", 0x12}, {"H3", 0x13}, {"H4", 0x14}, {"H5", 0x15}, {"H9", 0x19},
-                  {"HA", 0x1A}, {"HB", 0x1B}, {"G6", 0x26}, {"G8", 0x28}, {"C", 0x30},  {"P", 0x40}};
-    for (const auto &c : kCodes)
-        if (sCode == QLatin1String(c.sCode))
-            return c.descr;
-    return 0;
-}
-
 int resourceArchBytes(const QString &sCode, const TWizardFlags &flags)
 {
-    return subsystArchBytes(resourceDescriptor(sCode), flags);
+    return subsystArchBytes(scheme::descrOfResource(sCode), flags);
 }
 
 int archEntriesOfCodes(const QStringList &codes, const TWizardFlags &flags)

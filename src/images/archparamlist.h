@@ -91,11 +91,8 @@ struct TArchParamList {
 TArchParamList buildArchParamList(const quint8 (&subsystDescrs)[8], const TWizardFlags &flags, quint8 iNumTcs,
                                   quint8 iNumPcs);
 
-/// Descriptor of a resource code ("H1" 0x11 … "HB" 0x1B, "G6" 0x26,
-/// "G8" 0x28, "C" 0x30, "P" 0x40); 0 for a text that is no resource code.
-quint8 resourceDescriptor(const QString &sCode);
-
-/// Bytes of the list that the resource `sCode` takes.
+/// Bytes of the list that the resource `sCode` takes (its descriptor:
+/// `scheme::descrOfResource`); 0 for a text that is no resource code.
 int resourceArchBytes(const QString &sCode, const TWizardFlags &flags);
 
 /// Entries of the list (end mark not counted) that the resources `codes`

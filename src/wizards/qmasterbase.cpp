@@ -1,6 +1,7 @@
 #include "qmasterbase.h"
 
 #include "app/uiservice.h"
+#include "dialogs/schemeview.h"
 
 #include <QGuiApplication>
 #include <QPushButton>
@@ -19,6 +20,7 @@ QMasterBase::QMasterBase(const TMasterLayout &layout, QWidget *parent)
     : QDialog(parent, Qt::WindowFlags()), m_layout(layout)
 {
     initWizardResources();
+    scheme::initPictures();
 }
 
 QMasterBase::~QMasterBase() = default;

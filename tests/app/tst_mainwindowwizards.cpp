@@ -7,6 +7,8 @@
 #include "wizards/qmaster.h"
 #include "wizards/qmasterv741.h"
 
+#include <QComboBox>
+
 #include <QCommandLinkButton>
 #include <QLabel>
 #include <QPushButton>
@@ -30,6 +32,17 @@ int walkHeating(QDialog *dialog)
     for (int i = 0; i < 4; ++i)
         next();
     return dialog->result();
+}
+
+/// Accepts the device-type chooser with entry `iEntry`, noting what it offered.
+int choose(QDialog *chooser, int iEntry, QStringList *pOffered)
+{
+    auto *cb = chooser->findChild<QComboBox *>(QStringLiteral("cbDevType"));
+    for (int i = 0; pOffered && i < cb->count(); ++i)
+        *pOffered << cb->itemText(i);
+    cb->setCurrentIndex(iEntry);
+    chooser->findChild<QPushButton *>(QStringLiteral("pbAccept"))->click();
+    return chooser->result();
 }
 
 } // namespace
@@ -88,23 +101,24 @@ void TestMainWindowWizards::cleanup()
 
 void TestMainWindowWizards::resourcesReported_data()
 {
-    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("entry");
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("wizardClass");
-    QTest::newRow("741") << "Velor-741" << 741 << "QMasterV741";
-    QTest::newRow("742 New Rules") << "Velor-742 new rules" << 7421 << "QMaster";
+    QTest::newRow("741") << 0 << 741 << "QMasterV741";
+    QTest::newRow("742 New Rules") << 1 << 7421 << "QMaster";
 }
 
 void TestMainWindowWizards::resourcesReported()
 {
-    QFETCH(QString, entry);
+    QFETCH(int, entry);
     QFETCH(int, type);
     QFETCH(QString, wizardClass);
 
     auto w = makeWindow();
     g_sIdCfg = QStringLiteral("12");
     g_cfg742New.sComment = QStringLiteral("left over");
-    m_ui->answerItem(entry);
+    QStringList offered;
+    m_ui->onDialog([&](QDialog *chooser) { return choose(chooser, entry, &offered); });
     QList<bool> presets;
     m_ui->onDialog([&](QDialog *dialog) {
         auto *wizard = qobject_cast<QMasterBase *>(dialog);
@@ -119,7 +133,8 @@ void TestMainWindowWizards::resourcesReported()
     clickMaster(w.get());
 
     QCOMPARE(m_ui->asked.size(), 2);
-    QCOMPARE(m_ui->asked[0].sTitle, QStringLiteral("Deice type"));
+    QCOMPARE(m_ui->asked[0].sText, QStringLiteral("QSelectDialog"));
+    QCOMPARE(offered, QStringList({"Velor-741", "Velor-742 new rules"}));
     QCOMPARE(m_ui->asked[1].sText, wizardClass);
     QCOMPARE(presets, (QList<bool>{false, true, true, true, true, true, true}));
     QCOMPARE(status(w.get()), QStringLiteral(" Info: Resources chosen: H1"));
@@ -129,9 +144,13 @@ void TestMainWindowWizards::declinedChooserRunsNothing()
 {
     auto w = makeWindow();
     const QString sBefore = status(w.get());
-    m_ui->answerCancel();
+    g_sIdCfg = QStringLiteral("12");
+    m_ui->onDialog([](QDialog *chooser) {
+        chooser->findChild<QPushButton *>(QStringLiteral("pbDecline"))->click();
+        return chooser->result();
+    });
     clickMaster(w.get());
-    QCOMPARE(m_ui->countOf(QScriptedUi::Dialog), 0);
+    QCOMPARE(m_ui->countOf(QScriptedUi::Dialog), 1);
     QCOMPARE(status(w.get()), sBefore);
     QCOMPARE(g_sIdCfg, QStringLiteral("-1"));
 }
@@ -140,10 +159,10 @@ void TestMainWindowWizards::rejectedWizardReportsNothing()
 {
     auto w = makeWindow();
     const QString sBefore = status(w.get());
-    m_ui->answerItem(QStringLiteral("Velor-741"));
+    m_ui->onDialog([](QDialog *chooser) { return choose(chooser, 0, nullptr); });
     m_ui->onDialog([](QDialog *) { return int(QDialog::Rejected); });
     clickMaster(w.get());
-    QCOMPARE(m_ui->countOf(QScriptedUi::Dialog), 1);
+    QCOMPARE(m_ui->countOf(QScriptedUi::Dialog), 2);
     QCOMPARE(m_ui->countOf(QScriptedUi::Message), 0);
     QCOMPARE(status(w.get()), sBefore);
 }

@@ -30,7 +30,7 @@ private slots:
     void list();
     void cost_data();
     void cost();
-    void descriptors();
+    void codes();
 };
 
 void TestArchParamList::list_data()
@@ -157,15 +157,10 @@ void TestArchParamList::cost()
     QCOMPARE(resourceArchBytes(code, flagsOf(flags)), bytes);
 }
 
-void TestArchParamList::descriptors()
+void TestArchParamList::codes()
 {
-    const QStringList codes{"H1", "H2", "H3", "H4", "H5", "H9", "HA", "HB", "G6", "G8", "C", "P"};
-    const QList<int> expected{0x11, 0x12, 0x13, 0x14, 0x15, 0x19, 0x1A, 0x1B, 0x26, 0x28, 0x30, 0x40};
-    for (int i = 0; i < codes.size(); ++i)
-        QCOMPARE(int(resourceDescriptor(codes[i])), expected[i]);
-    for (const char *sBad : {"", "H", "H6", "G7", "h1", "C1", "X"})
-        QCOMPARE(int(resourceDescriptor(QLatin1String(sBad))), 0);
     QCOMPARE(resourceArchBytes(QStringLiteral("H6"), flagsOf("QM")), 0);
+    QCOMPARE(resourceArchBytes(QStringLiteral("x"), flagsOf("QM")), 0);
     QCOMPARE(archEntriesOfCodes({"H1", "H1", "C", "P"}, flagsOf("QM TD MD")), 57);
 }
 
