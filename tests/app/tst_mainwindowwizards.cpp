@@ -3,18 +3,16 @@
 #include "app/mainwindow.h"
 #include "images/globals.h"
 #include "scriptedui.h"
-#include "store/programdir.h"
+#include "tempprogramdir.h"
 #include "wizards/qmaster.h"
 #include "wizards/qmasterv741.h"
 
 #include <QComboBox>
-
 #include <QCommandLinkButton>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -74,18 +72,14 @@ private:
         w->findChild<QCommandLinkButton *>(QStringLiteral("btnMaster"))->click();
     }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TTempProgramDir> m_dir;
     std::unique_ptr<QScriptedUi> m_ui;
-    QString m_sOldCwd;
 };
 
 void TestMainWindowWizards::init()
 {
-    m_dir.reset(new QTemporaryDir);
+    m_dir.reset(new TTempProgramDir);
     QVERIFY(m_dir->isValid());
-    m_sOldCwd = QDir::currentPath();
-    programdir::setOverride(m_dir->path());
-    QDir::setCurrent(m_dir->path());
     g_bRestart = false;
     g_bLogToFile = false;
     m_ui.reset(new QScriptedUi);
@@ -94,8 +88,6 @@ void TestMainWindowWizards::init()
 void TestMainWindowWizards::cleanup()
 {
     m_ui.reset();
-    QDir::setCurrent(m_sOldCwd);
-    programdir::setOverride(QString());
     m_dir.reset();
 }
 
