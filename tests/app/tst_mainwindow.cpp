@@ -76,6 +76,20 @@ private:
         return p;
     }
     QString statusText(MainWindow *w) { return child<QLabel>(w, "labStatus")->text(); }
+    /// Types `sText` into a history cell as the user does; the edit is
+    /// committed from the event loop. False when no editor opened.
+    bool editHistoryCell(MainWindow *w, const QModelIndex &cell, const QString &sText)
+    {
+        auto *table = child<QTableView>(w, "tableView");
+        table->setCurrentIndex(cell);
+        table->edit(cell);
+        auto *editor = table->viewport()->findChild<QLineEdit *>();
+        if (!editor)
+            return false;
+        editor->setText(sText);
+        QTest::keyClick(editor, Qt::Key_Return);
+        return true;
+    }
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<QScriptedUi> m_ui;
@@ -283,16 +297,8 @@ void TestMainWindow::refusedCellEditIsUndone()
     auto w = makeWindow();
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-    auto *table = child<QTableView>(w.get(), "tableView");
     const QModelIndex comment = w->historyModel()->index(0, 4);
-    auto editComment = [&](const QString &sText) {
-        table->setCurrentIndex(comment);
-        table->edit(comment);
-        auto *editor = table->viewport()->findChild<QLineEdit *>();
-        QVERIFY(editor);
-        editor->setText(sText);
-        QTest::keyClick(editor, Qt::Key_Return); // committed from the event loop
-    };
+    auto editComment = [&](const QString &sText) { QVERIFY(editHistoryCell(w.get(), comment, sText)); };
     auto stored = [&] {
         QSqlQuery q(QStringLiteral("SELECT comment FROM devices WHERE id=%1").arg(ids[0]));
         return q.next() ? q.value(0).toString() : QString();
@@ -319,18 +325,11 @@ void TestMainWindow::editOfRemovedRowIsRefused()
     auto w = makeWindow();
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-    auto *table = child<QTableView>(w.get(), "tableView");
     QCOMPARE(w->historyModel()->rowCount(), 2);
 
     // Another running copy of the program removes the first configuration.
     QVERIFY(QSqlQuery().exec(QStringLiteral("DELETE FROM devices WHERE id=%1").arg(ids[0])));
-    const QModelIndex comment = w->historyModel()->index(0, 4);
-    table->setCurrentIndex(comment);
-    table->edit(comment);
-    auto *editor = table->viewport()->findChild<QLineEdit *>();
-    QVERIFY(editor);
-    editor->setText(QStringLiteral("lost"));
-    QTest::keyClick(editor, Qt::Key_Return);
+    QVERIFY(editHistoryCell(w.get(), w->historyModel()->index(0, 4), QStringLiteral("lost")));
 
     QTRY_COMPARE(m_ui->countOf(QScriptedUi::Message), 1);
     QVERIFY(m_ui->asked.last().sText.startsWith(QStringLiteral("The change has not been stored")));
