@@ -89,7 +89,8 @@ int main(int argc, char *argv[])
     for (int run = 0; run < 5; ++run) {
         t.restart();
         {
-            MainWindow window(QStringList{QStringLiteral("bench"), QStringLiteral("restart"), QStringLiteral("0")});
+            MainWindow window(
+                QStringList{QStringLiteral("bench"), QStringLiteral("restart"), QStringLiteral("0")});
             window.show();
             if (!QTest::qWaitForWindowExposed(&window)) {
                 out << "the window was never shown" << Qt::endl;

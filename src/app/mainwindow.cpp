@@ -351,7 +351,8 @@ void MainWindow::on_pbSaveCfg_clicked()
     if (loadCfg(selectedId()) != 0)
         return;
     const QString sPath = cfgFileWithSuffix(QUiService::instance()->getSaveFileName(
-        this, tr("Select a file for configuration"), cfgFileProposal(sLastDir, g_iDevType), tr("Data files(*.dat)")));
+        this, tr("Select a file for configuration"), cfgFileProposal(sLastDir, g_iDevType),
+        tr("Data files(*.dat)")));
     if (sPath.isEmpty()) {
         tell(QMessageBox::Information, cfgNotSavedMessage());
         return;

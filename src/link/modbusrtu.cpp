@@ -85,7 +85,8 @@ namespace {
 /// Length of the answer to `request` that starts at `i` of `received`: 0
 /// when no answer to it starts there, -1 when too few bytes have come to
 /// tell.
-int answerLengthAt(const QByteArray &received, int i, const QByteArray &request, const QVector<int> &answerBytes)
+int answerLengthAt(const QByteArray &received, int i, const QByteArray &request,
+                   const QVector<int> &answerBytes)
 {
     const int n = received.size();
     if (byteAt(received, i) != byteAt(request, 0))

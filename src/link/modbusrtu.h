@@ -55,7 +55,8 @@ struct TAnswerScan {
 /// answer must name the register written; other frames are no answer to
 /// this request. An exception answer is whole at 5 bytes.
 /// The first whole answer wins; else a start still arriving; else a damaged one.
-TAnswerScan findAnswer(const QByteArray &received, const QByteArray &request, const QVector<int> &answerBytes);
+TAnswerScan findAnswer(const QByteArray &received, const QByteArray &request,
+                       const QVector<int> &answerBytes);
 
 /// Outcome of a read answer from slave `iAddress` (echo already removed):
 /// `errTimeout` when empty; `errCrc` when the CRC over the whole answer is not

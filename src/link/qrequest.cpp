@@ -293,7 +293,8 @@ QString QRequest::readSerialNumber()
     QString sResult;
     callInWorker([&] {
         // The model is not known here: either length of the block will do.
-        readRegisters(quint8(connParam.iAddr), 257, 27, tr("Calibr const reading"), calibrationAnswerBytes(0));
+        readRegisters(quint8(connParam.iAddr), 257, 27, tr("Calibr const reading"),
+                      calibrationAnswerBytes(0));
         if (iLastError != errOk)
             return;
         const QByteArray data = modbus::answerData(lastAnswer());
@@ -536,7 +537,8 @@ void QRequest::sendFrame(QByteArray frame)
         answerData.clear();
     }
     pPort->write(frame);
-    m_iLineFreeNs = m_lineClock.nsecsElapsed() + wireNs(frame.size(), baudRateOfIndex(connParam.iIndexBaudrate));
+    m_iLineFreeNs =
+        m_lineClock.nsecsElapsed() + wireNs(frame.size(), baudRateOfIndex(connParam.iIndexBaudrate));
     bDiscardInput = false;
     QElapsedTimer t;
     t.start();

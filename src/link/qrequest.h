@@ -27,8 +27,8 @@
 /// aborted read leaves the record as it was.
 
 #include "calibrconst.h"
-#include "modbusrtu.h"
 #include "images/connparam.h"
+#include "modbusrtu.h"
 #include "requestflag.h"
 
 #include <QByteArray>

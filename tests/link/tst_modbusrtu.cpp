@@ -145,7 +145,8 @@ void TstModbusRtu::findAnswer_data()
     const QByteArray read4 = modbus::readRequest(1, 258, 2);
     const QByteArray answer4 = sealed("01 03 04 01 02 03 04");
     QTest::newRow("read: whole") << read4 << QVector<int>{4} << answer4 << int(S::Whole) << 0;
-    QTest::newRow("read: one byte short") << read4 << QVector<int>{4} << answer4.left(8) << int(S::Partial) << 0;
+    QTest::newRow("read: one byte short")
+        << read4 << QVector<int>{4} << answer4.left(8) << int(S::Partial) << 0;
     QTest::newRow("read: after the tail of a late answer")
         << read4 << QVector<int>{4} << hex("33 44 E1 7C") + answer4 << int(S::Whole) << 4;
     QTest::newRow("read: a whole late answer of another block first")
@@ -156,7 +157,8 @@ void TstModbusRtu::findAnswer_data()
     calib54 = simmodbus::withCrc(calib54);
     QTest::newRow("743 calibration: 54 bytes")
         << modbus::readRequest(1, 257, 27) << QVector<int>{58, 54} << calib54 << int(S::Whole) << 0;
-    QTest::newRow("read: exception at 5") << read4 << QVector<int>{4} << sealed("01 83 02") << int(S::Whole) << 0;
+    QTest::newRow("read: exception at 5")
+        << read4 << QVector<int>{4} << sealed("01 83 02") << int(S::Whole) << 0;
     QTest::newRow("read: exception, 4 bytes")
         << read4 << QVector<int>{4} << sealed("01 83 02").left(4) << int(S::Partial) << 0;
     QByteArray bad = answer4;
@@ -171,8 +173,8 @@ void TstModbusRtu::findAnswer_data()
         << read4 << QVector<int>{4} << damagedEnd << int(S::Damaged) << 0;
     QTest::newRow("read: another slave's answer holding a start")
         << read4 << QVector<int>{4} << sealed("02 03 06 AA 01 03 04 BB CC") << int(S::None) << -1;
-    QTest::newRow("read: other slave") << read4 << QVector<int>{4} << sealed("02 03 04 01 02 03 04")
-                                       << int(S::None) << -1;
+    QTest::newRow("read: other slave")
+        << read4 << QVector<int>{4} << sealed("02 03 04 01 02 03 04") << int(S::None) << -1;
     // A fragment whose second byte has bit 7 set is no exception answer.
     QTest::newRow("read: fragment with bit 7 set")
         << read4 << QVector<int>{4} << hex("12 8F 00 55 AA") << int(S::None) << -1;

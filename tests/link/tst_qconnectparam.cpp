@@ -246,7 +246,8 @@ void TstQConnectParam::addressOutOfRange()
     if (QString::number(addr) == written) {
         QVERIFY(sWarning.isEmpty());
     } else {
-        QVERIFY2(sWarning.contains(written) && sWarning.contains(QStringLiteral("1 to 247")), qPrintable(sWarning));
+        QVERIFY2(sWarning.contains(written) && sWarning.contains(QStringLiteral("1 to 247")),
+                 qPrintable(sWarning));
     }
 }
 

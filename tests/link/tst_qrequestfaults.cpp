@@ -8,7 +8,6 @@
 
 #include "simfault.h"
 
-
 #include <QtTest>
 
 class TstQRequestFaults : public QObject
@@ -97,8 +96,8 @@ void TstQRequestFaults::faultMatrix()
     // Rows whose attempts go unanswered wait out every time-out: a short one.
     // Every other row has a time-out no loaded machine comes near.
     const bool bWaitsOut = f.kind == SimFaultKind::Silence || f.kind == SimFaultKind::Truncate ||
-                           f.kind == SimFaultKind::ShortData ||
-                           f.kind == SimFaultKind::Dead || f.kind == SimFaultKind::Hangup;
+                           f.kind == SimFaultKind::ShortData || f.kind == SimFaultKind::Dead ||
+                           f.kind == SimFaultKind::Hangup;
     // An echoing line is tried at a rate where the echo test listens long
     // after the probe; at 115200 baud the probe is gone in under a millisecond.
     QVERIFY(h.start(fastTiming(bWaitsOut ? kShortTimeoutMs : kRoomyTimeoutMs),

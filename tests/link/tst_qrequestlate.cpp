@@ -81,7 +81,8 @@ void TstQRequestLate::lateAnswer()
     if (op == opRead) {
         // Every block holds the device's bytes, or the read failed and
         // changed nothing.
-        QCOMPARE(recordBytes(iDevType), iCode == 0 ? expectedAfterRead(iDevType, before, h.sim.image()) : before);
+        QCOMPARE(recordBytes(iDevType),
+                 iCode == 0 ? expectedAfterRead(iDevType, before, h.sim.image()) : before);
         return;
     }
     // Each block the device took holds the record's bytes, and a write

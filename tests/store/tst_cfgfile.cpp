@@ -6,8 +6,8 @@
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
-#include <QThread>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 #include <atomic>
 #include <cstring>
@@ -252,12 +252,18 @@ void TestCfgFile::suffix_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("saved");
-    QTest::newRow("no suffix") << "/tmp/74210001" << "/tmp/74210001.dat";
-    QTest::newRow("dotted folder") << "/tmp/v1.2/cfg" << "/tmp/v1.2/cfg.dat";
-    QTest::newRow("ends in a dot") << "/tmp/cfg." << "/tmp/cfg.dat";
-    QTest::newRow("with .dat") << "/tmp/cfg.dat" << "/tmp/cfg.dat";
-    QTest::newRow("another suffix") << "/tmp/cfg.bak" << "/tmp/cfg.bak";
-    QTest::newRow("cancelled") << "" << "";
+    QTest::newRow("no suffix") << "/tmp/74210001"
+                               << "/tmp/74210001.dat";
+    QTest::newRow("dotted folder") << "/tmp/v1.2/cfg"
+                                   << "/tmp/v1.2/cfg.dat";
+    QTest::newRow("ends in a dot") << "/tmp/cfg."
+                                   << "/tmp/cfg.dat";
+    QTest::newRow("with .dat") << "/tmp/cfg.dat"
+                               << "/tmp/cfg.dat";
+    QTest::newRow("another suffix") << "/tmp/cfg.bak"
+                                    << "/tmp/cfg.bak";
+    QTest::newRow("cancelled") << ""
+                               << "";
 }
 
 void TestCfgFile::suffix()

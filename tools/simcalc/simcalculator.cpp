@@ -228,7 +228,8 @@ bool SimCalculator::setCalibrationAnswerBytes(int bytes, QString *error)
     if (bytes != 54 && bytes != calibrationLength(m_model)) {
         if (error)
             *error = QStringLiteral("model %1 answers the calibration block with 54%2 bytes")
-                         .arg(simModelText(m_model), m_model == SimModel::M743 ? QStringLiteral(" or 58") : QString());
+                         .arg(simModelText(m_model),
+                              m_model == SimModel::M743 ? QStringLiteral(" or 58") : QString());
         return false;
     }
     assign(m_calibrationAnswer, bytes);
