@@ -558,8 +558,8 @@ void QRequest::waitLineQuiet()
     // still answer it; that answer looks like the next block's when the two
     // have the same length, so the line must stay silent for a whole answer
     // time-out.
-    const qint64 iQuiet = m_bStragglers ? qMax<qint64>(iGap, qint64(iAnswerTimeout) * kNsPerMs) : iGap;
-    m_bStragglers = false;
+    const qint64 iQuiet = qMax(iGap, m_iStragglersQuietNs);
+    m_iStragglersQuietNs = 0;
     // A line that never falls silent is not waited on for ever.
     const qint64 iLimitMs = 2 * qMax<qint64>(1000, iQuiet / kNsPerMs);
     QElapsedTimer t;
@@ -688,21 +688,23 @@ void QRequest::transact(TRequestKind kind, const QString &stepText)
             }
         }
         bMissed = bMissed || !bAnswered;
+        // An unanswered attempt may still be answered within the time-out it had.
+        const qint64 iStragglersNs = bMissed ? qint64(iAnswerTimeout) * kNsPerMs : 0;
         if (iCode == errOk) {
-            m_bStragglers = bMissed;
+            m_iStragglersQuietNs = iStragglersNs;
             iLastError = errOk;
             return;
         }
         emit sigErr(iCode);
         iLastError = iCode;
         if (kind == TRequestKind::Read && iCode == errExchange) {
-            m_bStragglers = bMissed;
+            m_iStragglersQuietNs = iStragglersNs;
             return;
         }
         if (kind == TRequestKind::Read && iCode == errTimeout)
             pause(timing().iUnansweredPauseMs);
     }
-    m_bStragglers = bMissed;
+    m_iStragglersQuietNs = bMissed ? qint64(iAnswerTimeout) * kNsPerMs : 0;
 }
 
 void QRequest::readRegisters(uchar address, ushort firstRegister, int count, QString stepText,

@@ -233,9 +233,10 @@ private:
     QElapsedTimer m_lineClock; ///< exchange thread: the clock of the two stamps below
     qint64 m_iLastRxNs = -1;   ///< when bytes last came in, discarded ones included
     qint64 m_iLineFreeNs = 0;  ///< when our last frame has left the wire
-    /// The last request needed more than one attempt: the device may still
-    /// answer the earlier ones.
-    bool m_bStragglers = false;
+    /// After a request with an attempt that got no answer: how long the line
+    /// must be silent before the next frame, as the device may still answer
+    /// that attempt within its time-out (0: the inter-frame gap will do).
+    qint64 m_iStragglersQuietNs = 0;
     QVector<int> m_answerBytes; ///< byte counts the current read's answer may state
 
     TLinkTiming m_timing;

@@ -23,6 +23,31 @@ private slots:
 enum TOperation { opIdentify, opRead, opWrite };
 Q_DECLARE_METATYPE(TOperation)
 
+namespace {
+
+/// The status text of the requests to `reg` in an operation on a 742 New Rules.
+QString stepTextOf(TOperation op, int reg)
+{
+    if (op == opIdentify) {
+        switch (reg) {
+        case 1800:
+            return QStringLiteral("Does device support new rules?");
+        case 1801:
+            return QStringLiteral("Interface version reading");
+        case 263:
+            return QStringLiteral("CRC calibr const reading");
+        default:
+            return QStringLiteral("Calibr const reading");
+        }
+    }
+    for (const TBlockStep &s : op == opRead ? readPlan(typeDev742New) : writePlan(typeDev742New, true))
+        if (s.iRegister == reg)
+            return s.sStepText;
+    return QString();
+}
+
+} // namespace
+
 void TstQRequestFaults::faultMatrix_data()
 {
     QTest::addColumn<TOperation>("op");
@@ -100,8 +125,7 @@ void TstQRequestFaults::faultMatrix()
                            f.kind == SimFaultKind::Hangup;
     // An echoing line is tried at a rate where the echo test listens long
     // after the probe; at 115200 baud the probe is gone in under a millisecond.
-    QVERIFY(h.start(fastTiming(bWaitsOut ? kShortTimeoutMs : kRoomyTimeoutMs),
-                    f.kind == SimFaultKind::Echo ? 4 : 7));
+    QVERIFY(h.start(fastTiming(), f.kind == SimFaultKind::Echo ? 4 : 7));
     QRequest &r = *h.request;
     // Faults of the line itself (echo, fragments) are there for the
     // identification too, as they would be on a real line.
@@ -113,6 +137,8 @@ void TstQRequestFaults::faultMatrix()
     h.sim.clearRecords();
     h.sig.clear();
     r.iLastError = 0;
+    if (bWaitsOut)
+        r.setTiming(fastTiming(kShortTimeoutMs));
 
     const QByteArray before = recordBytes(typeDev742New);
     TRequestFlag &flag = op == opIdentify ? r.bIdentify : op == opRead ? r.bReadCfg : r.bWriteCfg;
@@ -124,7 +150,7 @@ void TstQRequestFaults::faultMatrix()
     }
     QCOMPARE(int(r.iLastError), code);
     QCOMPARE(h.sim.requestCount(quint16(reg)), attempts);
-    QCOMPARE(int(h.sig.errors.count(code)), code ? errSignals : 0);
+    QCOMPARE(h.sig.errorsFrom(stepTextOf(op, reg), code), code ? errSignals : 0);
     QCOMPARE(h.sig.blocks, QList<bool>({true, false}));
     if (op == opRead && code != 0)
         QCOMPARE(recordBytes(typeDev742New), before);
@@ -134,6 +160,7 @@ void TstQRequestFaults::faultMatrix()
         QCOMPARE(g_iDevType, int(typeDev742New));
 
     // The link is still usable afterwards (a hung-up line excepted).
+    r.setTiming(fastTiming());
     h.sim.clearFaults();
     if (!h.server.lineClosed())
         QVERIFY(h.identify());

@@ -67,7 +67,7 @@ void TstQRequestLate::lateAnswer()
     // The answer to the first request of the block comes long after its
     // time-out, while the link is busy with the attempts that follow.
     SimFault f;
-    QVERIFY(SimFault::parse(QString("reg=%1,kind=delay,ms=300,attempts=1").arg(reg), &f));
+    QVERIFY(SimFault::parse(QString("reg=%1,kind=delay,ms=%2,attempts=1").arg(reg).arg(kShortTimeoutMs * 3 / 2), &f));
     h.sim.addFault(f);
     h.sim.clearRecords();
     r.iLastError = 0;
