@@ -755,6 +755,9 @@ void QRequest::receiveRaw(QByteArray *buffer, int expectedLength)
             t.restart();
         }
     }
+    // What came while this thread was kept from running counts as well.
+    if (!bAbort && pPort && pPort->isOpen())
+        pPort->waitForReadyRead(0);
     m_bRawCollect = false;
     bDiscardInput = true;
     const QByteArray got = lastAnswer();

@@ -270,21 +270,24 @@ void TstModbusRtu::dateBlocks()
 void TstModbusRtu::echoWait_data()
 {
     QTest::addColumn<int>("baud");
-    QTest::addColumn<int>("ms");
-    QTest::newRow("1200") << 1200 << 13;
-    QTest::newRow("2400") << 2400 << 337;
-    QTest::newRow("4800") << 4800 << 254;
-    QTest::newRow("9600") << 9600 << 152;
-    QTest::newRow("19200") << 19200 << 151;
-    QTest::newRow("38400") << 38400 << 1;
-    QTest::newRow("115200") << 115200 << 1;
+    QTest::addColumn<int>("ms");       // t0
+    QTest::addColumn<int>("listenMs"); // at least the probe's wire time and 20 ms of adapter latency
+    QTest::newRow("1200") << 1200 << 13 << 87;
+    QTest::newRow("2400") << 2400 << 337 << 337;
+    QTest::newRow("4800") << 4800 << 254 << 254;
+    QTest::newRow("9600") << 9600 << 152 << 152;
+    QTest::newRow("19200") << 19200 << 151 << 151;
+    QTest::newRow("38400") << 38400 << 1 << 23;
+    QTest::newRow("115200") << 115200 << 1 << 21;
 }
 
 void TstModbusRtu::echoWait()
 {
     QFETCH(int, baud);
     QFETCH(int, ms);
+    QFETCH(int, listenMs);
     QCOMPARE(QRequest::echoWaitMs(baud), ms);
+    QCOMPARE(QRequest::echoListenMs(baud), listenMs);
     QCOMPARE(QRequest::baudRateOfIndex(9), 19200);
     QCOMPARE(QRequest::baudRateOfIndex(7), 115200);
 }

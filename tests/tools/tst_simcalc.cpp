@@ -473,8 +473,9 @@ void TestSimCalc::faults()
         QVERIFY2(line.firstByteMs >= 250, qPrintable(QString::number(line.firstByteMs)));
         break;
     case Expect::Fragmented:
+        // Four pieces 40 ms apart: the last cannot come before 120 ms.
         QCOMPARE(line.exchange(request, 7), plain);
-        QVERIFY2(line.lastByteMs - line.firstByteMs >= 100, qPrintable(QString::number(line.lastByteMs)));
+        QVERIFY2(line.lastByteMs >= 115, qPrintable(QString::number(line.lastByteMs)));
         break;
     case Expect::Answered:
         QCOMPARE(line.exchange(request, 7), plain);
