@@ -624,12 +624,11 @@ bool QRequest::waitAnswer(modbus::TAnswerScan *pScan)
                 *pScan = scan;
                 if (scan.state == TAnswerScan::Whole)
                     return true;
-                // A damaged answer, or as many bytes as the answer needs
-                // without any start of it, is judged once the line has
-                // fallen silent.
-                bJudgeAtSilence = scan.state == TAnswerScan::Damaged ||
-                                  (scan.state == TAnswerScan::None && received.size() >= iExpectedLen &&
-                                   received.size() > 4);
+                // A damaged answer is judged once the line has fallen
+                // silent. Bytes without any start of an answer are not: the
+                // answer may still follow them (a late echo of the probe, the
+                // rest of another frame), so they wait for the time-out.
+                bJudgeAtSilence = scan.state == TAnswerScan::Damaged;
                 if (bJudgeAtSilence && bQuiet)
                     return true;
             }

@@ -118,11 +118,13 @@ void TstQRequestFaults::faultMatrix()
     SimFault f;
     QVERIFY2(SimFault::parse(fault, &f), qPrintable(fault));
     TLinkHarness h(SimModel::M742New);
-    // Rows whose attempts go unanswered wait out every time-out: a short one.
+    // Rows whose attempts get no answer to the request (none, part of one,
+    // another frame) wait out every time-out: a short one.
     // Every other row has a time-out no loaded machine comes near.
     const bool bWaitsOut = f.kind == SimFaultKind::Silence || f.kind == SimFaultKind::Truncate ||
                            f.kind == SimFaultKind::ShortData || f.kind == SimFaultKind::Dead ||
-                           f.kind == SimFaultKind::Hangup;
+                           f.kind == SimFaultKind::Hangup || f.kind == SimFaultKind::WrongAddress ||
+                           f.kind == SimFaultKind::WrongFunction || f.kind == SimFaultKind::WrongByteCount;
     // An echoing line is tried at a rate where the echo test listens long
     // after the probe; at 115200 baud the probe is gone in under a millisecond.
     QVERIFY(h.start(fastTiming(), f.kind == SimFaultKind::Echo ? 4 : 7));

@@ -111,6 +111,9 @@ void TstQRequestLate::echoAtEveryRate_data()
         for (int delay : {0, 5})
             QTest::addRow("%d baud, echo %d ms late", int(QRequest::baudRateOfIndex(index)), delay)
                 << index << delay;
+    // Later than the echo test listens: the probe's echo comes in after the
+    // first request went out, and is no answer to it.
+    QTest::newRow("115200 baud, echo after the echo test") << 7 << 60;
 }
 
 void TstQRequestLate::echoAtEveryRate()
