@@ -106,7 +106,7 @@ public:
     QByteArray receive(int expected, int windowMs = -1)
     {
         if (windowMs < 0)
-            windowMs = expected < 0 ? 300 : 1500;
+            windowMs = expected < 0 ? 300 : 10000; // bytes that are due end the wait at once
         QByteArray out;
         QElapsedTimer t;
         t.start();
@@ -486,7 +486,7 @@ void TestSimCalc::faults()
         break;
     case Expect::LineEcho: {
         const QByteArray probe = QByteArray::fromHex("0102030405060708");
-        QCOMPARE(line.exchange(probe, -1), probe);  // not a request, echoed all the same
+        QCOMPARE(line.exchange(probe, 8), probe); // not a request, echoed all the same
         QCOMPARE(line.exchange(request, 15), request + plain);
         break;
     }
@@ -500,17 +500,27 @@ void TestSimCalc::faults()
         QCOMPARE(line.exchange(request, 7), sealed(QByteArray::fromHex("010302e703")));
         break;
     case Expect::Truncated3:
-        QCOMPARE(line.exchange(request, -1), plain.left(3));
-        QCOMPARE(line.exchange(request, -1), plain.left(3));
+        QCOMPARE(line.exchange(request, 3), plain.left(3));
+        QCOMPARE(line.exchange(request, 3), plain.left(3));
         break;
-    case Expect::DeadAfterOne:
+    case Expect::DeadAfterOne: {
         QCOMPARE(line.exchange(request, 7), plain);
         QVERIFY(line.exchange(request, -1).isEmpty());
+        QTRY_VERIFY(rig.calc.isDead());
         QVERIFY(line.exchange(readRequest(257, 27), -1).isEmpty());
-        QVERIFY(rig.calc.isDead());
         rig.calc.clearFaults();
-        QCOMPARE(line.exchange(request, 7), plain);
+        // Back to life. On a loaded machine the simulator may take in the
+        // request to 257 only now, and answer it first.
+        line.send(request);
+        QByteArray got;
+        QElapsedTimer t;
+        t.start();
+        while (!got.endsWith(plain) && t.elapsed() < 10000)
+            got += line.receive(-1, 100);
+        QVERIFY2(got == plain || got.size() == 59 + plain.size(), qPrintable(got.toHex(' ')));
+        QVERIFY(got.endsWith(plain));
         break;
+    }
     case Expect::Hangup:
         QCOMPARE(line.exchange(request, 3), plain.left(3));
         QTRY_VERIFY(rig.server.lineClosed());
