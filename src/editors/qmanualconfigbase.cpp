@@ -186,12 +186,7 @@ QStringList QManualConfigBase::comboTexts(const QList<codes::TComboItem> &items)
 
 void QManualConfigBase::fillCombo(QComboBox *combo, const QList<codes::TComboItem> &items) const
 {
-    combo->addItems(comboTexts(items));
-    // Entries that are shown but cannot be chosen lose every item flag.
-    auto *model = qobject_cast<QStandardItemModel *>(combo->model());
-    for (int i = 0; i < items.size(); ++i)
-        if (!items[i].bSelectable && model)
-            model->item(i)->setFlags(Qt::NoItemFlags);
+    rowwidgets::fillCombo(combo, items);
 }
 
 QTableWidget *QManualConfigBase::paramTable(QTypeTable table) const
