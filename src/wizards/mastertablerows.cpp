@@ -24,6 +24,28 @@ constexpr int kPressRowHeight = 35;
 /// A row whose Replace item gets its second line grows by this factor.
 constexpr double kReplaceGrowth = 1.3;
 
+/// Puts a row's combo into its cell; the column shows the combo's longest
+/// entry whole.
+void placeCombo(QTableWidget *tbl, int iRow, int iColumn, QComboBox *combo)
+{
+    tbl->setCellWidget(iRow, iColumn, combo);
+    if (tbl->columnWidth(iColumn) < combo->sizeHint().width())
+        tbl->setColumnWidth(iColumn, combo->sizeHint().width());
+}
+
+/// A row's combo `sBase` + row of a code table, at `iCurrent` (no entry
+/// when the code has none), in its cell.
+QComboBox *rowCombo(QWidget *owner, QTableWidget *tbl, int iRow, int iColumn, const char *sBase,
+                    const QList<codes::TComboItem> &items, int iCurrent)
+{
+    auto *combo = new QComboBox(owner);
+    combo->setObjectName(rowwidgets::rowName(sBase, iRow));
+    rowwidgets::fillCombo(combo, items);
+    combo->setCurrentIndex(iCurrent >= 0 && iCurrent < combo->count() ? iCurrent : -1);
+    placeCombo(tbl, iRow, iColumn, combo);
+    return combo;
+}
+
 } // namespace
 
 QTableWidgetItem *QMasterTableBase::cellItem(const QString &sText, const QColor &background)
@@ -84,7 +106,7 @@ QComboBox *QMasterTableBase::placeEmergencyCombo(int iRow, int iEmergency, const
         combo->setItemText(emergReplace, replaceItemText(sReplaceValue));
     combo->setCurrentIndex(iEmergency < combo->count() ? iEmergency : -1);
     combo->setProperty(kPrevIndex, combo->currentIndex());
-    m_w.tablePressures->setCellWidget(iRow, 2, combo);
+    placeCombo(m_w.tablePressures, iRow, 2, combo);
     connect(combo, QOverload<int>::of(&QComboBox::activated), this, &QMasterTableBase::emerCtrlChange);
     return combo;
 }
@@ -113,10 +135,7 @@ void QMasterTableBase::addVolume(QString sSubsystName)
     for (int c = 0; c < tbl->columnCount(); ++c)
         tbl->setItem(r, c, cellItem(QString()));
     placeDateEdit(tbl, r, tbl->columnCount() - 2, "dateEditFlow", QDate());
-    auto *pow = new QComboBox(this);
-    pow->setObjectName(rowwidgets::rowName("cbPowCtrl", r));
-    pow->addItems(codes::powCtrlLabels());
-    tbl->setCellWidget(r, 8, pow);
+    rowCombo(this, tbl, r, 8, "cbPowCtrl", codes::powCtrlItems(), powCtrlNotProcessed);
     tbl->setItem(r, tbl->columnCount() - 1, subsystItem(sSubsystName));
 }
 
@@ -128,11 +147,7 @@ void QMasterTableBase::addVolumeTable(QString sSubsystName)
     const tablerows::TVolumeRow row = m_image->volumeRow(r, iVolRows - 1, g_listFlowmeters);
     for (int c = 0; c < tbl->columnCount(); ++c)
         tbl->setItem(r, c, cellItem(row.cells.value(c)));
-    auto *pow = new QComboBox(this);
-    pow->setObjectName(rowwidgets::rowName("cbPowCtrl", r));
-    pow->addItems(codes::powCtrlLabels());
-    pow->setCurrentIndex(row.iPowCtrl);
-    tbl->setCellWidget(r, 8, pow);
+    rowCombo(this, tbl, r, 8, "cbPowCtrl", codes::powCtrlItems(), row.iPowCtrl);
     placeDateEdit(tbl, r, tbl->columnCount() - 2, "dateEditFlow", row.checkDate);
     tbl->setItem(r, tbl->columnCount() - 1, subsystItem(sSubsystName));
 }
@@ -176,11 +191,7 @@ void QMasterTableBase::addTemp(QString sSubsystName, bool bTcs)
     for (int c = 0; c < tbl->columnCount(); ++c)
         tbl->setItem(r, c, cellItem(QString()));
     placeDateEdit(tbl, r, 9, "dateEditTerm", QDate());
-    auto *nsc = new QComboBox(this);
-    nsc->setObjectName(rowwidgets::rowName("cbNSC", r));
-    rowwidgets::fillCombo(nsc, codes::nscItems(m_layout.iDevType));
-    nsc->setCurrentIndex(nsc100P);
-    tbl->setCellWidget(r, 1, nsc);
+    rowCombo(this, tbl, r, 1, "cbNSC", codes::nscItems(m_layout.iDevType), nsc100P);
     tbl->setItem(r, tbl->columnCount() - 1, subsystItem(sSubsystName));
 }
 
@@ -199,11 +210,7 @@ void QMasterTableBase::addTempTable(QString sSubsystName, bool bTcs)
     const tablerows::TTempRow row = m_image->tempRow(r, k);
     for (int c = 0; c < tbl->columnCount(); ++c)
         tbl->setItem(r, c, cellItem(row.cells.value(c)));
-    auto *nsc = new QComboBox(this);
-    nsc->setObjectName(rowwidgets::rowName("cbNSC", r));
-    rowwidgets::fillCombo(nsc, codes::nscItems(m_layout.iDevType));
-    nsc->setCurrentIndex(row.iNsc < nsc->count() ? row.iNsc : -1);
-    tbl->setCellWidget(r, 1, nsc);
+    rowCombo(this, tbl, r, 1, "cbNSC", codes::nscItems(m_layout.iDevType), row.iNsc);
     placeDateEdit(tbl, r, 9, "dateEditTerm", row.checkDate);
     tbl->setItem(r, tbl->columnCount() - 1, subsystItem(sSubsystName));
 }
@@ -241,10 +248,7 @@ void QMasterTableBase::addPress(QString sSubsystName, bool bPcs)
     const int r = appendRow(tbl, QStringLiteral("P%1").arg(iPressRows), tablegen::rowMeasured);
     for (int c = 0; c < tbl->columnCount(); ++c)
         tbl->setItem(r, c, cellItem(QString()));
-    auto *range = new QComboBox(this);
-    range->setObjectName(rowwidgets::rowName("cbTypePressuremeter", r));
-    rowwidgets::fillCombo(range, codes::currentRangeItems(m_layout.iDevType));
-    tbl->setCellWidget(r, 1, range);
+    rowCombo(this, tbl, r, 1, "cbTypePressuremeter", codes::currentRangeItems(m_layout.iDevType), range4_20);
     // A new channel is replaced by 6 kgf/sm2 in an emergency.
     placeEmergencyCombo(r, emergReplace, tablerows::number(6.0 * cellrules::unitFactor(unitsKgfSm2, m_iPressUnitHeld)));
     tbl->setRowHeight(r, kPressRowHeight);
@@ -273,11 +277,7 @@ void QMasterTableBase::addPressTable(QString sSubsystName, bool bPcs)
     }
     tbl->setItem(r, 0, cellItem(row.cells.value(0)));
     tbl->setItem(r, 1, cellItem(QString()));
-    auto *range = new QComboBox(this);
-    range->setObjectName(rowwidgets::rowName("cbTypePressuremeter", r));
-    rowwidgets::fillCombo(range, codes::currentRangeItems(m_layout.iDevType));
-    range->setCurrentIndex(row.iRange < range->count() ? row.iRange : -1);
-    tbl->setCellWidget(r, 1, range);
+    rowCombo(this, tbl, r, 1, "cbTypePressuremeter", codes::currentRangeItems(m_layout.iDevType), row.iRange);
     tbl->setItem(r, 2, cellItem(QString()));
     const bool bReplace = row.iEmergency == emergReplace;
     QComboBox *emergency =
