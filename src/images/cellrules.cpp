@@ -145,9 +145,9 @@ QList<TCellRule> tableWizardCellRules()
         {typeTablePress, 7, ruleCut, 15},
     };
     for (int c = 2; c <= 7; ++c)
-        rules << TCellRule{typeTableVol, c, ruleFloat, 0};
+        rules << TCellRule{typeTableVol, c, ruleNumber, 0};
     for (int c = 2; c <= 5; ++c)
-        rules << TCellRule{typeTableTemp, c, ruleFloat, 0};
+        rules << TCellRule{typeTableTemp, c, ruleNumber, 0};
     return rules;
 }
 
@@ -182,8 +182,10 @@ QString checkedCell(const QList<TCellRule> &rules, QTypeTable table, int iColumn
             return checkedInt(cut(sText, 3), r.iArg);
         case ruleSensorName:
             return ctx.bConstRow ? sText : cut(sText, int(r.iArg));
+        case ruleNumber:
+            return sText.isEmpty() ? sText : checkedNumber(sText, double(r.iArg));
         case rulePressValue:
-            return checkedNumber(sText, r.iArg * unitFactor(unitsKgfSm2, ctx.iUnitPress));
+            return sText.isEmpty() ? sText : checkedNumber(sText, r.iArg * unitFactor(unitsKgfSm2, ctx.iUnitPress));
         }
     }
     return sText;
@@ -219,6 +221,8 @@ double numberInRange(const QString &sText, double dMin, double dMax)
 
 QString convertedValue(const QString &sText, int iFrom, int iTo)
 {
+    if (sText.isEmpty())
+        return sText;
     bool bOk = false;
     const double v = sText.toDouble(&bOk);
     return text((bOk && std::isfinite(v) ? v : 0.0) * unitFactor(iFrom, iTo));

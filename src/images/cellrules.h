@@ -64,7 +64,8 @@ enum TRule : quint8 {
     ruleInt,          ///< checkedInt with maximum iArg
     ruleDiameter,     ///< cut to 3 characters, then checkedInt with maximum iArg
     ruleSensorName,   ///< cut to iArg characters, unless the row is a constant
-    rulePressValue,   ///< checkedNumber with the default iArg kgf/sm2 in the shown unit
+    ruleNumber,       ///< checkedNumber with the default iArg; an empty text stays empty
+    rulePressValue,   ///< as ruleNumber, the default iArg kgf/sm2 in the shown unit
 };
 
 /// One line of the rule table: a column of a table and its check.
@@ -85,7 +86,8 @@ QList<TCellRule> cellRules(bool bEnergyNames);
 /// columns): names and serial numbers cut to 15, DU to three digits up to 255
 /// (one byte in the record), numbers with their column's default (0, or 16
 /// kgf/sm2 in the shown unit for the upper pressure bounds), the class to one
-/// character, the immersion length up to 200.
+/// character, the immersion length up to 200. A cell left empty stays empty:
+/// it is a value still to be filled in.
 QList<TCellRule> tableWizardCellRules();
 
 /// The text a cell keeps after the rules of `rules` for its table and column;
@@ -104,7 +106,7 @@ double unitFactor(int iFrom, int iTo);
 /// finite number gives dMin.
 double numberInRange(const QString &sText, double dMin, double dMax);
 /// A value (a text that is no number counts as 0) converted from unit
-/// `iFrom` into unit `iTo`, six significant digits.
+/// `iFrom` into unit `iTo`, six significant digits; an empty text stays empty.
 QString convertedValue(const QString &sText, int iFrom, int iTo);
 /// A Const (type 1) or Pcs (type 4) Source converted into unit `iUnit` and
 /// held in that unit's range.

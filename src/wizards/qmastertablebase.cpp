@@ -217,8 +217,15 @@ void QMasterTableBase::reject()
                     QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
-    restoreRecord();
     QDialog::reject();
+}
+
+void QMasterTableBase::done(int r)
+{
+    // However the wizard ends without OK, the record is as before the fill.
+    if (r != Accepted)
+        restoreRecord();
+    QDialog::done(r);
 }
 
 void QMasterTableBase::takeRecordCopy()

@@ -101,6 +101,8 @@ public slots:
     /// configuration?"; on Yes the record gets its copy back and the wizard
     /// is rejected.
     void reject() override;
+    /// Ends the wizard; any end but Accepted puts the record's copy back.
+    void done(int r) override;
 
 protected:
     /// What tells one model's wizard from the other's besides the form and

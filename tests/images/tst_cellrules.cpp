@@ -163,6 +163,8 @@ void TestCellRules::tableWizardChecks_data()
     QTest::newRow("Pmin 0,4") << p << 5 << "0,4" << 1 << false << "0.4";
     QTest::newRow("pressure serial of 16") << p << 7 << "1234567890123456" << 0 << false << "123456789012345";
     QTest::newRow("date column left alone") << p << 8 << "x" << 0 << false << "x";
+    QTest::newRow("empty flow stays to be filled") << v << 4 << "" << 0 << false << "";
+    QTest::newRow("empty mark stays to be filled") << p << 4 << "" << 1 << false << "";
 }
 
 void TestCellRules::tableWizardChecks()
@@ -194,6 +196,7 @@ void TestCellRules::numbersInRange()
     QCOMPARE(convertedValue("1.56906", unitsMPa, unitsKgfSm2), QString("16"));
     QCOMPARE(convertedValue("16", unitsMPa, unitsMPa), QString("16"));
     QCOMPARE(convertedValue("x", unitsKgfSm2, unitsMPa), QString("0"));
+    QCOMPARE(convertedValue("", unitsKgfSm2, unitsMPa), QString());
 }
 
 QTEST_MAIN(TestCellRules)

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
+#include <QBoxLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -81,6 +82,32 @@ QByteArray expectedImage(Record rec, quint8 v, quint8 t, quint8 p, const QString
     return QByteArray(reinterpret_cast<const char *>(&img), int(sizeof(img)));
 }
 
+/// The table wizard with its image view open to the test.
+class QOpenedTables : public QMasterTable
+{
+public:
+    using QMasterTableBase::drawSchemeFromImage;
+};
+
+/// "name size title | label@x,y …" of each picture button of the column.
+QStringList schemeButtons(const QWidget *w)
+{
+    QStringList list;
+    auto *frame = w->findChild<QWidget *>("frame");
+    for (QPushButton *pb : frame->findChildren<QPushButton *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!pb->objectName().startsWith(QLatin1String("pbScheme")))
+            continue;
+        QStringList parts{pb->objectName(), QStringLiteral("%1x%2").arg(pb->iconSize().width()).arg(
+                                                pb->iconSize().height())};
+        if (auto *title = pb->findChild<QLabel *>("labSchemeTitle"))
+            parts << QStringLiteral("%1@%2,%3").arg(title->text()).arg(title->x()).arg(title->y());
+        for (int i = 1; auto *l = pb->findChild<QLabel *>(QStringLiteral("labSchemeParam%1").arg(i)); ++i)
+            parts << QStringLiteral("%1@%2,%3").arg(l->text()).arg(l->x()).arg(l->y());
+        list << parts.join(QLatin1String(" | "));
+    }
+    return list;
+}
+
 QString itemTexts(const QTableWidget *tbl)
 {
     QStringList texts;
@@ -103,6 +130,9 @@ private slots:
     void generation_data();
     void generation();
     void refusedCodesWriteNothing();
+    void schemeColumn_data();
+    void schemeColumn();
+    void schemeColumnFromImage();
     void leaving_data();
     void leaving();
 };
@@ -298,6 +328,52 @@ void TestQMasterTable::refusedCodesWriteNothing()
     QCOMPARE(table(w.get(), "tableVolumes")->rowCount(), 0);
     QCOMPARE(table(w.get(), "tableSubsyst")->rowCount(), 0);
     QCOMPARE(int(w->iVolRows), 0);
+}
+
+void TestQMasterTable::schemeColumn_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<QStringList>("buttons");
+    const QString t = "<font face=\"Courier New\" size=6><b>%1</b></font>@%2,0";
+    QTest::newRow("741") << 741
+                         << QStringList{"pbScheme0 | 200x200 | " + t.arg("Heating1").arg(100) +
+                                            " | P1  T1  V1@65,35 | P2  T2  V2@65,100",
+                                        "pbScheme1 | 200x130 | " + t.arg("HWS1").arg(100) + " | P3  T3  V3@80,30",
+                                        "pbScheme2 | 200x130 | " + t.arg("Power1").arg(80) + " | V4@115,20"};
+    QTest::newRow("742 New Rules") << 7421
+                                   << QStringList{"pbScheme0 | 220x200 | " + t.arg("Heating1").arg(100) +
+                                                      " | P1  T1  V1@65,25 | P2  T2  V2@65,100",
+                                                  "pbScheme1 | 200x130 | " + t.arg("HWS1").arg(100) +
+                                                      " | P3  T3  V3@85,25",
+                                                  "pbScheme2 | 200x130 | " + t.arg("Power1").arg(80) + " | V4@115,20"};
+}
+
+void TestQMasterTable::schemeColumn()
+{
+    QFETCH(int, model);
+    QFETCH(QStringList, buttons);
+    auto w = fixture::tableWizard(model);
+    QVERIFY(w->fillFromMaster({"H1", "G8", "P"}));
+    QCOMPARE(schemeButtons(w.get()), buttons);
+    // The pictures go under the form's own button, a stretch under them.
+    auto *column = qobject_cast<QBoxLayout *>(w->findChild<QWidget *>("frame")->layout());
+    QCOMPARE(column->itemAt(0)->widget()->objectName(), QString("pushButton"));
+    QCOMPARE(column->count(), 5);
+    QVERIFY(column->itemAt(4)->spacerItem());
+    QVERIFY(!w->findChild<QPushButton *>("pbScheme0")->icon().isNull());
+}
+
+void TestQMasterTable::schemeColumnFromImage()
+{
+    clearVelorConfig();
+    QOpenedTables w;
+    std::memcpy(g_cfg742New.systNames[0], "Heating1\0\0", 10);
+    std::memcpy(g_cfg742New.systNames[1], "HWS 1     ", 10);
+    // The tables hold no rows yet: the labels read nothing past their headers.
+    w.drawSchemeFromImage(0x18);
+    const QString t = "<font face=\"Courier New\" size=5><b>%1</b></font>@100,0";
+    QCOMPARE(schemeButtons(&w), (QStringList{"pbScheme0 | 200x200 | " + t.arg("Heating1") + " |     V1@65,25 |     V2@65,100",
+                                             "pbScheme1 | 200x130 | " + t.arg("HWS 1     ") + " |      V3@80,25"}));
 }
 
 void TestQMasterTable::leaving_data()
