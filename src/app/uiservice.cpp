@@ -4,8 +4,10 @@
 #include <QColorDialog>
 #include <QDialog>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QUrl>
 
 namespace {
@@ -124,4 +126,14 @@ QMessageBox::StandardButton question(QWidget *parent, const QString &sTitle, con
 }
 
 int exec(QDialog *dialog) { return QUiService::instance()->execDialog(dialog); }
+
+void moveToCenter(QWidget *w)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen || !w)
+        return;
+    QRect frame = w->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    w->move(frame.topLeft());
+}
 } // namespace ui

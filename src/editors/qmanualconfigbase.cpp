@@ -415,12 +415,7 @@ void QManualConfigBase::makeConnections()
 
 void QManualConfigBase::moveToCenter()
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
+    ui::moveToCenter(this);
 }
 
 // ---- layout modes ---------------------------------------------------------------------

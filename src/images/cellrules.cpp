@@ -185,7 +185,8 @@ QString checkedCell(const QList<TCellRule> &rules, QTypeTable table, int iColumn
         case ruleNumber:
             return sText.isEmpty() ? sText : checkedNumber(sText, double(r.iArg));
         case rulePressValue:
-            return sText.isEmpty() ? sText : checkedNumber(sText, r.iArg * unitFactor(unitsKgfSm2, ctx.iUnitPress));
+            return sText.isEmpty() ? sText
+                                   : checkedNumber(sText, r.iArg * unitFactor(unitsKgfSm2, ctx.iUnitPress));
         }
     }
     return sText;

@@ -109,7 +109,7 @@ struct TSchemePicture {
     QString sResource;  ///< empty for an empty place
     QString sTitle;     ///< the subsystem's name (plain text)
     QPoint titlePos;
-    int iTitleSize = 4;                ///< the title's HTML font size
+    int iTitleSize = 4;               ///< the title's HTML font size
     QSize iconSize = QSize(200, 200); ///< the picture is scaled into it, proportions kept
     QList<TSchemeLabel> labels;
     bool isEmpty() const { return sResource.isEmpty(); }

@@ -188,6 +188,23 @@ private:
         ++m_nEnergy;
     }
 
+    /// A flow with its own thermometer and pressure meter and its mass:
+    /// V row, Vmin/Vmax when `bMinMax` (and the option) say so, T row, P row.
+    struct TFlow {
+        quint8 v, t, p, g;
+    };
+    TFlow flow(bool bMinMax = true)
+    {
+        TFlow f;
+        f.v = V();
+        if (bMinMax)
+            VMM();
+        f.t = T();
+        f.p = P();
+        f.g = G(f.v, f.t, f.p);
+        return f;
+    }
+
     void heating(int iDigit)
     {
         switch (iDigit) {
@@ -214,12 +231,8 @@ private:
 
     void twoFlows(int iDigit)
     {
-        const quint8 va = V();
-        if (iDigit != 2)
-            VMM();
-        const quint8 ta = T();
-        const quint8 pa = P();
-        const quint8 ga = G(va, ta, pa);
+        const TFlow a = flow(iDigit != 2);
+        // The second flow's temperature difference row stands before its pressure row.
         const quint8 vb = V();
         if (iDigit != 1)
             VMM();
@@ -229,14 +242,14 @@ private:
         const quint8 gb = G(vb, tb, pb);
         optionalGD();
         if (iDigit == 1 || iDigit == 2) {
-            const quint8 g = iDigit == 1 ? ga : gb;
-            Q(g, ta, tb, pa, pb);
-            QMM(g, ta, tb, pa, pb);
+            const quint8 g = iDigit == 1 ? a.g : gb;
+            Q(g, a.t, tb, a.p, pb);
+            QMM(g, a.t, tb, a.p, pb);
             return;
         }
         CS();
-        const quint8 qa = Q(ga, ta, m_iTcs, pa, m_iPcs);
-        QMM(ga, ta, m_iTcs, pa, m_iPcs);
+        const quint8 qa = Q(a.g, a.t, m_iTcs, a.p, m_iPcs);
+        QMM(a.g, a.t, m_iTcs, a.p, m_iPcs);
         const quint8 qb = Q(gb, tb, m_iTcs, pb, m_iPcs);
         QMM(gb, tb, m_iTcs, pb, m_iPcs);
         QS({qa, 0, 0, qb, 0, 0});
@@ -244,30 +257,18 @@ private:
 
     void oneFlow()
     {
-        const quint8 v = V();
-        VMM();
-        const quint8 ta = T();
-        const quint8 pa = P();
-        const quint8 g = G(v, ta, pa);
+        const TFlow a = flow();
         const quint8 tb = T();
         TD();
         const quint8 pb = P();
-        Q(g, ta, tb, pa, pb);
-        QMM(g, ta, tb, pa, pb);
+        Q(a.g, a.t, tb, a.p, pb);
+        QMM(a.g, a.t, tb, a.p, pb);
     }
 
     void threeFlows(bool bDifference)
     {
-        const quint8 va = V();
-        VMM();
-        const quint8 ta = T();
-        const quint8 pa = P();
-        const quint8 ga = G(va, ta, pa);
-        const quint8 vb = V();
-        VMM();
-        const quint8 tb = T();
-        const quint8 pb = P();
-        G(vb, tb, pb);
+        const TFlow a = flow();
+        const TFlow b = flow();
         TD();
         CS();
         quint8 gd = 0;
@@ -275,55 +276,39 @@ private:
             gd = GD();
         else
             optionalGD();
-        const quint8 vc = V();
-        VMM();
-        const quint8 tc = T();
-        const quint8 pc = P();
-        const quint8 gc = G(vc, tc, pc);
-        const quint8 q1 = Q(ga, ta, tb, pa, pb);
+        const TFlow c = flow();
+        const quint8 q1 = Q(a.g, a.t, b.t, a.p, b.p);
         // The second term's mass: the difference of the first two flows in
         // "HA", the third flow in "H9", as the heat formulas of the schemes say.
-        const quint8 q2 = Q(bDifference ? gd : gc, tb, m_iTcs, pb, m_iPcs);
+        const quint8 q2 = Q(bDifference ? gd : c.g, b.t, m_iTcs, b.p, m_iPcs);
         QS({q1, q2, 0, 0, 0, 0});
-        Q(gc, tc, m_iTcs, pc, m_iPcs);
-        QMM(gc, tc, m_iTcs, pc, m_iPcs);
+        Q(c.g, c.t, m_iTcs, c.p, m_iPcs);
+        QMM(c.g, c.t, m_iTcs, c.p, m_iPcs);
     }
 
     void threeFlowsSum()
     {
-        const quint8 va = V();
-        VMM();
-        const quint8 ta = T();
-        const quint8 pa = P();
-        const quint8 ga = G(va, ta, pa);
-        const quint8 vb = V();
-        VMM();
-        const quint8 tb = T();
-        const quint8 pb = P();
-        const quint8 gb = G(vb, tb, pb);
+        const TFlow a = flow();
+        const TFlow b = flow();
         TD();
         optionalGD();
         const quint8 vc = V();
         VMM();
         // The third flow has no thermometer or pressure meter of its own.
-        const quint8 gc = G(vc, tb, pb);
-        const quint8 gs = GS({quint8(ga + 1), quint8(gb + 1), quint8(gc + 1), 0, 0, 0});
+        const quint8 gc = G(vc, b.t, b.p);
+        const quint8 gs = GS({quint8(a.g + 1), quint8(b.g + 1), quint8(gc + 1), 0, 0, 0});
         CS();
-        const quint8 q1 = Q(ga, ta, tb, pa, pb);
-        const quint8 q2 = Q(gs, tb, m_iTcs, pb, m_iPcs);
+        const quint8 q1 = Q(a.g, a.t, b.t, a.p, b.p);
+        const quint8 q2 = Q(gs, b.t, m_iTcs, b.p, m_iPcs);
         QS({q1, q2, 0, 0, 0, 0});
     }
 
     void hotWaterWithHeat()
     {
-        const quint8 v = V();
-        VMM();
-        const quint8 t = T();
-        const quint8 p = P();
-        const quint8 g = G(v, t, p);
+        const TFlow f = flow();
         CS();
-        Q(g, t, m_iTcs, p, m_iPcs);
-        QMM(g, t, m_iTcs, p, m_iPcs);
+        Q(f.g, f.t, m_iTcs, f.p, m_iPcs);
+        QMM(f.g, f.t, m_iTcs, f.p, m_iPcs);
     }
 
     TGenPlan &m_plan;
@@ -371,7 +356,8 @@ TGenPlan makePlan(const QStringList &codes, const TWizardFlags &flags, const TPa
         refuse(plan, TGenError::tooManyRows, typeTablePress, plan.iPressRows, n) ||
         refuse(plan, TGenError::tooManyRows, typeTableMass, plan.iMassRecs, n) ||
         refuse(plan, TGenError::tooManyRows, typeTableEnergy, plan.iEnergyRecs, n) ||
-        refuse(plan, TGenError::tooManySensors, typeTableFlowmeters, planner.mainVolumes(), passports.iFlowmeters) ||
+        refuse(plan, TGenError::tooManySensors, typeTableFlowmeters, planner.mainVolumes(),
+               passports.iFlowmeters) ||
         refuse(plan, TGenError::tooManySensors, typeTableTermometers, planner.measuredTemps(),
                passports.iTermometers) ||
         refuse(plan, TGenError::tooManySensors, typeTablePressuremeters, planner.measuredPress(),

@@ -35,19 +35,19 @@ namespace tablegen {
 /// The row and record counters of a table wizard. They start as below and
 /// only grow during the life of one wizard.
 struct TWizardCounters {
-    uchar iNumTcs = 0xFF;     ///< row of the cold-source temperature, 0xFF none
-    uchar iNumPcs = 0xFF;     ///< row of the cold-source pressure, 0xFF none
-    uchar iVolRows = 0;       ///< main volume rows made ("V" numbers)
-    uchar iTempRows = 0;      ///< measured temperature rows made ("T" numbers)
-    uchar iPressRows = 0;     ///< measured and constant pressure rows made ("P" numbers)
-    uchar iMassRecs = 0;      ///< mass records written; index of the next one
-    uchar iHeatNames = 0;     ///< number of the last heat name "Q<n>"
-    uchar iTempDiffRows = 0;  ///< temperature-difference rows made ("Td" numbers)
-    uchar iMassDiffRecs = 0;  ///< mass-difference records written ("Gd" numbers)
-    uchar iVolParams = 0;     ///< rows the generation put into the volume table
-    uchar iEnergyRecs = 0;    ///< energy records written; index of the next one
-    QList<uchar> listTUsed;   ///< temperature rows without a thermometer (Tcs, Td)
-    QList<uchar> listPUsed;   ///< pressure rows without a pressure meter (Pcs)
+    uchar iNumTcs = 0xFF;    ///< row of the cold-source temperature, 0xFF none
+    uchar iNumPcs = 0xFF;    ///< row of the cold-source pressure, 0xFF none
+    uchar iVolRows = 0;      ///< main volume rows made ("V" numbers)
+    uchar iTempRows = 0;     ///< measured temperature rows made ("T" numbers)
+    uchar iPressRows = 0;    ///< measured and constant pressure rows made ("P" numbers)
+    uchar iMassRecs = 0;     ///< mass records written; index of the next one
+    uchar iHeatNames = 0;    ///< number of the last heat name "Q<n>"
+    uchar iTempDiffRows = 0; ///< temperature-difference rows made ("Td" numbers)
+    uchar iMassDiffRecs = 0; ///< mass-difference records written ("Gd" numbers)
+    uchar iVolParams = 0;    ///< rows the generation put into the volume table
+    uchar iEnergyRecs = 0;   ///< energy records written; index of the next one
+    QList<uchar> listTUsed;  ///< temperature rows without a thermometer (Tcs, Td)
+    QList<uchar> listPUsed;  ///< pressure rows without a pressure meter (Pcs)
 };
 
 /// Moves `t` past the rows of `listTUsed` and `p` past those of `listPUsed`,

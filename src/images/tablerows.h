@@ -72,8 +72,14 @@ struct TPressRow {
 };
 
 namespace detail {
-template <typename T, size_t N> constexpr int countOf(const T (&)[N]) { return int(N); }
-inline QString text(const char *p, int iLen) { return cfgTextToString(p, quint8(iLen)); }
+template <typename T, size_t N> constexpr int countOf(const T (&)[N])
+{
+    return int(N);
+}
+inline QString text(const char *p, int iLen)
+{
+    return cfgTextToString(p, quint8(iLen));
+}
 } // namespace detail
 
 /// Volume row `r` with the flowmeter of passport record `k`.

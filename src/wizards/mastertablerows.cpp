@@ -172,18 +172,28 @@ void QMasterTableBase::addVolumeMax(QString sSubsystName)
     tbl->setItem(r, tbl->columnCount() - 1, subsystItem(sSubsystName));
 }
 
+int QMasterTableBase::addColdSourceRow(QTableWidget *tbl, const QString &sKind, const QString &sName)
+{
+    // The catalogue's first entry names the cold source; the row has no
+    // sensor, so every other cell, the subsystem's included, is black.
+    const int r = appendRow(tbl, sKind + tr("cs", "Cold source"), tablegen::rowColdSource);
+    tbl->setItem(r, 0, cellItem(sName));
+    for (int c = 1; c < tbl->columnCount(); ++c)
+        tbl->setItem(r, c, cellItem(QString(), Qt::black));
+    return r;
+}
+
 // ---- temperatures ------------------------------------------------------------------------------------
 
 void QMasterTableBase::addTemp(QString sSubsystName, bool bTcs)
 {
     QTableWidget *tbl = m_w.tableTemperatures;
     if (bTcs) {
-        const int r = appendRow(tbl, QStringLiteral("T") + tr("cs", "Cold source"), tablegen::rowColdSource);
+        const int r =
+            addColdSourceRow(tbl, QStringLiteral("T"),
+                             g_listTermometers.isEmpty() ? QString() : g_listTermometers.first().sName);
         listTUsed << uchar(r);
         iNumTcs = uchar(r);
-        tbl->setItem(r, 0, cellItem(g_listTermometers.isEmpty() ? QString() : g_listTermometers.first().sName));
-        for (int c = 1; c < tbl->columnCount(); ++c)
-            tbl->setItem(r, c, cellItem(QString(), Qt::black));
         return;
     }
     ++iTempRows;
@@ -236,12 +246,11 @@ void QMasterTableBase::addPress(QString sSubsystName, bool bPcs)
 {
     QTableWidget *tbl = m_w.tablePressures;
     if (bPcs) {
-        const int r = appendRow(tbl, QStringLiteral("P") + tr("cs", "Cold source"), tablegen::rowColdSource);
+        const int r =
+            addColdSourceRow(tbl, QStringLiteral("P"),
+                             g_listPressMeters.isEmpty() ? QString() : g_listPressMeters.first().sName);
         listPUsed << uchar(r);
         iNumPcs = uchar(r);
-        tbl->setItem(r, 0, cellItem(g_listPressMeters.isEmpty() ? QString() : g_listPressMeters.first().sName));
-        for (int c = 1; c < tbl->columnCount(); ++c)
-            tbl->setItem(r, c, cellItem(QString(), Qt::black));
         return;
     }
     ++iPressRows;
@@ -250,7 +259,8 @@ void QMasterTableBase::addPress(QString sSubsystName, bool bPcs)
         tbl->setItem(r, c, cellItem(QString()));
     rowCombo(this, tbl, r, 1, "cbTypePressuremeter", codes::currentRangeItems(m_layout.iDevType), range4_20);
     // A new channel is replaced by 6 kgf/sm2 in an emergency.
-    placeEmergencyCombo(r, emergReplace, tablerows::number(6.0 * cellrules::unitFactor(unitsKgfSm2, m_iPressUnitHeld)));
+    placeEmergencyCombo(r, emergReplace,
+                        tablerows::number(6.0 * cellrules::unitFactor(unitsKgfSm2, m_iPressUnitHeld)));
     tbl->setRowHeight(r, kPressRowHeight);
     placeDateEdit(tbl, r, tbl->columnCount() - 2, "dateEditPress", QDate());
     tbl->setItem(r, tbl->columnCount() - 1, subsystItem(sSubsystName));
@@ -267,7 +277,8 @@ void QMasterTableBase::addPressTable(QString sSubsystName, bool bPcs)
     const int k = m_pressKinds.count(tablegen::rowMeasured);
     const int r = tbl->rowCount();
     const tablerows::TPressRow row = m_image->pressRow(r, k);
-    appendRow(tbl, QStringLiteral("P%1").arg(iPressRows), row.bConst ? tablegen::rowConst : tablegen::rowMeasured);
+    appendRow(tbl, QStringLiteral("P%1").arg(iPressRows),
+              row.bConst ? tablegen::rowConst : tablegen::rowMeasured);
     if (row.bConst) {
         tbl->setItem(r, 0, cellItem(tablerows::constRowText(double(row.fConst))));
         for (int c = 1; c < tbl->columnCount() - 1; ++c)
@@ -312,9 +323,10 @@ void QMasterTableBase::emerCtrlChange(int)
             dStart = double(m_image->pressConst(r));
         dStart = qBound(0.0, dStart, 26.0);
         bool bOk = false;
-        const double d = QUiService::instance()->getDouble(
-            this, tr("Iput constant value"), tr("Input constant of replace") + QLatin1Char(' ') + tr("in range [0..26]"),
-            dStart, 0, 26, 2, &bOk);
+        const double d = QUiService::instance()->getDouble(this, tr("Iput constant value"),
+                                                           tr("Input constant of replace") +
+                                                               QLatin1Char(' ') + tr("in range [0..26]"),
+                                                           dStart, 0, 26, 2, &bOk);
         if (!bOk) {
             // Nothing changes: the combo goes back to the mode it had.
             const QSignalBlocker block(combo);
@@ -333,8 +345,8 @@ void QMasterTableBase::emerCtrlChange(int)
     const bool bProcessed = m != emergNotProcessed;
     const double dFactor = cellrules::unitFactor(unitsKgfSm2, m_iPressUnitHeld);
     for (int c = 3; c <= 4; ++c) {
-        QTableWidgetItem *item = cellItem(tablerows::number(c == 3 ? 0.0 : 16.0 * dFactor),
-                                          bProcessed ? Qt::white : Qt::black);
+        QTableWidgetItem *item =
+            cellItem(tablerows::number(c == 3 ? 0.0 : 16.0 * dFactor), bProcessed ? Qt::white : Qt::black);
         item->setFlags(bProcessed ? kMarkFlags | Qt::ItemIsEditable : kMarkFlags);
         tbl->setItem(r, c, item);
     }

@@ -29,8 +29,8 @@ void QMasterTableBase::drawSchemeFromMaster(QStringList listCodes)
     int j = 0;
     for (const QString &sCode : listCodes)
         captions << (scheme::descrOfResource(sCode) != 0 ? captionText(known.value(j++)) : QString());
-    scheme::appendSchemeButtons(m_w.schemeColumn,
-                                scheme::wizardSchemeFromCodes(listCodes, captions, tables, m_layout.iDevType));
+    scheme::appendSchemeButtons(
+        m_w.schemeColumn, scheme::wizardSchemeFromCodes(listCodes, captions, tables, m_layout.iDevType));
 }
 
 void QMasterTableBase::drawSchemeFromImage(uint iNumScheme)

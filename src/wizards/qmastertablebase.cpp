@@ -176,29 +176,20 @@ QList<tablegen::TRowKind> &QMasterTableBase::kindsOf(QTypeTable table)
 
 tablegen::TRowKind QMasterTableBase::rowKind(QTypeTable table, int iRow) const
 {
-    const QList<tablegen::TRowKind> &kinds =
-        table == typeTableTemp ? m_tempKinds : table == typeTablePress ? m_pressKinds : m_volKinds;
+    const QList<tablegen::TRowKind> &kinds = table == typeTableTemp    ? m_tempKinds
+                                             : table == typeTablePress ? m_pressKinds
+                                                                       : m_volKinds;
     return kinds.value(iRow, tablegen::rowMeasured);
 }
 
 TWizardFlags QMasterTableBase::flags() const
 {
-    TWizardFlags f;
-    f.bTempDiffContr = bTempDiffContr;
-    f.bMassDiffContr = bMassDiffContr;
-    f.bAddVMinMax = bAddVMinMax;
-    f.bAddQMinMax = bAddQMinMax;
-    return f;
+    return wizardFlags(*this);
 }
 
 void QMasterTableBase::moveToCenter()
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
+    ui::moveToCenter(this);
 }
 
 // ---- closing -------------------------------------------------------------------------------
@@ -210,11 +201,10 @@ void QMasterTableBase::on_pbCancel_clicked()
 
 void QMasterTableBase::reject()
 {
-    const auto answer =
-        ui::warning(this, tr("Confirmation"),
-                    QStringLiteral("<font face=\"Courier new\" size=5>") +
-                        tr("Quit without saving configuration?") + QStringLiteral("</font>"),
-                    QMessageBox::Yes | QMessageBox::No);
+    const auto answer = ui::warning(this, tr("Confirmation"),
+                                    QStringLiteral("<font face=\"Courier new\" size=5>") +
+                                        tr("Quit without saving configuration?") + QStringLiteral("</font>"),
+                                    QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
     QDialog::reject();
@@ -254,8 +244,8 @@ bool QMasterTableBase::fillFromMaster(QStringList listCodes)
     takeRecordCopy();
     bFromMaster = true;
     m_image->setInputCounts(iMaxFlowmeters, iMaxTermometers, iMaxPressuremeters);
-    m_w.labRendition->setText(QStringLiteral("%1V %2T %3P").arg(iMaxFlowmeters).arg(iMaxTermometers).arg(
-        iMaxPressuremeters));
+    m_w.labRendition->setText(
+        QStringLiteral("%1V %2T %3P").arg(iMaxFlowmeters).arg(iMaxTermometers).arg(iMaxPressuremeters));
     m_image->setSubsystDescrs(plan.subsystDescrs);
 
     QStringList captions;
@@ -329,8 +319,8 @@ QString QMasterTableBase::refusalText(const tablegen::TGenPlan &plan) const
                    .arg(plan.iLimit);
         break;
     case TGenError::tooManyRows: {
-        const char *const names[] = {QT_TR_NOOP("volumes"), QT_TR_NOOP("temperatures"), QT_TR_NOOP("pressures"),
-                                     QT_TR_NOOP("masses"), QT_TR_NOOP("energies")};
+        const char *const names[] = {QT_TR_NOOP("volumes"), QT_TR_NOOP("temperatures"),
+                                     QT_TR_NOOP("pressures"), QT_TR_NOOP("masses"), QT_TR_NOOP("energies")};
         sWhy = tr("The resources need %1 %2; a configuration holds at most %3.")
                    .arg(plan.iNeeded)
                    .arg(tr(names[qBound(0, int(plan.table), 4)]))

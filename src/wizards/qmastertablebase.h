@@ -220,6 +220,8 @@ private:
     void setHeaders();
     /// Appends a row to `tbl` with the vertical header label `sLabel`; returns its index.
     int appendRow(QTableWidget *tbl, const QString &sLabel, tablegen::TRowKind kind);
+    /// Appends the cold-source row of `tbl` ("T" or "P" + "cs"); returns its index.
+    int addColdSourceRow(QTableWidget *tbl, const QString &sKind, const QString &sName);
     /// Converts the pressure cells of row `r` from unit `iFrom` into the held unit.
     void convertPressureRow(int r, int iFrom);
     QList<tablegen::TRowKind> &kindsOf(QTypeTable table);

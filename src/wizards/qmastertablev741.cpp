@@ -8,9 +8,9 @@ QMasterTableV741::QMasterTableV741(QWidget *parent)
     ui->setupUi(this);
     setWindowTitle(tr("Tables Velor741 configuration master"));
     initMasterTable(TMasterTableWidgets{ui->tableVolumes, ui->tableTemperatures, ui->tablePressures,
-                                        ui->tableSubsyst, ui->cbUnitsPress, ui->cbUnitsEnergy, ui->labCodePattern,
-                                        ui->labRendition, ui->pbElectEnergConfig, ui->gbTimeSeasons,
-                                        ui->verticalLayout_7});
+                                        ui->tableSubsyst, ui->cbUnitsPress, ui->cbUnitsEnergy,
+                                        ui->labCodePattern, ui->labRendition, ui->pbElectEnergConfig,
+                                        ui->gbTimeSeasons, ui->verticalLayout_7});
 }
 
 QMasterTableV741::~QMasterTableV741()

@@ -5,6 +5,8 @@
 #include "images/globals.h"
 #include "images/tablegen.h"
 
+#include "imagefixtures.h"
+
 #include <QtTest>
 
 using namespace tablegen;
@@ -20,17 +22,6 @@ QStringList times(int n, const char *sCode)
     for (int i = 0; i < n; ++i)
         list << QString::fromLatin1(sCode);
     return list;
-}
-
-/// "QM VM TD MD" (any subset) as flags.
-TWizardFlags flagsOf(const QString &s)
-{
-    TWizardFlags f;
-    f.bAddQMinMax = s.contains(QLatin1String("QM"));
-    f.bAddVMinMax = s.contains(QLatin1String("VM"));
-    f.bTempDiffContr = s.contains(QLatin1String("TD"));
-    f.bMassDiffContr = s.contains(QLatin1String("MD"));
-    return f;
 }
 
 const TPassportCounts k741{5, 4, 4};
@@ -62,21 +53,20 @@ void TestTableGen::refusals_data()
     QTest::addColumn<int>("needed");
     QTest::addColumn<int>("limit");
 
-    QTest::newRow("nine subsystems") << times(9, "C") << "" << false << TGenError::tooManySubsystems << typeTableVol << 9
-                                     << 8;
-    QTest::newRow("seven flowmeters of 742") << times(7, "C") << "" << false
-                                             << TGenError::tooManySensors << typeTableFlowmeters << 7 << 6;
-    QTest::newRow("six flowmeters of 741") << times(6, "P") << "" << true
-                                           << TGenError::tooManySensors << typeTableFlowmeters << 6 << 5;
-    QTest::newRow("five thermometers of 741")
-        << QStringList{"H1", "H3", "G8"} << "QM TD MD" << true << TGenError::tooManySensors
-        << typeTableTermometers << 5 << 4;
+    QTest::newRow("nine subsystems") << times(9, "C") << "" << false << TGenError::tooManySubsystems
+                                     << typeTableVol << 9 << 8;
+    QTest::newRow("seven flowmeters of 742")
+        << times(7, "C") << "" << false << TGenError::tooManySensors << typeTableFlowmeters << 7 << 6;
+    QTest::newRow("six flowmeters of 741")
+        << times(6, "P") << "" << true << TGenError::tooManySensors << typeTableFlowmeters << 6 << 5;
+    QTest::newRow("five thermometers of 741") << QStringList{"H1", "H3", "G8"} << "QM TD MD" << true
+                                              << TGenError::tooManySensors << typeTableTermometers << 5 << 4;
     QTest::newRow("the same on 742 fits")
         << QStringList{"H1", "H3", "G8"} << "QM TD MD" << false << TGenError::none << typeTableVol << 0 << 0;
-    QTest::newRow("27 volume rows") << QStringList{"H9", "HA", "HB"} << "VM" << false << TGenError::tooManyRows
-                                    << typeTableVol << 27 << 16;
-    QTest::newRow("archive list past its field")
-        << QStringList{"H5", "H5"} << "QM VM TD MD" << false << TGenError::archiveFull << typeTableVol << 56 << 54;
+    QTest::newRow("27 volume rows") << QStringList{"H9", "HA", "HB"} << "VM" << false
+                                    << TGenError::tooManyRows << typeTableVol << 27 << 16;
+    QTest::newRow("archive list past its field") << QStringList{"H5", "H5"} << "QM VM TD MD" << false
+                                                 << TGenError::archiveFull << typeTableVol << 56 << 54;
 }
 
 void TestTableGen::refusals()
@@ -89,7 +79,7 @@ void TestTableGen::refusals()
     QFETCH(int, needed);
     QFETCH(int, limit);
 
-    const TGenPlan plan = makePlan(codes, flagsOf(flags), model741 ? k741 : k742);
+    const TGenPlan plan = makePlan(codes, fixtures::wizardFlags(flags), model741 ? k741 : k742);
     QCOMPARE(plan.error, error);
     if (error != TGenError::none && error != TGenError::archiveFull)
         QCOMPARE(plan.table, table);
@@ -127,7 +117,7 @@ void TestTableGen::archiveCostAsCharged()
 {
     QFETCH(QStringList, codes);
     QFETCH(QString, flags);
-    const TWizardFlags f = flagsOf(flags);
+    const TWizardFlags f = fixtures::wizardFlags(flags);
     const TGenPlan plan = makePlan(codes, f, k742);
     // What the resource wizard charged is what the stored list takes, so a
     // plan is refused for its archive exactly when the account would not

@@ -25,4 +25,14 @@ QByteArray snapshot()
     return s + QByteArray::number(g_iDevType);
 }
 
+TWizardFlags wizardFlags(const QString &sFlags)
+{
+    TWizardFlags f;
+    f.bAddQMinMax = sFlags.contains(QLatin1String("QM"));
+    f.bAddVMinMax = sFlags.contains(QLatin1String("VM"));
+    f.bTempDiffContr = sFlags.contains(QLatin1String("TD"));
+    f.bMassDiffContr = sFlags.contains(QLatin1String("MD"));
+    return f;
+}
+
 } // namespace fixtures

@@ -2,6 +2,7 @@
 // What the table wizard tests share: a wizard of either model on cleared
 // records, as the main window makes it, and small readers of its tables.
 
+#include "imagefixtures.h"
 #include "images/globals.h"
 #include "wizards/qmastertable.h"
 #include "wizards/qmastertablev741.h"
@@ -26,10 +27,11 @@ inline std::unique_ptr<QMasterTableBase> tableWizard(int iModel, const QString &
     w->iMaxFlowmeters = iModel == typeDev741 ? 5 : 6;
     w->iMaxTermometers = iModel == typeDev741 ? 4 : 6;
     w->iMaxPressuremeters = iModel == typeDev741 ? 4 : 6;
-    w->bAddQMinMax = sFlags.contains(QLatin1String("QM"));
-    w->bAddVMinMax = sFlags.contains(QLatin1String("VM"));
-    w->bTempDiffContr = sFlags.contains(QLatin1String("TD"));
-    w->bMassDiffContr = sFlags.contains(QLatin1String("MD"));
+    const TWizardFlags f = fixtures::wizardFlags(sFlags);
+    w->bAddQMinMax = f.bAddQMinMax;
+    w->bAddVMinMax = f.bAddVMinMax;
+    w->bTempDiffContr = f.bTempDiffContr;
+    w->bMassDiffContr = f.bMassDiffContr;
     return w;
 }
 

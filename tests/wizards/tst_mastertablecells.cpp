@@ -33,8 +33,12 @@ QString pressureCells(const QMasterTableBase *w)
 {
     const QTableWidget *tbl = table(w, "tablePressures");
     const auto *combo = w->findChild<QComboBox *>("cbEmergencyPress0");
-    return QStringList{cell(tbl, 0, 3), cell(tbl, 0, 4), cell(tbl, 0, 5), cell(tbl, 0, 6),
-                       combo->currentText().section('\n', 1), cell(tbl, 1, 0)}
+    return QStringList{cell(tbl, 0, 3),
+                       cell(tbl, 0, 4),
+                       cell(tbl, 0, 5),
+                       cell(tbl, 0, 6),
+                       combo->currentText().section('\n', 1),
+                       cell(tbl, 1, 0)}
         .join(QLatin1String(" | "));
 }
 
@@ -60,20 +64,30 @@ void TestMasterTableCells::edits_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
     // The tables of ["H1"]; pressures are in MPa after generation.
-    QTest::newRow("DU of five digits") << "tableVolumes" << 0 << 1 << "12345" << "123";
-    QTest::newRow("DU above one byte") << "tableVolumes" << 1 << 1 << "256" << "255";
-    QTest::newRow("pulse weight 1,5") << "tableVolumes" << 0 << 7 << "1,5" << "1.5";
-    QTest::newRow("Fmax nan") << "tableVolumes" << 0 << 4 << "nan" << "0";
-    QTest::newRow("volume serial of 16") << "tableVolumes" << 0 << 9 << "1234567890123456" << "123456789012345";
-    QTest::newRow("Ldip 300") << "tableTemperatures" << 1 << 7 << "300" << "200";
-    QTest::newRow("class AB") << "tableTemperatures" << 0 << 6 << "AB" << "A";
+    QTest::newRow("DU of five digits") << "tableVolumes" << 0 << 1 << "12345"
+                                       << "123";
+    QTest::newRow("DU above one byte") << "tableVolumes" << 1 << 1 << "256"
+                                       << "255";
+    QTest::newRow("pulse weight 1,5") << "tableVolumes" << 0 << 7 << "1,5"
+                                      << "1.5";
+    QTest::newRow("Fmax nan") << "tableVolumes" << 0 << 4 << "nan"
+                              << "0";
+    QTest::newRow("volume serial of 16") << "tableVolumes" << 0 << 9 << "1234567890123456"
+                                         << "123456789012345";
+    QTest::newRow("Ldip 300") << "tableTemperatures" << 1 << 7 << "300"
+                              << "200";
+    QTest::newRow("class AB") << "tableTemperatures" << 0 << 6 << "AB"
+                              << "A";
     QTest::newRow("thermometer name of 20") << "tableTemperatures" << 0 << 0 << "ABCDEFGHIJKLMNOPQRST"
                                             << "ABCDEFGHIJKLMNO";
-    QTest::newRow("upper mark abc, in MPa") << "tablePressures" << 0 << 4 << "abc" << "1.56906";
-    QTest::newRow("lower mark abc") << "tablePressures" << 1 << 3 << "abc" << "0";
+    QTest::newRow("upper mark abc, in MPa") << "tablePressures" << 0 << 4 << "abc"
+                                            << "1.56906";
+    QTest::newRow("lower mark abc") << "tablePressures" << 1 << 3 << "abc"
+                                    << "0";
     QTest::newRow("pressure serial of 16") << "tablePressures" << 1 << 7 << "1234567890123456"
                                            << "123456789012345";
-    QTest::newRow("subsystem left alone") << "tablePressures" << 1 << 9 << "abc" << "abc";
+    QTest::newRow("subsystem left alone") << "tablePressures" << 1 << 9 << "abc"
+                                          << "abc";
 }
 
 void TestMasterTableCells::edits()
@@ -92,7 +106,8 @@ void TestMasterTableCells::edits()
 
 void TestMasterTableCells::pressureUnit_data()
 {
-    QTest::addColumn<QList<int>>("steps"); // unit indices chosen in the combo; -1 raises the shown one by hand
+    QTest::addColumn<QList<int>>(
+        "steps"); // unit indices chosen in the combo; -1 raises the shown one by hand
     QTest::addColumn<QString>("cells");
     QTest::addColumn<QString>("header");
     const QString kgf = QString::fromUtf8("1 | 16 | 0 | 16 | 2 | Конст -1");

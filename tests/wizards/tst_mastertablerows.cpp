@@ -18,7 +18,8 @@ namespace {
 bool isBlack(const QTableWidget *tbl, int r, int c)
 {
     const QTableWidgetItem *item = tbl->item(r, c);
-    return item && item->background().style() != Qt::NoBrush && item->background().color() == QColor(Qt::black);
+    return item && item->background().style() != Qt::NoBrush &&
+           item->background().color() == QColor(Qt::black);
 }
 
 /// The columns of row `r` whose cells are black, as "1 2 3".
@@ -49,7 +50,8 @@ template <typename T> T *child(const QWidget *w, const QString &sName)
 
 void invoke(QObject *w, const char *sSlot, bool bFlag = false)
 {
-    QVERIFY(QMetaObject::invokeMethod(w, sSlot, Q_ARG(QString, QStringLiteral("Heating1")), Q_ARG(bool, bFlag)));
+    QVERIFY(
+        QMetaObject::invokeMethod(w, sSlot, Q_ARG(QString, QStringLiteral("Heating1")), Q_ARG(bool, bFlag)));
 }
 
 void invokeVolume(QObject *w)
@@ -150,8 +152,10 @@ private:
 void TestMasterTableRows::init()
 {
     g_systColor = QColor(170, 220, 255);
-    g_listTermometers = {TTermometer{QString::fromUtf8("Тхи"), 1, 0, 0, {}, {}}, TTermometer{"TSP-100", 5, -50, 180, {"A"}, {80}}};
-    g_listPressMeters = {TPressMeter{QString::fromUtf8("Рхи"), 0}, TPressMeter{QString::fromUtf8("Конст"), 0}};
+    g_listTermometers = {TTermometer{QString::fromUtf8("Тхи"), 1, 0, 0, {}, {}},
+                         TTermometer{"TSP-100", 5, -50, 180, {"A"}, {80}}};
+    g_listPressMeters = {TPressMeter{QString::fromUtf8("Рхи"), 0},
+                         TPressMeter{QString::fromUtf8("Конст"), 0}};
     TFlowmeter fm{"ABCDEFGHIJKLMN", {}};
     fm.listDU << TFlowmeterDU{50, {TNomFlow{{"10"}, 0.1, 3.2, 2.5}}};
     g_listFlowmeters = {fm};
@@ -311,7 +315,8 @@ void TestMasterTableRows::rebuiltRows()
     QCOMPARE(fixture::rowLabels(vol), QString("V1 V2"));
     QCOMPARE(int(w->iVolRows), 2);
     QCOMPARE(int(w->iVolParams), 0);
-    const QStringList v1{"ABCDEFGHIJKLMN", "50", "2.5", "0.1", "3.2", "0.5", "12.5", "10", "", "123456", "", "Heating1"};
+    const QStringList v1{"ABCDEFGHIJKLMN", "50", "2.5", "0.1",    "3.2", "0.5",
+                         "12.5",           "10", "",    "123456", "",    "Heating1"};
     for (int c = 0; c < v1.size(); ++c)
         QCOMPARE(cell(vol, 0, c), v1[c]);
     QCOMPARE(child<QComboBox>(w.get(), "cbPowCtrl0")->currentIndex(), 1);

@@ -5,10 +5,10 @@
 #include "mastertablefixture.h"
 #include "scriptedui.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
-#include <QBoxLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -60,8 +60,8 @@ quint32 useWord(int n)
 /// variant's inputs, the descriptors (hex, from index 0 up), the scheme
 /// code and the mass and energy records.
 template <typename Record>
-QByteArray expectedImage(Record rec, quint8 v, quint8 t, quint8 p, const QString &sDescrs, const QString &sScheme,
-                         const QStringList &masses, const QStringList &energies)
+QByteArray expectedImage(Record rec, quint8 v, quint8 t, quint8 p, const QString &sDescrs,
+                         const QString &sScheme, const QStringList &masses, const QStringList &energies)
 {
     auto &img = rec.image();
     img.iMaxFlowmeters = v;
@@ -97,8 +97,8 @@ QStringList schemeButtons(const QWidget *w)
     for (QPushButton *pb : frame->findChildren<QPushButton *>(QString(), Qt::FindDirectChildrenOnly)) {
         if (!pb->objectName().startsWith(QLatin1String("pbScheme")))
             continue;
-        QStringList parts{pb->objectName(), QStringLiteral("%1x%2").arg(pb->iconSize().width()).arg(
-                                                pb->iconSize().height())};
+        QStringList parts{pb->objectName(),
+                          QStringLiteral("%1x%2").arg(pb->iconSize().width()).arg(pb->iconSize().height())};
         if (auto *title = pb->findChild<QLabel *>("labSchemeTitle"))
             parts << QStringLiteral("%1@%2,%3").arg(title->text()).arg(title->x()).arg(title->y());
         for (int i = 1; auto *l = pb->findChild<QLabel *>(QStringLiteral("labSchemeParam%1").arg(i)); ++i)
@@ -148,8 +148,10 @@ void TestQMasterTable::opens_data()
     QTest::addColumn<int>("model");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("title");
-    QTest::newRow("741") << 741 << "QMasterTableV741" << "Tables Velor741 configuration master";
-    QTest::newRow("742 New Rules") << 7421 << "QMasterTable" << "Tables Velor742 configuration master";
+    QTest::newRow("741") << 741 << "QMasterTableV741"
+                         << "Tables Velor741 configuration master";
+    QTest::newRow("742 New Rules") << 7421 << "QMasterTable"
+                                   << "Tables Velor742 configuration master";
 }
 
 void TestQMasterTable::opens()
@@ -170,15 +172,17 @@ void TestQMasterTable::opens()
 
     QCOMPARE(fixture::columnLabels(table(w.get(), "tableVolumes")),
              QStringList({"Name MCS", "DU", "Nom. cons.,\nm3/h", "Fmin\nMCS, m3/h", "Fmax\nMCS, m3/h",
-                          "Start mark\nof ES, m3/h", "End mark\nof ES, m3/h", "Pulse weight,\nl/pulse (pulse/kW*h)",
-                          "Power\ncontrol", "Serial\nnumber", "Date Checking\nMCS", "Subsystem"}));
-    QCOMPARE(fixture::columnLabels(table(w.get(), "tableTemperatures")),
-             QStringList({"Name MCT", "NSC", "Min MCT,\n°C", "Max MCT,\n°C", "Start mark\nof ES,°C",
-                          "End mark\nof ES,°C", "Class", "Ldip", "Serial\nnumber", "Date Checking", "Subsystem"}));
+                          "Start mark\nof ES, m3/h", "End mark\nof ES, m3/h",
+                          "Pulse weight,\nl/pulse (pulse/kW*h)", "Power\ncontrol", "Serial\nnumber",
+                          "Date Checking\nMCS", "Subsystem"}));
+    QCOMPARE(
+        fixture::columnLabels(table(w.get(), "tableTemperatures")),
+        QStringList({"Name MCT", "NSC", "Min MCT,\n°C", "Max MCT,\n°C", "Start mark\nof ES,°C",
+                     "End mark\nof ES,°C", "Class", "Ldip", "Serial\nnumber", "Date Checking", "Subsystem"}));
     QCOMPARE(fixture::columnLabels(table(w.get(), "tablePressures")),
-             QStringList({"Name", "Limits of\nmeasurement, mA", "emergency\nsituation", "Start mark\nof ES, kgf/cm2",
-                          "End mark\nof ES, kgf/cm2", "Pmin current\nkgf/cm2", "Pmax current\nkgf/cm2",
-                          "Serial\nnumber", "Date Checking", "Subsystem"}));
+             QStringList({"Name", "Limits of\nmeasurement, mA", "emergency\nsituation",
+                          "Start mark\nof ES, kgf/cm2", "End mark\nof ES, kgf/cm2", "Pmin current\nkgf/cm2",
+                          "Pmax current\nkgf/cm2", "Serial\nnumber", "Date Checking", "Subsystem"}));
     QCOMPARE(table(w.get(), "tableVolumes")->columnWidth(0), 140);
     QCOMPARE(table(w.get(), "tableTemperatures")->columnWidth(8), 120);
     QCOMPARE(table(w.get(), "tablePressures")->columnWidth(2), 125);
@@ -230,13 +234,13 @@ void TestQMasterTable::generation_data()
     const QStringList h1Masses{"0|G1 |0,0,0", "0|G2 |1,1,1", "2|Gd1 |1,0,0,2,0,0|R"};
     const QStringList h1Heats{"0|Q1|0,0,1,0,1", "2|Q1min|0,0,1,0,1", "3|Q1max|0,0,1,0,1"};
     const QString vmm9 = "V1 V1min V1max V2 V2min V2max V3 V3min V3max";
-    auto add = [](const char *sName, const QStringList &codes, const char *sFlags, const char *v, const char *t,
-                  const char *p, const char *c, const QStringList &g, const QStringList &q, const char *d,
-                  const char *s, bool e) {
+    auto add = [](const char *sName, const QStringList &codes, const char *sFlags, const char *v,
+                  const char *t, const char *p, const char *c, const QStringList &g, const QStringList &q,
+                  const char *d, const char *s, bool e) {
         for (int model : {741, 7421})
-            QTest::addRow("%s, %d", sName, model) << model << codes << QString(sFlags) << QString(v) << QString(t)
-                                                  << QString(p) << QString(c) << g << q << QString(d) << QString(s)
-                                                  << e;
+            QTest::addRow("%s, %d", sName, model)
+                << model << codes << QString(sFlags) << QString(v) << QString(t) << QString(p) << QString(c)
+                << g << q << QString(d) << QString(s) << e;
     };
     add("nothing", {}, "QM TD MD", "", "", "", "", {}, {}, "", "0", false);
     add("H1, differences", {"H1"}, "TD MD", "V1 V2", "T1 T2 Td1", "P1 P2", "Heating1", h1Masses,
@@ -245,14 +249,17 @@ void TestQMasterTable::generation_data()
         "Heating1 HWS1 CWS1 Power1", h1Masses, h1Heats, "40 30 26 11", "1667", true);
     add("H1 G8", {"H1", "G8"}, "QM TD MD", "V1 V2 V3", "T1 T2 Td1 T3 Tcs", "P1 P2 P3 Pcs", "Heating1 HWS1",
         h1Masses + QStringList{"0|G3 |2,3,2"},
-        h1Heats + QStringList{"0|Q2|3,3,4,2,3", "2|Q2min|3,3,4,2,3", "3|Q2max|3,3,4,2,3"}, "28 11", "18", false);
-    add("H5 G8 share the cold source", {"H5", "G8"}, "QM TD MD", "V1 V2 V3", "T1 T2 Td1 Tcs T3", "P1 P2 Pcs P3",
-        "Heating1 HWS1", h1Masses + QStringList{"0|G3 |2,4,3"},
+        h1Heats + QStringList{"0|Q2|3,3,4,2,3", "2|Q2min|3,3,4,2,3", "3|Q2max|3,3,4,2,3"}, "28 11", "18",
+        false);
+    add("H5 G8 share the cold source", {"H5", "G8"}, "QM TD MD", "V1 V2 V3", "T1 T2 Td1 Tcs T3",
+        "P1 P2 Pcs P3", "Heating1 HWS1", h1Masses + QStringList{"0|G3 |2,4,3"},
         {"0|Q1|0,0,3,0,2", "2|Q1min|0,0,3,0,2", "3|Q1max|0,0,3,0,2", "0|Q2|1,1,3,1,2", "2|Q2min|1,1,3,1,2",
-         "3|Q2max|1,1,3,1,2", "1|Q3 |1,0,0,4,0,0|C", "0|Q4|3,4,3,3,2", "2|Q4min|3,4,3,3,2", "3|Q4max|3,4,3,3,2"},
+         "3|Q2max|1,1,3,1,2", "1|Q3 |1,0,0,4,0,0|C", "0|Q4|3,4,3,3,2", "2|Q4min|3,4,3,3,2",
+         "3|Q4max|3,4,3,3,2"},
         "28 15", "58", false);
     add("G8 makes the cold source before H1", {"G8", "H1"}, "QM TD MD", "V1 V2 V3", "T1 Tcs T2 T3 Td1",
-        "P1 Pcs P2 P3", "HWS1 Heating1", {"0|G1 |0,0,0", "0|G2 |1,2,2", "0|G3 |2,3,3", "2|Gd1 |2,0,0,3,0,0|R"},
+        "P1 Pcs P2 P3", "HWS1 Heating1",
+        {"0|G1 |0,0,0", "0|G2 |1,2,2", "0|G3 |2,3,3", "2|Gd1 |2,0,0,3,0,0|R"},
         {"0|Q1|0,0,1,0,1", "2|Q1min|0,0,1,0,1", "3|Q1max|0,0,1,0,1", "0|Q2|1,2,3,2,3", "2|Q2min|1,2,3,2,3",
          "3|Q2max|1,2,3,2,3"},
         "11 28", "81", false);
@@ -270,7 +277,8 @@ void TestQMasterTable::generation_data()
         "Heating1", {"0|G1 |0,0,0", "0|G2 |3,1,1", "2|Gd1 |1,0,0,2,0,0|R", "0|G3 |6,3,3"},
         {"0|Q1|0,0,1,0,1", "0|Q2|2,1,2,1,2", "1|Q3 |1,2,0,0,0,0|C", "0|Q4|3,3,2,3,2"}, "1A", "A", false);
     add("HB, every option", {"HB"}, "QM VM TD MD", vmm9.toLatin1().constData(), "T1 T2 Td1 Tcs", "P1 P2 Pcs",
-        "Heating1", {"0|G1 |0,0,0", "0|G2 |3,1,1", "2|Gd1 |1,0,0,2,0,0|R", "0|G3 |6,1,1", "2|G4   |1,2,4,0,0,0"},
+        "Heating1",
+        {"0|G1 |0,0,0", "0|G2 |3,1,1", "2|Gd1 |1,0,0,2,0,0|R", "0|G3 |6,1,1", "2|G4   |1,2,4,0,0,0"},
         {"0|Q1|0,0,1,0,1", "0|Q2|4,1,3,1,2", "1|Q3 |1,2,0,0,0,0|C"}, "1B", "B", false);
     add("H2, Vmin and Vmax after the second", {"H2"}, "VM", "V1 V2 V2min V2max", "T1 T2", "P1 P2", "Heating1",
         {"0|G1 |0,0,0", "0|G2 |1,1,1"}, {"0|Q1|1,0,1,0,1"}, "12", "2", false);
@@ -293,10 +301,9 @@ void TestQMasterTable::generation()
     QFETCH(bool, elect);
 
     auto w = fixture::tableWizard(model, flags);
-    const QByteArray expected =
-        model == typeDev741
-            ? expectedImage(g_cfg741, 5, 4, 4, descrs, scheme, masses, energies)
-            : expectedImage(g_cfg742New, 6, 6, 6, descrs, scheme, masses, energies);
+    const QByteArray expected = model == typeDev741
+                                    ? expectedImage(g_cfg741, 5, 4, 4, descrs, scheme, masses, energies)
+                                    : expectedImage(g_cfg742New, 6, 6, 6, descrs, scheme, masses, energies);
     QVERIFY(w->fillFromMaster(codes));
 
     QCOMPARE(fixture::rowLabels(table(w.get(), "tableVolumes")), volumes);
@@ -338,14 +345,16 @@ void TestQMasterTable::schemeColumn_data()
     QTest::newRow("741") << 741
                          << QStringList{"pbScheme0 | 200x200 | " + t.arg("Heating1").arg(100) +
                                             " | P1  T1  V1@65,35 | P2  T2  V2@65,100",
-                                        "pbScheme1 | 200x130 | " + t.arg("HWS1").arg(100) + " | P3  T3  V3@80,30",
+                                        "pbScheme1 | 200x130 | " + t.arg("HWS1").arg(100) +
+                                            " | P3  T3  V3@80,30",
                                         "pbScheme2 | 200x130 | " + t.arg("Power1").arg(80) + " | V4@115,20"};
     QTest::newRow("742 New Rules") << 7421
                                    << QStringList{"pbScheme0 | 220x200 | " + t.arg("Heating1").arg(100) +
                                                       " | P1  T1  V1@65,25 | P2  T2  V2@65,100",
                                                   "pbScheme1 | 200x130 | " + t.arg("HWS1").arg(100) +
                                                       " | P3  T3  V3@85,25",
-                                                  "pbScheme2 | 200x130 | " + t.arg("Power1").arg(80) + " | V4@115,20"};
+                                                  "pbScheme2 | 200x130 | " + t.arg("Power1").arg(80) +
+                                                      " | V4@115,20"};
 }
 
 void TestQMasterTable::schemeColumn()
@@ -372,8 +381,9 @@ void TestQMasterTable::schemeColumnFromImage()
     // The tables hold no rows yet: the labels read nothing past their headers.
     w.drawSchemeFromImage(0x18);
     const QString t = "<font face=\"Courier New\" size=5><b>%1</b></font>@100,0";
-    QCOMPARE(schemeButtons(&w), (QStringList{"pbScheme0 | 200x200 | " + t.arg("Heating1") + " |     V1@65,25 |     V2@65,100",
-                                             "pbScheme1 | 200x130 | " + t.arg("HWS 1     ") + " |      V3@80,25"}));
+    QCOMPARE(schemeButtons(&w),
+             (QStringList{"pbScheme0 | 200x200 | " + t.arg("Heating1") + " |     V1@65,25 |     V2@65,100",
+                          "pbScheme1 | 200x130 | " + t.arg("HWS 1     ") + " |      V3@80,25"}));
 }
 
 void TestQMasterTable::leaving_data()
