@@ -79,6 +79,14 @@ struct TTableColumns {
     QList<QPair<int, const char *>> newRowTexts;
 };
 
+/// The ranges of the numbers an editor asks for in its dialogs.
+struct TConstantLimits {
+    double dMax = 9999;                   ///< constant of a Const row: 0 .. dMax
+    int iDecimals = 3;                    ///< decimals of the constant dialog
+    double dPressureMax = 9999;           ///< Const pressure, when the form has no pressure-unit combo
+    double dReplacePressureMax = 9999999; ///< replacement value of a pressure row
+};
+
 /// What tells one model's editor from another's.
 struct TManualConfigLayout {
     int iDevType;                ///< model whose code tables the editor offers (741, 742, 7421, 743)
@@ -101,6 +109,7 @@ struct TManualConfigLayout {
     const editorlogic::TTypePlan *(*typePlan)(QTypeTable table, int iTypeIndex, int iDevType);
     QList<cellrules::TCellRule> cellRules; ///< the silent checks of the cells
     TFormulaRunner runFormula;             ///< the model's formula dialog
+    TConstantLimits constants{};           ///< ranges of the constant and replacement dialogs
 };
 
 /// The widgets of an editor's form that the shared code uses, found by
@@ -177,8 +186,8 @@ public:
     bool isElectInput(uchar iRow);
     /// Described devices (non-empty name) of a device table (7, 8, 9); 255 otherwise.
     uchar countDevicesInTable(QTypeTable typeTable);
-    /// Asks a number in [min, max] and writes it into the cell; a cancelled
-    /// dialog leaves the cell as it was.
+    /// Asks a number in [min, max] (with the model's decimals) and writes it
+    /// into the cell; a cancelled dialog leaves the cell as it was.
     void inputConstant(QTableWidget *table, uchar row, uchar column, double min, double max);
     /// "Structure of use" word of a parameter table (lock bits while `bLockParamInArch`).
     quint32 tableArchiveMask(QTableWidget *tbl);

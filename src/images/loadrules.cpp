@@ -63,7 +63,17 @@ QString nameText(const char *pField, int iLen)
 
 QString numberText(double dValue)
 {
-    return QString::number(dValue, 'g', 6);
+    // The image holds single-precision numbers: six significant digits where
+    // they read back as the same number, up to nine where they do not, so
+    // that a value shown and accepted unedited is stored unchanged
+    // (9999999 stays 9999999, not 1e+07).
+    const float f = float(dValue);
+    for (int iDigits = 6; iDigits < 9; ++iDigits) {
+        const QString s = QString::number(double(f), 'g', iDigits);
+        if (s.toFloat() == f)
+            return s;
+    }
+    return QString::number(double(f), 'g', 9);
 }
 
 TRowLoad rowLoad(QTypeTable table, int iDevType, const TRecordFields &rec)
