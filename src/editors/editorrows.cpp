@@ -204,6 +204,8 @@ void QManualConfigBase::removeRow(QTypeTable typeTable)
     }
     table->removeRow(r);
     renameRowsTable(typeTable);
+    if (m_layout.bCountAfterRemoval)
+        m_image->setUse(typeTable, quint8(table->rowCount()), tableArchiveMask(table));
     m_w.pbRemove[size_t(typeTable)]->setEnabled(table->rowCount() > 0);
     m_w.pbAdd[size_t(typeTable)]->setEnabled(true);
     markParamsToSyst();

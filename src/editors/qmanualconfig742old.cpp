@@ -25,6 +25,7 @@ const TManualConfigLayout &QManualConfig742Old::layout742Old()
         &execFunct<QFunct742Old>,
         // Constants up to 9999999 with two decimals; pressures in kgf/sm2, 0..26.
         {9999999, 2, 26, 26},
+        true, // a removal leaves the new count in the image
     };
     return layout;
 }

@@ -110,6 +110,9 @@ struct TManualConfigLayout {
     QList<cellrules::TCellRule> cellRules; ///< the silent checks of the cells
     TFormulaRunner runFormula;             ///< the model's formula dialog
     TConstantLimits constants{};           ///< ranges of the constant and replacement dialogs
+    /// A removal leaves the table's new count and "Structure of use" word in
+    /// the image; without it, those of the table before the removal.
+    bool bCountAfterRemoval = false;
 };
 
 /// The widgets of an editor's form that the shared code uses, found by

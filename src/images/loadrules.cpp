@@ -140,7 +140,8 @@ TRowLoad rowLoad(QTypeTable table, int iDevType, const TRecordFields &rec)
             text(formula::sumText(s, letter));
         else if (code == tempAvg)
             text(formula::averageText(s, letter));
-        if (rec.iEmergency != 0 && (iShown == 0 || iShown == 2))
+        // Stored marks show wherever the mode uses them: inputs, sums and averages.
+        if (rec.iEmergency != 0 && (iShown == 0 || iShown == 2 || iShown == 3))
             marks();
         r.iCoherenceType = rec.iCoherence >> 4;
         r.iCoherenceChannel = rec.iCoherence & 0x0F;
@@ -154,12 +155,11 @@ TRowLoad rowLoad(QTypeTable table, int iDevType, const TRecordFields &rec)
             text(formula::sumText(s, letter));
         else if (code == pressAvg)
             text(formula::averageText(s, letter));
-        if (iShown == 0) {
-            if (rec.iEmergency != 0)
-                marks();
+        if (rec.iEmergency != 0 && (iShown == 0 || iShown == 2 || iShown == 3))
+            marks();
+        if (iShown == 0)
             r.cells << qMakePair(6, numberText(double(rec.fAtMinCurrent)))
                     << qMakePair(7, numberText(double(rec.fAtMaxCurrent)));
-        }
         break;
     case typeTableMass:
         switch (code) {

@@ -181,7 +181,8 @@ TLoadPlan loadPlan(const Image &img, const QString &sComment, int iDevType,
     c.bTimeSeasonsEnabled = img.bTimeSeasonsDisabled == 0;
     constexpr int kNames = int(sizeof(img.systNames) / sizeof(img.systNames[0]));
     for (int j = 0; j < img.iCountSyst && j < kNames; ++j)
-        c.subsystems << wholeText(img.systNames[j], kSystNameLen).simplified();
+        // Zero bytes count as the blanks they are stored as.
+        c.subsystems << wholeText(img.systNames[j], kSystNameLen).replace(QChar(0), QLatin1Char(' ')).simplified();
     if constexpr (form::THasUnits<Image>::value) {
         c.iUnitsP = img.iUnitsP;
         c.iUnitsQ = img.iUnitsQ;

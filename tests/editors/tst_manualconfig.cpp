@@ -523,8 +523,9 @@ void TestManualConfig::removeRenumbersAndMovesRecords()
         QCOMPARE(int(cfg.volParams[2].sources[0]), 1);
         QCOMPARE(int(cfg.volParams[2].sources[1]), 2);
         QCOMPARE(int(cfg.volParams[3].iType), 13); // the last record keeps its data
-        QCOMPARE(cfg.iCountV, quint8(4));
-        QCOMPARE(cfg.iStructUseV, quint32(0xFF));
+        // The count the table had (the Old rules: the count it has now).
+        QCOMPARE(cfg.iCountV, quint8(model == typeDev742Old ? 3 : 4));
+        QCOMPARE(cfg.iStructUseV, quint32(model == typeDev742Old ? 0x3F : 0xFF));
     });
 }
 
@@ -623,14 +624,15 @@ void TestManualConfig::removeOnlyRow()
     QCOMPARE(table(e.get(), 4)->rowCount(), 0);
     QVERIFY(!e->findChild<QPushButton *>(kRemove[4])->isEnabled());
     QVERIFY(e->findChild<QPushButton *>(kAdd[4])->isEnabled());
-    withRecord(model, [](auto &cfg) {
-        QCOMPARE(cfg.iCountQ, quint8(1));
-        QCOMPARE(cfg.iStructUseQ, quint32(3));
+    const bool bOld = model == typeDev742Old; // the Old rules keep the count after the removal
+    withRecord(model, [&](auto &cfg) {
+        QCOMPARE(cfg.iCountQ, quint8(bOld ? 0 : 1));
+        QCOMPARE(cfg.iStructUseQ, quint32(bOld ? 0 : 3));
     });
     bLockParamInArch = false;
-    add(e.get(), 4);
+    add(e.get(), 4, 2);
     e->findChild<QPushButton *>(kRemove[4])->click();
-    withRecord(model, [](auto &cfg) { QCOMPARE(cfg.iStructUseQ, quint32(1)); });
+    withRecord(model, [&](auto &cfg) { QCOMPARE(cfg.iStructUseQ, quint32(bOld ? 1 : 5)); });
 }
 
 void TestManualConfig::subsystemMarks()
