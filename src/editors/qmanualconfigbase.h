@@ -270,7 +270,6 @@ private slots:
     void table_cellChanged(int row, int column);
     void checkCellTableFloat(QTableWidget *tbl, int row, int column);
     void checkCellTableInt(QTableWidget *tbl, int row, int column, uint max);
-    void on_cbUnitsPress_activated(int index);
     void markParamsToSyst();
     void emerCtrlChange(int indexEmer);
     void renameRowsTable(QTypeTable typeTable);
@@ -360,6 +359,9 @@ private:
     void closeCatalogueCombo(QComboBox *combo);
 
     // cells (editorcells.cpp)
+    /// The pressure unit chosen. Connected by initEditor() where the form has
+    /// the unit combo, not by name: a form without one has nothing to bind.
+    void on_cbUnitsPress_activated(int index);
     void setCellText(QTableWidget *table, int iRow, int iColumn, const QString &sText);
     void relabelPressure(int iUnit);
 
