@@ -9,6 +9,7 @@
 #include "dialogs/schemeview.h"
 #include "dialogs/subsystemdialogs.h"
 #include "editorshared.h"
+#include "rowwidgets.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -75,28 +76,29 @@ void QManualConfigBase::cbNameSystTextChanged(QString txt)
     QTableWidget *syst = m_w.tableSubsyst;
     if (!combo || !syst)
         return;
-    bool bOk = false;
-    const int r = combo->objectName().mid(kNameComboBase.size()).toInt(&bOk);
-    if (!bOk || r < 0 || r >= syst->rowCount() || syst->cellWidget(r, kNameColumn) != combo)
+    const int r = rowwidgets::rowOfName(combo->objectName());
+    if (r < 0 || r >= syst->rowCount() || syst->cellWidget(r, kNameColumn) != combo)
         return;
-    combo->setObjectName(QString());
-    combo->hidePopup();
-    disconnect(combo, nullptr, this, nullptr);
-    syst->removeCellWidget(r, kNameColumn); // deletes the combo later
+    // Closed as Esc closes it, then the cell takes the name.
+    closeCatalogueCombo(combo);
     syst->setItem(r, kNameColumn, newItem(txt));
     syst->setCurrentCell(r, kNameColumn);
+}
+
+int QManualConfigBase::currentSubsystemRow()
+{
+    const int r = m_w.tableSubsyst ? m_w.tableSubsyst->currentRow() : -1;
+    if (m_w.tableSubsyst && r < 0)
+        ui::critical(this, tr("Error"), tr("Select any of subsyst"));
+    return r;
 }
 
 void QManualConfigBase::on_pbFixSyst_clicked()
 {
     QTableWidget *syst = m_w.tableSubsyst;
-    if (!syst)
+    const int r = currentSubsystemRow();
+    if (r < 0)
         return;
-    const int r = syst->currentRow();
-    if (r < 0) {
-        ui::critical(this, tr("Error"), tr("Select any of subsyst"));
-        return;
-    }
     const QTableWidgetItem *current = syst->item(r, kNameColumn);
     std::array<QStringList, 5> names;
     for (QTypeTable t : kParamTables) {
@@ -128,13 +130,9 @@ void QManualConfigBase::on_pbFixSyst_clicked()
 void QManualConfigBase::on_pbRemoveSyst_clicked()
 {
     QTableWidget *syst = m_w.tableSubsyst;
-    if (!syst)
+    const int r = currentSubsystemRow();
+    if (r < 0)
         return;
-    const int r = syst->currentRow();
-    if (r < 0) {
-        ui::critical(this, tr("Error"), tr("Select any of subsyst"));
-        return;
-    }
     // Open name combos carry their row in their names: they close before the rows move.
     for (int i = 0; i < syst->rowCount(); ++i)
         if (auto *combo = qobject_cast<QComboBox *>(syst->cellWidget(i, kNameColumn)))

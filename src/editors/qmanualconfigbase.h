@@ -370,6 +370,8 @@ private:
     void relabelPressure(int iUnit);
 
     // subsystems (editorsubsyst.cpp)
+    /// The current row of the subsystem table; -1, after telling the user, when none is current.
+    int currentSubsystemRow();
     /// `pbAddSyst` while the model allows another subsystem, `pbRemoveSyst` while there is one.
     void updateSystButtons();
 
