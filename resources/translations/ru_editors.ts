@@ -1513,7 +1513,7 @@ measurement, mA</source>
     </message>
     <message>
         <location filename="../../src/editors/editordevices.cpp" line="115"/>
-        <location filename="../../src/editors/editorsubsyst.cpp" line="63"/>
+        <location filename="../../src/editors/editorsubsyst.cpp" line="64"/>
         <source>&quot;ESC&quot; to close drop down list</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1702,8 +1702,7 @@ Save proccess is broken</source>
     </message>
     <message>
         <location filename="../../src/editors/editorstore.cpp" line="265"/>
-        <location filename="../../src/editors/editorsubsyst.cpp" line="97"/>
-        <location filename="../../src/editors/editorsubsyst.cpp" line="135"/>
+        <location filename="../../src/editors/editorsubsyst.cpp" line="92"/>
         <source>Error</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1763,43 +1762,42 @@ Save proccess is broken</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorsubsyst.cpp" line="64"/>
+        <location filename="../../src/editors/editorsubsyst.cpp" line="65"/>
         <source>System</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorsubsyst.cpp" line="64"/>
+        <location filename="../../src/editors/editorsubsyst.cpp" line="65"/>
         <source>Heating</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorsubsyst.cpp" line="64"/>
+        <location filename="../../src/editors/editorsubsyst.cpp" line="65"/>
         <source>HWS</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorsubsyst.cpp" line="64"/>
+        <location filename="../../src/editors/editorsubsyst.cpp" line="65"/>
         <source>CWS</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorsubsyst.cpp" line="64"/>
+        <location filename="../../src/editors/editorsubsyst.cpp" line="65"/>
         <source>Airing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorsubsyst.cpp" line="65"/>
+        <location filename="../../src/editors/editorsubsyst.cpp" line="66"/>
         <source>HS</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorsubsyst.cpp" line="65"/>
+        <location filename="../../src/editors/editorsubsyst.cpp" line="66"/>
         <source>Elect</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorsubsyst.cpp" line="97"/>
-        <location filename="../../src/editors/editorsubsyst.cpp" line="135"/>
+        <location filename="../../src/editors/editorsubsyst.cpp" line="92"/>
         <source>Select any of subsyst</source>
         <translation type="unfinished"></translation>
     </message>
