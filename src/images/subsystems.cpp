@@ -33,6 +33,10 @@ static_assert(offsetof(TImage743, systDescription) == 0x04c && offsetof(TImage74
                   offsetof(TImage743, iCountV) == 0x10dd,
               "743 subsystem fields");
 
+static_assert(imageDevType<TImage741>() == typeDev741 && imageDevType<TImage742Old>() == typeDev742Old &&
+                  imageDevType<TImage742New>() == typeDev742New && imageDevType<TImage743>() == typeDev743,
+              "each image names its model");
+
 const TSystModel kModels[] = {
     {typeDev741, bytes(kFixed741), 8, 8, VELOR_SYST_OFFSETS(TImage741)},
     {typeDev742Old, bytes(kFixed742Old), 16, 16, VELOR_SYST_OFFSETS(TImage742Old)},
