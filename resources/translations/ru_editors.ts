@@ -1288,63 +1288,63 @@ drop</source>
 <context>
     <name>QManualConfigBase</name>
     <message>
-        <location filename="../../src/editors/editorcells.cpp" line="94"/>
+        <location filename="../../src/editors/editorcells.cpp" line="95"/>
         <source>MPa</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorcells.cpp" line="94"/>
+        <location filename="../../src/editors/editorcells.cpp" line="95"/>
         <source>kgf/sm2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorcells.cpp" line="96"/>
+        <location filename="../../src/editors/editorcells.cpp" line="97"/>
         <location filename="../../src/editors/editorcolumns.cpp" line="8"/>
-        <location filename="../../src/editors/qmanualconfigbase.cpp" line="320"/>
+        <location filename="../../src/editors/qmanualconfigbase.cpp" line="325"/>
         <source>Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorcells.cpp" line="96"/>
+        <location filename="../../src/editors/editorcells.cpp" line="97"/>
         <location filename="../../src/editors/editorcolumns.cpp" line="9"/>
         <source>Type source</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorcells.cpp" line="96"/>
+        <location filename="../../src/editors/editorcells.cpp" line="97"/>
         <location filename="../../src/editors/editorcolumns.cpp" line="10"/>
         <source>  Source  </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorcells.cpp" line="96"/>
+        <location filename="../../src/editors/editorcells.cpp" line="98"/>
         <location filename="../../src/editors/editorcolumns.cpp" line="11"/>
         <source>emergency
 situation</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorcells.cpp" line="97"/>
+        <location filename="../../src/editors/editorcells.cpp" line="98"/>
         <source>Min</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorcells.cpp" line="97"/>
+        <location filename="../../src/editors/editorcells.cpp" line="98"/>
         <source>Max</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorcells.cpp" line="97"/>
+        <location filename="../../src/editors/editorcells.cpp" line="99"/>
         <source>At min current</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorcells.cpp" line="98"/>
+        <location filename="../../src/editors/editorcells.cpp" line="99"/>
         <source>At max current</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorcells.cpp" line="98"/>
+        <location filename="../../src/editors/editorcells.cpp" line="100"/>
         <location filename="../../src/editors/editorcolumns.cpp" line="12"/>
         <source>Subsystem</source>
         <translation type="unfinished"></translation>
@@ -1513,6 +1513,7 @@ measurement, mA</source>
     </message>
     <message>
         <location filename="../../src/editors/editordevices.cpp" line="115"/>
+        <location filename="../../src/editors/editorsubsyst.cpp" line="64"/>
         <source>&quot;ESC&quot; to close drop down list</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1565,198 +1566,239 @@ measurement, mA</source>
     </message>
     <message>
         <location filename="../../src/editors/editorrows.cpp" line="266"/>
-        <location filename="../../src/editors/editorrows.cpp" line="773"/>
-        <location filename="../../src/editors/editorrows.cpp" line="868"/>
-        <location filename="../../src/editors/editorstore.cpp" line="220"/>
-        <location filename="../../src/editors/editorstore.cpp" line="236"/>
-        <location filename="../../src/editors/qmanualconfigbase.cpp" line="614"/>
+        <location filename="../../src/editors/editorrows.cpp" line="729"/>
+        <location filename="../../src/editors/editorrows.cpp" line="824"/>
+        <location filename="../../src/editors/editorstore.cpp" line="221"/>
+        <location filename="../../src/editors/editorstore.cpp" line="237"/>
+        <location filename="../../src/editors/qmanualconfigbase.cpp" line="619"/>
         <source>Warning</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="423"/>
-        <location filename="../../src/editors/editorrows.cpp" line="828"/>
+        <location filename="../../src/editors/editorrows.cpp" line="377"/>
+        <location filename="../../src/editors/editorrows.cpp" line="784"/>
         <source>Iput constant value</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="424"/>
+        <location filename="../../src/editors/editorrows.cpp" line="377"/>
         <source>Input constant</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="606"/>
+        <location filename="../../src/editors/editorrows.cpp" line="562"/>
         <source>not selected</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="656"/>
+        <location filename="../../src/editors/editorrows.cpp" line="612"/>
         <source>min</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="684"/>
+        <location filename="../../src/editors/editorrows.cpp" line="640"/>
         <source>Input the formula</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="730"/>
+        <location filename="../../src/editors/editorrows.cpp" line="686"/>
         <source>Pulse</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="731"/>
+        <location filename="../../src/editors/editorrows.cpp" line="687"/>
         <source>Resistance</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="732"/>
+        <location filename="../../src/editors/editorrows.cpp" line="688"/>
         <source>Current</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="737"/>
+        <location filename="../../src/editors/editorrows.cpp" line="693"/>
         <source> sensor for selected input </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="738"/>
-        <location filename="../../src/editors/editorrows.cpp" line="748"/>
-        <location filename="../../src/editors/editorrows.cpp" line="758"/>
+        <location filename="../../src/editors/editorrows.cpp" line="694"/>
+        <location filename="../../src/editors/editorrows.cpp" line="704"/>
+        <location filename="../../src/editors/editorrows.cpp" line="714"/>
         <source>is not entered.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="739"/>
+        <location filename="../../src/editors/editorrows.cpp" line="695"/>
         <source>Write correct information in &quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="740"/>
+        <location filename="../../src/editors/editorrows.cpp" line="696"/>
         <source> sensors&quot; table in &quot;Devices&quot; tab</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="747"/>
+        <location filename="../../src/editors/editorrows.cpp" line="703"/>
         <source>Pressuremeter for selected input </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="750"/>
+        <location filename="../../src/editors/editorrows.cpp" line="706"/>
         <source>Write correct information in Pressuremeter table in &quot;Devices&quot; tab</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="757"/>
+        <location filename="../../src/editors/editorrows.cpp" line="713"/>
         <source>Termometer for selected input </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="760"/>
+        <location filename="../../src/editors/editorrows.cpp" line="716"/>
         <source>Write correct information in termometer table in &quot;Devices&quot; tab</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="821"/>
+        <location filename="../../src/editors/editorrows.cpp" line="777"/>
         <source>Replace
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="824"/>
+        <location filename="../../src/editors/editorrows.cpp" line="780"/>
         <source>Input constant of replace</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="826"/>
+        <location filename="../../src/editors/editorrows.cpp" line="782"/>
         <source>in range [0..26]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="869"/>
+        <location filename="../../src/editors/editorrows.cpp" line="825"/>
         <source>The formula of the summ for mass calculating with &quot;Replace&quot; emergency proccessing must consist of one addon with sign plus and one addon with sign minus</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorstore.cpp" line="221"/>
+        <location filename="../../src/editors/editorstore.cpp" line="222"/>
         <source>Parameter </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorstore.cpp" line="222"/>
+        <location filename="../../src/editors/editorstore.cpp" line="223"/>
         <source> is calculated in formula &quot;Summ/Dif&quot; or &quot;Avg&quot; or if he is addendum should had been consist in any subsystem
 Save proccess is broken</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorstore.cpp" line="237"/>
+        <location filename="../../src/editors/editorstore.cpp" line="238"/>
         <source>One or more input device not configured for selected physical input.
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorstore.cpp" line="238"/>
+        <location filename="../../src/editors/editorstore.cpp" line="239"/>
         <source>Continue save configuration?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorstore.cpp" line="264"/>
+        <location filename="../../src/editors/editorstore.cpp" line="265"/>
+        <location filename="../../src/editors/editorsubsyst.cpp" line="92"/>
         <source>Error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorstore.cpp" line="265"/>
+        <location filename="../../src/editors/editorstore.cpp" line="266"/>
         <source>The configuration has not been stored in the data base:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorstore.cpp" line="272"/>
+        <location filename="../../src/editors/editorstore.cpp" line="274"/>
         <source>Data has been not saved in db</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/qmanualconfigbase.cpp" line="592"/>
+        <location filename="../../src/editors/qmanualconfigbase.cpp" line="597"/>
         <source>Information</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/qmanualconfigbase.cpp" line="598"/>
+        <location filename="../../src/editors/qmanualconfigbase.cpp" line="603"/>
         <source>Select a color</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/qmanualconfigbase.cpp" line="614"/>
+        <location filename="../../src/editors/qmanualconfigbase.cpp" line="619"/>
         <source>bLockParamInArch=</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/qmanualconfigbase.cpp" line="627"/>
+        <location filename="../../src/editors/qmanualconfigbase.cpp" line="632"/>
         <source>Attention</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/qmanualconfigbase.cpp" line="628"/>
+        <location filename="../../src/editors/qmanualconfigbase.cpp" line="632"/>
         <source>Close window and save data to data base?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/editorlogic.cpp" line="18"/>
+        <location filename="../../src/images/editorlogic.cpp" line="17"/>
         <source>sum/dif</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/editorlogic.cpp" line="19"/>
+        <location filename="../../src/images/editorlogic.cpp" line="18"/>
         <source>avg</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/editorlogic.cpp" line="20"/>
+        <location filename="../../src/images/editorlogic.cpp" line="19"/>
         <source>Tcs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/editorlogic.cpp" line="21"/>
+        <location filename="../../src/images/editorlogic.cpp" line="20"/>
         <source>Pcs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/editorsubsyst.cpp" line="65"/>
+        <source>System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/editorsubsyst.cpp" line="65"/>
+        <source>Heating</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/editorsubsyst.cpp" line="65"/>
+        <source>HWS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/editorsubsyst.cpp" line="65"/>
+        <source>CWS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/editorsubsyst.cpp" line="65"/>
+        <source>Airing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/editorsubsyst.cpp" line="66"/>
+        <source>HS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/editorsubsyst.cpp" line="66"/>
+        <source>Elect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/editorsubsyst.cpp" line="92"/>
+        <source>Select any of subsyst</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

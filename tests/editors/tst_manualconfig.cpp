@@ -393,7 +393,8 @@ void TestManualConfig::addRows()
     // slots: the arguments of a mass or heat formula are "Not selected".
     withRecord(model, [&](auto &cfg) {
         QCOMPARE(QByteArray((const char *)cfg.massParams[1].sources, 6).toHex(), QByteArray("ffffff000000"));
-        QCOMPARE(QByteArray((const char *)cfg.energyParams[0].sources, 6).toHex(), QByteArray("ffffffffff00"));
+        QCOMPARE(QByteArray((const char *)cfg.energyParams[0].sources, 6).toHex(),
+                 QByteArray("ffffffffff00"));
         for (int t = 0; t < 5; ++t)
             for (int r = 0; r < 2; ++r)
                 memset(formula::recordSources(cfg, QTypeTable(t), r), 0, kSourceSlots);
@@ -497,9 +498,9 @@ void TestManualConfig::removeRenamesEveryRowWidget_data()
 {
     QTest::addColumn<int>("model");
     QTest::addColumn<int>("table");
-    QTest::addColumn<int>("type");       // type of source set on the moving row
-    QTest::addColumn<int>("emergency");  // user's emergency choice on the moving row
-    QTest::addColumn<bool>("formula");   // its operand slots name rows of its table
+    QTest::addColumn<int>("type");      // type of source set on the moving row
+    QTest::addColumn<int>("emergency"); // user's emergency choice on the moving row
+    QTest::addColumn<bool>("formula");  // its operand slots name rows of its table
     for (int model : {int(typeDev742New), int(typeDev741)}) {
         const char *m = model == typeDev741 ? "741" : "742New";
         QTest::newRow(qPrintable(QString("%1 volumes").arg(m))) << model << 0 << 0 << 0 << false;
@@ -558,7 +559,8 @@ void TestManualConfig::removeRenamesEveryRowWidget()
     // operands below the removed row moved up with their rows.
     withRecord(model, [&](auto &cfg) {
         const quint8 *moved = formula::recordSources(cfg, QTypeTable(table), 1);
-        const QByteArray expected = formula ? QByteArray::fromHex("010200000000") : QByteArray::fromHex("020300000000");
+        const QByteArray expected =
+            formula ? QByteArray::fromHex("010200000000") : QByteArray::fromHex("020300000000");
         QCOMPARE(QByteArray((const char *)moved, kSourceSlots).toHex(), expected.toHex());
         switch (table) {
         case 0:
@@ -619,7 +621,7 @@ void TestManualConfig::subsystemMarks()
     QCOMPARE(table(e.get(), 1)->item(1, 8)->background().color(), QColor(Qt::white));
     QVERIFY(!(table(e.get(), 0)->item(1, 7)->flags() & Qt::ItemIsEditable));
     QCOMPARE(e->systemsWithParam("f0"), QStringList{"Heating"});
-    QCOMPARE(e->systemsWithParam("f1"), QStringList()); // tariff codes are not sought
+    QCOMPARE(e->systemsWithParam("f1"), QStringList{"Water"}); // through the tariff code of f2
 }
 
 // ---- types of source ------------------------------------------------------------------------
@@ -882,7 +884,8 @@ void TestManualConfig::formulaCell()
     auto slotsOf = [&](int t, int r) {
         QByteArray hex;
         withRecord(model, [&](auto &cfg) {
-            hex = QByteArray((const char *)formula::recordSources(cfg, QTypeTable(t), r), kSourceSlots).toHex();
+            hex =
+                QByteArray((const char *)formula::recordSources(cfg, QTypeTable(t), r), kSourceSlots).toHex();
         });
         return hex;
     };
