@@ -1633,7 +1633,7 @@ drop</source>
     <message>
         <location filename="../../src/editors/editorcells.cpp" line="97"/>
         <location filename="../../src/editors/editorcolumns.cpp" line="8"/>
-        <location filename="../../src/editors/qmanualconfigbase.cpp" line="321"/>
+        <location filename="../../src/editors/qmanualconfigbase.cpp" line="325"/>
         <source>Name</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1846,6 +1846,7 @@ measurement, mA</source>
     </message>
     <message>
         <location filename="../../src/editors/editordevices.cpp" line="115"/>
+        <location filename="../../src/editors/editorsubsyst.cpp" line="64"/>
         <source>&quot;ESC&quot; to close drop down list</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1898,115 +1899,115 @@ measurement, mA</source>
     </message>
     <message>
         <location filename="../../src/editors/editorrows.cpp" line="268"/>
-        <location filename="../../src/editors/editorrows.cpp" line="778"/>
-        <location filename="../../src/editors/editorrows.cpp" line="874"/>
+        <location filename="../../src/editors/editorrows.cpp" line="731"/>
+        <location filename="../../src/editors/editorrows.cpp" line="827"/>
         <location filename="../../src/editors/editorstore.cpp" line="221"/>
         <location filename="../../src/editors/editorstore.cpp" line="237"/>
-        <location filename="../../src/editors/qmanualconfigbase.cpp" line="618"/>
+        <location filename="../../src/editors/qmanualconfigbase.cpp" line="622"/>
         <source>Warning</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="426"/>
-        <location filename="../../src/editors/editorrows.cpp" line="834"/>
+        <location filename="../../src/editors/editorrows.cpp" line="379"/>
+        <location filename="../../src/editors/editorrows.cpp" line="787"/>
         <source>Iput constant value</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="426"/>
+        <location filename="../../src/editors/editorrows.cpp" line="379"/>
         <source>Input constant</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="611"/>
+        <location filename="../../src/editors/editorrows.cpp" line="564"/>
         <source>not selected</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="661"/>
+        <location filename="../../src/editors/editorrows.cpp" line="614"/>
         <source>min</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="689"/>
+        <location filename="../../src/editors/editorrows.cpp" line="642"/>
         <source>Input the formula</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="735"/>
+        <location filename="../../src/editors/editorrows.cpp" line="688"/>
         <source>Pulse</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="736"/>
+        <location filename="../../src/editors/editorrows.cpp" line="689"/>
         <source>Resistance</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="737"/>
+        <location filename="../../src/editors/editorrows.cpp" line="690"/>
         <source>Current</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="742"/>
+        <location filename="../../src/editors/editorrows.cpp" line="695"/>
         <source> sensor for selected input </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="743"/>
-        <location filename="../../src/editors/editorrows.cpp" line="753"/>
-        <location filename="../../src/editors/editorrows.cpp" line="763"/>
+        <location filename="../../src/editors/editorrows.cpp" line="696"/>
+        <location filename="../../src/editors/editorrows.cpp" line="706"/>
+        <location filename="../../src/editors/editorrows.cpp" line="716"/>
         <source>is not entered.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="744"/>
+        <location filename="../../src/editors/editorrows.cpp" line="697"/>
         <source>Write correct information in &quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="745"/>
+        <location filename="../../src/editors/editorrows.cpp" line="698"/>
         <source> sensors&quot; table in &quot;Devices&quot; tab</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="752"/>
+        <location filename="../../src/editors/editorrows.cpp" line="705"/>
         <source>Pressuremeter for selected input </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="755"/>
+        <location filename="../../src/editors/editorrows.cpp" line="708"/>
         <source>Write correct information in Pressuremeter table in &quot;Devices&quot; tab</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="762"/>
+        <location filename="../../src/editors/editorrows.cpp" line="715"/>
         <source>Termometer for selected input </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="765"/>
+        <location filename="../../src/editors/editorrows.cpp" line="718"/>
         <source>Write correct information in termometer table in &quot;Devices&quot; tab</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="826"/>
+        <location filename="../../src/editors/editorrows.cpp" line="779"/>
         <source>Replace
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="829"/>
+        <location filename="../../src/editors/editorrows.cpp" line="782"/>
         <source>Input constant of replace</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="831"/>
+        <location filename="../../src/editors/editorrows.cpp" line="784"/>
         <source>in range [0..26]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="875"/>
+        <location filename="../../src/editors/editorrows.cpp" line="828"/>
         <source>The formula of the summ for mass calculating with &quot;Replace&quot; emergency proccessing must consist of one addon with sign plus and one addon with sign minus</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2034,6 +2035,7 @@ Save proccess is broken</source>
     </message>
     <message>
         <location filename="../../src/editors/editorstore.cpp" line="265"/>
+        <location filename="../../src/editors/editorsubsyst.cpp" line="92"/>
         <source>Error</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2048,53 +2050,93 @@ Save proccess is broken</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/qmanualconfigbase.cpp" line="596"/>
+        <location filename="../../src/editors/qmanualconfigbase.cpp" line="600"/>
         <source>Information</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/qmanualconfigbase.cpp" line="602"/>
+        <location filename="../../src/editors/qmanualconfigbase.cpp" line="606"/>
         <source>Select a color</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/qmanualconfigbase.cpp" line="618"/>
+        <location filename="../../src/editors/qmanualconfigbase.cpp" line="622"/>
         <source>bLockParamInArch=</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/qmanualconfigbase.cpp" line="631"/>
+        <location filename="../../src/editors/qmanualconfigbase.cpp" line="635"/>
         <source>Attention</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/qmanualconfigbase.cpp" line="631"/>
+        <location filename="../../src/editors/qmanualconfigbase.cpp" line="635"/>
         <source>Close window and save data to data base?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/editorlogic.cpp" line="19"/>
+        <location filename="../../src/images/editorlogic.cpp" line="18"/>
         <source>sum/dif</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/editorlogic.cpp" line="20"/>
+        <location filename="../../src/images/editorlogic.cpp" line="19"/>
         <source>avg</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/editorlogic.cpp" line="21"/>
+        <location filename="../../src/images/editorlogic.cpp" line="20"/>
         <source>Tcs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/editorlogic.cpp" line="22"/>
+        <location filename="../../src/images/editorlogic.cpp" line="21"/>
         <source>Pcs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/editorlogic.cpp" line="79"/>
+        <location filename="../../src/images/editorlogic.cpp" line="78"/>
         <source>sum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/editorsubsyst.cpp" line="65"/>
+        <source>System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/editorsubsyst.cpp" line="65"/>
+        <source>Heating</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/editorsubsyst.cpp" line="65"/>
+        <source>HWS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/editorsubsyst.cpp" line="65"/>
+        <source>CWS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/editorsubsyst.cpp" line="65"/>
+        <source>Airing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/editorsubsyst.cpp" line="66"/>
+        <source>HS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/editorsubsyst.cpp" line="66"/>
+        <source>Elect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/editorsubsyst.cpp" line="92"/>
+        <source>Select any of subsyst</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -72,9 +72,8 @@ void QManualConfigBase::loadCommon(const loadrules::TCommonLoad &c)
         for (int j = 0; j < c.subsystems.size(); ++j) {
             syst->insertRow(j);
             syst->setItem(j, 0, newItem(c.subsystems.at(j)));
-            if (m_w.pbRemoveSyst)
-                m_w.pbRemoveSyst->setEnabled(true);
         }
+        updateSystButtons();
     }
 }
 

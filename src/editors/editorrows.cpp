@@ -1,6 +1,6 @@
 // Parameter rows of the manual editors: adding and removing them (with
 // every reference that names a row), types of source, physical inputs,
-// emergency modes, the formula cell and the subsystem marks.
+// emergency modes and the formula cell.
 #include "qmanualconfigbase.h"
 
 #include "app/uiservice.h"
@@ -273,8 +273,8 @@ void QManualConfigBase::renumberReferences(const rowrefs::TRow &row)
 {
     rowrefs::TFormLinks links = formLinks();
     rowrefs::renumber(
-        links, [this](QTypeTable t, int i) { return m_image->operandSlots(t, i); },
-        m_image->systDescription(), row);
+        links, [this](QTypeTable t, int i) { return m_image->operandSlots(t, i); }, m_image->systImage(),
+        row);
     for (QTypeTable t : kParamTables) {
         QTableWidget *table = paramTable(t);
         for (int r = 0; table && r < table->rowCount(); ++r) {
@@ -355,53 +355,6 @@ void QManualConfigBase::renameRowsTable(QTypeTable typeTable)
 quint32 QManualConfigBase::tableArchiveMask(QTableWidget *tbl)
 {
     return structUseWord(tbl->rowCount(), bLockParamInArch);
-}
-
-// ---- subsystems -----------------------------------------------------------------------
-
-bool QManualConfigBase::isElectInput(uchar iRow)
-{
-    const QTableWidget *cons = paramTable(typeTableVol);
-    const QTableWidgetItem *item = (cons && iRow < cons->rowCount()) ? cons->item(iRow, 1) : nullptr;
-    return item && item->text() == QLatin1String("1");
-}
-
-QStringList QManualConfigBase::systemsWithParam(QString sParam)
-{
-    QStringList names;
-    const TParamTable *t = sParam.isEmpty() ? nullptr : paramTableOfLetter(sParam.at(0));
-    if (!t)
-        return names;
-    const quint8 iCode = archCode(t->table, sParam.mid(1).toInt());
-    for (int s : subsystemsHolding(m_image->systDescription(), iCode))
-        names << m_image->systName(s);
-    return names;
-}
-
-void QManualConfigBase::markParamsToSyst()
-{
-    const TCellLook look{true, false, true, false};
-    for (QTypeTable t : kParamTables) {
-        QTableWidget *table = m_w.paramTables[size_t(t)];
-        for (int r = 0; r < table->rowCount(); ++r) {
-            QTableWidgetItem *item = new QTableWidgetItem;
-            setLook(item, look);
-            table->setItem(r, table->columnCount() - 1, item);
-        }
-    }
-    for (const TSubsystMark &mark : subsystemMarks(m_image->systDescription())) {
-        QTableWidget *table = m_w.paramTables[size_t(mark.table)];
-        if (mark.iRow >= table->rowCount())
-            continue;
-        // The name up to its first zero byte: a zero-filled name shows no empty boxes.
-        QTableWidgetItem *item = newItem(m_image->systName(mark.iSubsystem, true));
-        setLook(item, look);
-        item->setBackground(QBrush(g_systColor, Qt::SolidPattern));
-        table->setItem(mark.iRow, table->columnCount() - 1, item);
-    }
-    for (QTypeTable t : kParamTables)
-        if (QTableWidget *table = paramTable(t))
-            table->resizeColumnToContents(table->columnCount() - 1);
 }
 
 // ---- cell helpers ------------------------------------------------------------------------

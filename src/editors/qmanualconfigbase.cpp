@@ -14,6 +14,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -133,7 +134,10 @@ TManualConfigWidgets findManualConfigWidgets(QWidget *window)
     widget(w.sbTColdColdPeriod, "sbTColdColdPeriod");
     widget(w.datePeriodReport, "datePeriodReport");
     widget(w.rbTimeSeasonsEnabled, "rbTimeSeasonsEnabled");
+    widget(w.pbAddSyst, "pbAddSyst");
     widget(w.pbRemoveSyst, "pbRemoveSyst");
+    widget(w.pbFixSyst, "pbFixSyst");
+    widget(w.frame, "frame");
     widget(w.pbElectEnergConfig, "pbElectEnergConfig");
     widget(w.statusbar, "statusbar");
     widget(w.gridLayout_2, "gridLayout_2");
@@ -647,5 +651,3 @@ void QManualConfigBase::closeEvent(QCloseEvent *event)
         return;
     }
 }
-
-void QManualConfigBase::drawScheme(uint) {}

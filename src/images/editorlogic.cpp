@@ -2,7 +2,7 @@
 
 #include "globals.h"
 #include "loadrules.h"
-#include "rowrefs.h"
+#include "subsystems.h"
 
 #include <QTextCodec>
 
@@ -11,9 +11,8 @@ namespace editorlogic {
 namespace {
 
 const TParamTable kTables[] = {
-    {typeTableVol, 'f', "Flow", 1, 8},      {typeTableTemp, 't', "Temp", 3, 9},
-    {typeTablePress, 'p', "Press", 4, 9},   {typeTableMass, 'g', "Mass", 2, 7},
-    {typeTableEnergy, 'q', "Energy", 5, 5},
+    {typeTableVol, 'f', "Flow", 8},  {typeTableTemp, 't', "Temp", 9},     {typeTablePress, 'p', "Press", 9},
+    {typeTableMass, 'g', "Mass", 7}, {typeTableEnergy, 'q', "Energy", 5},
 };
 
 constexpr const char *kSumDif = QT_TRANSLATE_NOOP("QManualConfigBase", "sum/dif");
@@ -139,12 +138,6 @@ const TParamTable *paramTableOfLetter(QChar cLetter)
         if (QLatin1Char(t.cLetter) == cLetter)
             return &t;
     return nullptr;
-}
-
-quint8 archCode(QTypeTable table, int iRow)
-{
-    const TParamTable *t = paramTable(table);
-    return t ? quint8((t->iArchKind << 4) + (iRow & 0x0F)) : 0;
 }
 
 const TTypePlan *typePlan(QTypeTable table, int iTypeIndex, int iDevType)
@@ -343,39 +336,21 @@ QString wholeText(const char *pText, int iLen)
     return codec ? codec->toUnicode(pText, iLen) : QString::fromLatin1(pText, iLen);
 }
 
-QList<int> subsystemsHolding(const quint8 (&systDescription)[kSystDescriptionLen], quint8 iCode)
-{
-    QList<int> list;
-    int iSubsystem = 0;
-    for (quint8 b : systDescription) {
-        if (b == archEnd)
-            break;
-        if (b == archEndSyst)
-            ++iSubsystem;
-        else if (b == iCode)
-            list << iSubsystem;
-    }
-    return list;
-}
-
 QList<TSubsystMark> subsystemMarks(const quint8 (&systDescription)[kSystDescriptionLen])
 {
     QList<TSubsystMark> marks;
-    int iSubsystem = 0;
-    for (quint8 b : systDescription) {
-        if (b == archEnd)
-            break;
-        if (b == archEndSyst) {
-            ++iSubsystem;
-            continue;
+    const QList<QByteArray> groups = subsyst::splitSystems(systDescription);
+    for (int s = 0; s < groups.size(); ++s) {
+        for (char c : groups[s]) {
+            const quint8 b = quint8(c);
+            const int iKind = b >> 4;
+            if (iKind == 0xB || iKind == 0xC || iKind == 0xD)
+                continue; // the closing 0xB0 and the fixed bytes of a group
+            const subsyst::TChannel row = subsyst::codeChannel(b);
+            if (row.table < 0)
+                return marks; // a byte of no known kind ends the walk
+            marks << TSubsystMark{row.table, row.iRow, s};
         }
-        const int iKind = b >> 4;
-        if (iKind == 0xB || iKind == 0xC || iKind == 0xD)
-            continue; // the fixed bytes of a subsystem's group
-        const rowrefs::TRow row = rowrefs::codeRow(b);
-        if (row.table < 0)
-            return marks; // a byte of no known kind ends the walk
-        marks << TSubsystMark{row.table, row.iRow, iSubsystem};
     }
     return marks;
 }

@@ -28,7 +28,6 @@ struct TParamTable {
     QTypeTable table;
     char cLetter;      ///< row letter: 'f', 't', 'p', 'g', 'q'
     const char *sKind; ///< object-name part of its row combos: "Flow", "Temp", ...
-    quint8 iArchKind;  ///< high nibble of its archive codes: f 1, g 2, t 3, p 4, q 5
     int iColumns;      ///< columns of the editor table, "Subsystem" last
 };
 
@@ -36,9 +35,6 @@ struct TParamTable {
 const TParamTable *paramTable(QTypeTable table);
 /// The parameter table of a row letter; nullptr for an unknown letter.
 const TParamTable *paramTableOfLetter(QChar cLetter);
-
-/// Archive code of row `iRow` (0-based) of a parameter table: kind << 4 + row.
-quint8 archCode(QTypeTable table, int iRow);
 
 // ---- types of source: how a row looks ------------------------------------------
 
@@ -198,10 +194,6 @@ QString numberText(double dValue);
 QString wholeText(const char *pText, int iLen);
 
 // ---- measuring subsystems ---------------------------------------------------------
-
-/// Indices of the subsystems whose part of `systDescription` holds `iCode`,
-/// once per occurrence, walking until 0xFF.
-QList<int> subsystemsHolding(const quint8 (&systDescription)[kSystDescriptionLen], quint8 iCode);
 
 /// A parameter row that belongs to a subsystem.
 struct TSubsystMark {

@@ -428,7 +428,8 @@ void TestManualConfig::addRows()
     // slots: the arguments of a mass or heat formula are "Not selected".
     withRecord(model, [&](auto &cfg) {
         QCOMPARE(QByteArray((const char *)cfg.massParams[1].sources, 6).toHex(), QByteArray("ffffff000000"));
-        QCOMPARE(QByteArray((const char *)cfg.energyParams[0].sources, 6).toHex(), QByteArray("ffffffffff00"));
+        QCOMPARE(QByteArray((const char *)cfg.energyParams[0].sources, 6).toHex(),
+                 QByteArray("ffffffffff00"));
         for (int t = 0; t < 5; ++t)
             for (int r = 0; r < 2; ++r)
                 memset(formula::recordSources(cfg, QTypeTable(t), r), 0, kSourceSlots);
@@ -595,7 +596,8 @@ void TestManualConfig::removeRenamesEveryRowWidget()
     // operands below the removed row moved up with their rows.
     withRecord(model, [&](auto &cfg) {
         const quint8 *moved = formula::recordSources(cfg, QTypeTable(table), 1);
-        const QByteArray expected = formula ? QByteArray::fromHex("010200000000") : QByteArray::fromHex("020300000000");
+        const QByteArray expected =
+            formula ? QByteArray::fromHex("010200000000") : QByteArray::fromHex("020300000000");
         QCOMPARE(QByteArray((const char *)moved, kSourceSlots).toHex(), expected.toHex());
         switch (table) {
         case 0:
@@ -657,7 +659,7 @@ void TestManualConfig::subsystemMarks()
     QCOMPARE(table(e.get(), 1)->item(1, 8)->background().color(), QColor(Qt::white));
     QVERIFY(!(table(e.get(), 0)->item(1, 7)->flags() & Qt::ItemIsEditable));
     QCOMPARE(e->systemsWithParam("f0"), QStringList{"Heating"});
-    QCOMPARE(e->systemsWithParam("f1"), QStringList()); // tariff codes are not sought
+    QCOMPARE(e->systemsWithParam("f1"), QStringList{"Water"}); // through the tariff code of f2
 }
 
 // ---- types of source ------------------------------------------------------------------------
@@ -948,7 +950,8 @@ void TestManualConfig::formulaCell()
     auto slotsOf = [&](int t, int r) {
         QByteArray hex;
         withRecord(model, [&](auto &cfg) {
-            hex = QByteArray((const char *)formula::recordSources(cfg, QTypeTable(t), r), kSourceSlots).toHex();
+            hex =
+                QByteArray((const char *)formula::recordSources(cfg, QTypeTable(t), r), kSourceSlots).toHex();
         });
         return hex;
     };

@@ -496,7 +496,7 @@ void TestManualConfig742Old::damagedImageLoadsBounded()
     QCOMPARE(table(e.get(), "tableSubsyst")->item(15, 0)->text(), QString("PPPPPPPPPP"));
     QVERIFY(!e->findChild<QPushButton *>("pbAddCons")->isEnabled());
     // The walks of the stream stop at its 55 bytes.
-    QCOMPARE(e->systemsWithParam("f0").size(), 37);
+    QCOMPARE(e->systemsWithParam("f0").size(), 18);
 
     ui.answerMessage(QMessageBox::Yes); // inputs without devices
     QCOMPARE(int(e->on_actionAccept_triggered()), 0);

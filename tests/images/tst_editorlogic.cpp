@@ -23,7 +23,6 @@ private slots:
     void formulaModes();
     void massReplaceRule_data();
     void massReplaceRule();
-    void subsystemWalk();
     void subsystemMarksWalk();
     void moveUp_data();
     void moveUp();
@@ -105,20 +104,6 @@ void TestEditorLogic::massReplaceRule()
     QCOMPARE(r.bAccepted, accepted);
     QVERIFY(r.sources == out);
     QCOMPARE(r.sText, text);
-}
-
-void TestEditorLogic::subsystemWalk()
-{
-    quint8 d[kSystDescriptionLen];
-    memset(d, 0, sizeof(d));
-    // Subsystem 0 holds t2 twice, subsystem 1 holds t2 once and f1, then the end.
-    const quint8 stream[] = {0x31, 0x10 + 0, 0x31, 0xD1, 0xC0, 0xB0, 0x31, 0x10, 0xB0, 0xFF, 0x31};
-    memcpy(d, stream, sizeof(stream));
-    QCOMPARE(subsystemsHolding(d, 0x31), (QList<int>{0, 0, 1}));
-    QCOMPARE(subsystemsHolding(d, 0x10), (QList<int>{0, 1}));
-    QCOMPARE(subsystemsHolding(d, 0x45), QList<int>());
-    QCOMPARE(archCode(typeTableTemp, 1), quint8(0x31));
-    QCOMPARE(archCode(typeTableMass, 15), quint8(0x2F));
 }
 
 void TestEditorLogic::subsystemMarksWalk()

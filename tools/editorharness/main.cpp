@@ -1,10 +1,12 @@
 // Opens a manual editor so that its layout can be looked at.
 //
-//   editorharness [741|742|7421] [--rows N] [--sample] [--layout 0|1] [--size WxH]
-//                 [--tab N] [--grab FILE.png]
+//   editorharness [741|742|7421] [--rows N] [--sample] [--scheme HEX] [--layout 0|1]
+//                 [--size WxH] [--tab N] [--grab FILE.png]
 //
 // --rows adds N rows to every parameter table of a cleared image; --sample
-// loads a sample boiler-room configuration instead; --layout picks the
+// loads a sample boiler-room configuration instead; --scheme gives it a
+// scheme code (167: heating on scheme 1, hot water on 6, electricity on 7),
+// whose pictures the common page shows; --layout picks the
 // big- or small-monitor arrangement; --size resizes the window (as on a
 // 1366x768 screen); --tab shows page N of the main tab widget; --grab saves a
 // picture of the window and quits instead of running it.
@@ -166,7 +168,8 @@ int main(int argc, char *argv[])
     QCommandLineOption size("size", "Window size.", "WxH");
     QCommandLineOption tab("tab", "Page of the main tab widget.", "N");
     QCommandLineOption grab("grab", "Save a picture of the window and quit.", "FILE");
-    parser.addOptions({rows, sampleCfg, layout, size, tab, grab});
+    QCommandLineOption schemeCode("scheme", "Scheme code of the sample, hexadecimal.", "HEX");
+    parser.addOptions({rows, sampleCfg, schemeCode, layout, size, tab, grab});
     parser.process(app);
 
     const QString sGrab = QFileInfo(parser.value(grab)).absoluteFilePath();
@@ -186,6 +189,11 @@ int main(int argc, char *argv[])
             sample(g_cfg742Old, typeDev742Old);
         else
             sample(g_cfg742New, typeDev742New);
+        const quint32 iScheme = parser.value(schemeCode).toUInt(nullptr, 16);
+        if (g_iDevType == typeDev741)
+            g_cfg741.iNumScheme = iScheme;
+        else
+            g_cfg742New.iNumScheme = iScheme;
     }
     std::unique_ptr<QManualConfigBase> editor;
     if (g_iDevType == typeDev741)
