@@ -495,6 +495,7 @@ void TestManualConfig742Old::damagedImageLoadsBounded()
         QCOMPARE(table(e.get(), t)->rowCount(), 16);
     QCOMPARE(table(e.get(), "tableSubsyst")->item(15, 0)->text(), QString("PPPPPPPPPP"));
     QVERIFY(!e->findChild<QPushButton *>("pbAddCons")->isEnabled());
+    QVERIFY(!e->findChild<QPushButton *>("pbAddSyst")->isEnabled());
     // The walks of the stream stop at its 55 bytes.
     QCOMPARE(e->systemsWithParam("f0").size(), 18);
 
