@@ -131,9 +131,11 @@ QManualConfigBase *MainWindow::openManualEditor(TOpenedFrom from)
     }
     *pSlot = editor;
     connect(editor, &QManualConfigBase::sigAccept, this, &MainWindow::updateHistory);
-    if (from == TOpenedFrom::NewConfiguration)
+    // A new configuration and a loaded file are stored as a new row, the newest;
+    // a history row is stored over itself.
+    if (from == TOpenedFrom::NewConfiguration || from == TOpenedFrom::File)
         connect(editor, &QManualConfigBase::sigAccept, this, &MainWindow::slotShowNewCfgInTable);
-    else if (from == TOpenedFrom::History || from == TOpenedFrom::File)
+    else if (from == TOpenedFrom::History)
         connect(editor, &QManualConfigBase::sigAccept, this, &MainWindow::slotSetRowTableView);
     connect(editor, &QManualConfigBase::sigInfo, this, &MainWindow::showInfo);
     editor->loadCfgToForm();

@@ -249,9 +249,11 @@ void TestMainWindowOpen::loadedFile()
     QCOMPARE(e->modelLayout().iDevType, model);
     QCOMPARE(e->findChild<QLineEdit *>("leHardwareNumber")->text(), QString("87654321"));
     QVERIFY(statusText(w.get()).contains("loaded successfull"));
-    // A file becomes a new row when its editor stores it.
+    // A file becomes a new row when its editor stores it, and that row is shown.
+    w->findChild<QTableView *>("tableView")->selectRow(0);
     QCOMPARE(int(e->on_actionAccept_triggered()), 0);
     QCOMPARE(w->historyModel()->rowCount(), 2);
+    QCOMPARE(w->findChild<QTableView *>("tableView")->currentIndex().row(), 1);
 }
 
 void TestMainWindowOpen::chooserOffers()
