@@ -1,5 +1,7 @@
 #include "cellrules.h"
 
+#include <algorithm>
+
 namespace cellrules {
 
 namespace {
@@ -146,6 +148,10 @@ QList<TCellRule> cellRulesOldRules()
         for (TCellRule &r : rules)
             if (r.table == c.table && r.iColumn == c.iColumn)
                 r = c;
+    // The nominal consumption is the catalogue's, or empty when it has none.
+    rules.erase(std::remove_if(rules.begin(), rules.end(),
+                               [](const TCellRule &r) { return r.table == typeTableFlowmeters && r.iColumn == 3; }),
+                rules.end());
     return rules;
 }
 

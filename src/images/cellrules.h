@@ -80,8 +80,9 @@ struct TCellRule {
 QList<TCellRule> cellRules(bool bEnergyNames);
 /// The rules of model 742 under Old rules: those of cellRules(false), except
 /// that the pressures' Source is held in the fixed kgf/sm2 ranges (Const
-/// 0..26), the serial numbers keep all ten digits their fields hold, and the
-/// one-byte "Ldip" takes at most 255.
+/// 0..26), the serial numbers keep all ten digits their fields hold, the
+/// one-byte "Ldip" takes at most 255, and the nominal consumption (the
+/// catalogue's, never stored) is left as it is.
 QList<TCellRule> cellRulesOldRules();
 
 /// The text a cell keeps after the rules of `rules` for its table and column;

@@ -126,6 +126,7 @@ void TestCellRules::oldRules_data()
     QTest::newRow("Ldip 300") << t << 6 << "300" << -1 << "255";
     QTest::newRow("Ldip 255 stays") << t << 6 << "255" << -1 << "255";
     QTest::newRow("DU 300") << f << 2 << "300" << -1 << "255";
+    QTest::newRow("nominal consumption left empty") << f << 3 << "" << -1 << "";
 }
 
 void TestCellRules::oldRules()
