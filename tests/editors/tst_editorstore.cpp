@@ -8,6 +8,7 @@
 #include "editors/qmanualconfig742old.h"
 #include "images/derived.h"
 #include "images/globals.h"
+#include "imagefixtures.h"
 #include "scriptedui.h"
 #include "store/cfgdatabase.h"
 #include "store/programdir.h"
@@ -37,19 +38,8 @@ template <typename F> void withRecord(int model, F f)
         f(g_cfg742New);
 }
 
-void setName(char *field, int len, const char *text)
-{
-    memset(field, 0, size_t(len));
-    memcpy(field, text, qMin(size_t(len), strlen(text)));
-}
-
-template <size_t N> void setSlots(quint8 (&operands)[N], std::initializer_list<int> values)
-{
-    memset(operands, 0, N);
-    int k = 0;
-    for (int v : values)
-        operands[k++] = quint8(v);
-}
+using fixtures::setName;
+using fixtures::setSlots;
 
 /// A configuration that uses every kind of row the editors know, its
 /// computed rows and their operands in one subsystem, consistent with the

@@ -7,6 +7,7 @@
 #include "editors/qmanualconfig742old.h"
 #include "images/derived.h"
 #include "images/globals.h"
+#include "imagefixtures.h"
 #include "scriptedui.h"
 #include "store/cfgdatabase.h"
 #include "store/programdir.h"
@@ -30,19 +31,8 @@ namespace {
 
 using TImage = TImage742Old;
 
-void setName(char *field, int len, const char *text)
-{
-    memset(field, 0, size_t(len));
-    memcpy(field, text, qMin(size_t(len), strlen(text)));
-}
-
-template <size_t N> void setSlots(quint8 (&operands)[N], std::initializer_list<int> values)
-{
-    memset(operands, 0, N);
-    int k = 0;
-    for (int v : values)
-        operands[k++] = quint8(v);
-}
+using fixtures::setName;
+using fixtures::setSlots;
 
 void setDate(quint8 &day, quint8 &month, qint8 &year, int d, int m, int y)
 {
