@@ -146,8 +146,7 @@ const TTypePlan *typePlan(QTypeTable table, int iTypeIndex, int iDevType)
         return nullptr; // the 743 lists mean other things; their plans come with that editor
     switch (table) {
     case typeTableVol:
-        // Model 742 under Old rules offers only the first five volume types.
-        return (iDevType == typeDev742Old && iTypeIndex > 4) ? nullptr : entry(kVolPlans, iTypeIndex);
+        return entry(kVolPlans, iTypeIndex);
     case typeTableTemp:
         return entry(kTempPlans, iTypeIndex);
     case typeTablePress:

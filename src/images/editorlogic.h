@@ -116,7 +116,8 @@ struct TTypePlan {
 };
 
 /// How type-combo index `iTypeIndex` of a table rebuilds its row in the editor
-/// of `iDevType` (741, 742, 7421); nullptr for an index the table does not offer.
+/// of `iDevType` (741, 7421; the Old rules have typePlanOldRules()); nullptr
+/// for an index the table does not offer.
 const TTypePlan *typePlan(QTypeTable table, int iTypeIndex, int iDevType);
 /// The plans of the 742 Old-rules editor (its own lists; `iDevType` is not
 /// looked at): the sum's default name is "sum", and the formula cell of a

@@ -228,8 +228,7 @@ void TestEditorLogic::plansCoverEveryOfferedType()
                 QVERIFY2(plan, qPrintable(QString("%1 table %2 index %3").arg(dev).arg(t).arg(i)));
                 QCOMPARE(int(qstrlen(plan->sCells)), paramTable(t)->iColumns - 3);
             }
-            QVERIFY(!typePlan(t, n, dev));
-            QVERIFY(dev != typeDev742Old || !typePlanOldRules(t, n, dev));
+            QVERIFY(dev == typeDev742Old ? !typePlanOldRules(t, n, dev) : !typePlan(t, n, dev));
         }
     }
 }
