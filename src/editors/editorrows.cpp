@@ -537,8 +537,8 @@ void QManualConfigBase::typeSourceChanged(QTypeTable typeTable, int iInd)
     if (plan->ask != askNone && isVisible()) {
         const TConstantLimits &limits = m_layout.constants;
         const double dMax = plan->ask != askPressure ? limits.dMax
-                            : m_w.cbUnitsPress ? pressureConstantMax(m_w.cbUnitsPress->currentIndex())
-                                               : limits.dPressureMax;
+                            : m_w.cbUnitsPress       ? pressureConstantMax(m_w.cbUnitsPress->currentIndex())
+                                                     : limits.dPressureMax;
         inputConstant(table, uchar(r), 2, 0, dMax);
     }
 }

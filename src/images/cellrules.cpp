@@ -149,9 +149,10 @@ QList<TCellRule> cellRulesOldRules()
             if (r.table == c.table && r.iColumn == c.iColumn)
                 r = c;
     // The nominal consumption is the catalogue's, or empty when it has none.
-    rules.erase(std::remove_if(rules.begin(), rules.end(),
-                               [](const TCellRule &r) { return r.table == typeTableFlowmeters && r.iColumn == 3; }),
-                rules.end());
+    rules.erase(
+        std::remove_if(rules.begin(), rules.end(),
+                       [](const TCellRule &r) { return r.table == typeTableFlowmeters && r.iColumn == 3; }),
+        rules.end());
     return rules;
 }
 

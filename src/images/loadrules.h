@@ -38,8 +38,8 @@ struct TCommonLoad {
     double dTColdHeatPeriod = 0;
     double dTColdColdPeriod = 0;
     int iReportDay = 0;
-    QString sScheme;      ///< `iNumScheme` in upper-case hexadecimal; "0" for an image without one
-    QString sCodePattern; ///< shown as the pattern code: the scheme code, or `iNumPattern` where there is none
+    QString sScheme;      ///< `iNumScheme` in upper-case hexadecimal; "0" without one
+    QString sCodePattern; ///< the pattern code shown: the scheme code, else `iNumPattern`
     bool bTimeSeasonsEnabled = false;
     QStringList subsystems;
     int iUnitsP = 0; ///< index to choose; beyond the list the combo shows no entry
@@ -182,7 +182,8 @@ TLoadPlan loadPlan(const Image &img, const QString &sComment, int iDevType,
     constexpr int kNames = int(sizeof(img.systNames) / sizeof(img.systNames[0]));
     for (int j = 0; j < img.iCountSyst && j < kNames; ++j)
         // Zero bytes count as the blanks they are stored as.
-        c.subsystems << wholeText(img.systNames[j], kSystNameLen).replace(QChar(0), QLatin1Char(' ')).simplified();
+        c.subsystems
+            << wholeText(img.systNames[j], kSystNameLen).replace(QChar(0), QLatin1Char(' ')).simplified();
     if constexpr (form::THasUnits<Image>::value) {
         c.iUnitsP = img.iUnitsP;
         c.iUnitsQ = img.iUnitsQ;

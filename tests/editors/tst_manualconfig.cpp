@@ -364,7 +364,8 @@ void TestManualConfig::volumeTypeList()
     auto old = makeEditor(typeDev742Old);
     for (int t = 0; t < 5; ++t)
         add(old.get(), t);
-    QCOMPARE(itemsOf(typeCombo(old.get(), 0, 0)), (QStringList{"Pulse in", "Elect in", "Const", "Summ", "Avg"}));
+    QCOMPARE(itemsOf(typeCombo(old.get(), 0, 0)),
+             (QStringList{"Pulse in", "Elect in", "Const", "Summ", "Avg"}));
     QCOMPARE(itemsOf(typeCombo(old.get(), 1, 0)), (QStringList{"Phis in", "Const", "Summ", "Avg", "Tcs"}));
     QCOMPARE(itemsOf(typeCombo(old.get(), 2, 0)), (QStringList{"Phis in", "Const", "Summ", "Avg", "Pcs"}));
     QCOMPARE(itemsOf(typeCombo(old.get(), 3, 0)), (QStringList{"Phis in", "Const", "Summ", "Avg"}));
@@ -534,9 +535,9 @@ void TestManualConfig::removeRenamesEveryRowWidget_data()
 {
     QTest::addColumn<int>("model");
     QTest::addColumn<int>("table");
-    QTest::addColumn<int>("type");       // type of source set on the moving row
-    QTest::addColumn<int>("emergency");  // user's emergency choice on the moving row
-    QTest::addColumn<bool>("formula");   // its operand slots name rows of its table
+    QTest::addColumn<int>("type");      // type of source set on the moving row
+    QTest::addColumn<int>("emergency"); // user's emergency choice on the moving row
+    QTest::addColumn<bool>("formula");  // its operand slots name rows of its table
     for (int model : {int(typeDev742New), int(typeDev741), int(typeDev742Old)}) {
         const QString m = modelName(model);
         QTest::newRow(qPrintable(QString("%1 volumes").arg(m))) << model << 0 << 0 << 0 << false;

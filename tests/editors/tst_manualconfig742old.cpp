@@ -5,9 +5,9 @@
 // claim more rows, names and subsystems than they hold; dialogs left by
 // Cancel; the catalogue's nominal consumption; a removal and the subsystems.
 #include "editors/qmanualconfig742old.h"
+#include "imagefixtures.h"
 #include "images/derived.h"
 #include "images/globals.h"
-#include "imagefixtures.h"
 #include "scriptedui.h"
 #include "store/cfgdatabase.h"
 #include "store/programdir.h"
@@ -71,10 +71,10 @@ void fixture(TCfg742Old &cfg)
     img.iNumPattern = 7;
 
     // Three subsystems holding every row; after the end mark, what a device left.
-    const quint8 stream[] = {0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x30, 0x31, 0x32, 0x33, 0x34, 0x35,
-                             0x36, 0x37, 0x38, 0x39, 0xC0, 0xB0, 0x40, 0x41, 0x42, 0x43, 0x44, 0x45, 0x46,
-                             0x20, 0x21, 0x22, 0x23, 0x24, 0xC0, 0xB0, 0x50, 0x51, 0x52, 0x53, 0xC0, 0xB0,
-                             0xFF};
+    const quint8 stream[] = {0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x30, 0x31, 0x32,
+                             0x33, 0x34, 0x35, 0x36, 0x37, 0x38, 0x39, 0xC0, 0xB0, 0x40,
+                             0x41, 0x42, 0x43, 0x44, 0x45, 0x46, 0x20, 0x21, 0x22, 0x23,
+                             0x24, 0xC0, 0xB0, 0x50, 0x51, 0x52, 0x53, 0xC0, 0xB0, 0xFF};
     memset(img.systDescription, 0x00, sizeof(img.systDescription));
     memcpy(img.systDescription, stream, sizeof(stream));
     setName(img.systNames[0], 10, "Heating");
@@ -93,8 +93,8 @@ void fixture(TCfg742Old &cfg)
         f.iPulseOutNumber = quint8(1 + i % 4);
     }
     setDate(img.flowmeters[4].iCheckDay, img.flowmeters[4].iCheckMonth, img.flowmeters[4].iCheckYear, 1, 2,
-            2010);                                                          // before the editors' range
-    img.flowmeters[5].iCheckDay = img.flowmeters[5].iCheckMonth = 0;         // no date at all
+            2010);                                                   // before the editors' range
+    img.flowmeters[5].iCheckDay = img.flowmeters[5].iCheckMonth = 0; // no date at all
     const quint8 nsc[] = {nsc50P, nsc100P, nsc1000P, nscPt50, nscPt500, nscPt1000};
     for (int i = 0; i < 6; ++i) {
         auto &t = img.termometers[i];
@@ -279,7 +279,8 @@ const struct {
          memcpy(img.systNames[2], "Elect     ", 10);
          memset(img.systNames[5], 0, 10);
      }},
-    {"a parameter name is padded with spaces to four bytes", false, [](TImage &img) { img.volParams[0].sName[2] = img.volParams[0].sName[3] = ' '; }},
+    {"a parameter name is padded with spaces to four bytes", false,
+     [](TImage &img) { img.volParams[0].sName[2] = img.volParams[0].sName[3] = ' '; }},
     {"records beyond the counts and reserved bytes are zero", false,
      [](TImage &img) {
          img.volParams[10].iType = 0;
@@ -288,7 +289,9 @@ const struct {
     {"a volume row without an averaging combo stores 3 minutes", false,
      [](TImage &img) { img.volParams[3].iTimeAveraging = avg3min; }},
     {"a mass sum on \"Replace\" has its operands in slots 0 and 3 (its check runs as it loads)", true,
-     [](TImage &img) { setSlots(img.massParams[2].sources, {1, 0, 0, 2}); }},
+     [](TImage &img) {
+         setSlots(img.massParams[2].sources, {1, 0, 0, 2});
+     }},
 };
 
 QByteArray bytesOf(const TImage &img)
@@ -416,7 +419,8 @@ void TestManualConfig742Old::roundTrip()
     auto *flow = table(e.get(), "tableFlowmeters");
     QCOMPARE(flow->item(0, 1)->text(), QString("1234567890"));
     QCOMPARE(flow->item(4, 7)->text(), QString("1.2.2010"));
-    QCOMPARE(e->findChild<QDateEdit *>("dateEditFlow4")->date(), QDate(2014, 7, 1)); // as far as its range goes
+    QCOMPARE(e->findChild<QDateEdit *>("dateEditFlow4")->date(),
+             QDate(2014, 7, 1)); // as far as its range goes
     QCOMPARE(table(e.get(), "tablePressuremeters")->item(3, 1)->text(), QString("9876543210"));
     QCOMPARE(table(e.get(), "tableSubsyst")->rowCount(), 3);
     QCOMPARE(table(e.get(), "tableSubsyst")->item(0, 0)->text(), QString("Heating"));
@@ -435,7 +439,8 @@ void TestManualConfig742Old::roundTrip()
         const QByteArray before = bytesOf(expected.image());
         if (!n.bOnLoad)
             n.apply(expected.image());
-        QVERIFY2(bytesOf(expected.image()) != before || n.bOnLoad, n.sWhat); // each one is seen in the fixture
+        QVERIFY2(bytesOf(expected.image()) != before || n.bOnLoad,
+                 n.sWhat); // each one is seen in the fixture
     }
     const QString sDiff = firstDifference(back.image, bytesOf(expected.image()));
     QVERIFY2(sDiff.isEmpty(), qPrintable(sDiff));
