@@ -204,6 +204,8 @@ void QManualConfigBase::removeRow(QTypeTable typeTable)
     }
     table->removeRow(r);
     renameRowsTable(typeTable);
+    if (m_layout.bCountAfterRemoval)
+        m_image->setUse(typeTable, quint8(table->rowCount()), tableArchiveMask(table));
     m_w.pbRemove[size_t(typeTable)]->setEnabled(table->rowCount() > 0);
     m_w.pbAdd[size_t(typeTable)]->setEnabled(true);
     markParamsToSyst();
@@ -375,7 +377,7 @@ void QManualConfigBase::inputConstant(QTableWidget *table, uchar row, uchar colu
 {
     bool bOk = false;
     const double d = QUiService::instance()->getDouble(this, tr("Iput constant value"), tr("Input constant"),
-                                                       min, min, max, 3, &bOk);
+                                                       min, min, max, m_layout.constants.iDecimals, &bOk);
     if (bOk)
         table->setItem(row, column, newItem(numberText(d)));
 }
@@ -533,10 +535,10 @@ void QManualConfigBase::typeSourceChanged(QTypeTable typeTable, int iInd)
     if (plan->bEnablesTariffs && m_w.pbElectEnergConfig)
         m_w.pbElectEnergConfig->setEnabled(true);
     if (plan->ask != askNone && isVisible()) {
-        const double dMax =
-            plan->ask == askPressure
-                ? pressureConstantMax(m_w.cbUnitsPress ? m_w.cbUnitsPress->currentIndex() : -1)
-                : 9999;
+        const TConstantLimits &limits = m_layout.constants;
+        const double dMax = plan->ask != askPressure ? limits.dMax
+                            : m_w.cbUnitsPress       ? pressureConstantMax(m_w.cbUnitsPress->currentIndex())
+                                                     : limits.dPressureMax;
         inputConstant(table, uchar(r), 2, 0, dMax);
     }
 }
@@ -781,8 +783,9 @@ void QManualConfigBase::emerCtrlChange(int)
         if (typeTable == typeTablePress)
             sLabel += tr("in range [0..26]");
         bool bOk = false;
-        double dValue = QUiService::instance()->getDouble(this, tr("Iput constant value"), sLabel, dOld, 0,
-                                                          9999999, 2, &bOk);
+        const double dMax = typeTable == typeTablePress ? m_layout.constants.dReplacePressureMax : 9999999;
+        double dValue = QUiService::instance()->getDouble(this, tr("Iput constant value"), sLabel,
+                                                          qBound(0.0, dOld, dMax), 0, dMax, 2, &bOk);
         if (!bOk)
             dValue = dOld;
         m_image->setConstant(typeTable, r, float(dValue));

@@ -413,6 +413,9 @@ void QManualConfigBase::makeConnections()
         connect(table, &QTableWidget::cellDoubleClicked, this, &QManualConfigBase::cellDblClicked);
         connect(table, &QTableWidget::cellChanged, this, &QManualConfigBase::table_cellChanged);
     }
+    if (m_w.cbUnitsPress)
+        connect(m_w.cbUnitsPress, qOverload<int>(&QComboBox::activated), this,
+                &QManualConfigBase::on_cbUnitsPress_activated);
     for (QTypeTable t : kDeviceTables) {
         QTableWidget *table = deviceTable(t);
         if (!table)

@@ -82,6 +82,14 @@ struct TTableColumns {
     QList<QPair<int, const char *>> newRowTexts;
 };
 
+/// The ranges of the numbers an editor asks for in its dialogs.
+struct TConstantLimits {
+    double dMax = 9999;                   ///< constant of a Const row: 0 .. dMax
+    int iDecimals = 3;                    ///< decimals of the constant dialog
+    double dPressureMax = 9999;           ///< Const pressure, when the form has no pressure-unit combo
+    double dReplacePressureMax = 9999999; ///< replacement value of a pressure row
+};
+
 /// What tells one model's editor from another's.
 struct TManualConfigLayout {
     int iDevType;                ///< model whose code tables the editor offers (741, 742, 7421, 743)
@@ -104,6 +112,10 @@ struct TManualConfigLayout {
     const editorlogic::TTypePlan *(*typePlan)(QTypeTable table, int iTypeIndex, int iDevType);
     QList<cellrules::TCellRule> cellRules; ///< the silent checks of the cells
     TFormulaRunner runFormula;             ///< the model's formula dialog
+    TConstantLimits constants{};           ///< ranges of the constant and replacement dialogs
+    /// A removal leaves the table's new count and "Structure of use" word in
+    /// the image; without it, those of the table before the removal.
+    bool bCountAfterRemoval = false;
 };
 
 /// The widgets of an editor's form that the shared code uses, found by
@@ -185,8 +197,8 @@ public:
     virtual bool isElectInput(uchar iRow);
     /// Described devices (non-empty name) of a device table (7, 8, 9); 255 otherwise.
     uchar countDevicesInTable(QTypeTable typeTable);
-    /// Asks a number in [min, max] and writes it into the cell; a cancelled
-    /// dialog leaves the cell as it was.
+    /// Asks a number in [min, max] (with the model's decimals) and writes it
+    /// into the cell; a cancelled dialog leaves the cell as it was.
     void inputConstant(QTableWidget *table, uchar row, uchar column, double min, double max);
     /// "Structure of use" word of a parameter table (lock bits while `bLockParamInArch`).
     quint32 tableArchiveMask(QTableWidget *tbl);
@@ -276,7 +288,6 @@ private slots:
     void table_cellChanged(int row, int column);
     void checkCellTableFloat(QTableWidget *tbl, int row, int column);
     void checkCellTableInt(QTableWidget *tbl, int row, int column, uint max);
-    void on_cbUnitsPress_activated(int index);
     void markParamsToSyst();
     void emerCtrlChange(int indexEmer);
     void renameRowsTable(QTypeTable typeTable);
@@ -366,6 +377,9 @@ private:
     void closeCatalogueCombo(QComboBox *combo);
 
     // cells (editorcells.cpp)
+    /// The pressure unit chosen. Connected by initEditor() where the form has
+    /// the unit combo, not by name: a form without one has nothing to bind.
+    void on_cbUnitsPress_activated(int index);
     void setCellText(QTableWidget *table, int iRow, int iColumn, const QString &sText);
     void relabelPressure(int iUnit);
 

@@ -1,10 +1,11 @@
-// Measuring subsystems in the manual editors of 742 New Rules and 741: the
+// Measuring subsystems in the manual editors of 742 (both rule sets) and 741: the
 // subsystem table driven as the user drives it (add, name, compose through
 // the measuring-system dialog, remove), what the image holds after each
 // step, the marks, the tariff button, the renumbering that keeps every
 // subsystem on its channels, and the scheme column of a loaded configuration.
 #include "editors/qmanualconfig741.h"
 #include "editors/qmanualconfig742new.h"
+#include "editors/qmanualconfig742old.h"
 #include "images/derived.h"
 #include "images/globals.h"
 #include "scriptedui.h"
@@ -22,12 +23,18 @@
 
 namespace {
 
-const QByteArray kTail = "d1d2d3d4d5c0b0"; // fixed bytes and 0xB0 of both models
+/// The fixed bytes and 0xB0 that close a subsystem's group: C0 alone under the Old rules.
+QByteArray tail(int model)
+{
+    return model == typeDev742Old ? "c0b0" : "d1d2d3d4d5c0b0";
+}
 
 template <typename F> void withRecord(int model, F f)
 {
     if (model == typeDev741)
         f(g_cfg741);
+    else if (model == typeDev742Old)
+        f(g_cfg742Old);
     else
         f(g_cfg742New);
 }
@@ -94,11 +101,12 @@ private slots:
     void tariffButton();
     void removalsKeepCodesOnTheirChannels_data() { models(); }
     void removalsKeepCodesOnTheirChannels();
-    void schemeColumn_data() { models(); }
+    void schemeColumn_data() { schemeModels(); }
     void schemeColumn();
 
 private:
     void models();
+    void schemeModels();
     std::unique_ptr<QManualConfigBase> makeEditor(int model);
     /// Volumes (f3 on "Elect in"), temperatures and pressures with names,
     /// three subsystems and tariffs 1 and 2, loaded into a new editor.
@@ -124,6 +132,12 @@ void TestEditorSubsyst::init()
 
 void TestEditorSubsyst::models()
 {
+    schemeModels();
+    QTest::newRow("742Old") << int(typeDev742Old);
+}
+
+void TestEditorSubsyst::schemeModels()
+{
     QTest::addColumn<int>("model");
     QTest::newRow("742New") << int(typeDev742New);
     QTest::newRow("741") << int(typeDev741);
@@ -134,6 +148,8 @@ std::unique_ptr<QManualConfigBase> TestEditorSubsyst::makeEditor(int model)
     g_iDevType = model;
     if (model == typeDev741)
         return std::make_unique<QManualConfig741>();
+    if (model == typeDev742Old)
+        return std::make_unique<QManualConfig742Old>();
     return std::make_unique<QManualConfig742New>();
 }
 
@@ -158,7 +174,8 @@ std::unique_ptr<QManualConfigBase> TestEditorSubsyst::loadedEditor(int model, qu
         img.iStructUseT = structUseWord(3, true);
         img.iStructUseP = structUseWord(2, true);
         // Heat: f1 t1; Power: f3 at tariffs 1 and 2; Water: f4 t3.
-        const QByteArray s = QByteArray::fromHex("1030" + kTail + "6272" + kTail + "1332" + kTail + "ff");
+        const QByteArray t = tail(model);
+        const QByteArray s = QByteArray::fromHex("1030" + t + "6272" + t + "1332" + t + "ff");
         memcpy(img.systDescription, s.constData(), size_t(s.size()));
         put(img.systNames[0], kSystNameLen, "Heat");
         put(img.systNames[1], kSystNameLen, "Power");
@@ -166,7 +183,8 @@ std::unique_ptr<QManualConfigBase> TestEditorSubsyst::loadedEditor(int model, qu
         memset(img.timeTariffs, 0xFF, sizeof(img.timeTariffs));
         img.timeTariffs[0][0] = {0, 1};
         img.timeTariffs[0][1] = {8, 2};
-        img.iNumScheme = iNumScheme;
+        if constexpr (form::THasScheme<std::decay_t<decltype(img)>>::value)
+            img.iNumScheme = iNumScheme;
         recalcCfgCounters(img);
     });
     auto e = makeEditor(model);
@@ -253,7 +271,7 @@ void TestEditorSubsyst::addNameComposeRemove()
     button(e.get(), "pbFixSyst")->click();
     QCOMPARE(sTitle, QString::fromUtf8("Subsyst «HWS»"));
     QCOMPARE(parent, e.get());
-    QCOMPARE(stream(model), "617130" + kTail + "ff");
+    QCOMPARE(stream(model), "617130" + tail(model) + "ff");
     withRecord(model, [](auto &cfg) { QCOMPARE(int(cfg.bSystChanged), 1); });
     QCOMPARE(cons->item(1, 0)->text(), QString("Meter"));
     QCOMPARE(markOf(cons, 0), QString());
@@ -269,7 +287,7 @@ void TestEditorSubsyst::addNameComposeRemove()
         return systconfdriver::pressAccept(d);
     });
     button(e.get(), "pbFixSyst")->click();
-    QCOMPARE(stream(model), "617130" + kTail + "10" + kTail + "ff");
+    QCOMPARE(stream(model), "617130" + tail(model) + "10" + tail(model) + "ff");
     QCOMPARE(name(model, 1), padded("System2"));
     QCOMPARE(markOf(cons, 0), QString("System2"));
 
@@ -279,7 +297,7 @@ void TestEditorSubsyst::addNameComposeRemove()
     button(e.get(), "pbRemoveSyst")->click();
     QCOMPARE(syst->rowCount(), 1);
     QCOMPARE(syst->item(0, 0)->text(), QString("System2"));
-    QCOMPARE(stream(model), "10" + kTail + "ff");
+    QCOMPARE(stream(model), "10" + tail(model) + "ff");
     QCOMPARE(name(model, 0), padded("System2"));
     QCOMPARE(name(model, 1), padded(""));
     withRecord(model, [](auto &cfg) {
@@ -320,13 +338,14 @@ void TestEditorSubsyst::tableLimitsAndRefusals()
     QCOMPARE(ui.countOf(QScriptedUi::Dialog), 0);
     QCOMPARE(QByteArray((const char *)imageBytes(model).pData, imageSizeOf(model)), before);
 
-    // Eight subsystems at most.
-    for (int i = 0; i < 8; ++i)
+    // Eight subsystems at most, sixteen under the Old rules.
+    const int limit = model == typeDev742Old ? 16 : 8;
+    for (int i = 0; i < limit; ++i)
         button(e.get(), "pbAddSyst")->click();
-    QCOMPARE(syst->rowCount(), 8);
-    QCOMPARE(syst->item(7, 0)->text(), QString("System8"));
+    QCOMPARE(syst->rowCount(), limit);
+    QCOMPARE(syst->item(limit - 1, 0)->text(), "System" + QString::number(limit));
     QVERIFY(!button(e.get(), "pbAddSyst")->isEnabled());
-    withRecord(model, [](auto &cfg) { QCOMPARE(int(cfg.iCountSyst), 8); });
+    withRecord(model, [&](auto &cfg) { QCOMPARE(int(cfg.iCountSyst), limit); });
 
     // An open name combo below the removed row is closed, not left with a stale row.
     emit syst->doubleClicked(syst->model()->index(5, 0));
@@ -336,7 +355,7 @@ void TestEditorSubsyst::tableLimitsAndRefusals()
     QVERIFY(!e->findChild<QComboBox *>("cbSubsyst5"));
     QCOMPARE(syst->item(4, 0)->text(), QString("System6"));
     QVERIFY(button(e.get(), "pbAddSyst")->isEnabled());
-    withRecord(model, [](auto &cfg) { QCOMPARE(int(cfg.iCountSyst), 7); });
+    withRecord(model, [&](auto &cfg) { QCOMPARE(int(cfg.iCountSyst), limit - 1); });
 
     // Esc closes a name combo and keeps the row's name.
     emit syst->doubleClicked(syst->model()->index(0, 0));
@@ -390,7 +409,7 @@ void TestEditorSubsyst::removalsKeepCodesOnTheirChannels()
     cons->setCurrentCell(1, 0);
     button(e.get(), "pbRemoveCons")->click();
     QCOMPARE(ui.countOf(QScriptedUi::Message), 0);
-    QCOMPARE(stream(model), "1030" + kTail + "6171" + kTail + "1232" + kTail + "ff");
+    QCOMPARE(stream(model), "1030" + tail(model) + "6171" + tail(model) + "1232" + tail(model) + "ff");
     withRecord(model, [](auto &cfg) { QCOMPARE(int(cfg.bSystChanged), 1); });
     QCOMPARE(markOf(cons, 0), QString("Heat"));
     QCOMPARE(markOf(cons, 1), QString("Power"));
@@ -399,7 +418,7 @@ void TestEditorSubsyst::removalsKeepCodesOnTheirChannels()
     // The second subsystem goes: the third's group and name move up together.
     syst->setCurrentCell(1, 0);
     button(e.get(), "pbRemoveSyst")->click();
-    QCOMPARE(stream(model), "1030" + kTail + "1232" + kTail + "ff");
+    QCOMPARE(stream(model), "1030" + tail(model) + "1232" + tail(model) + "ff");
     QCOMPARE(name(model, 1), padded("Water"));
     QCOMPARE(name(model, 2), padded(""));
     withRecord(model, [](auto &cfg) { QCOMPARE(int(cfg.iCountSyst), 2); });
@@ -417,7 +436,7 @@ void TestEditorSubsyst::removalsKeepCodesOnTheirChannels()
     syst->setCurrentCell(1, 0);
     button(e.get(), "pbFixSyst")->click();
     QCOMPARE(shown, (QStringList{"f3=V4", "t3=T3"}));
-    QCOMPARE(stream(model), "1030" + kTail + "1232" + kTail + "ff");
+    QCOMPARE(stream(model), "1030" + tail(model) + "1232" + tail(model) + "ff");
 }
 
 void TestEditorSubsyst::schemeColumn()
