@@ -6,6 +6,7 @@
 
 #include "editors/qmanualconfig741.h"
 #include "editors/qmanualconfig742new.h"
+#include "editors/qmanualconfig742old.h"
 #include "images/globals.h"
 #include "link/qselectdialog.h"
 #include "uiservice.h"
@@ -89,6 +90,8 @@ QManualConfigBase *MainWindow::manualEditor(int iDevType) const
         return pManualConfig741;
     case typeDev742New:
         return pManualConfig742New;
+    case typeDev742Old:
+        return pManualConfig742Old;
     default:
         return nullptr;
     }
@@ -105,6 +108,9 @@ QManualConfigBase *MainWindow::openManualEditor(TOpenedFrom from)
     case typeDev742New:
         pSlot = &pManualConfig742New;
         break;
+    case typeDev742Old:
+        pSlot = &pManualConfig742Old;
+        break;
     default:
         showInfo(tr("There is no editor for configurations of this device type yet"));
         return nullptr;
@@ -112,15 +118,24 @@ QManualConfigBase *MainWindow::openManualEditor(TOpenedFrom from)
     // A closed editor only hides; the one it replaces goes now.
     if (*pSlot && !(*pSlot)->isVisible())
         (*pSlot)->deleteLater();
-    if (g_iDevType == typeDev741)
+    switch (g_iDevType) {
+    case typeDev741:
         editor = new QManualConfig741(this);
-    else
+        break;
+    case typeDev742Old:
+        editor = new QManualConfig742Old(this);
+        break;
+    default:
         editor = new QManualConfig742New(this);
+        break;
+    }
     *pSlot = editor;
     connect(editor, &QManualConfigBase::sigAccept, this, &MainWindow::updateHistory);
-    if (from == TOpenedFrom::NewConfiguration)
+    // A new configuration and a loaded file are stored as a new row, the newest;
+    // a history row is stored over itself.
+    if (from == TOpenedFrom::NewConfiguration || from == TOpenedFrom::File)
         connect(editor, &QManualConfigBase::sigAccept, this, &MainWindow::slotShowNewCfgInTable);
-    else if (from == TOpenedFrom::History || from == TOpenedFrom::File)
+    else if (from == TOpenedFrom::History)
         connect(editor, &QManualConfigBase::sigAccept, this, &MainWindow::slotSetRowTableView);
     connect(editor, &QManualConfigBase::sigInfo, this, &MainWindow::showInfo);
     editor->loadCfgToForm();

@@ -118,3 +118,11 @@ TTableColumns columns742New(QTypeTable table)
         c.newRowTexts = {{4, "0"}, {5, "16"}, {6, "0"}, {7, "16"}};
     return c;
 }
+
+TTableColumns columns742Old(QTypeTable table)
+{
+    TTableColumns c = columns742New(table);
+    if (table == typeTableVol)
+        c.widths.clear();
+    return c;
+}

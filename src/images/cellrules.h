@@ -30,6 +30,10 @@ QString checkedFloat(const QString &sText);
 QString checkedInt(const QString &sText, uint iMax);
 /// The first `iLen` characters.
 QString cut(const QString &sText, int iLen);
+/// A serial number: cut at a zero character, then at `iLen` characters; a
+/// text of anything but decimal digits becomes "0". An empty text stays
+/// empty. Unlike checkedInt() it keeps every digit the field can hold.
+QString checkedDigits(const QString &sText, int iLen);
 
 /// A range of pressure values.
 struct TBounds {
@@ -61,11 +65,15 @@ enum TRule : quint8 {
     rulePulseOut,     ///< cut to 1, checkedInt with maximum 4, then "0" becomes "1"
     rulePressSource,  ///< pressures' Source: Const and Pcs constants held in the unit's range
     ruleMassSetpoint, ///< checkedFloat while the row has its emergency combo
-    ruleInt,          ///< checkedInt with maximum iArg
-    ruleDiameter,     ///< cut to 3 characters, then checkedInt with maximum iArg
-    ruleSensorName,   ///< cut to iArg characters, unless the row is a constant
-    ruleNumber,       ///< checkedNumber with the default iArg; an empty text stays empty
-    rulePressValue,   ///< as ruleNumber, the default iArg kgf/sm2 in the shown unit
+    /// pressures' Source of a form without a unit (kgf/sm2): Const held in
+    /// 0..iArg, Pcs in 0.8..1.2
+    rulePressSourceFixed,
+    ruleDigits,     ///< checkedDigits with iArg digits at most
+    ruleInt,        ///< checkedInt with maximum iArg
+    ruleDiameter,   ///< cut to 3 characters, then checkedInt with maximum iArg
+    ruleSensorName, ///< cut to iArg characters, unless the row is a constant
+    ruleNumber,     ///< checkedNumber with the default iArg; an empty text stays empty
+    rulePressValue, ///< as ruleNumber, the default iArg kgf/sm2 in the shown unit
 };
 
 /// One line of the rule table: a column of a table and its check.
@@ -80,6 +88,12 @@ struct TCellRule {
 /// currents as numbers, the pressures' Source, the masses' setpoint, and the
 /// passport columns. With `bEnergyNames` the energies' names are cut too.
 QList<TCellRule> cellRules(bool bEnergyNames);
+/// The rules of model 742 under Old rules: those of cellRules(false), except
+/// that the pressures' Source is held in the fixed kgf/sm2 ranges (Const
+/// 0..26), the serial numbers keep all ten digits their fields hold, the
+/// one-byte "Ldip" takes at most 255, and the nominal consumption (the
+/// catalogue's, never stored) is left as it is.
+QList<TCellRule> cellRulesOldRules();
 
 /// The rules of the table wizard's three tables (`typeTableVol`,
 /// `typeTableTemp`, `typeTablePress`, whose rows also hold the passport

@@ -35,4 +35,10 @@ TWizardFlags wizardFlags(const QString &sFlags)
     return f;
 }
 
+void setName(char *field, int len, const char *text)
+{
+    std::memset(field, 0, size_t(len));
+    std::memcpy(field, text, qMin(size_t(len), strlen(text)));
+}
+
 } // namespace fixtures

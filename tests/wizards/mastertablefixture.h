@@ -64,11 +64,4 @@ inline QString cell(const QTableWidget *tbl, int r, int c)
     return tbl->item(r, c) ? tbl->item(r, c)->text() : QStringLiteral("-");
 }
 
-/// The bytes of the image of `iModel`.
-inline QByteArray imageOf(int iModel)
-{
-    const TImageBytes img = imageBytes(iModel);
-    return QByteArray(reinterpret_cast<const char *>(img.pData), img.iSize);
-}
-
 } // namespace fixture

@@ -59,22 +59,16 @@ void invokeVolume(QObject *w)
     QVERIFY(QMetaObject::invokeMethod(w, "addVolumeTable", Q_ARG(QString, QStringLiteral("Heating1"))));
 }
 
-void putText(char *field, int iLen, const char *sText)
-{
-    std::memset(field, 0, size_t(iLen));
-    std::memcpy(field, sText, qMin(size_t(iLen), std::strlen(sText)));
-}
-
 /// A stored configuration the rebuilt rows read: two flowmeters, two
 /// thermometers, two pressure meters, and pressure channels measured
 /// (Replace 0.5), constant 1.5 and measured (Control).
 template <typename Image> void fillStoredImage(Image &img)
 {
-    putText(img.flowmeters[0].sName, 14, "ABCDEFGHIJKLMN"); // all 14 bytes, no zero
+    fixtures::setName(img.flowmeters[0].sName, 14, "ABCDEFGHIJKLMN"); // all 14 bytes, no zero
     img.flowmeters[0].iDU = 50;
     img.flowmeters[0].fMin = 0.1f;
     img.flowmeters[0].fMax = 3.2f;
-    putText(img.flowmeters[0].sNumber, 10, "123456");
+    fixtures::setName(img.flowmeters[0].sNumber, 10, "123456");
     img.flowmeters[0].iCheckDay = 15;
     img.flowmeters[0].iCheckMonth = 3;
     img.flowmeters[0].iCheckYear = 20;
@@ -82,23 +76,23 @@ template <typename Image> void fillStoredImage(Image &img)
     img.volParams[0].fStartMarkES = 0.5f;
     img.volParams[0].fEndMarkES = 12.5f;
     img.volParams[0].fPulseWeight = 10;
-    putText(img.flowmeters[1].sName, 14, "Short");
+    fixtures::setName(img.flowmeters[1].sName, 14, "Short");
     img.flowmeters[1].iDU = 50;
     img.flowmeters[1].fMax = 3.3f;
 
-    putText(img.termometers[0].sName, 15, "TSP-100");
-    putText(img.termometers[1].sName, 15, "KTPTR-01");
+    fixtures::setName(img.termometers[0].sName, 15, "TSP-100");
+    fixtures::setName(img.termometers[1].sName, 15, "KTPTR-01");
     img.termometers[1].fMin = -50;
     img.termometers[1].fMax = 180;
     img.termometers[1].sClass = 'B';
     img.termometers[1].iLdip = 160;
-    putText(img.termometers[1].sNumber, 10, "T-77");
+    fixtures::setName(img.termometers[1].sNumber, 10, "T-77");
     img.tempParams[2].iType = nsc50P; // shown although it cannot be chosen
     img.tempParams[2].fStartMarkES = 2;
     img.tempParams[2].fEndMarkES = 150;
 
-    putText(img.pressuremeters[0].sName, 15, "SDV-I");
-    putText(img.pressuremeters[1].sName, 15, "KRT-5");
+    fixtures::setName(img.pressuremeters[0].sName, 15, "SDV-I");
+    fixtures::setName(img.pressuremeters[1].sName, 15, "KRT-5");
     img.pressuremeters[1].iCheckDay = 1;
     img.pressuremeters[1].iCheckMonth = 2;
     img.pressuremeters[1].iCheckYear = 23;
@@ -307,7 +301,7 @@ void TestMasterTableRows::rebuiltRows()
     QFETCH(bool, keepRowHeight);
     auto w = fixture::tableWizard(model);
     fillStoredImage(model);
-    const QByteArray stored = fixture::imageOf(model);
+    const QByteArray stored = fixtures::imageOf(model);
 
     invokeVolume(w.get());
     invokeVolume(w.get());
@@ -367,7 +361,7 @@ void TestMasterTableRows::rebuiltRows()
     QCOMPARE(child<QDateEdit>(w.get(), "dateEditPress2")->date(), QDate(2023, 2, 1));
 
     // Rebuilding reads the image and writes nothing.
-    QCOMPARE(fixture::imageOf(model), stored);
+    QCOMPARE(fixtures::imageOf(model), stored);
 }
 
 void TestMasterTableRows::everyEmergencyComboIsServed_data()
@@ -429,7 +423,7 @@ void TestMasterTableRows::replaceValue()
 
     // Cancelled: nothing changes, the mode included.
     tbl->item(2, 3)->setText("0.3");
-    const QByteArray before = fixture::imageOf(741);
+    const QByteArray before = fixtures::imageOf(741);
     const int iHeight = tbl->rowHeight(2);
     ui.answerCancel();
     choose(emergReplace);
@@ -438,7 +432,7 @@ void TestMasterTableRows::replaceValue()
     QCOMPARE(combo->itemText(emergReplace), QString("Replace"));
     QCOMPARE(cell(tbl, 2, 3), QString("0.3"));
     QCOMPARE(tbl->rowHeight(2), iHeight);
-    QCOMPARE(fixture::imageOf(741), before);
+    QCOMPARE(fixtures::imageOf(741), before);
 
     // Accepted: the value within 0..26 as the prompt says, starting from the record's.
     g_bKeepRowHeight = false;

@@ -317,21 +317,21 @@ void TestQMasterTable::generation()
     QCOMPARE(w->findChild<QComboBox *>("cbUnitsEnergy")->currentIndex(), int(unitsGCal));
     QCOMPARE(int(w->iMassRecs), masses.size());
     QCOMPARE(int(w->iEnergyRecs), energies.size());
-    QCOMPARE(fixture::imageOf(model), expected);
+    QCOMPARE(fixtures::imageOf(model), expected);
 }
 
 void TestQMasterTable::refusedCodesWriteNothing()
 {
     QScriptedUi ui;
     auto w = fixture::tableWizard(741);
-    const QByteArray before = fixture::imageOf(741);
+    const QByteArray before = fixtures::imageOf(741);
     // Nine subsystems, and six flowmeters where the 741 image has five.
     QVERIFY(!w->fillFromMaster({"C", "C", "C", "C", "C", "C", "C", "C", "C"}));
     QVERIFY(!w->fillFromMaster({"P", "C", "G6", "P", "C", "G6"}));
     QCOMPARE(ui.countOf(QScriptedUi::Message), 2);
     QVERIFY(ui.asked[0].sText.contains("at most 8"));
     QVERIFY(ui.asked[1].sText.contains("6 flowmeters"));
-    QCOMPARE(fixture::imageOf(741), before);
+    QCOMPARE(fixtures::imageOf(741), before);
     QCOMPARE(table(w.get(), "tableVolumes")->rowCount(), 0);
     QCOMPARE(table(w.get(), "tableSubsyst")->rowCount(), 0);
     QCOMPARE(int(w->iVolRows), 0);
@@ -404,7 +404,7 @@ void TestQMasterTable::leaving()
     // What the record held before: a comment and a tariff channel met earlier.
     *cfgComment(model) = QStringLiteral("before");
     g_listElectChannels = {0x10};
-    const QByteArray before = fixture::imageOf(model);
+    const QByteArray before = fixtures::imageOf(model);
     QVERIFY(w->fillFromMaster({"H1", "P"}));
     // A tariff edit made from the wizard after it filled the record.
     if (model == typeDev741)
@@ -412,7 +412,7 @@ void TestQMasterTable::leaving()
     else
         g_cfg742New.timeTariffs[0][0] = {7, 3};
     g_listElectChannels << 0x20;
-    const QByteArray filled = fixture::imageOf(model);
+    const QByteArray filled = fixtures::imageOf(model);
     QVERIFY(filled != before);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
@@ -432,14 +432,14 @@ void TestQMasterTable::leaving()
     QCOMPARE(ui.asked[0].sText,
              QString("<font face=\"Courier new\" size=5>Quit without saving configuration?</font>"));
     QVERIFY(w->isVisible());
-    QCOMPARE(fixture::imageOf(model), filled);
+    QCOMPARE(fixtures::imageOf(model), filled);
 
     ui.answerMessage(QMessageBox::Yes);
     leave();
     QCOMPARE(ui.countOf(QScriptedUi::Message), 2);
     QVERIFY(!w->isVisible());
     QCOMPARE(w->result(), int(QDialog::Rejected));
-    QCOMPARE(fixture::imageOf(model), before);
+    QCOMPARE(fixtures::imageOf(model), before);
     QCOMPARE(*cfgComment(model), QString("before"));
     QCOMPARE(g_listElectChannels, QList<quint8>{0x10});
 }
