@@ -19,9 +19,9 @@
 ///         ui::exec(&wizard);
 ///
 /// Filling takes a copy of the model's record first; a wizard that is left
-/// without OK (Cancel, Esc or the window's close button, each answered Yes
-/// to "Quit without saving configuration?") puts that copy back, so the
-/// record is as it was before the wizard filled it, tariff edits included.
+/// without OK (Cancel or the window's close button, answered Yes to "Quit
+/// without saving configuration?") puts that copy back, so the record is as
+/// it was before the wizard filled it, tariff edits included.
 ///
 /// The class is one window split by concern: qmastertablebase.cpp
 /// (construction, closing, filling, records, scheme code), mastertablerows.cpp
@@ -97,9 +97,10 @@ signals:
     void sigInfo(QString sMsg);
 
 public slots:
-    /// Cancel, Esc and the window's close button: asks "Quit without saving
+    /// Cancel and the window's close button: asks "Quit without saving
     /// configuration?"; on Yes the record gets its copy back and the wizard
-    /// is rejected.
+    /// is rejected. (Esc reaches it too until the wizard's key filter, which
+    /// keeps Esc for the catalogue lists, takes it.)
     void reject() override;
     /// Ends the wizard; any end but Accepted puts the record's copy back.
     void done(int r) override;

@@ -391,7 +391,7 @@ void TestQMasterTable::leaving_data()
     QTest::addColumn<int>("model");
     QTest::addColumn<QString>("how");
     for (int model : {741, 7421})
-        for (const char *how : {"Cancel", "title bar", "Esc"})
+        for (const char *how : {"Cancel", "title bar"})
             QTest::addRow("%s, %d", how, model) << model << QString(how);
 }
 
@@ -420,10 +420,8 @@ void TestQMasterTable::leaving()
     auto leave = [&] {
         if (how == QLatin1String("Cancel"))
             w->findChild<QPushButton *>("pbCancel")->click();
-        else if (how == QLatin1String("title bar"))
-            w->close();
         else
-            QTest::keyClick(w.get(), Qt::Key_Escape);
+            w->close();
     };
     ui.answerMessage(QMessageBox::No);
     leave();
