@@ -59,64 +59,64 @@ Input primary devices parameters and save the configuration.</source>
 <context>
     <name>QMasterBase</name>
     <message>
-        <location filename="../../src/wizards/qmasterbase.cpp" line="97"/>
-        <location filename="../../src/wizards/qmasterbase.cpp" line="110"/>
-        <location filename="../../src/wizards/qmasterbase.cpp" line="177"/>
-        <location filename="../../src/wizards/qmasterbase.cpp" line="277"/>
-        <location filename="../../src/wizards/qmasterbase.cpp" line="361"/>
-        <location filename="../../src/wizards/qmasterbase.cpp" line="369"/>
+        <location filename="../../src/wizards/qmasterbase.cpp" line="92"/>
+        <location filename="../../src/wizards/qmasterbase.cpp" line="105"/>
+        <location filename="../../src/wizards/qmasterbase.cpp" line="172"/>
+        <location filename="../../src/wizards/qmasterbase.cpp" line="267"/>
+        <location filename="../../src/wizards/qmasterbase.cpp" line="351"/>
+        <location filename="../../src/wizards/qmasterbase.cpp" line="359"/>
         <source>Error</source>
         <translation>Ошибка</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmasterbase.cpp" line="97"/>
+        <location filename="../../src/wizards/qmasterbase.cpp" line="92"/>
         <source>Choose a device type</source>
         <translation>Выберите исполнение прибора</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmasterbase.cpp" line="110"/>
+        <location filename="../../src/wizards/qmasterbase.cpp" line="105"/>
         <source>No resource is chosen. Choose a resource to add.</source>
         <translation>Не выбран ни один ресурс. Выберите ресурс.</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmasterbase.cpp" line="144"/>
+        <location filename="../../src/wizards/qmasterbase.cpp" line="139"/>
         <source>Confirmation</source>
         <translation>Подтверждение</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmasterbase.cpp" line="144"/>
+        <location filename="../../src/wizards/qmasterbase.cpp" line="139"/>
         <source>Quit from master?</source>
         <translation>Выйти из мастера?</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmasterbase.cpp" line="178"/>
-        <location filename="../../src/wizards/qmasterbase.cpp" line="362"/>
+        <location filename="../../src/wizards/qmasterbase.cpp" line="173"/>
+        <location filename="../../src/wizards/qmasterbase.cpp" line="352"/>
         <source>You can not to add new resource - used V channels count </source>
         <translation>Нельзя добавить ресурс - занято каналов V: </translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmasterbase.cpp" line="179"/>
-        <location filename="../../src/wizards/qmasterbase.cpp" line="363"/>
+        <location filename="../../src/wizards/qmasterbase.cpp" line="174"/>
+        <location filename="../../src/wizards/qmasterbase.cpp" line="353"/>
         <source>avaliable V channels count</source>
         <translation>доступно каналов V:</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmasterbase.cpp" line="278"/>
+        <location filename="../../src/wizards/qmasterbase.cpp" line="268"/>
         <source>Not enought  memory to write</source>
         <translation>Недостаточно памяти для записи</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmasterbase.cpp" line="279"/>
+        <location filename="../../src/wizards/qmasterbase.cpp" line="269"/>
         <source>parameters</source>
         <translation>параметров</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmasterbase.cpp" line="370"/>
+        <location filename="../../src/wizards/qmasterbase.cpp" line="360"/>
         <source>You can not to add new resource - used T channels count </source>
         <translation>Нельзя добавить ресурс - занято каналов T: </translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmasterbase.cpp" line="371"/>
+        <location filename="../../src/wizards/qmasterbase.cpp" line="361"/>
         <source>avaliable T channels count</source>
         <translation>доступно каналов T:</translation>
     </message>
@@ -432,7 +432,7 @@ heating subsystems</source>
         <translation>Закрыть конфигурацию</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertable.cpp" line="9"/>
+        <location filename="../../src/wizards/qmastertable.cpp" line="10"/>
         <source>Tables Velor742 configuration master</source>
         <translation>Мастер таблиц конфигурации Velor742</translation>
     </message>
@@ -440,24 +440,23 @@ heating subsystems</source>
 <context>
     <name>QMasterTableBase</name>
     <message>
-        <location filename="../../src/wizards/mastertablerows.cpp" line="181"/>
-        <location filename="../../src/wizards/mastertablerows.cpp" line="239"/>
+        <location filename="../../src/wizards/mastertablerows.cpp" line="179"/>
         <source>cs</source>
         <comment>Cold source</comment>
         <translation>хи</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/mastertablerows.cpp" line="316"/>
+        <location filename="../../src/wizards/mastertablerows.cpp" line="326"/>
         <source>Iput constant value</source>
         <translation>Ввод значения константы</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/mastertablerows.cpp" line="316"/>
+        <location filename="../../src/wizards/mastertablerows.cpp" line="327"/>
         <source>Input constant of replace</source>
         <translation>Введите константу замены</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/mastertablerows.cpp" line="316"/>
+        <location filename="../../src/wizards/mastertablerows.cpp" line="328"/>
         <source>in range [0..26]</source>
         <translation>в диапазоне [0..26]</translation>
     </message>
@@ -525,7 +524,7 @@ control</source>
         <location filename="../../src/wizards/qmastertablebase.cpp" line="46"/>
         <location filename="../../src/wizards/qmastertablebase.cpp" line="60"/>
         <location filename="../../src/wizards/qmastertablebase.cpp" line="73"/>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="146"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="145"/>
         <source>Serial
 number</source>
         <translation>Заводской
@@ -542,7 +541,7 @@ MCS</source>
         <location filename="../../src/wizards/qmastertablebase.cpp" line="48"/>
         <location filename="../../src/wizards/qmastertablebase.cpp" line="62"/>
         <location filename="../../src/wizards/qmastertablebase.cpp" line="75"/>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="148"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="147"/>
         <source>Subsystem</source>
         <translation>Подсистема</translation>
     </message>
@@ -568,7 +567,7 @@ MCS</source>
     </message>
     <message>
         <location filename="../../src/wizards/qmastertablebase.cpp" line="56"/>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="142"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="141"/>
         <source>Start mark
 of ES</source>
         <translation>Нижняя уставка
@@ -576,7 +575,7 @@ of ES</source>
     </message>
     <message>
         <location filename="../../src/wizards/qmastertablebase.cpp" line="57"/>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="143"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="142"/>
         <source>End mark
 of ES</source>
         <translation>Верхняя уставка
@@ -595,19 +594,19 @@ of ES</source>
     <message>
         <location filename="../../src/wizards/qmastertablebase.cpp" line="61"/>
         <location filename="../../src/wizards/qmastertablebase.cpp" line="74"/>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="147"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="146"/>
         <source>Date Checking</source>
         <translation>Дата поверки</translation>
     </message>
     <message>
         <location filename="../../src/wizards/qmastertablebase.cpp" line="66"/>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="139"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="138"/>
         <source>Name</source>
         <translation>Имя</translation>
     </message>
     <message>
         <location filename="../../src/wizards/qmastertablebase.cpp" line="67"/>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="140"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="139"/>
         <source>Limits of
 measurement, mA</source>
         <translation>Пределы
@@ -615,7 +614,7 @@ measurement, mA</source>
     </message>
     <message>
         <location filename="../../src/wizards/qmastertablebase.cpp" line="68"/>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="141"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="140"/>
         <source>emergency
 situation</source>
         <translation>нештатная
@@ -650,122 +649,122 @@ kgf/cm2</source>
 кгс/см2</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="136"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="135"/>
         <source>kgf/sm2</source>
         <translation>кгс/см2</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="138"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="137"/>
         <source>MPa</source>
         <translation>МПа</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="144"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="143"/>
         <source>Pmin current</source>
         <translation>P при Imin</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="145"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="144"/>
         <source>Pmax current</source>
         <translation>P при Imax</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="214"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="210"/>
         <source>Confirmation</source>
         <translation>Подтверждение</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="216"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="212"/>
         <source>Quit without saving configuration?</source>
         <translation>Выйти без сохранения конфигурации?</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="251"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="247"/>
         <source>Error</source>
         <translation>Ошибка</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="281"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="277"/>
         <source>Heating</source>
         <translation>Отопление</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="281"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="277"/>
         <source>HWS</source>
         <translation>ГВС</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="281"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="277"/>
         <source>CWS</source>
         <translation>ХВС</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="282"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="278"/>
         <source>Power</source>
         <translation>Электр</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="327"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="323"/>
         <source>The resources make %1 subsystems; a configuration holds at most %2.</source>
         <translation>Ресурсы образуют %1 подсистем; конфигурация вмещает не более %2.</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="332"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="328"/>
         <source>volumes</source>
         <translation>объёмов</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="332"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="328"/>
         <source>temperatures</source>
         <translation>температур</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="332"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="329"/>
         <source>pressures</source>
         <translation>давлений</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="333"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="329"/>
         <source>masses</source>
         <translation>масс</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="333"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="329"/>
         <source>energies</source>
         <translation>энергий</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="334"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="330"/>
         <source>The resources need %1 %2; a configuration holds at most %3.</source>
         <translation>Ресурсам нужно %1 %2; конфигурация вмещает не более %3.</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="341"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="337"/>
         <source>flowmeters</source>
         <translation>расходомеров</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="342"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="338"/>
         <source>thermometers</source>
         <translation>термометров</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="343"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="339"/>
         <source>pressure meters</source>
         <translation>датчиков давления</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="344"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="340"/>
         <source>The resources need %1 %2; this device&apos;s configuration holds %3.</source>
         <translation>Ресурсам нужно %1 %2; конфигурация этого прибора вмещает %3.</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="351"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="347"/>
         <source>The archived parameters of the resources take %1 entries; the list holds %2.</source>
         <translation>Архивируемые параметры ресурсов занимают %1 позиций; список вмещает %2.</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="358"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="354"/>
         <source>The configuration can not be generated.</source>
         <translation>Конфигурацию сформировать нельзя.</translation>
     </message>

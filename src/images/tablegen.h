@@ -222,7 +222,9 @@ template <typename Image> bool writeRecord(Image &img, TWizardCounters &c, const
             detail::putSources(rec, a, 6);
             rec.iEmergency = emergNotProcessed;
         }
-        setChannelMaskBits(uchar(r), img.iStructUseG);
+        quint32 iUse = img.iStructUseG; // a packed field: no reference to it
+        setChannelMaskBits(uchar(r), iUse);
+        img.iStructUseG = iUse;
         ++img.iCountG;
         return true;
     }
@@ -260,7 +262,9 @@ template <typename Image> bool writeRecord(Image &img, TWizardCounters &c, const
             rec.iEmergency = emergControl;
             break;
         }
-        setChannelMaskBits(uchar(r), img.iStructUseQ);
+        quint32 iUse = img.iStructUseQ;
+        setChannelMaskBits(uchar(r), iUse);
+        img.iStructUseQ = iUse;
         ++img.iCountQ;
         ++c.iEnergyRecs;
         return true;

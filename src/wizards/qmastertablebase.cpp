@@ -115,7 +115,6 @@ void QMasterTableBase::initMasterTable(const TMasterTableWidgets &w)
     setHeaders();
     for (QTableWidget *tbl : {m_w.tableVolumes, m_w.tableTemperatures, m_w.tablePressures})
         connect(tbl, &QTableWidget::cellChanged, this, &QMasterTableBase::table_cellChanged);
-    installEventFilter(this);
     moveToCenter();
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         if (frameGeometry().width() > screen->availableGeometry().width())
@@ -180,6 +179,13 @@ tablegen::TRowKind QMasterTableBase::rowKind(QTypeTable table, int iRow) const
                                              : table == typeTablePress ? m_pressKinds
                                                                        : m_volKinds;
     return kinds.value(iRow, tablegen::rowMeasured);
+}
+
+void QMasterTableBase::setRowKind(QTypeTable table, int iRow, tablegen::TRowKind kind)
+{
+    QList<tablegen::TRowKind> &kinds = kindsOf(table);
+    if (iRow >= 0 && iRow < kinds.size())
+        kinds[iRow] = kind;
 }
 
 TWizardFlags QMasterTableBase::flags() const

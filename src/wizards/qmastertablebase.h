@@ -145,6 +145,9 @@ protected:
     const TMasterTableWidgets &widgets() const { return m_w; }
     /// The table of a kind (volumes, temperatures, pressures).
     QTableWidget *table(QTypeTable kind) const;
+    /// A row changes what it stands for (a pressure row chosen as a
+    /// constant or as the cold source from the catalogue).
+    void setRowKind(QTypeTable table, int iRow, tablegen::TRowKind kind);
 
     // ---- rows (mastertablerows.cpp) ----------------------------------------------------
     /// The subsystem cell of a row: the name on `g_systColor`.
