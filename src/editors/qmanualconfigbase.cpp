@@ -312,7 +312,7 @@ void QManualConfigBase::prepareParamTables()
         cons->installEventFilter(this);
     }
     if (m_w.cbUnitsPress) {
-        fillCombo(m_w.cbUnitsPress, codes::unitsPressItems(m_layout.iDevType));
+        fillCombo(m_w.cbUnitsPress, codes::unitsPressItems());
         m_iShownUnitPress = m_w.cbUnitsPress->currentIndex();
     }
     if (m_w.cbUnitsEnergy)
