@@ -130,7 +130,8 @@ TRowLoad rowLoad(QTypeTable table, int iDevType, const TRecordFields &rec)
             text(formula::sumText(s, letter));
         else if (code == tempAvg)
             text(formula::averageText(s, letter));
-        if (rec.iEmergency != 0 && (iShown == 0 || iShown == 2))
+        // Inputs, sums and averages keep their stored mode and marks.
+        if (rec.iEmergency != 0 && (iShown == 0 || iShown == 2 || iShown == 3))
             marks();
         r.iCoherenceType = rec.iCoherence >> 4;
         r.iCoherenceChannel = rec.iCoherence & 0x0F;
@@ -144,7 +145,7 @@ TRowLoad rowLoad(QTypeTable table, int iDevType, const TRecordFields &rec)
             text(formula::sumText(s, letter));
         else if (code == pressAvg)
             text(formula::averageText(s, letter));
-        if (iShown == 0) {
+        if (iShown == 0 || iShown == 2 || iShown == 3) {
             if (rec.iEmergency != 0)
                 marks();
             r.cells << qMakePair(6, numberText(double(rec.fAtMinCurrent)))
