@@ -142,7 +142,7 @@ private slots:
     /// Passport appendix A (mainwindow_documents.cpp).
     void on_pbSavePassportAppendix_clicked();
     void on_pbClearDev_clicked() {}
-    void on_btnMaster_clicked() {}
+    void on_btnMaster_clicked();
     void on_pbWritefirmwareToDev_clicked() {}
     void on_btnReadCoef_clicked() {}
 

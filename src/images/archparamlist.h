@@ -1,0 +1,100 @@
+#pragma once
+/// \file archparamlist.h
+/// The archived-parameter list of a wizard-made configuration (models 741
+/// and 742 New Rules): which channels the calculator archives for each
+/// measuring subsystem, written into `systDescription`.
+///
+/// One definition serves both wizards. The table wizard writes the list when
+/// it stores a configuration (`buildArchParamList`); the resource wizard
+/// charges each resource exactly the bytes its subsystem will take there
+/// (`subsystArchBytes`, `archEntriesOfCodes`), so whatever the resource
+/// wizard accepts fits the field with its end mark.
+///
+/// The list follows the records the table wizard generates for each
+/// subsystem, in their order, and numbers every code from running counters
+/// that advance by each record the subsystem made, archived or not, so that
+/// the codes of every later subsystem name its own records:
+///
+/// subsystem  volumes      masses            temperatures   pressures  energies
+/// H1, H2     see below    G G [MD: G]       T T [TD: T]    P P        Q [QM: Q Q]
+/// H3, H4     see below    G                 T T [TD: T]    P P        Q [QM: Q Q]
+/// H5         see below    G G [MD: G]       T T [TD: T]    P P        Q [QM: Q Q] Q [QM: Q Q] Q
+/// H9         see below    G G [MD: G] G     T T [TD: T] T  P P P      Q Q Q Q [QM: Q Q]
+/// HA         see below    G G G G           T T [TD: T] T  P P P      Q Q Q Q [QM: Q Q]
+/// HB         see below    G G [MD: G] -G G  T T [TD: T]    P P        Q Q Q
+/// G8         VM: V V V, else -V  G          T              P          Q [QM: Q Q]
+/// G6, C      V
+/// P          the four tariff codes of its volume input
+///
+/// ([X: …]: only with option X; -X: the record is not archived but its
+/// number is used.) Heating volumes (flowmeters: 2 in H1, H2, H5; 1 in H3,
+/// H4; 3 in H9, HA, HB; Vmin/Vmax records after one of them in H1 to H4,
+/// after each in the others): with "Add Vmin, Vmax" every volume record of
+/// the subsystem is archived; without it but with "Add Qmin, Qmax" the
+/// flowmeter volumes are (H1 and H2 only their first); with neither, none.
+/// QM, VM, TD, MD: the options "Add Qmin, Qmax", "Add Vmin, Vmax", TEMP and
+/// MASS difference control.
+///
+/// Every subsystem is closed by D1 D2 D3 D4 D5 C0 B0, the list by FF. A
+/// temperature or pressure code never names the cold-source row: its number
+/// is stepped over.
+
+#include "images/imagecommon.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+/// The four options a wizard applies to the whole configuration.
+struct TWizardFlags {
+    bool bTempDiffContr = false; ///< temperature-difference row per heating subsystem
+    bool bMassDiffContr = false; ///< mass-difference record per heating subsystem
+    bool bAddVMinMax = false;    ///< Vmin and Vmax rows after the flowmeters
+    bool bAddQMinMax = false;    ///< Qmin and Qmax records after the heats
+};
+
+/// Entries the 55-byte field holds before its end mark.
+constexpr int kMaxArchEntries = kSystDescriptionLen - 1;
+/// 0-based numbers of the next record of each kind; carried from one
+/// subsystem to the next.
+struct TArchCounters {
+    int iV = 0;
+    int iG = 0;
+    int iT = 0;
+    int iP = 0;
+    int iQ = 0;
+};
+
+/// Appends the archived parameters of the subsystem with descriptor `descr`
+/// (`TSubsystDescr`: kind in the high nibble, scheme digit in the low one)
+/// and its seven closing bytes to `list`, numbering from `counters`, which
+/// it advances. `iNumTcs`/`iNumPcs` are the 0-based rows of the cold-source
+/// temperature and pressure (0xFF: none). Descriptor 0 appends nothing; a
+/// descriptor the wizards never write appends only the closing bytes.
+void appendSubsystArchCodes(quint8 descr, const TWizardFlags &flags, quint8 iNumTcs, quint8 iNumPcs,
+                            TArchCounters &counters, QByteArray &list);
+
+/// Bytes the subsystem `descr` takes in the list, closing bytes included.
+int subsystArchBytes(quint8 descr, const TWizardFlags &flags);
+
+/// The whole list of a configuration.
+struct TArchParamList {
+    QByteArray bytes;       ///< every entry and the end mark 0xFF, however long
+    int iEntries = 0;       ///< bytes before the end mark
+    TArchCounters counters; ///< record numbers used of each kind
+    /// The list fits the 55-byte field with its end mark and no code names
+    /// a record past the 16th of its kind.
+    bool bFits = false;
+};
+
+/// The list of the subsystems `subsystDescrs` (places 7 down to 0; the
+/// first chosen resource sits at the highest used place).
+TArchParamList buildArchParamList(const quint8 (&subsystDescrs)[8], const TWizardFlags &flags, quint8 iNumTcs,
+                                  quint8 iNumPcs);
+
+/// Bytes of the list that the resource `sCode` takes (its descriptor:
+/// `scheme::descrOfResource`); 0 for a text that is no resource code.
+int resourceArchBytes(const QString &sCode, const TWizardFlags &flags);
+
+/// Entries of the list (end mark not counted) that the resources `codes`
+/// take together.
+int archEntriesOfCodes(const QStringList &codes, const TWizardFlags &flags);

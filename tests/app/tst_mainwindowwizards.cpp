@@ -1,0 +1,163 @@
+// The main window's wizard command: device-type choice, resource wizard,
+// and what it does with an accepted wizard.
+#include "app/mainwindow.h"
+#include "images/globals.h"
+#include "scriptedui.h"
+#include "tempprogramdir.h"
+#include "wizards/qmaster.h"
+#include "wizards/qmasterv741.h"
+
+#include <QComboBox>
+#include <QCommandLinkButton>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+/// Walks an opened resource wizard: first variant, heating with its default
+/// scheme, finish.
+int walkHeating(QDialog *dialog)
+{
+    auto next = [dialog] { dialog->findChild<QPushButton *>(QStringLiteral("pbNext"))->click(); };
+    dialog->findChild<QWidget *>(QStringLiteral("tabDeviceType"))
+        ->findChildren<QRadioButton *>()
+        .first()
+        ->click();
+    for (int i = 0; i < 4; ++i)
+        next();
+    return dialog->result();
+}
+
+/// Accepts the device-type chooser with entry `iEntry`, noting what it offered.
+int choose(QDialog *chooser, int iEntry, QStringList *pOffered)
+{
+    auto *cb = chooser->findChild<QComboBox *>(QStringLiteral("cbDevType"));
+    for (int i = 0; pOffered && i < cb->count(); ++i)
+        *pOffered << cb->itemText(i);
+    cb->setCurrentIndex(iEntry);
+    chooser->findChild<QPushButton *>(QStringLiteral("pbAccept"))->click();
+    return chooser->result();
+}
+
+} // namespace
+
+class TestMainWindowWizards : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void resourcesReported_data();
+    void resourcesReported();
+    void declinedChooserRunsNothing();
+    void rejectedWizardReportsNothing();
+
+private:
+    std::unique_ptr<MainWindow> makeWindow()
+    {
+        auto w = std::make_unique<MainWindow>(QStringList{QStringLiteral("velorconfigurator")});
+        // No serial port here: the start-up probe warns first.
+        m_ui->asked.clear();
+        return w;
+    }
+    QString status(MainWindow *w) { return w->findChild<QLabel *>(QStringLiteral("labStatus"))->text(); }
+    void clickMaster(MainWindow *w)
+    {
+        w->findChild<QCommandLinkButton *>(QStringLiteral("btnMaster"))->click();
+    }
+
+    std::unique_ptr<TTempProgramDir> m_dir;
+    std::unique_ptr<QScriptedUi> m_ui;
+};
+
+void TestMainWindowWizards::init()
+{
+    m_dir.reset(new TTempProgramDir);
+    QVERIFY(m_dir->isValid());
+    g_bRestart = false;
+    g_bLogToFile = false;
+    m_ui.reset(new QScriptedUi);
+}
+
+void TestMainWindowWizards::cleanup()
+{
+    m_ui.reset();
+    m_dir.reset();
+}
+
+void TestMainWindowWizards::resourcesReported_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("wizardClass");
+    QTest::newRow("741") << 0 << 741 << "QMasterV741";
+    QTest::newRow("742 New Rules") << 1 << 7421 << "QMaster";
+}
+
+void TestMainWindowWizards::resourcesReported()
+{
+    QFETCH(int, entry);
+    QFETCH(int, type);
+    QFETCH(QString, wizardClass);
+
+    auto w = makeWindow();
+    g_sIdCfg = QStringLiteral("12");
+    g_cfg742New.sComment = QStringLiteral("left over");
+    QStringList offered;
+    m_ui->onDialog([&](QDialog *chooser) { return choose(chooser, entry, &offered); });
+    QList<bool> presets;
+    m_ui->onDialog([&](QDialog *dialog) {
+        auto *wizard = qobject_cast<QMasterBase *>(dialog);
+        if (!wizard)
+            return int(QDialog::Rejected);
+        presets = {wizard->bAddVMinMax, wizard->bAddQMinMax, wizard->bTempDiffContr, wizard->bMassDiffContr};
+        // By now the records are reset and the type is chosen.
+        presets << g_cfg742New.sComment.isEmpty() << (g_iDevType == type)
+                << (g_sIdCfg == QLatin1String("-1"));
+        return walkHeating(dialog);
+    });
+    clickMaster(w.get());
+
+    QCOMPARE(m_ui->asked.size(), 2);
+    QCOMPARE(m_ui->asked[0].sText, QStringLiteral("QSelectDialog"));
+    QCOMPARE(offered, QStringList({"Velor-741", "Velor-742 new rules"}));
+    QCOMPARE(m_ui->asked[1].sText, wizardClass);
+    QCOMPARE(presets, (QList<bool>{false, true, true, true, true, true, true}));
+    QCOMPARE(status(w.get()), QStringLiteral(" Info: Resources chosen: H1"));
+}
+
+void TestMainWindowWizards::declinedChooserRunsNothing()
+{
+    auto w = makeWindow();
+    const QString sBefore = status(w.get());
+    g_sIdCfg = QStringLiteral("12");
+    m_ui->onDialog([](QDialog *chooser) {
+        chooser->findChild<QPushButton *>(QStringLiteral("pbDecline"))->click();
+        return chooser->result();
+    });
+    clickMaster(w.get());
+    QCOMPARE(m_ui->countOf(QScriptedUi::Dialog), 1);
+    QCOMPARE(status(w.get()), sBefore);
+    QCOMPARE(g_sIdCfg, QStringLiteral("-1"));
+}
+
+void TestMainWindowWizards::rejectedWizardReportsNothing()
+{
+    auto w = makeWindow();
+    const QString sBefore = status(w.get());
+    m_ui->onDialog([](QDialog *chooser) { return choose(chooser, 0, nullptr); });
+    m_ui->onDialog([](QDialog *) { return int(QDialog::Rejected); });
+    clickMaster(w.get());
+    QCOMPARE(m_ui->countOf(QScriptedUi::Dialog), 2);
+    QCOMPARE(m_ui->countOf(QScriptedUi::Message), 0);
+    QCOMPARE(status(w.get()), sBefore);
+}
+
+QTEST_MAIN(TestMainWindowWizards)
+#include "tst_mainwindowwizards.moc"

@@ -1,0 +1,17 @@
+#include "tempprogramdir.h"
+
+#include "store/programdir.h"
+
+#include <QDir>
+
+TTempProgramDir::TTempProgramDir() : m_sOldCwd(QDir::currentPath())
+{
+    programdir::setOverride(m_dir.path());
+    QDir::setCurrent(m_dir.path());
+}
+
+TTempProgramDir::~TTempProgramDir()
+{
+    QDir::setCurrent(m_sOldCwd);
+    programdir::setOverride(QString());
+}
