@@ -207,8 +207,16 @@ int QManualConfigBase::checkParamsInSystems(QTableWidget *tbl)
     for (const TSubsystMark &mark : subsystemMarks(m_image->systDescription()))
         if (mark.table == table)
             inSystem << mark.iRow;
-    const int iAvg = table == typeTableVol ? 4 : table == typeTableEnergy ? -1 : 3;
-    const int iSum = table == typeTableVol ? 3 : table == typeTableEnergy ? 1 : 2;
+    // The entries of the table's sum and average, as its model lists them.
+    int iAvg = -1, iSum = -1;
+    for (int i = 0; i < codes::typeItems(table, m_layout.iDevType).size(); ++i) {
+        if (const TTypePlan *plan = planOf(table, i)) {
+            if (plan->role == roleSum)
+                iSum = i;
+            else if (plan->role == roleAvg)
+                iAvg = i;
+        }
+    }
     for (int r = 0; r < tbl->rowCount(); ++r) {
         const QComboBox *type = rowwidgets::find(this, rowType, table, r);
         const int iType = type ? type->currentIndex() : -1;

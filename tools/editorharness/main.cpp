@@ -1,15 +1,18 @@
 // Opens a manual editor so that its layout can be looked at.
 //
-//   editorharness [741|7421] [--rows N] [--sample] [--layout 0|1] [--size WxH]
+//   editorharness [741|7421|743] [--rows N] [--sample] [--layout 0|1] [--size WxH]
 //                 [--tab N] [--grab FILE.png]
 //
 // --rows adds N rows to every parameter table of a cleared image; --sample
-// loads a sample boiler-room configuration instead; --layout picks the
+// loads a sample boiler-room configuration instead (for the 743 the rich
+// configuration of its editor tests, tests/editors/fixture743.h); --layout picks the
 // big- or small-monitor arrangement; --size resizes the window (as on a
 // 1366x768 screen); --tab shows page N of the main tab widget; --grab saves a
 // picture of the window and quits instead of running it.
 #include "editors/qmanualconfig741.h"
 #include "editors/qmanualconfig742new.h"
+#include "editors/qmanualconfig743.h"
+#include "fixture743.h"
 #include "images/derived.h"
 #include "images/globals.h"
 
@@ -156,7 +159,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
-    parser.addPositionalArgument("model", "741 or 7421 (742 under New Rules)", "[model]");
+    parser.addPositionalArgument("model", "741, 7421 (742 under New Rules) or 743", "[model]");
     QCommandLineOption rows("rows", "Rows added to every parameter table.", "N", "0");
     QCommandLineOption sampleCfg("sample", "Load a sample configuration.");
     QCommandLineOption layout("layout", "Layout mode: 0 big monitor, 1 small monitor.", "MODE");
@@ -175,16 +178,20 @@ int main(int argc, char *argv[])
     g_systColor = QColor(74, 212, 9);
     clearVelorConfig();
     const int iModel = parser.positionalArguments().value(0, "7421").toInt();
-    g_iDevType = iModel == typeDev741 ? typeDev741 : typeDev742New;
+    g_iDevType = iModel == typeDev741 || iModel == typeDev743 ? iModel : typeDev742New;
     if (parser.isSet(sampleCfg)) {
         if (g_iDevType == typeDev741)
             sample(g_cfg741, typeDev741);
+        else if (g_iDevType == typeDev743)
+            fixture743::rich(g_cfg743);
         else
             sample(g_cfg742New, typeDev742New);
     }
     std::unique_ptr<QManualConfigBase> editor;
     if (g_iDevType == typeDev741)
         editor = std::make_unique<QManualConfig741>();
+    else if (g_iDevType == typeDev743)
+        editor = std::make_unique<QManualConfig743>();
     else
         editor = std::make_unique<QManualConfig742New>();
     editor->loadCfgToForm();
