@@ -6,6 +6,7 @@
 
 #include "editors/qmanualconfig741.h"
 #include "editors/qmanualconfig742new.h"
+#include "editors/qmanualconfig743.h"
 #include "images/globals.h"
 #include "link/qselectdialog.h"
 #include "uiservice.h"
@@ -89,6 +90,8 @@ QManualConfigBase *MainWindow::manualEditor(int iDevType) const
         return pManualConfig741;
     case typeDev742New:
         return pManualConfig742New;
+    case typeDev743:
+        return pManualConfig743;
     default:
         return nullptr;
     }
@@ -105,6 +108,9 @@ QManualConfigBase *MainWindow::openManualEditor(TOpenedFrom from)
     case typeDev742New:
         pSlot = &pManualConfig742New;
         break;
+    case typeDev743:
+        pSlot = &pManualConfig743;
+        break;
     default:
         showInfo(tr("There is no editor for configurations of this device type yet"));
         return nullptr;
@@ -114,14 +120,18 @@ QManualConfigBase *MainWindow::openManualEditor(TOpenedFrom from)
         (*pSlot)->deleteLater();
     if (g_iDevType == typeDev741)
         editor = new QManualConfig741(this);
+    else if (g_iDevType == typeDev743)
+        editor = new QManualConfig743(this);
     else
         editor = new QManualConfig742New(this);
     *pSlot = editor;
     connect(editor, &QManualConfigBase::sigAccept, this, &MainWindow::updateHistory);
-    if (from == TOpenedFrom::NewConfiguration)
-        connect(editor, &QManualConfigBase::sigAccept, this, &MainWindow::slotShowNewCfgInTable);
-    else if (from == TOpenedFrom::History || from == TOpenedFrom::File)
+    // A stored row shows again; a configuration from a file or the device is
+    // stored as a new row, the newest of the history.
+    if (from == TOpenedFrom::History)
         connect(editor, &QManualConfigBase::sigAccept, this, &MainWindow::slotSetRowTableView);
+    else
+        connect(editor, &QManualConfigBase::sigAccept, this, &MainWindow::slotShowNewCfgInTable);
     connect(editor, &QManualConfigBase::sigInfo, this, &MainWindow::showInfo);
     editor->loadCfgToForm();
     editor->show();
