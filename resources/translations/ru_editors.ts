@@ -1286,65 +1286,398 @@ drop</source>
     </message>
 </context>
 <context>
+    <name>QManualConfig742Old</name>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="14"/>
+        <source>MainWindow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="51"/>
+        <source>Devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="67"/>
+        <source>Pulses sensors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="108"/>
+        <source>Resistance sensors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="156"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; font-weight:600;&quot;&gt;W100	NSC&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt;&quot;&gt;1,391	100P, 500P&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt;&quot;&gt;1.385	Pt100, Pt500&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="187"/>
+        <source>Current sensors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="223"/>
+        <source>Parameters of subsystems</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="239"/>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="302"/>
+        <source>Volumes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="249"/>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="478"/>
+        <source>Temperatures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="259"/>
+        <source>Pressures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="269"/>
+        <source>Masses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="279"/>
+        <source>Energies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="332"/>
+        <source>Add parameter volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="361"/>
+        <source>Remove parameter volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="505"/>
+        <source>Add parameter temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="534"/>
+        <source>Remove parameter temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="611"/>
+        <source>Pressure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="638"/>
+        <source>Add parameter pressure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="667"/>
+        <source>Remove parameter pressure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="744"/>
+        <source>Mass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="771"/>
+        <source>Add parameter mass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="800"/>
+        <source>Remove parameter mass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="905"/>
+        <source>Energy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="932"/>
+        <source>Add parameter energy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="961"/>
+        <source>Remove parameter energy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1031"/>
+        <source>Common parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1057"/>
+        <source>Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1083"/>
+        <source>Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1098"/>
+        <source>Code`s pattern:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1110"/>
+        <source>0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1126"/>
+        <source>Name`s pattern:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1138"/>
+        <source>user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1160"/>
+        <source>Identify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1173"/>
+        <source>№</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1185"/>
+        <source>99999999</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1191"/>
+        <source>--------</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1207"/>
+        <source>Rendition: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1219"/>
+        <source>6V6T6P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1236"/>
+        <source>Comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1247"/>
+        <source>Прибор Velor742</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1274"/>
+        <source>Subsystems</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1312"/>
+        <source>Add subsystem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1339"/>
+        <source>Remove subsystem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1363"/>
+        <source>Edit selected subsystem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1395"/>
+        <source>Parameters of the cold source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1410"/>
+        <source>Begin heting period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1432"/>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1505"/>
+        <source>dd.MM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1448"/>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1521"/>
+        <source>Tcs, °C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1483"/>
+        <source>End heting period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1561"/>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1574"/>
+        <source>Date period report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1612"/>
+        <source>Time`s seasons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1625"/>
+        <source>Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1637"/>
+        <source>Disable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1660"/>
+        <source>Electrical Energy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1674"/>
+        <source>Configure...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1713"/>
+        <source>Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1717"/>
+        <source>Size monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1731"/>
+        <source>toolBar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1748"/>
+        <source>Accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1756"/>
+        <source>Decline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1764"/>
+        <source>for big monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1772"/>
+        <source>for small monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.cpp" line="12"/>
+        <source>Velor742 configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.cpp" line="13"/>
+        <source>Velor742 (Old Rules) №</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.cpp" line="14"/>
+        <source> configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QManualConfigBase</name>
     <message>
-        <location filename="../../src/editors/editorcells.cpp" line="94"/>
+        <location filename="../../src/editors/editorcells.cpp" line="95"/>
         <source>MPa</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorcells.cpp" line="94"/>
+        <location filename="../../src/editors/editorcells.cpp" line="95"/>
         <source>kgf/sm2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorcells.cpp" line="96"/>
+        <location filename="../../src/editors/editorcells.cpp" line="97"/>
         <location filename="../../src/editors/editorcolumns.cpp" line="8"/>
-        <location filename="../../src/editors/qmanualconfigbase.cpp" line="320"/>
+        <location filename="../../src/editors/qmanualconfigbase.cpp" line="325"/>
         <source>Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorcells.cpp" line="96"/>
+        <location filename="../../src/editors/editorcells.cpp" line="97"/>
         <location filename="../../src/editors/editorcolumns.cpp" line="9"/>
         <source>Type source</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorcells.cpp" line="96"/>
+        <location filename="../../src/editors/editorcells.cpp" line="97"/>
         <location filename="../../src/editors/editorcolumns.cpp" line="10"/>
         <source>  Source  </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorcells.cpp" line="96"/>
+        <location filename="../../src/editors/editorcells.cpp" line="98"/>
         <location filename="../../src/editors/editorcolumns.cpp" line="11"/>
         <source>emergency
 situation</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorcells.cpp" line="97"/>
+        <location filename="../../src/editors/editorcells.cpp" line="98"/>
         <source>Min</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorcells.cpp" line="97"/>
+        <location filename="../../src/editors/editorcells.cpp" line="98"/>
         <source>Max</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorcells.cpp" line="97"/>
+        <location filename="../../src/editors/editorcells.cpp" line="99"/>
         <source>At min current</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorcells.cpp" line="98"/>
+        <location filename="../../src/editors/editorcells.cpp" line="99"/>
         <source>At max current</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorcells.cpp" line="98"/>
+        <location filename="../../src/editors/editorcells.cpp" line="100"/>
         <location filename="../../src/editors/editorcolumns.cpp" line="12"/>
         <source>Subsystem</source>
         <translation type="unfinished"></translation>
@@ -1513,6 +1846,7 @@ measurement, mA</source>
     </message>
     <message>
         <location filename="../../src/editors/editordevices.cpp" line="115"/>
+        <location filename="../../src/editors/editorsubsyst.cpp" line="64"/>
         <source>&quot;ESC&quot; to close drop down list</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1542,200 +1876,201 @@ measurement, mA</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="252"/>
+        <location filename="../../src/editors/editorrows.cpp" line="254"/>
         <source> is being contained in folowing systems:
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="255"/>
+        <location filename="../../src/editors/editorrows.cpp" line="257"/>
         <source>Remove parameter from all systems first</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="260"/>
+        <location filename="../../src/editors/editorrows.cpp" line="262"/>
         <source> is used by the parameters:
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="264"/>
+        <location filename="../../src/editors/editorrows.cpp" line="266"/>
         <source>Change their formulas or sources first</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="266"/>
-        <location filename="../../src/editors/editorrows.cpp" line="773"/>
-        <location filename="../../src/editors/editorrows.cpp" line="868"/>
-        <location filename="../../src/editors/editorstore.cpp" line="220"/>
-        <location filename="../../src/editors/editorstore.cpp" line="236"/>
-        <location filename="../../src/editors/qmanualconfigbase.cpp" line="614"/>
+        <location filename="../../src/editors/editorrows.cpp" line="268"/>
+        <location filename="../../src/editors/editorrows.cpp" line="731"/>
+        <location filename="../../src/editors/editorrows.cpp" line="827"/>
+        <location filename="../../src/editors/editorstore.cpp" line="221"/>
+        <location filename="../../src/editors/editorstore.cpp" line="237"/>
+        <location filename="../../src/editors/qmanualconfigbase.cpp" line="622"/>
         <source>Warning</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="423"/>
-        <location filename="../../src/editors/editorrows.cpp" line="828"/>
+        <location filename="../../src/editors/editorrows.cpp" line="379"/>
+        <location filename="../../src/editors/editorrows.cpp" line="787"/>
         <source>Iput constant value</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="424"/>
+        <location filename="../../src/editors/editorrows.cpp" line="379"/>
         <source>Input constant</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="606"/>
+        <location filename="../../src/editors/editorrows.cpp" line="564"/>
         <source>not selected</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="656"/>
+        <location filename="../../src/editors/editorrows.cpp" line="614"/>
         <source>min</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="684"/>
+        <location filename="../../src/editors/editorrows.cpp" line="642"/>
         <source>Input the formula</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="730"/>
+        <location filename="../../src/editors/editorrows.cpp" line="688"/>
         <source>Pulse</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="731"/>
+        <location filename="../../src/editors/editorrows.cpp" line="689"/>
         <source>Resistance</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="732"/>
+        <location filename="../../src/editors/editorrows.cpp" line="690"/>
         <source>Current</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="737"/>
+        <location filename="../../src/editors/editorrows.cpp" line="695"/>
         <source> sensor for selected input </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="738"/>
-        <location filename="../../src/editors/editorrows.cpp" line="748"/>
-        <location filename="../../src/editors/editorrows.cpp" line="758"/>
+        <location filename="../../src/editors/editorrows.cpp" line="696"/>
+        <location filename="../../src/editors/editorrows.cpp" line="706"/>
+        <location filename="../../src/editors/editorrows.cpp" line="716"/>
         <source>is not entered.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="739"/>
+        <location filename="../../src/editors/editorrows.cpp" line="697"/>
         <source>Write correct information in &quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="740"/>
+        <location filename="../../src/editors/editorrows.cpp" line="698"/>
         <source> sensors&quot; table in &quot;Devices&quot; tab</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="747"/>
+        <location filename="../../src/editors/editorrows.cpp" line="705"/>
         <source>Pressuremeter for selected input </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="750"/>
+        <location filename="../../src/editors/editorrows.cpp" line="708"/>
         <source>Write correct information in Pressuremeter table in &quot;Devices&quot; tab</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="757"/>
+        <location filename="../../src/editors/editorrows.cpp" line="715"/>
         <source>Termometer for selected input </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="760"/>
+        <location filename="../../src/editors/editorrows.cpp" line="718"/>
         <source>Write correct information in termometer table in &quot;Devices&quot; tab</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="821"/>
+        <location filename="../../src/editors/editorrows.cpp" line="779"/>
         <source>Replace
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="824"/>
+        <location filename="../../src/editors/editorrows.cpp" line="782"/>
         <source>Input constant of replace</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="826"/>
+        <location filename="../../src/editors/editorrows.cpp" line="784"/>
         <source>in range [0..26]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="869"/>
+        <location filename="../../src/editors/editorrows.cpp" line="828"/>
         <source>The formula of the summ for mass calculating with &quot;Replace&quot; emergency proccessing must consist of one addon with sign plus and one addon with sign minus</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorstore.cpp" line="221"/>
+        <location filename="../../src/editors/editorstore.cpp" line="222"/>
         <source>Parameter </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorstore.cpp" line="222"/>
+        <location filename="../../src/editors/editorstore.cpp" line="223"/>
         <source> is calculated in formula &quot;Summ/Dif&quot; or &quot;Avg&quot; or if he is addendum should had been consist in any subsystem
 Save proccess is broken</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorstore.cpp" line="237"/>
+        <location filename="../../src/editors/editorstore.cpp" line="238"/>
         <source>One or more input device not configured for selected physical input.
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorstore.cpp" line="238"/>
+        <location filename="../../src/editors/editorstore.cpp" line="239"/>
         <source>Continue save configuration?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorstore.cpp" line="264"/>
+        <location filename="../../src/editors/editorstore.cpp" line="265"/>
+        <location filename="../../src/editors/editorsubsyst.cpp" line="92"/>
         <source>Error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorstore.cpp" line="265"/>
+        <location filename="../../src/editors/editorstore.cpp" line="266"/>
         <source>The configuration has not been stored in the data base:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorstore.cpp" line="272"/>
+        <location filename="../../src/editors/editorstore.cpp" line="274"/>
         <source>Data has been not saved in db</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/qmanualconfigbase.cpp" line="592"/>
+        <location filename="../../src/editors/qmanualconfigbase.cpp" line="600"/>
         <source>Information</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/qmanualconfigbase.cpp" line="598"/>
+        <location filename="../../src/editors/qmanualconfigbase.cpp" line="606"/>
         <source>Select a color</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/qmanualconfigbase.cpp" line="614"/>
+        <location filename="../../src/editors/qmanualconfigbase.cpp" line="622"/>
         <source>bLockParamInArch=</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/qmanualconfigbase.cpp" line="627"/>
+        <location filename="../../src/editors/qmanualconfigbase.cpp" line="635"/>
         <source>Attention</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/qmanualconfigbase.cpp" line="628"/>
+        <location filename="../../src/editors/qmanualconfigbase.cpp" line="635"/>
         <source>Close window and save data to data base?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1757,6 +2092,51 @@ Save proccess is broken</source>
     <message>
         <location filename="../../src/images/editorlogic.cpp" line="21"/>
         <source>Pcs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/images/editorlogic.cpp" line="78"/>
+        <source>sum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/editorsubsyst.cpp" line="65"/>
+        <source>System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/editorsubsyst.cpp" line="65"/>
+        <source>Heating</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/editorsubsyst.cpp" line="65"/>
+        <source>HWS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/editorsubsyst.cpp" line="65"/>
+        <source>CWS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/editorsubsyst.cpp" line="65"/>
+        <source>Airing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/editorsubsyst.cpp" line="66"/>
+        <source>HS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/editorsubsyst.cpp" line="66"/>
+        <source>Elect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/editorsubsyst.cpp" line="92"/>
+        <source>Select any of subsyst</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -6,6 +6,7 @@
 
 #include "editors/qmanualconfig741.h"
 #include "editors/qmanualconfig742new.h"
+#include "editors/qmanualconfig742old.h"
 #include "editors/qmanualconfig743.h"
 #include "images/globals.h"
 #include "link/qselectdialog.h"
@@ -90,6 +91,8 @@ QManualConfigBase *MainWindow::manualEditor(int iDevType) const
         return pManualConfig741;
     case typeDev742New:
         return pManualConfig742New;
+    case typeDev742Old:
+        return pManualConfig742Old;
     case typeDev743:
         return pManualConfig743;
     default:
@@ -108,6 +111,9 @@ QManualConfigBase *MainWindow::openManualEditor(TOpenedFrom from)
     case typeDev742New:
         pSlot = &pManualConfig742New;
         break;
+    case typeDev742Old:
+        pSlot = &pManualConfig742Old;
+        break;
     case typeDev743:
         pSlot = &pManualConfig743;
         break;
@@ -118,16 +124,24 @@ QManualConfigBase *MainWindow::openManualEditor(TOpenedFrom from)
     // A closed editor only hides; the one it replaces goes now.
     if (*pSlot && !(*pSlot)->isVisible())
         (*pSlot)->deleteLater();
-    if (g_iDevType == typeDev741)
+    switch (g_iDevType) {
+    case typeDev741:
         editor = new QManualConfig741(this);
-    else if (g_iDevType == typeDev743)
+        break;
+    case typeDev742Old:
+        editor = new QManualConfig742Old(this);
+        break;
+    case typeDev743:
         editor = new QManualConfig743(this);
-    else
+        break;
+    default:
         editor = new QManualConfig742New(this);
+        break;
+    }
     *pSlot = editor;
     connect(editor, &QManualConfigBase::sigAccept, this, &MainWindow::updateHistory);
-    // A stored row shows again; a configuration from a file or the device is
-    // stored as a new row, the newest of the history.
+    // A history row is stored over itself; a new configuration, a loaded file
+    // and a device read are stored as a new row, the newest.
     if (from == TOpenedFrom::History)
         connect(editor, &QManualConfigBase::sigAccept, this, &MainWindow::slotSetRowTableView);
     else

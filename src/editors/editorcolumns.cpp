@@ -179,3 +179,11 @@ TTableColumns columns743(QTypeTable table)
         return columns741(table);
     }
 }
+
+TTableColumns columns742Old(QTypeTable table)
+{
+    TTableColumns c = columns742New(table);
+    if (table == typeTableVol)
+        c.widths.clear();
+    return c;
+}

@@ -74,16 +74,15 @@ void QManualConfigBase::loadCommon(const loadrules::TCommonLoad &c)
     if (m_w.datePeriodReport)
         m_w.datePeriodReport->setValue(c.iReportDay);
     if (m_w.labCodePattern)
-        m_w.labCodePattern->setText(c.sPattern);
+        m_w.labCodePattern->setText(c.sCodePattern);
     if (m_w.rbTimeSeasonsEnabled && c.bTimeSeasonsEnabled)
         m_w.rbTimeSeasonsEnabled->setChecked(true);
     if (QTableWidget *syst = m_w.tableSubsyst) {
         for (int j = 0; j < c.subsystems.size(); ++j) {
             syst->insertRow(j);
             syst->setItem(j, 0, newItem(c.subsystems.at(j)));
-            if (m_w.pbRemoveSyst)
-                m_w.pbRemoveSyst->setEnabled(true);
         }
+        updateSystButtons();
     }
 }
 
@@ -102,7 +101,11 @@ void QManualConfigBase::loadDevices(QTableWidget *table, const QList<loadrules::
         if (auto *date = findChild<QDateEdit *>(rowwidgets::rowName(sDateBase, r))) {
             if (d.date.isValid())
                 date->setDate(d.date);
-            date->setProperty(kUnsetDate, !d.date.isValid());
+            // A date outside the editor's range shows as its nearest bound;
+            // like bytes that make no date, it is stored as it was unless changed.
+            const bool bShown =
+                d.date.isValid() && d.date >= date->minimumDate() && d.date <= date->maximumDate();
+            date->setProperty(kUnsetDate, !bShown);
         }
     }
 }

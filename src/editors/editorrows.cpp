@@ -1,6 +1,6 @@
 // Parameter rows of the manual editors: adding and removing them (with
 // every reference that names a row), types of source, physical inputs,
-// emergency modes, the formula cell and the subsystem marks.
+// emergency modes and the formula cell.
 #include "qmanualconfigbase.h"
 
 #include "app/uiservice.h"
@@ -207,6 +207,8 @@ void QManualConfigBase::removeRow(QTypeTable typeTable)
     }
     table->removeRow(r);
     renameRowsTable(typeTable);
+    if (m_layout.bCountAfterRemoval)
+        m_image->setUse(typeTable, quint8(table->rowCount()), tableArchiveMask(table));
     m_w.pbRemove[size_t(typeTable)]->setEnabled(table->rowCount() > 0);
     m_w.pbAdd[size_t(typeTable)]->setEnabled(true);
     markParamsToSyst();
@@ -274,8 +276,8 @@ void QManualConfigBase::renumberReferences(const rowrefs::TRow &row)
 {
     rowrefs::TFormLinks links = formLinks();
     rowrefs::renumber(
-        links, [this](QTypeTable t, int i) { return m_image->operandSlots(t, i); },
-        m_image->systDescription(), row);
+        links, [this](QTypeTable t, int i) { return m_image->operandSlots(t, i); }, m_image->systImage(),
+        row);
     for (QTypeTable t : kParamTables) {
         QTableWidget *table = paramTable(t);
         for (int r = 0; table && r < table->rowCount(); ++r) {
@@ -358,53 +360,6 @@ quint32 QManualConfigBase::tableArchiveMask(QTableWidget *tbl)
     return structUseWord(tbl->rowCount(), bLockParamInArch);
 }
 
-// ---- subsystems -----------------------------------------------------------------------
-
-bool QManualConfigBase::isElectInput(uchar iRow)
-{
-    const QTableWidget *cons = paramTable(typeTableVol);
-    const QTableWidgetItem *item = (cons && iRow < cons->rowCount()) ? cons->item(iRow, 1) : nullptr;
-    return item && item->text() == QLatin1String("1");
-}
-
-QStringList QManualConfigBase::systemsWithParam(QString sParam)
-{
-    QStringList names;
-    const TParamTable *t = sParam.isEmpty() ? nullptr : paramTableOfLetter(sParam.at(0));
-    if (!t)
-        return names;
-    const quint8 iCode = archCode(t->table, sParam.mid(1).toInt());
-    for (int s : subsystemsHolding(m_image->systDescription(), iCode))
-        names << m_image->systName(s);
-    return names;
-}
-
-void QManualConfigBase::markParamsToSyst()
-{
-    const TCellLook look{true, false, true, false};
-    for (QTypeTable t : kParamTables) {
-        QTableWidget *table = m_w.paramTables[size_t(t)];
-        for (int r = 0; r < table->rowCount(); ++r) {
-            QTableWidgetItem *item = new QTableWidgetItem;
-            setLook(item, look);
-            table->setItem(r, table->columnCount() - 1, item);
-        }
-    }
-    for (const TSubsystMark &mark : subsystemMarks(m_image->systDescription())) {
-        QTableWidget *table = m_w.paramTables[size_t(mark.table)];
-        if (mark.iRow >= table->rowCount())
-            continue;
-        // The name up to its first zero byte: a zero-filled name shows no empty boxes.
-        QTableWidgetItem *item = newItem(m_image->systName(mark.iSubsystem, true));
-        setLook(item, look);
-        item->setBackground(QBrush(g_systColor, Qt::SolidPattern));
-        table->setItem(mark.iRow, table->columnCount() - 1, item);
-    }
-    for (QTypeTable t : kParamTables)
-        if (QTableWidget *table = paramTable(t))
-            table->resizeColumnToContents(table->columnCount() - 1);
-}
-
 // ---- cell helpers ------------------------------------------------------------------------
 
 uchar QManualConfigBase::countDevicesInTable(QTypeTable typeTable)
@@ -425,7 +380,7 @@ void QManualConfigBase::inputConstant(QTableWidget *table, uchar row, uchar colu
 {
     bool bOk = false;
     const double d = QUiService::instance()->getDouble(this, tr("Iput constant value"), tr("Input constant"),
-                                                       min, min, max, 3, &bOk);
+                                                       min, min, max, m_layout.constants.iDecimals, &bOk);
     if (bOk)
         table->setItem(row, column, newItem(numberText(d)));
 }
@@ -589,10 +544,10 @@ void QManualConfigBase::typeSourceChanged(QTypeTable typeTable, int iInd)
     if (plan->bEnablesTariffs && m_w.pbElectEnergConfig)
         m_w.pbElectEnergConfig->setEnabled(true);
     if (plan->ask != askNone && isVisible()) {
-        const double dMax =
-            plan->ask == askPressure
-                ? pressureConstantMax(m_w.cbUnitsPress ? m_w.cbUnitsPress->currentIndex() : -1)
-                : 9999;
+        const TConstantLimits &limits = m_layout.constants;
+        const double dMax = plan->ask != askPressure ? limits.dMax
+                            : m_w.cbUnitsPress       ? pressureConstantMax(m_w.cbUnitsPress->currentIndex())
+                                                     : limits.dPressureMax;
         inputConstant(table, uchar(r), 2, 0, dMax);
     }
 }
@@ -918,8 +873,9 @@ void QManualConfigBase::emerCtrlChange(int)
         if (typeTable == typeTablePress)
             sLabel += tr("in range [0..26]");
         bool bOk = false;
-        double dValue = QUiService::instance()->getDouble(this, tr("Iput constant value"), sLabel, dOld, 0,
-                                                          9999999, 2, &bOk);
+        const double dMax = typeTable == typeTablePress ? m_layout.constants.dReplacePressureMax : 9999999;
+        double dValue = QUiService::instance()->getDouble(this, tr("Iput constant value"), sLabel,
+                                                          qBound(0.0, dOld, dMax), 0, dMax, 2, &bOk);
         if (!bOk)
             dValue = dOld;
         m_image->setConstant(typeTable, r, float(dValue));

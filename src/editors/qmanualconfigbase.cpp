@@ -14,6 +14,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -133,7 +134,10 @@ TManualConfigWidgets findManualConfigWidgets(QWidget *window)
     widget(w.sbTColdColdPeriod, "sbTColdColdPeriod");
     widget(w.datePeriodReport, "datePeriodReport");
     widget(w.rbTimeSeasonsEnabled, "rbTimeSeasonsEnabled");
+    widget(w.pbAddSyst, "pbAddSyst");
     widget(w.pbRemoveSyst, "pbRemoveSyst");
+    widget(w.pbFixSyst, "pbFixSyst");
+    widget(w.frame, "frame");
     widget(w.pbElectEnergConfig, "pbElectEnergConfig");
     widget(w.statusbar, "statusbar");
     widget(w.gridLayout_2, "gridLayout_2");
@@ -417,6 +421,9 @@ void QManualConfigBase::makeConnections()
         connect(table, &QTableWidget::cellDoubleClicked, this, &QManualConfigBase::cellDblClicked);
         connect(table, &QTableWidget::cellChanged, this, &QManualConfigBase::table_cellChanged);
     }
+    if (m_w.cbUnitsPress)
+        connect(m_w.cbUnitsPress, qOverload<int>(&QComboBox::activated), this,
+                &QManualConfigBase::on_cbUnitsPress_activated);
     for (QTypeTable t : kDeviceTables) {
         QTableWidget *table = deviceTable(t);
         if (!table)
@@ -657,7 +664,6 @@ void QManualConfigBase::closeEvent(QCloseEvent *event)
     }
 }
 
-void QManualConfigBase::drawScheme(uint) {}
 void QManualConfigBase::loadBeforeRows(const loadrules::TLoadPlan &) {}
 void QManualConfigBase::loadAfterRows(const loadrules::TLoadPlan &) {}
 void QManualConfigBase::readModelForm(form::TFormState &) const {}

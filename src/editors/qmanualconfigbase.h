@@ -19,7 +19,8 @@
 /// cell, removal with its references), editorload.cpp (loading),
 /// editordevices.cpp (catalogue choices in the device tables),
 /// editorcells.cpp (cell checks, pressure units), editorstore.cpp (checks
-/// before storing, reading the form, storing). The pure rules behind them
+/// before storing, reading the form, storing), editorsubsyst.cpp (the
+/// subsystem table, its marks, the tariff button and the scheme pictures). The pure rules behind them
 /// live in src/images (editorlogic, loadrules, formwriters, cellrules,
 /// catalogrules, rowrefs). Slots keep the names the editors have always had,
 /// so the forms bind their `on_…` slots by name. Every message box and input
@@ -32,6 +33,7 @@
 #include "rowwidgets.h"
 
 #include <QMainWindow>
+#include <QModelIndex>
 #include <QStringList>
 #include <array>
 #include <memory>
@@ -42,6 +44,7 @@ class QCloseEvent;
 class QComboBox;
 class QDateEdit;
 class QDoubleSpinBox;
+class QFrame;
 class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
@@ -83,6 +86,14 @@ struct TTableColumns {
     QList<QPair<int, int>> widgetColumns;
 };
 
+/// The ranges of the numbers an editor asks for in its dialogs.
+struct TConstantLimits {
+    double dMax = 9999;                   ///< constant of a Const row: 0 .. dMax
+    int iDecimals = 3;                    ///< decimals of the constant dialog
+    double dPressureMax = 9999;           ///< Const pressure, when the form has no pressure-unit combo
+    double dReplacePressureMax = 9999999; ///< replacement value of a pressure row
+};
+
 /// What tells one model's editor from another's.
 struct TManualConfigLayout {
     int iDevType;                ///< model whose code tables the editor offers (741, 742, 7421, 743)
@@ -105,6 +116,10 @@ struct TManualConfigLayout {
     const editorlogic::TTypePlan *(*typePlan)(QTypeTable table, int iTypeIndex, int iDevType);
     QList<cellrules::TCellRule> cellRules; ///< the silent checks of the cells
     TFormulaRunner runFormula;             ///< the model's formula dialog
+    TConstantLimits constants{};           ///< ranges of the constant and replacement dialogs
+    /// A removal leaves the table's new count and "Structure of use" word in
+    /// the image; without it, those of the table before the removal.
+    bool bCountAfterRemoval = false;
 };
 
 /// The widgets of an editor's form that the shared code uses, found by
@@ -131,8 +146,11 @@ struct TManualConfigWidgets {
     QDoubleSpinBox *sbTColdColdPeriod = nullptr;
     QSpinBox *datePeriodReport = nullptr;
     QRadioButton *rbTimeSeasonsEnabled = nullptr;
+    QPushButton *pbAddSyst = nullptr;
     QPushButton *pbRemoveSyst = nullptr;
+    QPushButton *pbFixSyst = nullptr;
     QPushButton *pbElectEnergConfig = nullptr;
+    QFrame *frame = nullptr; ///< the column of scheme pictures
     QStatusBar *statusbar = nullptr;
     // moved by the layout modes
     QGridLayout *gridLayout_2 = nullptr;
@@ -174,15 +192,17 @@ public:
     void applyLineUp(int iMode);
 
     /// Names of the subsystems holding the parameter `sParam` (a row letter
-    /// and the 0-based row, "t1"), once per occurrence.
+    /// and the 0-based row, "t1"), once each, in subsystem order; an
+    /// electric input is also held through its tariff codes.
     QStringList systemsWithParam(QString sParam);
-    /// Is volume row `iRow` an electricity-meter input ("Elect in")? Asked by
-    /// the measuring-system dialogs.
-    bool isElectInput(uchar iRow);
+    /// Is volume row `iRow` an electricity-meter input? Asked by the
+    /// measuring-system dialogs. The row's type entry decides: its type plan
+    /// enables the tariffs ("Elect in").
+    virtual bool isElectInput(uchar iRow);
     /// Described devices (non-empty name) of a device table (7, 8, 9); 255 otherwise.
     uchar countDevicesInTable(QTypeTable typeTable);
-    /// Asks a number in [min, max] and writes it into the cell; a cancelled
-    /// dialog leaves the cell as it was.
+    /// Asks a number in [min, max] (with the model's decimals) and writes it
+    /// into the cell; a cancelled dialog leaves the cell as it was.
     void inputConstant(QTableWidget *table, uchar row, uchar column, double min, double max);
     /// "Structure of use" word of a parameter table (lock bits while `bLockParamInArch`).
     quint32 tableArchiveMask(QTableWidget *tbl);
@@ -230,8 +250,9 @@ protected:
     bool eventFilter(QObject *obj, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
-    /// Hook of the scheme pictures, drawn after loading; the pictures come
-    /// with the subsystem dialogs.
+    /// Draws the column of scheme pictures of `iNumScheme` into the form's
+    /// `frame`, once, after loading; only the models that show schemes
+    /// (scheme::showsScheme) draw, the others leave their frame alone.
     virtual void drawScheme(uint iNumScheme);
 
     // Hooks of what only some models have (the 743's calculation banks and
@@ -261,13 +282,22 @@ protected:
     int iLineUp = 8;
 
 protected slots:
-    // Measuring subsystems and tariffs: the buttons of the subsystem table
-    // and the tariff button. Their dialogs come with the subsystem and
-    // tariff dialogs; until then the buttons do nothing.
-    virtual void on_pbAddSyst_clicked() {}
-    virtual void on_pbFixSyst_clicked() {}
-    virtual void on_pbRemoveSyst_clicked() {}
-    virtual void on_pbElectEnergConfig_clicked() {}
+    // Measuring subsystems and tariffs (editorsubsyst.cpp), for the model of
+    // `TManualConfigLayout::iDevType`: its subsystem limit, measuring-system
+    // dialog and tariff dialog follow from the device type.
+    /// Appends a subsystem row named "System" + number; the stream is not touched.
+    virtual void on_pbAddSyst_clicked();
+    /// Composes the current subsystem in the model's measuring-system dialog.
+    virtual void on_pbFixSyst_clicked();
+    /// Removes the current subsystem: its group leaves the stream, the later
+    /// subsystems' groups and names move up.
+    virtual void on_pbRemoveSyst_clicked();
+    /// Opens the model's tariff dialog with the editor as parent.
+    virtual void on_pbElectEnergConfig_clicked();
+    /// Puts the name suggestion combo "cbSubsyst" + row into the row's name cell.
+    void on_tableSubsyst_doubleClicked(QModelIndex index);
+    /// A name chosen in a suggestion combo becomes the row's name.
+    void cbNameSystTextChanged(QString txt);
 
 private slots:
     void moveToCenter();
@@ -289,7 +319,6 @@ private slots:
     void table_cellChanged(int row, int column);
     void checkCellTableFloat(QTableWidget *tbl, int row, int column);
     void checkCellTableInt(QTableWidget *tbl, int row, int column, uint max);
-    void on_cbUnitsPress_activated(int index);
     void markParamsToSyst();
     void emerCtrlChange(int indexEmer);
     void renameRowsTable(QTypeTable typeTable);
@@ -388,8 +417,17 @@ private:
     void closeCatalogueCombo(QComboBox *combo);
 
     // cells (editorcells.cpp)
+    /// The pressure unit chosen. Connected by initEditor() where the form has
+    /// the unit combo, not by name: a form without one has nothing to bind.
+    void on_cbUnitsPress_activated(int index);
     void setCellText(QTableWidget *table, int iRow, int iColumn, const QString &sText);
     void relabelPressure(int iUnit);
+
+    // subsystems (editorsubsyst.cpp)
+    /// The current row of the subsystem table; -1, after telling the user, when none is current.
+    int currentSubsystemRow();
+    /// `pbAddSyst` while the model allows another subsystem, `pbRemoveSyst` while there is one.
+    void updateSystButtons();
 
     // storing (editorstore.cpp)
     form::TParamRow paramRow(QTypeTable table, int iRow) const;

@@ -1,5 +1,7 @@
 #include "cellrules.h"
 
+#include <algorithm>
+
 namespace cellrules {
 
 namespace {
@@ -43,6 +45,19 @@ QString checkedInt(const QString &sText, uint iMax)
 QString cut(const QString &sText, int iLen)
 {
     return sText.left(iLen);
+}
+
+QString checkedDigits(const QString &sText, int iLen)
+{
+    QString s = sText;
+    const int iNul = s.indexOf(QChar(0));
+    if (iNul >= 0)
+        s.truncate(iNul);
+    s.truncate(iLen);
+    for (const QChar c : s)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return QStringLiteral("0");
+    return s;
 }
 
 TBounds constBounds(int iUnit)
@@ -141,6 +156,27 @@ QList<TCellRule> cellRules743()
     return rules;
 }
 
+QList<TCellRule> cellRulesOldRules()
+{
+    QList<TCellRule> rules = cellRules(false);
+    const TCellRule changed[] = {
+        {typeTablePress, 2, rulePressSourceFixed, 26},
+        {typeTableFlowmeters, 1, ruleDigits, 10},
+        {typeTablePressuremeters, 1, ruleDigits, 10},
+        {typeTableTermometers, 6, ruleCutInt, 255},
+    };
+    for (const TCellRule &c : changed)
+        for (TCellRule &r : rules)
+            if (r.table == c.table && r.iColumn == c.iColumn)
+                r = c;
+    // The nominal consumption is the catalogue's, or empty when it has none.
+    rules.erase(
+        std::remove_if(rules.begin(), rules.end(),
+                       [](const TCellRule &r) { return r.table == typeTableFlowmeters && r.iColumn == 3; }),
+        rules.end());
+    return rules;
+}
+
 QString checkedCell(const QList<TCellRule> &rules, QTypeTable table, int iColumn, const QString &sText,
                     const TCellContext &ctx)
 {
@@ -166,6 +202,14 @@ QString checkedCell(const QList<TCellRule> &rules, QTypeTable table, int iColumn
             return sText;
         case ruleMassSetpoint:
             return ctx.bMassEmergency ? checkedFloat(sText) : sText;
+        case rulePressSourceFixed:
+            if (ctx.iPressType == 4)
+                return clamped(checkedFloat(sText), pcsBounds(unitsKgfSm2));
+            if (ctx.iPressType == 1)
+                return clamped(checkedFloat(sText), {0.0f, float(r.iArg)});
+            return sText;
+        case ruleDigits:
+            return checkedDigits(sText, int(r.iArg));
         }
     }
     return sText;

@@ -26,6 +26,10 @@ QString checkedFloat(const QString &sText);
 QString checkedInt(const QString &sText, uint iMax);
 /// The first `iLen` characters.
 QString cut(const QString &sText, int iLen);
+/// A serial number: cut at a zero character, then at `iLen` characters; a
+/// text of anything but decimal digits becomes "0". An empty text stays
+/// empty. Unlike checkedInt() it keeps every digit the field can hold.
+QString checkedDigits(const QString &sText, int iLen);
 
 /// A range of pressure values.
 struct TBounds {
@@ -56,6 +60,10 @@ enum TRule : quint8 {
     rulePulseOut,     ///< cut to 1, checkedInt with maximum 4, then "0" becomes "1"
     rulePressSource,  ///< pressures' Source: Const and Pcs constants held in the unit's range
     ruleMassSetpoint, ///< checkedFloat while the row has its emergency combo
+    /// pressures' Source of a form without a unit (kgf/sm2): Const held in
+    /// 0..iArg, Pcs in 0.8..1.2
+    rulePressSourceFixed,
+    ruleDigits, ///< checkedDigits with iArg digits at most
 };
 
 /// One line of the rule table: a column of a table and its check.
@@ -70,6 +78,12 @@ struct TCellRule {
 /// currents as numbers, the pressures' Source, the masses' setpoint, and the
 /// passport columns. With `bEnergyNames` the energies' names are cut too.
 QList<TCellRule> cellRules(bool bEnergyNames);
+/// The rules of model 742 under Old rules: those of cellRules(false), except
+/// that the pressures' Source is held in the fixed kgf/sm2 ranges (Const
+/// 0..26), the serial numbers keep all ten digits their fields hold, the
+/// one-byte "Ldip" takes at most 255, and the nominal consumption (the
+/// catalogue's, never stored) is left as it is.
+QList<TCellRule> cellRulesOldRules();
 
 /// The rules of model 743: those of models 741 and 742 (energy names left
 /// as typed) with the 743's own widths and bounds: a flowmeter name cut at

@@ -163,7 +163,7 @@ TCodeChoice typeCodeChoice(QTypeTable table, int devType, int code)
     c.iIndex = typeCodeToIndex(table, devType, code, &c.bPowCtrl);
     if (c.iIndex >= 0)
         c.outcome = TCodeChoice::Found;
-    else if (table == typeTableMass || table == typeTableEnergy)
+    else if (table == typeTableMass || table == typeTableEnergy || isOld(devType))
         c.outcome = TCodeChoice::NoEntry;
     return c;
 }

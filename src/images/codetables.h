@@ -221,7 +221,9 @@ struct TCodeChoice {
 
 /// The type combo choice of a stored code. A volume, temperature or pressure
 /// code without an entry keeps the combo on the entry it has; a mass or
-/// energy code without one leaves the combo on no entry.
+/// energy code without one leaves the combo on no entry. Under the Old rules
+/// every code without an entry leaves its combo on no entry (the Vmin and
+/// Vmax codes of the New Rules among them), so that accepting keeps it.
 TCodeChoice typeCodeChoice(QTypeTable table, int devType, int code);
 
 /// What the stored type code of a row depends on besides its combo index:

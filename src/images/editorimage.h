@@ -18,6 +18,8 @@
 #include "globals.h"
 #include "loadrules.h"
 #include "rules743.h"
+#include "scheme.h"
+#include "subsystems.h"
 
 #include <functional>
 #include <memory>
@@ -48,6 +50,13 @@ public:
     /// Name of subsystem `iSubsystem`: its 10 bytes decoded, cut at the first
     /// zero byte when `bCut`, otherwise whole; empty beyond the names the image holds.
     virtual QString systName(int iSubsystem, bool bCut = true) const = 0;
+
+    /// The subsystem fields of the image (stream, names, counts), as the
+    /// stream rules of subsystems.h and the measuring-system dialogs use them.
+    virtual subsyst::TSystImage systImage() = 0;
+    /// What the scheme pictures read of the image; an empty source (code 0)
+    /// for an image without a scheme code.
+    virtual scheme::TSchemeSource schemeSource() const = 0;
 
     /// What loading shows in the form, for the code tables of `iDevType`.
     virtual loadrules::TLoadPlan loadPlan(int iDevType) const = 0;
@@ -102,6 +111,14 @@ public:
             return QString();
         return bCut ? cfgTextToString(m_img.systNames[iSubsystem], kSystNameLen)
                     : editorlogic::wholeText(m_img.systNames[iSubsystem], kSystNameLen);
+    }
+    subsyst::TSystImage systImage() override { return subsyst::systImage(m_img); }
+    scheme::TSchemeSource schemeSource() const override
+    {
+        if constexpr (form::THasScheme<typename Record::ImageType>::value)
+            return scheme::schemeSource(m_img);
+        else
+            return scheme::TSchemeSource{};
     }
     loadrules::TLoadPlan loadPlan(int iDevType) const override
     {

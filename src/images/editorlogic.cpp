@@ -1,7 +1,8 @@
 #include "editorlogic.h"
 
 #include "globals.h"
-#include "rowrefs.h"
+#include "loadrules.h"
+#include "subsystems.h"
 
 #include <QTextCodec>
 
@@ -10,8 +11,8 @@ namespace editorlogic {
 namespace {
 
 const TParamTable kTables[] = {
-    {typeTableVol, 'f', "Flow", 1},    {typeTableTemp, 't', "Temp", 3},   {typeTablePress, 'p', "Press", 4},
-    {typeTableMass, 'g', "Mass", 2},   {typeTableEnergy, 'q', "Energy", 5},
+    {typeTableVol, 'f', "Flow"},   {typeTableTemp, 't', "Temp"},     {typeTablePress, 'p', "Press"},
+    {typeTableMass, 'g', "Mass"},  {typeTableEnergy, 'q', "Energy"},
 };
 
 constexpr const char *kSumDif = QT_TRANSLATE_NOOP("QManualConfigBase", "sum/dif");
@@ -35,7 +36,7 @@ constexpr TDefaultName noName{nullptr, false, false};
 const TTypePlan kVolPlans[] = {
     /* 0 Pulse in  */ {roleInput, sourceInput, emergEnable, averagingNew, false, "wwmmw", textEmpty, askNone, numbered("V"), false},
     /* 1 Elect in  */ {roleInput, sourceInput, emergResetDisable, averagingNew, false, "wwmmw", textEmpty, askNone, numbered("C"), true},
-    /* 2 Const     */ {roleConst, sourceCell, emergResetDisable, averagingRemove, false, "Wxxxx", textZero, askUpTo9999, numbered("const"), false},
+    /* 2 Const     */ {roleConst, sourceCell, emergResetDisable, averagingRemove, false, "Wxxxx", textZero, askConstant, numbered("const"), false},
     /* 3 Summ/Diff */ {roleSum, sourceCell, emergEnable, averagingRemove, false, "WWmmm", textFormula, askNone, {kSumDif, true, true}, false},
     /* 4 Avg       */ {roleAvg, sourceCell, emergEnable, averagingRemove, false, "WWmmm", textFormula, askNone, numbered("avg"), false},
     /* 5 Vmin      */ {roleOther, sourceWatched, emergResetDisable, averagingRemove, false, "wwbbb", textEmpty, askNone, numbered("Vmin"), false},
@@ -45,7 +46,7 @@ const TTypePlan kVolPlans[] = {
 
 const TTypePlan kTempPlans[] = {
     /* 0 Phis in   */ {roleInput, sourceInput, emergEnable, averagingRemove, true, "wwmmww", textEmpty, askNone, numbered("T"), false},
-    /* 1 Const     */ {roleConst, sourceCell, emergResetDisable, averagingRemove, false, "Wbbbbb", textZero, askUpTo9999, numbered("const"), false},
+    /* 1 Const     */ {roleConst, sourceCell, emergResetDisable, averagingRemove, false, "Wbbbbb", textZero, askConstant, numbered("const"), false},
     /* 2 Summ/Diff */ {roleSum, sourceCell, emergEnable, averagingRemove, true, "WWmmWW", textFormula, askNone, {kSumDif, true, true}, false},
     /* 3 Avg       */ {roleAvg, sourceCell, emergEnable, averagingRemove, true, "WWmmWW", textFormula, askNone, numbered("avg"), false},
     /* 4 Tcs       */ {roleOther, sourceCell, emergResetDisable, averagingRemove, false, "xbbbbb", textZero, askNone, {kTcs, true, false}, false},
@@ -61,7 +62,7 @@ const TTypePlan kPressPlans[] = {
 
 const TTypePlan kMassPlans[] = {
     /* 0 Phis in   */ {roleInput, sourceCell, emergResetDisable, averagingRemove, false, "wbbb", textFormula, askNone, numbered("G"), false},
-    /* 1 Const     */ {roleConst, sourceCell, emergResetDisable, averagingRemove, false, "Wxxx", textZero, askUpTo9999, numbered("const"), false},
+    /* 1 Const     */ {roleConst, sourceCell, emergResetDisable, averagingRemove, false, "Wxxx", textZero, askConstant, numbered("const"), false},
     /* 2 Summ/Diff */ {roleSum, sourceCell, emergEnable, averagingRemove, false, "wbbb", textFormula, askNone, {kSumDif, true, true}, false},
     /* 3 Avg       */ {roleAvg, sourceCell, emergEnable, averagingRemove, false, "wbbb", textFormula, askNone, {kAvg, true, true}, false},
 };
@@ -79,7 +80,7 @@ const TTypePlan kEnergyPlans[] = {
 const TTypePlan kVolPlans743[] = {
     /*  0 Pulse in        */ {roleInput, sourceInput, emergEnable, averagingNew, false, "wwmmmmmmmw", textEmpty, askNone, numbered("V"), false, typeTableFlowmeters, "", true, false, gasNone},
     /*  1 Elect in        */ {roleInput, sourceInput, emergResetDisable, averagingNew, false, "wwbbbbbbbw", textEmpty, askNone, numbered("cf"), true, typeTableFlowmeters, "", false, false, gasNone},
-    /*  2 Const           */ {roleConst, sourceCell, emergResetDisable, averagingRemove, false, "Wxxxxxxxxx", textZero, askUpTo9999, numbered("const"), false},
+    /*  2 Const           */ {roleConst, sourceCell, emergResetDisable, averagingRemove, false, "Wxxxxxxxxx", textZero, askConstant, numbered("const"), false},
     /*  3 Summ/Diff       */ {roleSum, sourceCell, emergEnable, averagingRemove, false, "wwmmmmmmmm", textFormula, askNone, {kSumDif, true, true}, false},
     /*  4 Avg             */ {roleAvg, sourceCell, emergEnable, averagingRemove, false, "wwmmmmmmmm", textFormula, askNone, numbered("avg"), false},
     /*  5 Vmin            */ {roleOther, sourceWatched, emergResetDisable, averagingRemove, false, "wwbbbbbbbb", textEmpty, askNone, numbered("Vmin"), false},
@@ -95,7 +96,7 @@ const TTypePlan kVolPlans743[] = {
 const TTypePlan kTempPlans743[] = {
     /* 0 Resist in  */ {roleInput, sourceInput, emergEnable, averagingRemove, true, "wwmmwwxx", textEmpty, askNone, numbered("T"), false, typeTableTermometers},
     /* 1 Current in */ {roleInput, sourceInput, emergEnable, averagingRemove, true, "wwmmwwWW", textEmpty, askNone, numbered("Ti"), false, typeTablePressuremeters},
-    /* 2 Const      */ {roleConst, sourceCell, emergResetDisable, averagingRemove, false, "Wbbbbbxx", textZero, askUpTo9999, numbered("const"), false},
+    /* 2 Const      */ {roleConst, sourceCell, emergResetDisable, averagingRemove, false, "Wbbbbbxx", textZero, askConstant, numbered("const"), false},
     /* 3 Summ/Diff  */ {roleSum, sourceCell, emergEnable, averagingRemove, true, "Wwmmwwxx", textFormula, askNone, {kSumDif, true, true}, false},
     /* 4 Avg        */ {roleAvg, sourceCell, emergEnable, averagingRemove, true, "Wwmmwwxx", textFormula, askNone, numbered("avg"), false},
     /* 5 Tcs        */ {roleOther, sourceCell, emergResetDisable, averagingRemove, false, "xbbbbbxx", textZero, askNone, {kTcs, true, false}, false},
@@ -112,11 +113,55 @@ const TTypePlan kPressPlans743[] = {
 
 const TTypePlan kMassPlans743[] = {
     /* 0 Phis in         */ {roleInput, sourceCell, emergResetDisable, averagingRemove, false, "wbbbb", textFormula, askNone, numbered("G"), false},
-    /* 1 Const           */ {roleConst, sourceCell, emergResetDisable, averagingRemove, false, "Wxxxx", textZero, askUpTo9999, numbered("const"), false},
+    /* 1 Const           */ {roleConst, sourceCell, emergResetDisable, averagingRemove, false, "Wxxxx", textZero, askConstant, numbered("const"), false},
     /* 2 Summ/Diff       */ {roleSum, sourceCell, emergEnable, averagingRemove, false, "wbbbb", textFormula, askNone, {kSumDif, true, true}, false},
     /* 3 Avg             */ {roleAvg, sourceCell, emergEnable, averagingRemove, false, "wbbbb", textFormula, askNone, {kAvg, true, true}, false},
     /* 4 F(dP,P,t) vapor */ {roleOther, sourceCell, emergDisableKeep, averagingRemove, false, "wbbbb", textFormula, askNone, noName, false, -1, "", true, true, gasNone},
     /* 5 F(v,t,p) vapor  */ {roleOther, sourceCell, emergDisableKeep, averagingRemove, false, "wbbbb", textFormula, askNone, noName, false, -1, "", true, true, gasNone},
+};
+
+// Model 742 under Old rules: its five volume types, a sum named "sum", and a
+// formula cell that only the formula dialog writes, so that no operand typed
+// by hand can name a channel the table does not have. Its energy rows keep
+// the emergency combo enabled for Qmin and Qmax.
+constexpr const char *kSum = QT_TRANSLATE_NOOP("QManualConfigBase", "sum");
+
+const TTypePlan kVolPlansOld[] = {
+    /* 0 Pulse in  */ kVolPlans[0],
+    /* 1 Elect in  */ kVolPlans[1],
+    /* 2 Const     */ kVolPlans[2],
+    /* 3 Summ      */ {roleSum, sourceCell, emergEnable, averagingRemove, false, "wWmmm", textFormula, askNone, {kSum, true, true}, false},
+    /* 4 Avg       */ {roleAvg, sourceCell, emergEnable, averagingRemove, false, "wWmmm", textFormula, askNone, numbered("avg"), false},
+};
+
+const TTypePlan kTempPlansOld[] = {
+    /* 0 Phis in   */ kTempPlans[0],
+    /* 1 Const     */ kTempPlans[1],
+    /* 2 Summ      */ {roleSum, sourceCell, emergEnable, averagingRemove, true, "wWmmWW", textFormula, askNone, {kSum, true, true}, false},
+    /* 3 Avg       */ {roleAvg, sourceCell, emergEnable, averagingRemove, true, "wWmmWW", textFormula, askNone, numbered("avg"), false},
+    /* 4 Tcs       */ kTempPlans[4],
+};
+
+const TTypePlan kPressPlansOld[] = {
+    /* 0 Phis in   */ kPressPlans[0],
+    /* 1 Const     */ kPressPlans[1],
+    /* 2 Summ      */ {roleSum, sourceCell, emergEnable, averagingRemove, false, "wWmmmm", textFormula, askNone, {kSum, true, true}, false},
+    /* 3 Avg       */ {roleAvg, sourceCell, emergEnable, averagingRemove, false, "wWmmmm", textFormula, askNone, numbered("avg"), false},
+    /* 4 Pcs       */ kPressPlans[4],
+};
+
+const TTypePlan kMassPlansOld[] = {
+    /* 0 Phis in   */ kMassPlans[0],
+    /* 1 Const     */ kMassPlans[1],
+    /* 2 Summ      */ {roleSum, sourceCell, emergEnable, averagingRemove, false, "wbbb", textFormula, askNone, {kSum, true, true}, false},
+    /* 3 Avg       */ kMassPlans[3],
+};
+
+const TTypePlan kEnergyPlansOld[] = {
+    /* 0 Phis in   */ {roleInput, sourceCell, emergDisableKeep, averagingRemove, false, "wW", textFormula, askNone, numbered("Q"), false},
+    /* 1 Summ      */ {roleSum, sourceCell, emergEnable, averagingRemove, false, "wW", textFormula, askNone, {kSum, true, true}, false},
+    /* 2 Qmin      */ {roleOther, sourceCell, emergEnable, averagingRemove, false, "wW", textFormula, askNone, numbered("Qmin"), false},
+    /* 3 Qmax      */ {roleOther, sourceCell, emergEnable, averagingRemove, false, "wW", textFormula, askNone, numbered("Qmax"), false},
 };
 
 // clang-format on
@@ -144,12 +189,6 @@ const TParamTable *paramTableOfLetter(QChar cLetter)
     return nullptr;
 }
 
-quint8 archCode(QTypeTable table, int iRow)
-{
-    const TParamTable *t = paramTable(table);
-    return t ? quint8((t->iArchKind << 4) + (iRow & 0x0F)) : 0;
-}
-
 const TTypePlan *typePlan(QTypeTable table, int iTypeIndex, int iDevType)
 {
     if (codes::is743(iDevType)) {
@@ -170,8 +209,7 @@ const TTypePlan *typePlan(QTypeTable table, int iTypeIndex, int iDevType)
     }
     switch (table) {
     case typeTableVol:
-        // Model 742 under Old rules offers only the first five volume types.
-        return (iDevType == typeDev742Old && iTypeIndex > 4) ? nullptr : entry(kVolPlans, iTypeIndex);
+        return entry(kVolPlans, iTypeIndex);
     case typeTableTemp:
         return entry(kTempPlans, iTypeIndex);
     case typeTablePress:
@@ -211,6 +249,24 @@ TGasRefusal gasRefusal(TGasCheck check, const std::array<int, 5> &rows, int iRow
         return bTempPress ? gasAllowed : gasTempPressEmpty;
     default:
         return gasAllowed;
+    }
+}
+
+const TTypePlan *typePlanOldRules(QTypeTable table, int iTypeIndex, int)
+{
+    switch (table) {
+    case typeTableVol:
+        return entry(kVolPlansOld, iTypeIndex);
+    case typeTableTemp:
+        return entry(kTempPlansOld, iTypeIndex);
+    case typeTablePress:
+        return entry(kPressPlansOld, iTypeIndex);
+    case typeTableMass:
+        return entry(kMassPlansOld, iTypeIndex);
+    case typeTableEnergy:
+        return entry(kEnergyPlansOld, iTypeIndex);
+    default:
+        return nullptr;
     }
 }
 
@@ -374,7 +430,7 @@ float cellNumber(const QString &sText)
 
 QString numberText(double dValue)
 {
-    return QString::number(dValue, 'g', 6);
+    return loadrules::numberText(dValue);
 }
 
 QString wholeText(const char *pText, int iLen)
@@ -383,39 +439,21 @@ QString wholeText(const char *pText, int iLen)
     return codec ? codec->toUnicode(pText, iLen) : QString::fromLatin1(pText, iLen);
 }
 
-QList<int> subsystemsHolding(const quint8 (&systDescription)[kSystDescriptionLen], quint8 iCode)
-{
-    QList<int> list;
-    int iSubsystem = 0;
-    for (quint8 b : systDescription) {
-        if (b == archEnd)
-            break;
-        if (b == archEndSyst)
-            ++iSubsystem;
-        else if (b == iCode)
-            list << iSubsystem;
-    }
-    return list;
-}
-
 QList<TSubsystMark> subsystemMarks(const quint8 (&systDescription)[kSystDescriptionLen])
 {
     QList<TSubsystMark> marks;
-    int iSubsystem = 0;
-    for (quint8 b : systDescription) {
-        if (b == archEnd)
-            break;
-        if (b == archEndSyst) {
-            ++iSubsystem;
-            continue;
+    const QList<QByteArray> groups = subsyst::splitSystems(systDescription);
+    for (int s = 0; s < groups.size(); ++s) {
+        for (char c : groups[s]) {
+            const quint8 b = quint8(c);
+            const int iKind = b >> 4;
+            if (iKind == 0xB || iKind == 0xC || iKind == 0xD)
+                continue; // the closing 0xB0 and the fixed bytes of a group
+            const subsyst::TChannel row = subsyst::codeChannel(b);
+            if (row.table < 0)
+                return marks; // a byte of no known kind ends the walk
+            marks << TSubsystMark{row.table, row.iRow, s};
         }
-        const int iKind = b >> 4;
-        if (iKind == 0xB || iKind == 0xC || iKind == 0xD)
-            continue; // the fixed bytes of a subsystem's group
-        const rowrefs::TRow row = rowrefs::codeRow(b);
-        if (row.table < 0)
-            return marks; // a byte of no known kind ends the walk
-        marks << TSubsystMark{row.table, row.iRow, iSubsystem};
     }
     return marks;
 }

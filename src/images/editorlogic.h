@@ -29,16 +29,12 @@ struct TParamTable {
     QTypeTable table;
     char cLetter;      ///< row letter: 'f', 't', 'p', 'g', 'q'
     const char *sKind; ///< object-name part of its row combos: "Flow", "Temp", ...
-    quint8 iArchKind;  ///< high nibble of its archive codes: f 1, g 2, t 3, p 4, q 5
 };
 
 /// Facts of a parameter table (0-4); nullptr for any other kind.
 const TParamTable *paramTable(QTypeTable table);
 /// The parameter table of a row letter; nullptr for an unknown letter.
 const TParamTable *paramTableOfLetter(QChar cLetter);
-
-/// Archive code of row `iRow` (0-based) of a parameter table: kind << 4 + row.
-quint8 archCode(QTypeTable table, int iRow);
 
 // ---- types of source: how a row looks ------------------------------------------
 
@@ -86,7 +82,7 @@ enum TSourceText : quint8 {
 /// The constant asked when a row becomes a constant (only while the window is shown).
 enum TConstantAsk : quint8 {
     askNone,
-    askUpTo9999, ///< 0 .. 9999
+    askConstant, ///< 0 .. the model's largest constant (TConstantLimits of the editor)
     askPressure, ///< 0 .. pressureConstantMax(unit)
 };
 
@@ -142,8 +138,13 @@ struct TTypePlan {
 };
 
 /// How type-combo index `iTypeIndex` of a table rebuilds its row in the editor
-/// of `iDevType` (741, 742, 7421, 743); nullptr for an index the table does not offer.
+/// of `iDevType` (741, 7421, 743; the Old rules have typePlanOldRules());
+/// nullptr for an index the table does not offer.
 const TTypePlan *typePlan(QTypeTable table, int iTypeIndex, int iDevType);
+/// The plans of the 742 Old-rules editor (its own lists; `iDevType` is not
+/// looked at): the sum's default name is "sum", and the formula cell of a
+/// computed row is written by the formula dialog only.
+const TTypePlan *typePlanOldRules(QTypeTable table, int iTypeIndex, int iDevType);
 
 /// The device table (7, 8, 9) whose rows describe the inputs of a plan of `table`.
 QTypeTable inputDevices(const TTypePlan &plan, QTypeTable table);
@@ -222,17 +223,14 @@ TMassReplace massReplace(const formula::TSlots &sources);
 
 /// A cell text read as a number in the C locale; a text that is no number gives 0.
 float cellNumber(const QString &sText);
-/// A number as the editors show it: six significant digits, shortest form.
+/// A number as the editors show it (loadrules::numberText): six significant
+/// digits, more where six would not give the single-precision value back.
 QString numberText(double dValue);
 /// A fixed-width text field decoded whole with the device code page
 /// (`g_pCodecName`): zero bytes stay as zero characters.
 QString wholeText(const char *pText, int iLen);
 
 // ---- measuring subsystems ---------------------------------------------------------
-
-/// Indices of the subsystems whose part of `systDescription` holds `iCode`,
-/// once per occurrence, walking until 0xFF.
-QList<int> subsystemsHolding(const quint8 (&systDescription)[kSystDescriptionLen], quint8 iCode);
 
 /// A parameter row that belongs to a subsystem.
 struct TSubsystMark {

@@ -215,7 +215,7 @@ loadrules::TLoadPlan loadPlan(const TCfg743 &cfg, const QList<TFlowmeter> &flowm
     const TImage743 &img = cfg.image();
     loadrules::TLoadPlan p = loadrules::loadFrame(img, cfg.sComment, flowmeters);
     // The 743 shows the number of its device pattern; its scheme code is kept, not shown.
-    p.common.sPattern = QString::number(img.iNumPattern);
+    p.common.sCodePattern = QString::number(img.iNumPattern);
     p.common.sScheme = QStringLiteral("0");
     p.params[typeTableVol] = rows(img.volParams, img.iCountV, typeTableVol, [](TRecordFields &f, const auto &r) {
         f.fConst = r.fConst;

@@ -38,8 +38,8 @@ struct TCommonLoad {
     double dTColdHeatPeriod = 0;
     double dTColdColdPeriod = 0;
     int iReportDay = 0;
-    QString sScheme;  ///< `iNumScheme` in upper-case hexadecimal
-    QString sPattern; ///< what "Code`s pattern" shows: the scheme code (the 743: its pattern number)
+    QString sScheme;      ///< `iNumScheme` in upper-case hexadecimal; "0" without one
+    QString sCodePattern; ///< the pattern code shown: the scheme code, else `iNumPattern`
     bool bTimeSeasonsEnabled = false;
     QStringList subsystems;
     int iUnitsP = 0; ///< index to choose; beyond the list the combo shows no entry
@@ -105,7 +105,8 @@ QDate seasonDate(quint8 iDay, quint8 iMonth);
 QString wholeText(const char *pField, int iLen);
 /// A field decoded in the device code page, cut at its first zero byte.
 QString nameText(const char *pField, int iLen);
-/// A number as the editors show it.
+/// A number as the editors show it: six significant digits, more where six
+/// would not read back as the same single-precision number.
 QString numberText(double dValue);
 
 /// The load of a parameter record, from its fields. `iTable` picks the rules;
@@ -185,15 +186,19 @@ TLoadPlan loadFrame(const Image &img, const QString &sComment, const QList<TFlow
     c.dTColdHeatPeriod = double(img.fTColdHeatPeriod);
     c.dTColdColdPeriod = double(img.fTColdColdPeriod);
     c.iReportDay = img.iReportDay;
-    if constexpr (form::THasScheme<Image>::value)
+    if constexpr (form::THasScheme<Image>::value) {
         c.sScheme = QString::number(img.iNumScheme, 16).toUpper();
-    else
+        c.sCodePattern = c.sScheme;
+    } else {
         c.sScheme = QStringLiteral("0");
-    c.sPattern = c.sScheme;
+        c.sCodePattern = QString::number(img.iNumPattern);
+    }
     c.bTimeSeasonsEnabled = img.bTimeSeasonsDisabled == 0;
     constexpr int kNames = int(sizeof(img.systNames) / sizeof(img.systNames[0]));
     for (int j = 0; j < img.iCountSyst && j < kNames; ++j)
-        c.subsystems << wholeText(img.systNames[j], kSystNameLen).simplified();
+        // Zero bytes count as the blanks they are stored as.
+        c.subsystems
+            << wholeText(img.systNames[j], kSystNameLen).replace(QChar(0), QLatin1Char(' ')).simplified();
     if constexpr (form::THasUnits<Image>::value) {
         c.iUnitsP = img.iUnitsP;
         c.iUnitsQ = img.iUnitsQ;

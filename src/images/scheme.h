@@ -122,6 +122,10 @@ QString titleRichText(const QString &sTitle);
 /// of source Pcs (type 6). The indices move independently and stop at 16.
 void skipSchemeRows(const TSchemeSource &src, int &t, int &p);
 
+/// Does the editor of `iDevType` show scheme pictures? 741 and 7421 do;
+/// the 743 keeps its code only to print it, 742 Old rules has none.
+bool showsScheme(int iDevType);
+
 /// The pictures, titles and labels of a scheme code in the editor of
 /// `iDevType` (741 or 7421; the two place some labels differently). Empty for
 /// a code 0 and for the other models, which draw no scheme.

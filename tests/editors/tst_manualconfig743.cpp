@@ -9,6 +9,7 @@
 #include "link/qcomboboxmy.h"
 #include "scriptedui.h"
 #include "store/programdir.h"
+#include "systconfdriver.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -104,6 +105,7 @@ private slots:
     void cellChecksAndUnits();
     void devicesOnTheInputs();
     void formulaOfAGasRow();
+    void oneGroupPerSubsystem();
     void windowPlacedOnScreen();
 
 private:
@@ -611,6 +613,50 @@ void TestManualConfig743::formulaOfAGasRow()
     QCOMPARE(table(e.get(), 0)->item(0, 2)->text(), QString("F(p2,p3,t1)"));
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(g_cfg743.volParams[0].sources), 6).toHex(),
              QByteArray("010200fefefe"));
+}
+
+void TestManualConfig743::oneGroupPerSubsystem()
+{
+    QScriptedUi ui;
+    auto e = makeEditor();
+    add(e.get(), 0, 16);
+    auto *syst = e->findChild<QTableWidget *>("tableSubsyst");
+    e->findChild<QPushButton *>("pbAddSyst")->click();
+    e->findChild<QPushButton *>("pbAddSyst")->click();
+    const auto stream = [] {
+        const QByteArray s(reinterpret_cast<const char *>(g_cfg743.systDescription), kSystDescriptionLen);
+        return s.left(s.indexOf(char(0xFF)) + 1).toHex();
+    };
+    // Only the second subsystem is composed: the first keeps an empty group
+    // of its own, so the second's codes never stand for the first.
+    syst->setCurrentCell(1, 0);
+    ui.onDialog([](QDialog *d) {
+        systconfdriver::compose(d, {"f3"});
+        return systconfdriver::pressAccept(d);
+    });
+    e->findChild<QPushButton *>("pbFixSyst")->click();
+    QCOMPARE(stream(), QByteArray("d1d2d3d4d5d6c0b012d1d2d3d4d5d6c0b0ff"));
+    QCOMPARE(table(e.get(), 0)->item(2, 12)->text(), QString("System2"));
+    // A group that does not fit (twelve electricity meters on four tariffs
+    // are 48 codes): refused, the dialog stays open, the stream is as it was.
+    for (int t = 0; t < 4; ++t)
+        g_cfg743.timeTariffs[0][t] = {quint8(6 * t), quint8(t + 1)};
+    QStringList meters;
+    for (int i = 0; i < 12; ++i) {
+        typeCombo(e.get(), 0, i + 4)->setCurrentIndex(1);
+        meters << "f" + QString::number(i + 5);
+    }
+    int iResult = -1;
+    ui.onDialog([&](QDialog *d) {
+        systconfdriver::compose(d, meters);
+        iResult = systconfdriver::pressAccept(d);
+        return int(QDialog::Rejected);
+    });
+    syst->setCurrentCell(0, 0);
+    e->findChild<QPushButton *>("pbFixSyst")->click();
+    QCOMPARE(iResult, int(QDialog::Rejected));
+    QCOMPARE(ui.messages().last(), QString("Error|To many parameters"));
+    QCOMPARE(stream(), QByteArray("d1d2d3d4d5d6c0b012d1d2d3d4d5d6c0b0ff"));
 }
 
 void TestManualConfig743::windowPlacedOnScreen()

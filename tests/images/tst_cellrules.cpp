@@ -16,6 +16,8 @@ private slots:
     void checks_data();
     void checks();
     void energyNamesByModel();
+    void oldRules_data();
+    void oldRules();
     void unitConversion_data();
     void unitConversion();
 };
@@ -94,6 +96,53 @@ void TestCellRules::energyNamesByModel()
     noCombo.bMassEmergency = false;
     QCOMPARE(checkedCell(cellRules(false), typeTableMass, 4, "x", noCombo), QString("x"));
     QCOMPARE(checkedCell(cellRules(false), typeTableMass, 4, "x", {}), QString("0"));
+}
+
+void TestCellRules::oldRules_data()
+{
+    QTest::addColumn<QTypeTable>("table");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pressType");
+    QTest::addColumn<QString>("checked");
+    const QTypeTable f = typeTableFlowmeters, t = typeTableTermometers, p = typeTablePress;
+    // Pressures have no unit combo: kgf/sm2, Const 0..26.
+    QTest::newRow("Const 30") << p << 2 << "30" << 1 << "26";
+    QTest::newRow("Const at its bound stays") << p << 2 << "26" << 1 << "26";
+    QTest::newRow("Const below zero") << p << 2 << "-3" << 1 << "0";
+    QTest::newRow("Const no number") << p << 2 << "abc" << 1 << "0";
+    QTest::newRow("Pcs above") << p << 2 << "1.5" << 4 << "1.2";
+    QTest::newRow("Pcs with a comma") << p << 2 << "1,1" << 4 << "1.1";
+    QTest::newRow("Pcs no number") << p << 2 << "abc" << 4 << "0.8";
+    QTest::newRow("sum text is left alone") << p << 2 << "p1+p2" << 2 << "p1+p2";
+    // Serial numbers keep every digit of their ten-byte fields.
+    QTest::newRow("serial of ten digits") << f << 1 << "9876543210" << -1 << "9876543210";
+    QTest::newRow("serial of eleven digits") << f << 1 << "98765432101" << -1 << "9876543210";
+    QTest::newRow("serial with a letter") << typeTablePressuremeters << 1 << "12a" << -1 << "0";
+    QTest::newRow("serial read from a zero-padded field")
+        << typeTablePressuremeters << 1 << QString("4567") + QString(6, QChar(0)) << -1 << "4567";
+    QTest::newRow("empty serial stays empty") << f << 1 << "" << -1 << "";
+    // The one-byte Ldip is never stored modulo 256.
+    QTest::newRow("Ldip 300") << t << 6 << "300" << -1 << "255";
+    QTest::newRow("Ldip 255 stays") << t << 6 << "255" << -1 << "255";
+    QTest::newRow("DU 300") << f << 2 << "300" << -1 << "255";
+    QTest::newRow("nominal consumption left empty") << f << 3 << "" << -1 << "";
+}
+
+void TestCellRules::oldRules()
+{
+    QFETCH(QTypeTable, table);
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    QFETCH(int, pressType);
+    QFETCH(QString, checked);
+    TCellContext ctx;
+    ctx.iPressType = pressType;
+    ctx.iUnitPress = -1;
+    const QList<TCellRule> rules = cellRulesOldRules();
+    const QString once = checkedCell(rules, table, column, text, ctx);
+    QCOMPARE(once, checked);
+    QCOMPARE(checkedCell(rules, table, column, once, ctx), once);
 }
 
 void TestCellRules::unitConversion_data()

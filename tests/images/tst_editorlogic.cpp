@@ -25,7 +25,6 @@ private slots:
     void gasChecks();
     void massReplaceRule_data();
     void massReplaceRule();
-    void subsystemWalk();
     void subsystemMarksWalk();
     void moveUp_data();
     void moveUp();
@@ -149,20 +148,6 @@ void TestEditorLogic::massReplaceRule()
     QCOMPARE(r.sText, text);
 }
 
-void TestEditorLogic::subsystemWalk()
-{
-    quint8 d[kSystDescriptionLen];
-    memset(d, 0, sizeof(d));
-    // Subsystem 0 holds t2 twice, subsystem 1 holds t2 once and f1, then the end.
-    const quint8 stream[] = {0x31, 0x10 + 0, 0x31, 0xD1, 0xC0, 0xB0, 0x31, 0x10, 0xB0, 0xFF, 0x31};
-    memcpy(d, stream, sizeof(stream));
-    QCOMPARE(subsystemsHolding(d, 0x31), (QList<int>{0, 0, 1}));
-    QCOMPARE(subsystemsHolding(d, 0x10), (QList<int>{0, 1}));
-    QCOMPARE(subsystemsHolding(d, 0x45), QList<int>());
-    QCOMPARE(archCode(typeTableTemp, 1), quint8(0x31));
-    QCOMPARE(archCode(typeTableMass, 15), quint8(0x2F));
-}
-
 void TestEditorLogic::subsystemMarksWalk()
 {
     quint8 d[kSystDescriptionLen];
@@ -263,7 +248,12 @@ void TestEditorLogic::cellNumbers()
     QCOMPARE(cellNumber("1,5"), 0.0f);
     QCOMPARE(cellNumber("Input the formula"), 0.0f);
     QCOMPARE(numberText(2500000), QStringLiteral("2.5e+06"));
-    QCOMPARE(numberText(1.0 / 3), QStringLiteral("0.333333"));
+    // Six digits unless they would not read back as the stored single-precision number.
+    QCOMPARE(numberText(12.5), QStringLiteral("12.5"));
+    QCOMPARE(numberText(1.0 / 3), QStringLiteral("0.33333334"));
+    QCOMPARE(numberText(9999999), QStringLiteral("9999999"));
+    QCOMPARE(numberText(0.1234567), QStringLiteral("0.1234567"));
+    QCOMPARE(numberText(1234567.89).toFloat(), 1234567.89f);
     QCOMPARE(grownRowHeight(30, 1.3), 39);
     QCOMPARE(grownRowHeight(30, 1.5), 45);
 }
@@ -278,11 +268,12 @@ void TestEditorLogic::plansCoverEveryOfferedType()
         for (QTypeTable t : {typeTableVol, typeTableTemp, typeTablePress, typeTableMass, typeTableEnergy}) {
             const int n = codes::typeItems(t, dev).size();
             for (int i = 0; i < n; ++i) {
-                const TTypePlan *plan = typePlan(t, i, dev);
+                const TTypePlan *plan =
+                    dev == typeDev742Old ? typePlanOldRules(t, i, dev) : typePlan(t, i, dev);
                 QVERIFY2(plan, qPrintable(QString("%1 table %2 index %3").arg(dev).arg(t).arg(i)));
                 QCOMPARE(int(qstrlen(plan->sCells)), (dev == typeDev743 ? columns743 : columns).at(t) - 3);
             }
-            QVERIFY(!typePlan(t, n, dev));
+            QVERIFY(dev == typeDev742Old ? !typePlanOldRules(t, n, dev) : !typePlan(t, n, dev));
         }
     }
 }

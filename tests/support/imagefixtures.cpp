@@ -25,4 +25,10 @@ QByteArray snapshot()
     return s + QByteArray::number(g_iDevType);
 }
 
+void setName(char *field, int len, const char *text)
+{
+    std::memset(field, 0, size_t(len));
+    std::memcpy(field, text, qMin(size_t(len), strlen(text)));
+}
+
 } // namespace fixtures
