@@ -147,7 +147,9 @@ QList<TCellRule> cellRules743()
             r = {typeTableFlowmeters, 9, ruleCutInt, 255};
         else if (r.table == typeTableTermometers && r.iColumn == 6)
             r.iArg = 255;
-        rules << r;
+        // The nominal consumption is the catalogue's, or empty when it has none.
+        if (r.table != typeTableFlowmeters || r.iColumn != 3)
+            rules << r;
     }
     for (int c : {6, 7, 8, 9})
         rules << TCellRule{typeTableVol, c, ruleFloat, 0};
