@@ -23,7 +23,7 @@ public:
     /// (formula::dialogParams()); `bReplace`: 1 for a mass sum on "Replace" (one added and one subtracted
     /// mass are offered; nothing is cleared).
     QFunct743(int iMode, uchar iNumChannel, int iTypeTable, QStringList listParams, uchar bReplace,
-                 QWidget *parent = nullptr);
+              QWidget *parent = nullptr);
     ~QFunct743() override;
 
 private:

@@ -7,7 +7,6 @@
 #include "images/globals.h"
 #include "store/settingsfiles.h"
 
-
 namespace docs {
 
 namespace {

@@ -206,7 +206,8 @@ void QManualConfig743::cellDblClicked_appendixPArams(int iRow, int iCol)
         (iRow == bankrules::rowTt || iRow == bankrules::rowTs) ? steelTypes() : QStringList();
     auto *combo = new QComboBox(t);
     combo->setObjectName(QLatin1String(comboBase(iRow)) + QString::number(iCol - kLabelColumns));
-    combo->setWhatsThis(QStringLiteral("%1 %2").arg(iRow, 2, 10, QLatin1Char('0')).arg(iCol, 2, 10, QLatin1Char('0')));
+    combo->setWhatsThis(
+        QStringLiteral("%1 %2").arg(iRow, 2, 10, QLatin1Char('0')).arg(iCol, 2, 10, QLatin1Char('0')));
     combo->addItems(bankrules::comboItems(iRow, steels));
     const int iCode = bankrules::cellCode(item->text());
     combo->setCurrentIndex(iCode >= 0 && iCode < combo->count() ? iCode : -1);

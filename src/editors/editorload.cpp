@@ -48,7 +48,8 @@ void QManualConfigBase::loadCfgToForm()
     // Every volume row is there now: the lists of watched volumes show them.
     if (QTableWidget *cons = paramTable(typeTableVol))
         for (int r = 0; r < cons->rowCount(); ++r)
-            if (const editorlogic::TTypePlan *rp = rowPlan(typeTableVol, r); rp && rp->source == editorlogic::sourceOverLimit)
+            if (const editorlogic::TTypePlan *rp = rowPlan(typeTableVol, r);
+                rp && rp->source == editorlogic::sourceOverLimit)
                 refillOverLimit(rowwidgets::find(this, rowSource, typeTableVol, r));
     loadAfterRows(plan);
     drawScheme(plan.common.sScheme.toUInt(nullptr, 16));

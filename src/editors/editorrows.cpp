@@ -610,7 +610,8 @@ void QManualConfigBase::applyEmergencyAct(QComboBox *emergency, TEmergencyAct ac
     }
 }
 
-void QManualConfigBase::makeInputCombo(QTableWidget *table, QTypeTable typeTable, int iRow, const TTypePlan &plan)
+void QManualConfigBase::makeInputCombo(QTableWidget *table, QTypeTable typeTable, int iRow,
+                                       const TTypePlan &plan)
 {
     const QTypeTable devices = inputDevices(plan, typeTable);
     // The inputs a device table describes: pulse (flowmeters), resistance, current.
@@ -778,9 +779,10 @@ void QManualConfigBase::sourceChanged(int iNewIndex)
     if (!plan || plan->source != sourceInput)
         return;
     const QTypeTable devices = inputDevices(*plan, typeTable);
-    const char *sWord = devices == typeTableFlowmeters    ? QT_TRANSLATE_NOOP("QManualConfigBase", "Pulse")
-                        : devices == typeTableTermometers ? QT_TRANSLATE_NOOP("QManualConfigBase", "Resistance")
-                                                          : QT_TRANSLATE_NOOP("QManualConfigBase", "Current");
+    const char *sWord = devices == typeTableFlowmeters ? QT_TRANSLATE_NOOP("QManualConfigBase", "Pulse")
+                        : devices == typeTableTermometers
+                            ? QT_TRANSLATE_NOOP("QManualConfigBase", "Resistance")
+                            : QT_TRANSLATE_NOOP("QManualConfigBase", "Current");
     const QString sWordText = tr(sWord);
     const QString sText = sWordText + tr(" sensor for selected input ") + QLatin1Char('"') +
                           QString::number(iNewIndex) + QLatin1String("\" ") + tr("is not entered.") +

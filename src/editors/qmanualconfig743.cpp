@@ -37,8 +37,8 @@ const TManualConfigLayout &QManualConfig743::layout743()
 }
 
 QManualConfig743::QManualConfig743(QWidget *parent)
-    : QManualConfigBase(layout743(), std::make_unique<QEditorImage743>(g_cfg743, &QManualConfig743::steelTypes),
-                        parent),
+    : QManualConfigBase(layout743(),
+                        std::make_unique<QEditorImage743>(g_cfg743, &QManualConfig743::steelTypes), parent),
       ui(new Ui::QManualConfig743)
 {
     ui->setupUi(this);

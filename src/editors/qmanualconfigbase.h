@@ -387,7 +387,8 @@ private:
     void renumberReferences(const rowrefs::TRow &row);
     void typeSourceChanged(QTypeTable table, int iInd);
     void applyEmergencyAct(QComboBox *emergency, editorlogic::TEmergencyAct act);
-    void makeInputCombo(QTableWidget *table, QTypeTable typeTable, int iRow, const editorlogic::TTypePlan &plan);
+    void makeInputCombo(QTableWidget *table, QTypeTable typeTable, int iRow,
+                        const editorlogic::TTypePlan &plan);
     void makeWatchedCombo(QTableWidget *table, int iRow);
     void makeOverLimitCombo(QTableWidget *table, int iRow);
     /// Lists every volume row in an "Over limit" source combo, its own row

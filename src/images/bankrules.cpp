@@ -23,12 +23,27 @@ QString number(double d)
 }
 
 /// Rows used by the gas kinds, the vapour kinds and the kinds on a narrowing device.
-bool inGasRows(int r) { return r >= 1 && r <= 5; }
-bool inVaporRows(int r) { return r >= 6 && r <= 10; }
-bool inNarrowingRows(int r) { return r >= 11 && r <= 19; }
+bool inGasRows(int r)
+{
+    return r >= 1 && r <= 5;
+}
+bool inVaporRows(int r)
+{
+    return r >= 6 && r <= 10;
+}
+bool inNarrowingRows(int r)
+{
+    return r >= 11 && r <= 19;
+}
 
-bool isGas(int iKind) { return iKind == calcGasStdVtp || iKind == calcGasStdDp; }
-bool onNarrowing(int iKind) { return iKind == calcGasStdDp || iKind == calcVaporDp; }
+bool isGas(int iKind)
+{
+    return iKind == calcGasStdVtp || iKind == calcGasStdDp;
+}
+bool onNarrowing(int iKind)
+{
+    return iKind == calcGasStdDp || iKind == calcVaporDp;
+}
 
 /// Range of a value row.
 struct TRange {
@@ -90,7 +105,8 @@ QString rowDescription(int iRow)
     case 0:
         return tr(QT_TRANSLATE_NOOP("QManualConfig743", "Calculation type"));
     case 1:
-        return tr(QT_TRANSLATE_NOOP("QManualConfig743", "Method for calculating the coefficient of compressibility"));
+        return tr(QT_TRANSLATE_NOOP("QManualConfig743",
+                                    "Method for calculating the coefficient of compressibility"));
     case 2:
         return tr(QT_TRANSLATE_NOOP("QManualConfig743", "Gas density at standard conditions of")) +
                QStringLiteral(" 0.661 ") + tr(QT_TRANSLATE_NOOP("QManualConfig743", "to")) +
@@ -98,10 +114,11 @@ QString rowDescription(int iRow)
     case 3:
         return tr(QT_TRANSLATE_NOOP("QManualConfig743", "Nitrogen content")) + QStringLiteral(", %");
     case 4:
-        return tr(QT_TRANSLATE_NOOP("QManualConfig743", "The carbon dioxide content")) + QStringLiteral(", %");
+        return tr(QT_TRANSLATE_NOOP("QManualConfig743", "The carbon dioxide content")) +
+               QStringLiteral(", %");
     case 5:
-        return tr(QT_TRANSLATE_NOOP("QManualConfig743",
-                                    "Limit value of the current volume of gas reduced to standard conditions"));
+        return tr(QT_TRANSLATE_NOOP(
+            "QManualConfig743", "Limit value of the current volume of gas reduced to standard conditions"));
     case 6:
         return tr(QT_TRANSLATE_NOOP("QManualConfig743", "Calculate algorithm"));
     case 7:
@@ -130,7 +147,8 @@ QString rowDescription(int iRow)
         return tr(QT_TRANSLATE_NOOP("QManualConfig743", "Verification period orifice"));
     case 18:
         return tr(QT_TRANSLATE_NOOP(
-            "QManualConfig743", "The initial radius of curvature of the leading edge of the primary device, mm"));
+            "QManualConfig743",
+            "The initial radius of curvature of the leading edge of the primary device, mm"));
     case 19:
         return tr(QT_TRANSLATE_NOOP("QManualConfig743", "The method of picking pressure"));
     default:
@@ -221,8 +239,8 @@ QStringList kindColumn(int iKind)
         cells[4] = number(0.12);
         cells[5] = number(0);
     } else if (iKind == calcVaporVtp || iKind == calcVaporDp) {
-        cells[rowS] = QStringLiteral("1-") + tr(QT_TRANSLATE_NOOP("QManualConfig743", "Method")) +
-                      QStringLiteral(" 1");
+        cells[rowS] =
+            QStringLiteral("1-") + tr(QT_TRANSLATE_NOOP("QManualConfig743", "Method")) + QStringLiteral(" 1");
         cells[rowSt] = QStringLiteral("2-") + tr(QT_TRANSLATE_NOOP("QManualConfig743", "Alarm"));
         cells[8] = number(100);
         cells[9] = number(300);
@@ -287,11 +305,11 @@ QString checkedValue(int iRow, int iKind, const QString &sText)
 QStringList bankColumn(const TAppendixBank743 &bank, const QStringList &steels)
 {
     const int iKind = bank.idCalc;
-    const float values[kRows] = {0,      0,      bank.pc, bank.dA, bank.dY, bank.Un,   0,
-                                 0,      bank.Amin, bank.Amax, bank.y, bank.ots, bank.dt, 0,
-                                 bank.ds, 0,      bank.rH, 0,       bank.rP, 0};
-    const int codes[kRows] = {iKind, bank.ALG, 0, 0, 0, 0, bank.S, int(bank.St), 0, 0,
-                              0,     0,        0, bank.tt, 0, bank.ts, 0, 0, 0, bank.spos};
+    const float values[kRows] = {0,       0,         bank.pc,   bank.dA, bank.dY,  bank.Un, 0,
+                                 0,       bank.Amin, bank.Amax, bank.y,  bank.ots, bank.dt, 0,
+                                 bank.ds, 0,         bank.rH,   0,       bank.rP,  0};
+    const int codes[kRows] = {iKind, bank.ALG, 0, 0,       0, 0, bank.S, int(bank.St), 0, 0, 0, 0,
+                              0,     bank.tt,  0, bank.ts, 0, 0, 0,      bank.spos};
     QStringList cells;
     for (int r = 0; r < kRows; ++r) {
         if (!rowApplies(r, iKind))

@@ -11,8 +11,8 @@ namespace editorlogic {
 namespace {
 
 const TParamTable kTables[] = {
-    {typeTableVol, 'f', "Flow"},   {typeTableTemp, 't', "Temp"},     {typeTablePress, 'p', "Press"},
-    {typeTableMass, 'g', "Mass"},  {typeTableEnergy, 'q', "Energy"},
+    {typeTableVol, 'f', "Flow"},  {typeTableTemp, 't', "Temp"},     {typeTablePress, 'p', "Press"},
+    {typeTableMass, 'g', "Mass"}, {typeTableEnergy, 'q', "Energy"},
 };
 
 constexpr const char *kSumDif = QT_TRANSLATE_NOOP("QManualConfigBase", "sum/dif");

@@ -287,30 +287,30 @@ template <typename Image> void writePressRows(Image &img, const Image &before, c
 
 template <typename Image> void writeMassRows(Image &img, const Image &before, const form::TFormState &f)
 {
-    detail::writeRows(
-        img.massParams, before.massParams, f.params[typeTableMass],
-        [&](auto &rec, const form::TParamRow &row, const auto &old, int) {
-            // Indices 4 and 5 are the 743's vapour masses, whose operands are
-            // a pressure drop, a pressure and a temperature, or a volume, a
-            // temperature and a pressure.
-            static const int kModes[] = {formula::modeMass, -1, formula::modeSum, formula::modeAvg,
-                                         formula::modeDpPT, formula::modeVTP};
-            const int iLast = detail::THasBank<std::decay_t<decltype(rec)>>::value ? 5 : 3;
-            if (row.iType >= 0 && row.iType <= iLast) {
-                rec.iType = quint8(row.iType);
-                if (row.iType == massConst)
-                    rec.fConst = number(row.cell(2));
-                else
-                    formula::writeSlots(rec.sources,
-                                        cellSlots(kModes[row.iType], typeTableMass, row.cell(2)));
-            }
-            detail::putBank(rec, row, old);
-            detail::putEmergency<false>(rec, row, old);
-            rec.fSetpointMB = number(row.cell(4));
-            rec.iControlType = row.iMassControl == form::kNoCombo ? quint8(0)
-                               : row.iMassControl < 0             ? old.iControlType
-                                                                  : quint8(row.iMassControl);
-        });
+    detail::writeRows(img.massParams, before.massParams, f.params[typeTableMass],
+                      [&](auto &rec, const form::TParamRow &row, const auto &old, int) {
+                          // Indices 4 and 5 are the 743's vapour masses, whose operands are
+                          // a pressure drop, a pressure and a temperature, or a volume, a
+                          // temperature and a pressure.
+                          static const int kModes[] = {formula::modeMass, -1,
+                                                       formula::modeSum,  formula::modeAvg,
+                                                       formula::modeDpPT, formula::modeVTP};
+                          const int iLast = detail::THasBank<std::decay_t<decltype(rec)>>::value ? 5 : 3;
+                          if (row.iType >= 0 && row.iType <= iLast) {
+                              rec.iType = quint8(row.iType);
+                              if (row.iType == massConst)
+                                  rec.fConst = number(row.cell(2));
+                              else
+                                  formula::writeSlots(
+                                      rec.sources, cellSlots(kModes[row.iType], typeTableMass, row.cell(2)));
+                          }
+                          detail::putBank(rec, row, old);
+                          detail::putEmergency<false>(rec, row, old);
+                          rec.fSetpointMB = number(row.cell(4));
+                          rec.iControlType = row.iMassControl == form::kNoCombo ? quint8(0)
+                                             : row.iMassControl < 0             ? old.iControlType
+                                                                                : quint8(row.iMassControl);
+                      });
 }
 
 template <typename Image> void writeEnergyRows(Image &img, const Image &before, const form::TFormState &f)

@@ -38,7 +38,8 @@ void setText(TRowLoad &r, const QString &sText)
 
 void setMarks(TRowLoad &r, const TRecordFields &rec)
 {
-    r.cells << qMakePair(4, numberText(double(rec.fStartMarkES))) << qMakePair(5, numberText(double(rec.fEndMarkES)));
+    r.cells << qMakePair(4, numberText(double(rec.fStartMarkES)))
+            << qMakePair(5, numberText(double(rec.fEndMarkES)));
 }
 
 void setSignal(TRowLoad &r, const TRecordFields &rec)
@@ -122,8 +123,8 @@ TRowLoad volLoad(const TRecordFields &rec)
         break;
     }
     // Stored marks show wherever the mode is processed and the type has them.
-    const bool bMarks = code != flowConst && code != flowVmin && code != flowVmax && code != flow743GasOverLimit &&
-                        code <= flow743FrequencyPowCtrl;
+    const bool bMarks = code != flowConst && code != flowVmin && code != flowVmax &&
+                        code != flow743GasOverLimit && code <= flow743FrequencyPowCtrl;
     if (rec.iEmergency != 0 && bMarks)
         setMarks(r, rec);
     return r;
@@ -210,46 +211,52 @@ QList<TRowLoad> rows(const Rec (&recs)[N], int iCount, QTypeTable table, More mo
 
 } // namespace
 
-loadrules::TLoadPlan loadPlan(const TCfg743 &cfg, const QList<TFlowmeter> &flowmeters, const QStringList &steels)
+loadrules::TLoadPlan loadPlan(const TCfg743 &cfg, const QList<TFlowmeter> &flowmeters,
+                              const QStringList &steels)
 {
     const TImage743 &img = cfg.image();
     loadrules::TLoadPlan p = loadrules::loadFrame(img, cfg.sComment, flowmeters);
     // The 743 shows the number of its device pattern; its scheme code is kept, not shown.
     p.common.sCodePattern = QString::number(img.iNumPattern);
     p.common.sScheme = QStringLiteral("0");
-    p.params[typeTableVol] = rows(img.volParams, img.iCountV, typeTableVol, [](TRecordFields &f, const auto &r) {
-        f.fConst = r.fConst;
-        f.fStartMarkES = r.fStartMarkES;
-        f.fEndMarkES = r.fEndMarkES;
-        f.iTimeAveraging = r.iTimeAveraging;
-        f.fFmin = r.fFmin;
-        f.fFmax = r.fFmax;
-        f.fAtMinCurrent = r.fAtMinCurrent;
-        f.fAtMaxCurrent = r.fAtMaxCurrent;
-        f.iAppendixBank = r.iAppendixBank;
-    });
-    p.params[typeTableTemp] = rows(img.tempParams, img.iCountT, typeTableTemp, [](TRecordFields &f, const auto &r) {
-        f.fConst = r.fConst;
-        f.fStartMarkES = r.fStartMarkES;
-        f.fEndMarkES = r.fEndMarkES;
-        f.iCoherence = r.iCoherence;
-        f.fAtMinCurrent = r.fAtMinCurrent;
-        f.fAtMaxCurrent = r.fAtMaxCurrent;
-    });
-    p.params[typeTablePress] = rows(img.pressParams, img.iCountP, typeTablePress, [](TRecordFields &f, const auto &r) {
-        f.fConst = r.fConst;
-        f.fStartMarkES = r.fStartMarkES;
-        f.fEndMarkES = r.fEndMarkES;
-        f.fAtMinCurrent = r.fAtMinCurrent;
-        f.fAtMaxCurrent = r.fAtMaxCurrent;
-    });
-    p.params[typeTableMass] = rows(img.massParams, img.iCountG, typeTableMass, [](TRecordFields &f, const auto &r) {
-        f.fConst = r.fConst;
-        f.fSetpointMB = r.fSetpointMB;
-        f.iControlType = r.iControlType;
-        f.iAppendixBank = r.iAppendixBank;
-    });
-    p.params[typeTableEnergy] = rows(img.energyParams, img.iCountQ, typeTableEnergy, [](TRecordFields &, const auto &) {});
+    p.params[typeTableVol] =
+        rows(img.volParams, img.iCountV, typeTableVol, [](TRecordFields &f, const auto &r) {
+            f.fConst = r.fConst;
+            f.fStartMarkES = r.fStartMarkES;
+            f.fEndMarkES = r.fEndMarkES;
+            f.iTimeAveraging = r.iTimeAveraging;
+            f.fFmin = r.fFmin;
+            f.fFmax = r.fFmax;
+            f.fAtMinCurrent = r.fAtMinCurrent;
+            f.fAtMaxCurrent = r.fAtMaxCurrent;
+            f.iAppendixBank = r.iAppendixBank;
+        });
+    p.params[typeTableTemp] =
+        rows(img.tempParams, img.iCountT, typeTableTemp, [](TRecordFields &f, const auto &r) {
+            f.fConst = r.fConst;
+            f.fStartMarkES = r.fStartMarkES;
+            f.fEndMarkES = r.fEndMarkES;
+            f.iCoherence = r.iCoherence;
+            f.fAtMinCurrent = r.fAtMinCurrent;
+            f.fAtMaxCurrent = r.fAtMaxCurrent;
+        });
+    p.params[typeTablePress] =
+        rows(img.pressParams, img.iCountP, typeTablePress, [](TRecordFields &f, const auto &r) {
+            f.fConst = r.fConst;
+            f.fStartMarkES = r.fStartMarkES;
+            f.fEndMarkES = r.fEndMarkES;
+            f.fAtMinCurrent = r.fAtMinCurrent;
+            f.fAtMaxCurrent = r.fAtMaxCurrent;
+        });
+    p.params[typeTableMass] =
+        rows(img.massParams, img.iCountG, typeTableMass, [](TRecordFields &f, const auto &r) {
+            f.fConst = r.fConst;
+            f.fSetpointMB = r.fSetpointMB;
+            f.iControlType = r.iControlType;
+            f.iAppendixBank = r.iAppendixBank;
+        });
+    p.params[typeTableEnergy] =
+        rows(img.energyParams, img.iCountQ, typeTableEnergy, [](TRecordFields &, const auto &) {});
     for (int k = 0; k < bankrules::banksInUse(img.appendixBanks); ++k)
         p.banks << bankrules::bankColumn(img.appendixBanks[k], steels);
     p.sPatm = numberText(double(img.fPatm));

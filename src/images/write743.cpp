@@ -53,110 +53,112 @@ int deviceCombo(const QList<form::TDeviceRow> &devices, int iSource)
 
 void writeVolRows(TImage743 &img, const TImage743 &before, const form::TFormState &f)
 {
-    detail::writeRows(
-        img.volParams, before.volParams, f.params[typeTableVol],
-        [&](TVolParam743 &rec, const form::TParamRow &row, const TVolParam743 &old, int) {
-            const int k = row.iType;
-            const int s = row.iSource;
-            codes::TInputContext ctx;
-            ctx.bPowCtrl = (k == volPulse || k == volFrequency) && deviceCombo(f.flowmeters, s) == powCtrlProcessed;
-            ctx.iCurrentRange = qMax(0, deviceCombo(f.pressuremeters, s));
-            rec.iType = quint8(codes::typeIndexToCode(typeTableVol, typeDev743, k, ctx));
-            switch (k) {
-            case volPulse:
-            case volElect: {
-                rec.sources[0] = inputSlot(s);
-                const int d = formwriters::inputRow(s, f.flowmeters.size());
-                rec.fPulseWeight = d >= 0 ? number(f.flowmeters.at(d).cell(6)) : 0.0f;
-                break;
-            }
-            case volFrequency:
-            case volCurrent:
-            case volOverLimit:
-                rec.sources[0] = inputSlot(s);
-                break;
-            case volMin:
-            case volMax:
-                rec.sources[0] = quint8(qMax(0, s));
-                break;
-            case volConst:
-                rec.fConst = number(row.cell(2));
-                break;
-            case volSum:
-            case volAvg:
-                detail::putFormula(rec, k == volSum, typeTableVol, row.cell(2));
-                break;
-            case volGasDp:
-            case volVaporDp:
-            case volGasVtp:
-                // The operands the formula dialog chose: the pressure drop,
-                // pressure and temperature, or the volume, temperature and pressure.
-                formula::writeSlots(rec.sources,
-                                    formwriters::cellSlots(k == volGasVtp ? formula::modeVTP : formula::modeDpPT,
-                                                           typeTableVol, row.cell(2)));
-                break;
-            default:
-                break;
-            }
-            if (k == volFrequency || k == volCurrent || k == volGasDp || k == volGasVtp || k == volOverLimit) {
-                rec.fFmin = number(row.cell(6));
-                rec.fFmax = number(row.cell(7));
-                rec.fAtMinCurrent = number(row.cell(8));
-                rec.fAtMaxCurrent = number(row.cell(9));
-            }
-            detail::putBank(rec, row, old);
-            detail::putEmergency<true>(rec, row, old);
-            detail::putMarks(rec, row);
-            rec.iTimeAveraging = row.iAveraging == form::kNoCombo ? quint8(avg3min)
-                                 : row.iAveraging < 0             ? old.iTimeAveraging
-                                                                  : quint8(row.iAveraging);
-        });
+    detail::writeRows(img.volParams, before.volParams, f.params[typeTableVol],
+                      [&](TVolParam743 &rec, const form::TParamRow &row, const TVolParam743 &old, int) {
+                          const int k = row.iType;
+                          const int s = row.iSource;
+                          codes::TInputContext ctx;
+                          ctx.bPowCtrl = (k == volPulse || k == volFrequency) &&
+                                         deviceCombo(f.flowmeters, s) == powCtrlProcessed;
+                          ctx.iCurrentRange = qMax(0, deviceCombo(f.pressuremeters, s));
+                          rec.iType = quint8(codes::typeIndexToCode(typeTableVol, typeDev743, k, ctx));
+                          switch (k) {
+                          case volPulse:
+                          case volElect: {
+                              rec.sources[0] = inputSlot(s);
+                              const int d = formwriters::inputRow(s, f.flowmeters.size());
+                              rec.fPulseWeight = d >= 0 ? number(f.flowmeters.at(d).cell(6)) : 0.0f;
+                              break;
+                          }
+                          case volFrequency:
+                          case volCurrent:
+                          case volOverLimit:
+                              rec.sources[0] = inputSlot(s);
+                              break;
+                          case volMin:
+                          case volMax:
+                              rec.sources[0] = quint8(qMax(0, s));
+                              break;
+                          case volConst:
+                              rec.fConst = number(row.cell(2));
+                              break;
+                          case volSum:
+                          case volAvg:
+                              detail::putFormula(rec, k == volSum, typeTableVol, row.cell(2));
+                              break;
+                          case volGasDp:
+                          case volVaporDp:
+                          case volGasVtp:
+                              // The operands the formula dialog chose: the pressure drop,
+                              // pressure and temperature, or the volume, temperature and pressure.
+                              formula::writeSlots(rec.sources,
+                                                  formwriters::cellSlots(k == volGasVtp ? formula::modeVTP
+                                                                                        : formula::modeDpPT,
+                                                                         typeTableVol, row.cell(2)));
+                              break;
+                          default:
+                              break;
+                          }
+                          if (k == volFrequency || k == volCurrent || k == volGasDp || k == volGasVtp ||
+                              k == volOverLimit) {
+                              rec.fFmin = number(row.cell(6));
+                              rec.fFmax = number(row.cell(7));
+                              rec.fAtMinCurrent = number(row.cell(8));
+                              rec.fAtMaxCurrent = number(row.cell(9));
+                          }
+                          detail::putBank(rec, row, old);
+                          detail::putEmergency<true>(rec, row, old);
+                          detail::putMarks(rec, row);
+                          rec.iTimeAveraging = row.iAveraging == form::kNoCombo ? quint8(avg3min)
+                                               : row.iAveraging < 0             ? old.iTimeAveraging
+                                                                                : quint8(row.iAveraging);
+                      });
 }
 
 void writeTempRows(TImage743 &img, const TImage743 &before, const form::TFormState &f)
 {
-    detail::writeRows(
-        img.tempParams, before.tempParams, f.params[typeTableTemp],
-        [&](TTempParam743 &rec, const form::TParamRow &row, const TTempParam743 &old, int) {
-            switch (row.iType) {
-            case tempResist: {
-                // No thermometer row on the input: characteristic 0.
-                const int nsc = deviceCombo(f.termometers, row.iSource);
-                rec.iType = nsc >= 0 ? quint8(nsc) : quint8(nsc50P);
-                rec.sources[0] = inputSlot(row.iSource);
-                break;
-            }
-            case tempCurrent: {
-                // No meter on the input: the stored range stays, else 4-20 mA.
-                const int range = deviceCombo(f.pressuremeters, row.iSource);
-                const bool bWasCurrent = old.iType >= temp743Current4_20 && old.iType <= temp743Current0_5;
-                rec.iType = range >= 0  ? quint8(temp743Current4_20 + range)
-                            : bWasCurrent ? old.iType
-                                          : quint8(temp743Current4_20);
-                rec.sources[0] = inputSlot(row.iSource);
-                rec.fAtMinCurrent = number(row.cell(8));
-                rec.fAtMaxCurrent = number(row.cell(9));
-                break;
-            }
-            case tempConstIndex:
-                rec.iType = temp743Const;
-                rec.fConst = number(row.cell(2));
-                break;
-            case tempSum:
-            case tempAvgIndex:
-                rec.iType = row.iType == tempSum ? temp743SummDiff : temp743Avg;
-                detail::putFormula(rec, row.iType == tempSum, typeTableTemp, row.cell(2));
-                break;
-            case tempTcsIndex:
-                rec.iType = temp743Tcs;
-                break;
-            default:
-                break;
-            }
-            detail::putEmergency<true>(rec, row, old);
-            detail::putMarks(rec, row);
-            detail::putCoherence(rec, row, old);
-        });
+    detail::writeRows(img.tempParams, before.tempParams, f.params[typeTableTemp],
+                      [&](TTempParam743 &rec, const form::TParamRow &row, const TTempParam743 &old, int) {
+                          switch (row.iType) {
+                          case tempResist: {
+                              // No thermometer row on the input: characteristic 0.
+                              const int nsc = deviceCombo(f.termometers, row.iSource);
+                              rec.iType = nsc >= 0 ? quint8(nsc) : quint8(nsc50P);
+                              rec.sources[0] = inputSlot(row.iSource);
+                              break;
+                          }
+                          case tempCurrent: {
+                              // No meter on the input: the stored range stays, else 4-20 mA.
+                              const int range = deviceCombo(f.pressuremeters, row.iSource);
+                              const bool bWasCurrent =
+                                  old.iType >= temp743Current4_20 && old.iType <= temp743Current0_5;
+                              rec.iType = range >= 0    ? quint8(temp743Current4_20 + range)
+                                          : bWasCurrent ? old.iType
+                                                        : quint8(temp743Current4_20);
+                              rec.sources[0] = inputSlot(row.iSource);
+                              rec.fAtMinCurrent = number(row.cell(8));
+                              rec.fAtMaxCurrent = number(row.cell(9));
+                              break;
+                          }
+                          case tempConstIndex:
+                              rec.iType = temp743Const;
+                              rec.fConst = number(row.cell(2));
+                              break;
+                          case tempSum:
+                          case tempAvgIndex:
+                              rec.iType = row.iType == tempSum ? temp743SummDiff : temp743Avg;
+                              detail::putFormula(rec, row.iType == tempSum, typeTableTemp, row.cell(2));
+                              break;
+                          case tempTcsIndex:
+                              rec.iType = temp743Tcs;
+                              break;
+                          default:
+                              break;
+                          }
+                          detail::putEmergency<true>(rec, row, old);
+                          detail::putMarks(rec, row);
+                          detail::putCoherence(rec, row, old);
+                      });
 }
 
 bool patmValue(const QString &sText, float *pfValue)

@@ -84,7 +84,8 @@ QList<int> TestMainWindowOpen::storeRows(const QList<int> &models, quint32 iNumS
     cfgdb::open(programdir::file(QStringLiteral("db.sl3")));
     for (int i = 0; i < models.size(); ++i) {
         clearVelorConfig();
-        g_cfg741.sComment = g_cfg742New.sComment = g_cfg742Old.sComment = g_cfg743.sComment = QString::number(i);
+        g_cfg741.sComment = g_cfg742New.sComment = g_cfg742Old.sComment = g_cfg743.sComment =
+            QString::number(i);
         g_cfg741.iNumScheme = g_cfg742New.iNumScheme = iNumScheme;
         g_cfg741.iTypeDev = typeDev741;
         g_cfg742New.iTypeDev = typeDev742New;

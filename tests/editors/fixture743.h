@@ -64,9 +64,10 @@ inline void rich(TCfg743 &cfg)
     img.changedDays[0] = {1, 5, dayHoliday};
 
     // Two subsystems: every computed row and its operands, and the tariff codes of f3.
-    const quint8 stream[] = {0x10, 0x11, 0x13, 0x14, 0x15, 0x30, 0x31, 0x32, 0x37, 0x38, 0x40, 0x41, 0x42, 0x44,
-                             0x45, 0xD1, 0xD2, 0xD3, 0xD4, 0xD5, 0xD6, 0xC0, 0xB0, 0x20, 0x21, 0x22, 0x23, 0x50,
-                             0x51, 0x52, 0x62, 0x72, 0xD1, 0xD2, 0xD3, 0xD4, 0xD5, 0xD6, 0xC0, 0xB0, 0xFF};
+    const quint8 stream[] = {0x10, 0x11, 0x13, 0x14, 0x15, 0x30, 0x31, 0x32, 0x37, 0x38, 0x40,
+                             0x41, 0x42, 0x44, 0x45, 0xD1, 0xD2, 0xD3, 0xD4, 0xD5, 0xD6, 0xC0,
+                             0xB0, 0x20, 0x21, 0x22, 0x23, 0x50, 0x51, 0x52, 0x62, 0x72, 0xD1,
+                             0xD2, 0xD3, 0xD4, 0xD5, 0xD6, 0xC0, 0xB0, 0xFF};
     memset(img.systDescription, 0xFF, sizeof(img.systDescription));
     memcpy(img.systDescription, stream, sizeof(stream));
     memset(img.systNames, 0, sizeof(img.systNames));
@@ -200,8 +201,8 @@ inline void rich(TCfg743 &cfg)
     v[15].fConst = 3.25f;
     marks(15, 0, 70, emergReplace);
     // Names of four bytes at least: shorter ones are stored padded with blanks.
-    const char *const volNames[] = {"Vfeed", "Vret",  "cf3 ",  "const4", "sum5",    "avg6",   "Vmin7",  "Vmax8",
-                                    "Vf9 ",  "Vf10",  "Vi11",  "Vi12",   "gas13",   "vtp14",  "over15", "vapor16"};
+    const char *const volNames[] = {"Vfeed", "Vret", "cf3 ", "const4", "sum5",  "avg6",  "Vmin7",  "Vmax8",
+                                    "Vf9 ",  "Vf10", "Vi11", "Vi12",   "gas13", "vtp14", "over15", "vapor16"};
     for (int i = 0; i < 16; ++i)
         put(v[i].sName, kParamNameLen, QString::fromLatin1(volNames[i]));
 

@@ -189,7 +189,8 @@ void TestEditorStore743::everyTypeKeepsItsCode()
     }
     *type = quint8(code);
     formula::recordSources(img, QTypeTable(table), 1)[0] = 1;
-    for (quint32 *use : {&img.iStructUseV, &img.iStructUseT, &img.iStructUseP, &img.iStructUseG, &img.iStructUseQ})
+    for (quint32 *use :
+         {&img.iStructUseV, &img.iStructUseT, &img.iStructUseP, &img.iStructUseG, &img.iStructUseQ})
         *use = structUseWord(2, true);
     recalcCfgCounters(img);
     g_sIdCfg = "-1";

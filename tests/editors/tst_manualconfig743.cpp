@@ -208,8 +208,8 @@ void TestManualConfig743::freshWindow()
         QVERIFY(flow->cellWidget(r, 8) == combo(e.get(), QString("cbPowCtrl%1").arg(r)));
         QComboBox *nsc = combo(e.get(), QString("cbNSC%1").arg(r));
         QVERIFY(term->cellWidget(r, 2) == nsc);
-        QCOMPARE(itemsOf(nsc), (QStringList{"50P", "100P", "500P", "1000P", "Pt50", "Pt100", "Pt500", "Pt1000",
-                                            "50M", "100M"}));
+        QCOMPARE(itemsOf(nsc), (QStringList{"50P", "100P", "500P", "1000P", "Pt50", "Pt100", "Pt500",
+                                            "Pt1000", "50M", "100M"}));
         QCOMPARE(greyedOf(nsc), QList<int>{});
         QComboBox *range = combo(e.get(), QString("cbTypePressuremeter%1").arg(r));
         QVERIFY(press->cellWidget(r, 2) == range);
@@ -242,52 +242,186 @@ void TestManualConfig743::everyTypeOfSource_data()
 {
     QTest::addColumn<int>("table");
     QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("source");   // items of the Source combo of row 2, '|'-joined; "" none
-    QTest::addColumn<QString>("looks");    // cells from "  Source  " to the one before "Subsystem"
-    QTest::addColumn<QString>("text");     // of the Source cell
-    QTest::addColumn<QString>("name");     // default name of row 2
+    QTest::addColumn<QString>("source");    // items of the Source combo of row 2, '|'-joined; "" none
+    QTest::addColumn<QString>("looks");     // cells from "  Source  " to the one before "Subsystem"
+    QTest::addColumn<QString>("text");      // of the Source cell
+    QTest::addColumn<QString>("name");      // default name of row 2
     QTest::addColumn<QString>("emergency"); // "e" enabled, "d" disabled, on "Not processed"
-    QTest::addColumn<QString>("extras");   // per-row combos besides: "a" averaging, "b" bank
+    QTest::addColumn<QString>("extras");    // per-row combos besides: "a" averaging, "b" bank
 
     const QString inputs = "not selected|1|2|3|4|5|6";
     const QString formula = "Input the formula";
-    const auto row = [](const char *tag, int t, int i) -> QTestData & { return QTest::newRow(tag) << t << i; };
-    row("f Pulse in", 0, 0) << inputs << "wwbbbbbbbw" << "" << "V2" << "e" << "a";
-    row("f Elect in", 0, 1) << inputs << "wwbbbbbbbw" << "" << "cf2" << "d" << "a";
-    row("f Const", 0, 2) << "" << "Wxxxxxxxxx" << "0" << "const2" << "d" << "";
-    row("f Summ/Diff", 0, 3) << "" << "wwbbbbbbbb" << formula << "sum/dif2" << "e" << "";
-    row("f Avg", 0, 4) << "" << "wwbbbbbbbb" << formula << "avg2" << "e" << "";
-    row("f Vmin", 0, 5) << "---|f1" << "wwbbbbbbbb" << "" << "Vmin2" << "d" << "";
-    row("f Vmax", 0, 6) << "---|f1" << "wwbbbbbbbb" << "" << "Vmax2" << "d" << "";
-    row("f Frequency", 0, 7) << "not selected|f1|f2|f3|f4|f5|f6" << "wwbbWWWWbb" << "" << "Vf2" << "e" << "";
-    row("f Current in", 0, 8) << "not selected|i1|i2|i3|i4|i5|i6" << "wwbbbbWWbb" << "" << "Vi2" << "e" << "";
-    row("f F_gas(dP,p,t)", 0, 9) << "" << "wwbbbbbbbb" << formula << "f(dP,P,t)2" << "e" << "b";
-    row("f F_gas(v,t,p)", 0, 10) << "" << "wwbbbbbbbb" << formula << "f(v,t,p)2" << "e" << "b";
-    row("f Over Limit", 0, 11) << "Not selected|f1|f2" << "wwbbbbbbbb" << "" << "V2" << "d" << "";
+    const auto row = [](const char *tag, int t, int i) -> QTestData & {
+        return QTest::newRow(tag) << t << i;
+    };
+    row("f Pulse in", 0, 0) << inputs << "wwbbbbbbbw"
+                            << ""
+                            << "V2"
+                            << "e"
+                            << "a";
+    row("f Elect in", 0, 1) << inputs << "wwbbbbbbbw"
+                            << ""
+                            << "cf2"
+                            << "d"
+                            << "a";
+    row("f Const", 0, 2) << ""
+                         << "Wxxxxxxxxx"
+                         << "0"
+                         << "const2"
+                         << "d"
+                         << "";
+    row("f Summ/Diff", 0, 3) << ""
+                             << "wwbbbbbbbb" << formula << "sum/dif2"
+                             << "e"
+                             << "";
+    row("f Avg", 0, 4) << ""
+                       << "wwbbbbbbbb" << formula << "avg2"
+                       << "e"
+                       << "";
+    row("f Vmin", 0, 5) << "---|f1"
+                        << "wwbbbbbbbb"
+                        << ""
+                        << "Vmin2"
+                        << "d"
+                        << "";
+    row("f Vmax", 0, 6) << "---|f1"
+                        << "wwbbbbbbbb"
+                        << ""
+                        << "Vmax2"
+                        << "d"
+                        << "";
+    row("f Frequency", 0, 7) << "not selected|f1|f2|f3|f4|f5|f6"
+                             << "wwbbWWWWbb"
+                             << ""
+                             << "Vf2"
+                             << "e"
+                             << "";
+    row("f Current in", 0, 8) << "not selected|i1|i2|i3|i4|i5|i6"
+                              << "wwbbbbWWbb"
+                              << ""
+                              << "Vi2"
+                              << "e"
+                              << "";
+    row("f F_gas(dP,p,t)", 0, 9) << ""
+                                 << "wwbbbbbbbb" << formula << "f(dP,P,t)2"
+                                 << "e"
+                                 << "b";
+    row("f F_gas(v,t,p)", 0, 10) << ""
+                                 << "wwbbbbbbbb" << formula << "f(v,t,p)2"
+                                 << "e"
+                                 << "b";
+    row("f Over Limit", 0, 11) << "Not selected|f1|f2"
+                               << "wwbbbbbbbb"
+                               << ""
+                               << "V2"
+                               << "d"
+                               << "";
     // A name is cut at the ten bytes of its field.
-    row("f F_vapor(dP,p,t)", 0, 12) << "" << "wwbbbbbbbb" << formula << "fv(dP,P,t)" << "e" << "b";
-    row("t Resist in", 1, 0) << inputs << "wwbbwwxx" << "" << "T2" << "e" << "";
-    row("t Current in", 1, 1) << inputs << "wwbbwwWW" << "" << "Ti2" << "e" << "";
-    row("t Const", 1, 2) << "" << "Wbbbbbxx" << "0" << "const2" << "d" << "";
-    row("t Summ/Diff", 1, 3) << "" << "Wwbbwwxx" << formula << "sum/dif2" << "e" << "";
-    row("t Avg", 1, 4) << "" << "Wwbbwwxx" << formula << "avg2" << "e" << "";
-    row("t Tcs", 1, 5) << "" << "xbbbbbxx" << "0" << "Tcs" << "d" << "";
-    row("p Phis in", 2, 0) << inputs << "wwbbWW" << "" << "P2" << "e" << "";
-    row("p Const", 2, 1) << "" << "Wxxxxx" << "1" << "const2" << "d" << "";
-    row("p Summ/Diff", 2, 2) << "" << "Wwbbbb" << formula << "sum/dif2" << "e" << "";
-    row("p Avg", 2, 3) << "" << "Wwbbbb" << formula << "avg2" << "e" << "";
-    row("p Pcs", 2, 4) << "" << "Wxxxxx" << "1" << "Pcs" << "d" << "";
-    row("p Range extension", 2, 5) << "" << "Wwbbbb" << formula << "" << "e" << "";
-    row("g Phis in", 3, 0) << "" << "wbbbb" << formula << "G2" << "d" << "";
-    row("g Const", 3, 1) << "" << "Wxxxx" << "0" << "const2" << "d" << "";
-    row("g Summ/Diff", 3, 2) << "" << "wbbbb" << formula << "sum/dif2" << "e" << "";
-    row("g Avg", 3, 3) << "" << "wbbbb" << formula << "avg2" << "e" << "";
-    row("g F(dP,P,t) vapor", 3, 4) << "" << "wbbbb" << formula << "" << "d" << "b";
-    row("g F(v,t,p) vapor", 3, 5) << "" << "wbbbb" << formula << "" << "d" << "b";
-    row("q Phis in", 4, 0) << "" << "WW" << formula << "Q2" << "d" << "";
-    row("q Summ/Diff", 4, 1) << "" << "WW" << formula << "sum/dif2" << "e" << "";
-    row("q Qmin", 4, 2) << "" << "WW" << formula << "Qmin2" << "d" << "";
-    row("q Qmax", 4, 3) << "" << "WW" << formula << "Qmax2" << "d" << "";
+    row("f F_vapor(dP,p,t)", 0, 12) << ""
+                                    << "wwbbbbbbbb" << formula << "fv(dP,P,t)"
+                                    << "e"
+                                    << "b";
+    row("t Resist in", 1, 0) << inputs << "wwbbwwxx"
+                             << ""
+                             << "T2"
+                             << "e"
+                             << "";
+    row("t Current in", 1, 1) << inputs << "wwbbwwWW"
+                              << ""
+                              << "Ti2"
+                              << "e"
+                              << "";
+    row("t Const", 1, 2) << ""
+                         << "Wbbbbbxx"
+                         << "0"
+                         << "const2"
+                         << "d"
+                         << "";
+    row("t Summ/Diff", 1, 3) << ""
+                             << "Wwbbwwxx" << formula << "sum/dif2"
+                             << "e"
+                             << "";
+    row("t Avg", 1, 4) << ""
+                       << "Wwbbwwxx" << formula << "avg2"
+                       << "e"
+                       << "";
+    row("t Tcs", 1, 5) << ""
+                       << "xbbbbbxx"
+                       << "0"
+                       << "Tcs"
+                       << "d"
+                       << "";
+    row("p Phis in", 2, 0) << inputs << "wwbbWW"
+                           << ""
+                           << "P2"
+                           << "e"
+                           << "";
+    row("p Const", 2, 1) << ""
+                         << "Wxxxxx"
+                         << "1"
+                         << "const2"
+                         << "d"
+                         << "";
+    row("p Summ/Diff", 2, 2) << ""
+                             << "Wwbbbb" << formula << "sum/dif2"
+                             << "e"
+                             << "";
+    row("p Avg", 2, 3) << ""
+                       << "Wwbbbb" << formula << "avg2"
+                       << "e"
+                       << "";
+    row("p Pcs", 2, 4) << ""
+                       << "Wxxxxx"
+                       << "1"
+                       << "Pcs"
+                       << "d"
+                       << "";
+    row("p Range extension", 2, 5) << ""
+                                   << "Wwbbbb" << formula << ""
+                                   << "e"
+                                   << "";
+    row("g Phis in", 3, 0) << ""
+                           << "wbbbb" << formula << "G2"
+                           << "d"
+                           << "";
+    row("g Const", 3, 1) << ""
+                         << "Wxxxx"
+                         << "0"
+                         << "const2"
+                         << "d"
+                         << "";
+    row("g Summ/Diff", 3, 2) << ""
+                             << "wbbbb" << formula << "sum/dif2"
+                             << "e"
+                             << "";
+    row("g Avg", 3, 3) << ""
+                       << "wbbbb" << formula << "avg2"
+                       << "e"
+                       << "";
+    row("g F(dP,P,t) vapor", 3, 4) << ""
+                                   << "wbbbb" << formula << ""
+                                   << "d"
+                                   << "b";
+    row("g F(v,t,p) vapor", 3, 5) << ""
+                                  << "wbbbb" << formula << ""
+                                  << "d"
+                                  << "b";
+    row("q Phis in", 4, 0) << ""
+                           << "WW" << formula << "Q2"
+                           << "d"
+                           << "";
+    row("q Summ/Diff", 4, 1) << ""
+                             << "WW" << formula << "sum/dif2"
+                             << "e"
+                             << "";
+    row("q Qmin", 4, 2) << ""
+                        << "WW" << formula << "Qmin2"
+                        << "d"
+                        << "";
+    row("q Qmax", 4, 3) << ""
+                        << "WW" << formula << "Qmax2"
+                        << "d"
+                        << "";
 }
 
 void TestManualConfig743::everyTypeOfSource()
@@ -344,8 +478,9 @@ void TestManualConfig743::gasTypesNeedTheirTables()
     add(e.get(), 0, 2);
     // F_gas(v,t,p) needs two volume rows, a temperature and a pressure row.
     typeCombo(e.get(), 0, 1)->setCurrentIndex(10);
-    QCOMPARE(ui.asked.last().sText, QString("Not filled \"Volumes\", \"Temperatures\" or \"Pressures\" tables."
-                                            "You can`t choose f(v,t,p) until you complete indicated tables"));
+    QCOMPARE(ui.asked.last().sText,
+             QString("Not filled \"Volumes\", \"Temperatures\" or \"Pressures\" tables."
+                     "You can`t choose f(v,t,p) until you complete indicated tables"));
     QCOMPARE(typeCombo(e.get(), 0, 1)->currentIndex(), 0); // a pulse row again
     QCOMPARE(table(e.get(), 0)->item(1, 0)->text(), QString("V2"));
     QVERIFY(combo(e.get(), "cbSourceFlow1"));
@@ -406,7 +541,8 @@ void TestManualConfig743::banksAddAndRemove()
     banks->setCurrentCell(0, 3);
     remove->click();
     QCOMPARE(e->bankCount(), 3);
-    QCOMPARE(ui.asked.last().sText, QString("Bank 2 is used by the parameters:\ng1\nChoose another bank for them first"));
+    QCOMPARE(ui.asked.last().sText,
+             QString("Bank 2 is used by the parameters:\ng1\nChoose another bank for them first"));
     // Once g1 has another bank, bank 2 goes: f2 follows bank 3, now bank 2.
     massBank->setCurrentIndex(1);
     remove->click();

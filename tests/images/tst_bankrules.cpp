@@ -44,29 +44,104 @@ void TestBankRules::newBankOfEachKind_data()
     QTest::addColumn<QStringList>("cells");
     QTest::addColumn<QByteArray>("bytes"); // written over a record not in use: rH, tp, rP stay 0xFF
     const QString d = kDash;
-    QTest::newRow("gas, v t p") << 0
-                                << QStringList{"1-Vgas std vtp", "1-Gerg91", "0.675", "0.79", "0.12", "0", d, d,
-                                               d, d, d, d, d, d, d, d, d, d, d, d}
-                                << QByteArray("00000000cdcc2c3f713d4a3f8fc2f53d000000000000000000000000c842000096"
-                                              "4300000000000000000000c84201000000a0420200ffffffffffffffffffff00ff");
+    QTest::newRow("gas, v t p") << 0 << QStringList{"1-Vgas std vtp",
+                                                    "1-Gerg91",
+                                                    "0.675",
+                                                    "0.79",
+                                                    "0.12",
+                                                    "0",
+                                                    d,
+                                                    d,
+                                                    d,
+                                                    d,
+                                                    d,
+                                                    d,
+                                                    d,
+                                                    d,
+                                                    d,
+                                                    d,
+                                                    d,
+                                                    d,
+                                                    d,
+                                                    d}
+                                << QByteArray(
+                                       "00000000cdcc2c3f713d4a3f8fc2f53d000000000000000000000000c842000096"
+                                       "4300000000000000000000c84201000000a0420200ffffffffffffffffffff00ff");
     QTest::newRow("vapour, v t p")
         << 1
-        << QStringList{"2-Saturated/superheated\nvapor at vtp", d, d, d, d, d, "1-Method 1", "2-Alarm", "100",
-                       "300", "0", d, d, d, d, d, d, d, d, d}
-        << QByteArray("010000003333333f713d4a3f8fc2f53d000000000000010000000000c842000096430000000000000000000"
-                      "0c84201000000a0420200ffffffffffffffffffff00ff");
+        << QStringList{"2-Saturated/superheated\nvapor at vtp",
+                       d,
+                       d,
+                       d,
+                       d,
+                       d,
+                       "1-Method 1",
+                       "2-Alarm",
+                       "100",
+                       "300",
+                       "0",
+                       d,
+                       d,
+                       d,
+                       d,
+                       d,
+                       d,
+                       d,
+                       d,
+                       d}
+        << QByteArray(
+               "010000003333333f713d4a3f8fc2f53d000000000000010000000000c842000096430000000000000000000"
+               "0c84201000000a0420200ffffffffffffffffffff00ff");
     QTest::newRow("gas, narrowing device")
         << 2
-        << QStringList{"3-Vgas std at dP on\nnarrowing device", "1-Gerg91", "0.675", "0.79", "0.12", "0", d, d, d,
-                       d, d, "0", "100", "1-35L", "60", "1-35L", "0.2", "1", "0.04", "2-Three radius"}
-        << QByteArray("02000000cdcc2c3f713d4a3f8fc2f53d000000000000000000000000c842000096430000000000000000000"
-                      "0c8420000000070420000cdcc4c3e01000ad7233d01ff");
+        << QStringList{"3-Vgas std at dP on\nnarrowing device",
+                       "1-Gerg91",
+                       "0.675",
+                       "0.79",
+                       "0.12",
+                       "0",
+                       d,
+                       d,
+                       d,
+                       d,
+                       d,
+                       "0",
+                       "100",
+                       "1-35L",
+                       "60",
+                       "1-35L",
+                       "0.2",
+                       "1",
+                       "0.04",
+                       "2-Three radius"}
+        << QByteArray(
+               "02000000cdcc2c3f713d4a3f8fc2f53d000000000000000000000000c842000096430000000000000000000"
+               "0c8420000000070420000cdcc4c3e01000ad7233d01ff");
     QTest::newRow("vapour, narrowing device")
         << 3
-        << QStringList{"4-Vapor at dP on\nnarrowing device", d, d, d, d, d, "1-Method 1", "2-Alarm", "100",
-                       "300", "0", "0", "100", "1-35L", "60", "1-35L", "0.2", "1", "0.04", "2-Three radius"}
-        << QByteArray("030000003333333f713d4a3f8fc2f53d000000000000010000000000c842000096430000000000000000000"
-                      "0c8420000000070420000cdcc4c3e01000ad7233d01ff");
+        << QStringList{"4-Vapor at dP on\nnarrowing device",
+                       d,
+                       d,
+                       d,
+                       d,
+                       d,
+                       "1-Method 1",
+                       "2-Alarm",
+                       "100",
+                       "300",
+                       "0",
+                       "0",
+                       "100",
+                       "1-35L",
+                       "60",
+                       "1-35L",
+                       "0.2",
+                       "1",
+                       "0.04",
+                       "2-Three radius"}
+        << QByteArray(
+               "030000003333333f713d4a3f8fc2f53d000000000000010000000000c842000096430000000000000000000"
+               "0c8420000000070420000cdcc4c3e01000ad7233d01ff");
 }
 
 void TestBankRules::newBankOfEachKind()
@@ -86,21 +161,33 @@ void TestBankRules::typedValues_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
-    QTest::newRow("pc with a comma") << 2 << 0 << "0,7" << "0.7";
-    QTest::newRow("pc above its range") << 2 << 2 << "5" << "0.89";
-    QTest::newRow("pc no number") << 2 << 0 << "abc" << "0.661";
-    QTest::newRow("pc negative") << 2 << 0 << "-1" << "0.661";
+    QTest::newRow("pc with a comma") << 2 << 0 << "0,7"
+                                     << "0.7";
+    QTest::newRow("pc above its range") << 2 << 2 << "5"
+                                        << "0.89";
+    QTest::newRow("pc no number") << 2 << 0 << "abc"
+                                  << "0.661";
+    QTest::newRow("pc negative") << 2 << 0 << "-1"
+                                 << "0.661";
     QTest::newRow("pc of a vapour") << 2 << 1 << "0.7" << kDash;
-    QTest::newRow("nitrogen") << 3 << 0 << "150" << "100";
-    QTest::newRow("humidity") << 10 << 3 << "40" << "30";
+    QTest::newRow("nitrogen") << 3 << 0 << "150"
+                              << "100";
+    QTest::newRow("humidity") << 10 << 3 << "40"
+                              << "30";
     QTest::newRow("Amin of a gas") << 8 << 0 << "5" << kDash;
-    QTest::newRow("Amin of a vapour") << 8 << 1 << "-5" << "0";
+    QTest::newRow("Amin of a vapour") << 8 << 1 << "-5"
+                                      << "0";
     QTest::newRow("cutoff at v t p") << 11 << 1 << "12.5" << kDash;
-    QTest::newRow("cutoff on a narrowing device") << 11 << 2 << "12.5" << "12.5";
-    QTest::newRow("roughness too large") << 16 << 3 << "1e9" << "1000";
-    QTest::newRow("period not whole") << 17 << 2 << "12.7" << "0";
-    QTest::newRow("period too long") << 17 << 3 << "2000" << "1000";
-    QTest::newRow("kind without a name uses every row") << 2 << 7 << "0.8" << "0.8";
+    QTest::newRow("cutoff on a narrowing device") << 11 << 2 << "12.5"
+                                                  << "12.5";
+    QTest::newRow("roughness too large") << 16 << 3 << "1e9"
+                                         << "1000";
+    QTest::newRow("period not whole") << 17 << 2 << "12.7"
+                                      << "0";
+    QTest::newRow("period too long") << 17 << 3 << "2000"
+                                     << "1000";
+    QTest::newRow("kind without a name uses every row") << 2 << 7 << "0.8"
+                                                        << "0.8";
 }
 
 void TestBankRules::typedValues()

@@ -93,14 +93,16 @@ void TestEditorLogic::gasChecks_data()
     QTest::newRow("dP: all there") << int(gasNeedsTempPress) << QList<int>{1, 1, 1} << 0 << int(gasAllowed);
     QTest::newRow("dP: no pressure") << int(gasNeedsTempPress) << QList<int>{3, 2, 0} << 2
                                      << int(gasTempPressEmpty);
-    QTest::newRow("dP: no temperature") << int(gasNeedsTempPress) << QList<int>{3, 0, 2} << 2
-                                        << int(gasTempPressEmpty);
-    QTest::newRow("vtp: second row") << int(gasNeedsVolTempPress) << QList<int>{2, 1, 1} << 1 << int(gasAllowed);
-    QTest::newRow("vtp: first row") << int(gasNeedsVolTempPress) << QList<int>{2, 1, 1} << 0 << int(gasFirstRow);
+    QTest::newRow("dP: no temperature")
+        << int(gasNeedsTempPress) << QList<int>{3, 0, 2} << 2 << int(gasTempPressEmpty);
+    QTest::newRow("vtp: second row") << int(gasNeedsVolTempPress) << QList<int>{2, 1, 1} << 1
+                                     << int(gasAllowed);
+    QTest::newRow("vtp: first row") << int(gasNeedsVolTempPress) << QList<int>{2, 1, 1} << 0
+                                    << int(gasFirstRow);
     QTest::newRow("vtp: one volume") << int(gasNeedsVolTempPress) << QList<int>{1, 1, 1} << 0
                                      << int(gasTablesEmpty);
-    QTest::newRow("vtp: no pressure") << int(gasNeedsVolTempPress) << QList<int>{4, 1, 0} << 3
-                                      << int(gasTablesEmpty);
+    QTest::newRow("vtp: no pressure")
+        << int(gasNeedsVolTempPress) << QList<int>{4, 1, 0} << 3 << int(gasTablesEmpty);
     QTest::newRow("other types") << int(gasNone) << QList<int>{0, 0, 0} << 0 << int(gasAllowed);
 }
 

@@ -88,28 +88,31 @@ void TestRules743::volumes_data()
     TParamRow signal = row(cells(""), 7, 1);
     signal.cells[9] = "40";
     QTest::newRow("pulse in") << row(cells(""), 0, 1) << 0 << QByteArray("000000000000") << 1.0f;
-    QTest::newRow("pulse in with power control") << row(cells(""), 0, 2) << 5 << QByteArray("010000000000") << 2.5f;
-    QTest::newRow("elect in ignores power control") << row(cells(""), 1, 2) << 1 << QByteArray("010000000000")
-                                                    << 2.5f;
+    QTest::newRow("pulse in with power control")
+        << row(cells(""), 0, 2) << 5 << QByteArray("010000000000") << 2.5f;
+    QTest::newRow("elect in ignores power control")
+        << row(cells(""), 1, 2) << 1 << QByteArray("010000000000") << 2.5f;
     QTest::newRow("input not selected") << row(cells(""), 0, 0) << 0 << QByteArray("ff0000000000") << 0.0f;
     QTest::newRow("frequency") << signal << 8 << QByteArray("000000000000") << 40.0f;
     signal.iSource = 2;
     QTest::newRow("frequency with power control") << signal << 16 << QByteArray("010000000000") << 40.0f;
     signal.iType = 8;
-    QTest::newRow("current in takes the meter's range") << signal << 11 << QByteArray("010000000000") << 40.0f;
-    QTest::newRow("sum of channels 10 to 16") << row(cells("f12+f16-f10"), 3) << 3 << QByteArray("0c10000a0000")
-                                              << 0.0f;
+    QTest::newRow("current in takes the meter's range")
+        << signal << 11 << QByteArray("010000000000") << 40.0f;
+    QTest::newRow("sum of channels 10 to 16")
+        << row(cells("f12+f16-f10"), 3) << 3 << QByteArray("0c10000a0000") << 0.0f;
     QTest::newRow("average") << row(cells("(f1+f2)/2"), 4) << 4 << QByteArray("010200000000") << 0.0f;
     QTest::newRow("Vmax watches f3") << row(cells(""), 6, 3) << 7 << QByteArray("030000000000") << 0.0f;
-    QTest::newRow("over limit watches f16") << row(cells(""), 11, 16) << 14 << QByteArray("0f0000000000") << 0.0f;
+    QTest::newRow("over limit watches f16")
+        << row(cells(""), 11, 16) << 14 << QByteArray("0f0000000000") << 0.0f;
     QTest::newRow("gas dP, pressure not selected")
         << row(cells("F(p2,p0,t1)"), 9) << 12 << QByteArray("01ff00000000") << 0.0f;
     QTest::newRow("gas v t p") << row(cells("F(f1,t3,p2)"), 10) << 13 << QByteArray("000201000000") << 0.0f;
     QTest::newRow("vapour dP, an empty cell names nothing")
         << row(cells("Input the formula"), 12) << 15 << QByteArray("ffffff000000") << 0.0f;
     QTest::newRow("const") << row(cells("2.5"), 2) << 2 << QByteArray("000000000000") << 2.5f;
-    QTest::newRow("Replace stores its value") << row(cells("2.5"), 2, kNoCombo, 2, "Replace\n12.5") << 2
-                                              << QByteArray("000000000000") << 12.5f;
+    QTest::newRow("Replace stores its value")
+        << row(cells("2.5"), 2, kNoCombo, 2, "Replace\n12.5") << 2 << QByteArray("000000000000") << 12.5f;
 }
 
 void TestRules743::volumes()
@@ -139,7 +142,8 @@ void TestRules743::temperatures_data()
     TParamRow current = row(cells("", 11), 1, 2);
     current.cells[9] = "100";
     QTest::newRow("resistance 100M") << row(cells("", 11), 0, 2) << 9 << QByteArray("010000000000");
-    QTest::newRow("resistance, no thermometer row") << row(cells("", 11), 0, 5) << 0 << QByteArray("040000000000");
+    QTest::newRow("resistance, no thermometer row")
+        << row(cells("", 11), 0, 5) << 0 << QByteArray("040000000000");
     QTest::newRow("current 0-5") << current << 12 << QByteArray("010000000000");
     current.iSource = 6;
     QTest::newRow("current, no meter row") << current << 10 << QByteArray("050000000000");
@@ -209,7 +213,8 @@ void TestRules743::banksAndPatm()
 void TestRules743::loading()
 {
     using loadrules::TRecordFields;
-    const auto load = [](QTypeTable table, int code, std::initializer_list<int> operands, int iEmergency = 0) {
+    const auto load = [](QTypeTable table, int code, std::initializer_list<int> operands,
+                         int iEmergency = 0) {
         TRecordFields rec;
         rec.iType = code;
         rec.iEmergency = iEmergency;
@@ -242,9 +247,9 @@ void TestRules743::loading()
     QCOMPARE(r.iDeviceTable, int(typeTableTermometers));
     QCOMPARE(r.iDeviceCombo, int(nsc100M));
     // Sums and averages keep their emergency mode and marks.
-    for (const auto &t : {std::make_pair(typeTableTemp, int(temp743SummDiff)),
-                          std::make_pair(typeTableTemp, int(temp743Avg)), std::make_pair(typeTablePress, 4),
-                          std::make_pair(typeTablePress, 5)}) {
+    for (const auto &t :
+         {std::make_pair(typeTableTemp, int(temp743SummDiff)), std::make_pair(typeTableTemp, int(temp743Avg)),
+          std::make_pair(typeTablePress, 4), std::make_pair(typeTablePress, 5)}) {
         r = load(t.first, t.second, {1, 2}, emergControl);
         QVERIFY(r.bEmergency);
         QCOMPARE(r.iEmergency, int(emergControl));

@@ -27,8 +27,8 @@ void TestSettingsFiles::steelList_data()
     QTest::newRow("blanks, code page") << QString::fromUtf8("[steelType]\ntype01=35L\ntype02=Сталь 20 X\n")
                                        << QStringList{"1-35L", QString::fromUtf8("2-Сталь, 20, X")};
     // Three keys are three entries, read by number whatever the keys are called.
-    QTest::newRow("entries by number")
-        << "[steelType]\ntype01=A\nfoo=B\ntype04=D\n" << QStringList{"1-A", "2-No value", "3-No value"};
+    QTest::newRow("entries by number") << "[steelType]\ntype01=A\nfoo=B\ntype04=D\n"
+                                       << QStringList{"1-A", "2-No value", "3-No value"};
     QString twelve = "[steelType]\n";
     QStringList expected;
     for (int i = 1; i <= 12; ++i) {

@@ -164,7 +164,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
-    parser.addPositionalArgument("model", "741, 742 (Old rules), 7421 (742 under New Rules) or 743", "[model]");
+    parser.addPositionalArgument("model", "741, 742 (Old rules), 7421 (742 under New Rules) or 743",
+                                 "[model]");
     QCommandLineOption rows("rows", "Rows added to every parameter table.", "N", "0");
     QCommandLineOption sampleCfg("sample", "Load a sample configuration.");
     QCommandLineOption layout("layout", "Layout mode: 0 big monitor, 1 small monitor.", "MODE");
@@ -184,8 +185,9 @@ int main(int argc, char *argv[])
     g_systColor = QColor(74, 212, 9);
     clearVelorConfig();
     const int iModel = parser.positionalArguments().value(0, "7421").toInt();
-    g_iDevType = (iModel == typeDev741 || iModel == typeDev742Old || iModel == typeDev743) ? iModel
-                                                                                       : int(typeDev742New);
+    g_iDevType = (iModel == typeDev741 || iModel == typeDev742Old || iModel == typeDev743)
+                     ? iModel
+                     : int(typeDev742New);
     if (parser.isSet(sampleCfg)) {
         if (g_iDevType == typeDev741)
             sample(g_cfg741, typeDev741);
