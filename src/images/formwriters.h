@@ -124,6 +124,15 @@ template <typename Rec> void putMarks(Rec &rec, const form::TParamRow &row)
     rec.fEndMarkES = number(row.cell(5));
 }
 
+/// A volume's time averaging: the combo's choice, 3 min for a row without
+/// one, the stored code for a combo on no entry.
+template <typename Rec> void putAveraging(Rec &rec, const form::TParamRow &row, const Rec &old)
+{
+    rec.iTimeAveraging = row.iAveraging == form::kNoCombo ? quint8(avg3min)
+                         : row.iAveraging < 0             ? old.iTimeAveraging
+                                                          : quint8(row.iAveraging);
+}
+
 /// A temperature's averaging link: kind in the high nibble, channel - 1 in
 /// the low one; a combo on no entry keeps its stored half.
 template <typename Rec> void putCoherence(Rec &rec, const form::TParamRow &row, const Rec &old)
@@ -215,9 +224,7 @@ template <typename Image> void writeVolRows(Image &img, const Image &before, con
                           }
                           detail::putEmergency<true>(rec, row, old);
                           detail::putMarks(rec, row);
-                          rec.iTimeAveraging = row.iAveraging == form::kNoCombo ? quint8(avg3min)
-                                               : row.iAveraging < 0             ? old.iTimeAveraging
-                                                                                : quint8(row.iAveraging);
+                          detail::putAveraging(rec, row, old);
                       });
 }
 

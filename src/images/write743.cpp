@@ -109,9 +109,7 @@ void writeVolRows(TImage743 &img, const TImage743 &before, const form::TFormStat
                           detail::putBank(rec, row, old);
                           detail::putEmergency<true>(rec, row, old);
                           detail::putMarks(rec, row);
-                          rec.iTimeAveraging = row.iAveraging == form::kNoCombo ? quint8(avg3min)
-                                               : row.iAveraging < 0             ? old.iTimeAveraging
-                                                                                : quint8(row.iAveraging);
+                          detail::putAveraging(rec, row, old);
                       });
 }
 

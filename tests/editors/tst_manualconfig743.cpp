@@ -2,6 +2,7 @@
 // source of every table, the gas types' checks, the calculation banks, the
 // watched volume of an over-limit row, the cell checks and units, the
 // device tables, the formula cell of a gas row, the window's place.
+#include "editorprobe.h"
 #include "editors/qmanualconfig743.h"
 #include "fixture743.h"
 #include "images/bankrules.h"
@@ -31,61 +32,9 @@ const char *const kTables[] = {"tableCons", "tableTemp", "tablePress", "tableMas
 const char *const kAdd[] = {"pbAddCons", "pbAddTemp", "pbAddPess", "pbAddMass", "pbAddEnerg"};
 const char *const kKinds[] = {"Flow", "Temp", "Press", "Mass", "Energy"};
 
-QStringList itemsOf(const QComboBox *cb)
-{
-    QStringList list;
-    for (int i = 0; cb && i < cb->count(); ++i)
-        list << cb->itemText(i);
-    return list;
-}
-
-/// Entries that cannot be chosen.
-QList<int> greyedOf(const QComboBox *cb)
-{
-    QList<int> list;
-    auto *model = qobject_cast<QStandardItemModel *>(cb->model());
-    for (int i = 0; i < cb->count(); ++i)
-        if (!(model->item(i)->flags() & Qt::ItemIsSelectable))
-            list << i;
-    return list;
-}
-
-QStringList headers(const QTableWidget *t)
-{
-    QStringList list;
-    for (int c = 0; c < t->columnCount(); ++c)
-        list << t->horizontalHeaderItem(c)->text();
-    return list;
-}
-
-/// One letter per cell: W white editable, w white read-only, b black read-only
-/// but selectable, x black and neither selectable nor editable.
-QString looks(const QTableWidget *t, int row, int from, int to)
-{
-    QString s;
-    for (int c = from; c <= to; ++c) {
-        const QTableWidgetItem *item = t->item(row, c);
-        if (!item) {
-            s += '?';
-            continue;
-        }
-        const QBrush brush = item->background();
-        const bool white = brush.style() == Qt::NoBrush || brush.color() == Qt::white;
-        const bool editable = item->flags() & Qt::ItemIsEditable;
-        const bool selectable = item->flags() & Qt::ItemIsSelectable;
-        s += white ? (editable ? 'W' : 'w') : (selectable ? 'b' : 'x');
-    }
-    return s;
-}
-
-/// The user's choice in a combo: a new index and its activation.
-void choose(QComboBox *cb, int index)
-{
-    cb->setCurrentIndex(index);
-    emit cb->activated(index);
-}
-
 } // namespace
+
+using namespace editorprobe;
 
 class TestManualConfig743 : public QObject
 {
@@ -210,10 +159,10 @@ void TestManualConfig743::freshWindow()
         QVERIFY(term->cellWidget(r, 2) == nsc);
         QCOMPARE(itemsOf(nsc), (QStringList{"50P", "100P", "500P", "1000P", "Pt50", "Pt100", "Pt500",
                                             "Pt1000", "50M", "100M"}));
-        QCOMPARE(greyedOf(nsc), QList<int>{});
+        QCOMPARE(selectableOf(nsc).size(), nsc->count()); // every characteristic can be chosen
         QComboBox *range = combo(e.get(), QString("cbTypePressuremeter%1").arg(r));
         QVERIFY(press->cellWidget(r, 2) == range);
-        QCOMPARE(greyedOf(range), QList<int>{});
+        QCOMPARE(selectableOf(range).size(), range->count());
     }
 
     // The bank table: its labels, no bank yet.
@@ -449,7 +398,7 @@ void TestManualConfig743::everyTypeOfSource()
     QCOMPARE(src ? itemsOf(src).join('|') : QString(), source);
     if (src)
         QVERIFY(t->cellWidget(1, 2) == src);
-    QCOMPARE(::looks(t, 1, 2, t->columnCount() - 2), looks);
+    QCOMPARE(editorprobe::looks(t, 1, 2, t->columnCount() - 2), looks);
     QCOMPARE(t->item(1, 2)->text(), text);
     QCOMPARE(t->item(1, 0)->text(), name);
     QComboBox *emerg = combo(e.get(), "cbEmergency" + kind + "1");
@@ -617,7 +566,7 @@ void TestManualConfig743::overLimitWatchesAnotherVolume()
     typeCombo(e.get(), 0, 1)->setCurrentIndex(11);
     auto *watched = static_cast<QComboBoxMy *>(combo(e.get(), "cbSourceFlow1"));
     QCOMPARE(itemsOf(watched), (QStringList{"Not selected", "f1", "f2", "f3", "f4"}));
-    QCOMPARE(greyedOf(watched), QList<int>{2}); // not itself
+    QCOMPARE(selectableOf(watched), (QList<int>{0, 1, 3, 4})); // not itself
     watched->setCurrentIndex(4);
     emit watched->droppedDown();
     QCOMPARE(watched->currentIndex(), 4); // opening the list keeps the choice

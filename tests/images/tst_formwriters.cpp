@@ -6,26 +6,17 @@
 #include "images/formwriters.h"
 #include "images/globals.h"
 
+#include "formfixtures.h"
+
 #include <QtTest>
 
 using namespace form;
+using formfixtures::row;
 
 Q_DECLARE_METATYPE(QTypeTable)
 Q_DECLARE_METATYPE(form::TParamRow)
 
 namespace {
-
-TParamRow row(const QStringList &cells, int iType, int iSource = kNoCombo, int iEmergency = 0,
-              const QString &sEmergencyText = QString())
-{
-    TParamRow r;
-    r.cells = cells;
-    r.iType = iType;
-    r.iSource = iSource;
-    r.iEmergency = iEmergency;
-    r.sEmergencyText = sEmergencyText;
-    return r;
-}
 
 TDeviceRow device(const QStringList &cells, int iCombo = 0, QDate date = QDate())
 {

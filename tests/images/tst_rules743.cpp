@@ -4,25 +4,16 @@
 #include "images/globals.h"
 #include "images/rules743.h"
 
+#include "formfixtures.h"
+
 #include <QtTest>
 
 using namespace form;
+using formfixtures::row;
 
 Q_DECLARE_METATYPE(form::TParamRow)
 
 namespace {
-
-TParamRow row(const QStringList &cells, int iType, int iSource = kNoCombo, int iEmergency = 0,
-              const QString &sEmergencyText = QString())
-{
-    TParamRow r;
-    r.cells = cells;
-    r.iType = iType;
-    r.iSource = iSource;
-    r.iEmergency = iEmergency;
-    r.sEmergencyText = sEmergencyText;
-    return r;
-}
 
 TDeviceRow device(int iCombo, const QString &sPulseWeight = QString())
 {
