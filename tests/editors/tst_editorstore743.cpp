@@ -57,6 +57,8 @@ private slots:
     void cleanup();
 
     void roundTrip();
+    void normalisations_data();
+    void normalisations();
     void everyTypeKeepsItsCode_data();
     void everyTypeKeepsItsCode();
     void storesNewConfiguration();
@@ -137,6 +139,62 @@ void TestEditorStore743::roundTrip()
     const QStringList diff = differences(back.image, loaded);
     QVERIFY2(diff.isEmpty(), qPrintable(diff.join('\n')));
     QCOMPARE(rowCount("devices"), 1);
+}
+
+void TestEditorStore743::normalisations_data()
+{
+    // What accepting makes of a loaded image: a change to the rich
+    // configuration, the field it lands in (offset, size) and what is stored there.
+    QTest::addColumn<int>("change");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QByteArray>("stored");
+    const int vol = 0x0d9, bank1 = 0xf49 + 66;
+    QTest::newRow("a short name is padded with blanks")
+        << 0 << vol + 0x13 << 10 << QByteArray("56312020000000000000");
+    QTest::newRow("the stream after its end mark") << 1 << 0x04c + 41 << 4 << QByteArray("ffffffff");
+    QTest::newRow("marks on \"Not processed\" come from the input's device")
+        << 2 << vol + 6 * 52 + 1 << 8 << QByteArray("0000003f00004041");
+    QTest::newRow("a row without an averaging combo averages 3 min")
+        << 3 << vol + 3 * 52 + 0x0d << 1 << QByteArray("01");
+    QTest::newRow("a field the bank's kind does not use") << 4 << bank1 + 4 << 4 << QByteArray("3333333f");
+    QTest::newRow("signal limits of a type without them") << 5 << vol + 0x23 << 4 << QByteArray("00000000");
+}
+
+void TestEditorStore743::normalisations()
+{
+    QFETCH(int, change);
+    QFETCH(int, offset);
+    QFETCH(int, size);
+    QFETCH(QByteArray, stored);
+    fixture743::rich(g_cfg743);
+    TImage743 &img = g_cfg743.image();
+    switch (change) {
+    case 0:
+        fixture743::put(img.volParams[0].sName, kParamNameLen, "V1");
+        break;
+    case 1:
+        img.systDescription[41] = 0x10; // after the 0xFF at byte 40
+        break;
+    case 2:
+        img.volParams[6].fStartMarkES = 3; // Vmin on "Not processed", watching f1
+        break;
+    case 3:
+        img.volParams[3].iTimeAveraging = avg20min; // a constant
+        break;
+    case 4:
+        img.appendixBanks[1].pc = 0.8f; // a vapour bank: the gas density is not its
+        break;
+    default:
+        img.volParams[0].fFmin = 7; // a pulse input
+        break;
+    }
+    g_sIdCfg = "-1";
+    auto e = open();
+    QScriptedUi ui;
+    ui.answerMessage(QMessageBox::Yes);
+    QCOMPARE(int(e->on_actionAccept_triggered()), 0);
+    QCOMPARE(image743().mid(offset, size).toHex(), stored);
 }
 
 void TestEditorStore743::everyTypeKeepsItsCode_data()
