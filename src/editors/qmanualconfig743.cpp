@@ -32,6 +32,9 @@ const TManualConfigLayout &QManualConfig743::layout743()
         &editorlogic::typePlan,
         cellrules::cellRules743(),
         &execFunct<QFunct743>,
+        // constants 0..9999 with three decimals; a pressure's replacement
+        // value in the range its dialog names, 0..26
+        {9999, 3, 9999, 26},
     };
     return layout;
 }
