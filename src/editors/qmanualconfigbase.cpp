@@ -235,6 +235,14 @@ const TTypePlan *QManualConfigBase::planOf(QTypeTable table, int iTypeIndex) con
     return m_layout.typePlan ? m_layout.typePlan(table, iTypeIndex, m_layout.iDevType) : nullptr;
 }
 
+int QManualConfigBase::widgetColumn(TRowWidget kind, QTypeTable table) const
+{
+    for (const auto &w : m_layout.columns(table).widgetColumns)
+        if (w.first == kind)
+            return w.second;
+    return rowwidgets::column(kind, table);
+}
+
 const TTypePlan *QManualConfigBase::rowPlan(QTypeTable table, int iRow) const
 {
     const QComboBox *type = rowwidgets::find(this, rowType, table, iRow);
@@ -316,7 +324,7 @@ void QManualConfigBase::prepareParamTables()
         cons->installEventFilter(this);
     }
     if (m_w.cbUnitsPress) {
-        fillCombo(m_w.cbUnitsPress, codes::unitsPressItems(m_layout.iDevType));
+        fillCombo(m_w.cbUnitsPress, codes::unitsPressItems());
         m_iShownUnitPress = m_w.cbUnitsPress->currentIndex();
     }
     if (m_w.cbUnitsEnergy)
@@ -430,8 +438,12 @@ void QManualConfigBase::moveToCenter()
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
+    const QRect available = screen->availableGeometry();
     QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
+    frame.moveCenter(available.center());
+    // A window larger than the screen keeps its title bar on it, where it
+    // can be taken and moved.
+    frame.moveTopLeft(QPoint(qMax(frame.left(), available.left()), qMax(frame.top(), available.top())));
     move(frame.topLeft());
 }
 
@@ -651,3 +663,12 @@ void QManualConfigBase::closeEvent(QCloseEvent *event)
         return;
     }
 }
+
+void QManualConfigBase::loadBeforeRows(const loadrules::TLoadPlan &) {}
+void QManualConfigBase::loadAfterRows(const loadrules::TLoadPlan &) {}
+void QManualConfigBase::readModelForm(form::TFormState &) const {}
+bool QManualConfigBase::checkModelForm()
+{
+    return true;
+}
+void QManualConfigBase::pressureUnitChanged(int, int) {}

@@ -85,6 +85,14 @@ QList<TCellRule> cellRules(bool bEnergyNames);
 /// catalogue's, never stored) is left as it is.
 QList<TCellRule> cellRulesOldRules();
 
+/// The rules of model 743: those of models 741 and 742 (energy names left
+/// as typed) with the 743's own widths and bounds: a flowmeter name cut at
+/// the 14 bytes of its record, DU up to 65535, "Ldip" and the pulse-output
+/// number up to 255, the nominal consumption left as the catalogue gives it,
+/// and the volumes' frequency and current cells and the temperatures'
+/// current cells read as numbers.
+QList<TCellRule> cellRules743();
+
 /// The text a cell keeps after the rules of `rules` for its table and column;
 /// the text itself when none applies.
 QString checkedCell(const QList<TCellRule> &rules, QTypeTable table, int iColumn, const QString &sText,
