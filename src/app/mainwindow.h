@@ -200,6 +200,7 @@ private:
     QPointer<QManualConfigBase> pManualConfig741;
     QPointer<QManualConfigBase> pManualConfig742New;
     QPointer<QManualConfigBase> pManualConfig742Old;
+    QPointer<QManualConfigBase> pManualConfig743;
 
     std::function<bool()> m_exchangeBusy;
     std::function<bool(const QString &, const QStringList &, const QString &)> m_startDetached;

@@ -7,6 +7,7 @@
 #include "editors/qmanualconfig741.h"
 #include "editors/qmanualconfig742new.h"
 #include "editors/qmanualconfig742old.h"
+#include "editors/qmanualconfig743.h"
 #include "images/globals.h"
 #include "link/qselectdialog.h"
 #include "uiservice.h"
@@ -92,6 +93,8 @@ QManualConfigBase *MainWindow::manualEditor(int iDevType) const
         return pManualConfig742New;
     case typeDev742Old:
         return pManualConfig742Old;
+    case typeDev743:
+        return pManualConfig743;
     default:
         return nullptr;
     }
@@ -111,6 +114,9 @@ QManualConfigBase *MainWindow::openManualEditor(TOpenedFrom from)
     case typeDev742Old:
         pSlot = &pManualConfig742Old;
         break;
+    case typeDev743:
+        pSlot = &pManualConfig743;
+        break;
     default:
         showInfo(tr("There is no editor for configurations of this device type yet"));
         return nullptr;
@@ -125,18 +131,21 @@ QManualConfigBase *MainWindow::openManualEditor(TOpenedFrom from)
     case typeDev742Old:
         editor = new QManualConfig742Old(this);
         break;
+    case typeDev743:
+        editor = new QManualConfig743(this);
+        break;
     default:
         editor = new QManualConfig742New(this);
         break;
     }
     *pSlot = editor;
     connect(editor, &QManualConfigBase::sigAccept, this, &MainWindow::updateHistory);
-    // A new configuration and a loaded file are stored as a new row, the newest;
-    // a history row is stored over itself.
-    if (from == TOpenedFrom::NewConfiguration || from == TOpenedFrom::File)
-        connect(editor, &QManualConfigBase::sigAccept, this, &MainWindow::slotShowNewCfgInTable);
-    else if (from == TOpenedFrom::History)
+    // A history row is stored over itself; a new configuration, a loaded file
+    // and a device read are stored as a new row, the newest.
+    if (from == TOpenedFrom::History)
         connect(editor, &QManualConfigBase::sigAccept, this, &MainWindow::slotSetRowTableView);
+    else
+        connect(editor, &QManualConfigBase::sigAccept, this, &MainWindow::slotShowNewCfgInTable);
     connect(editor, &QManualConfigBase::sigInfo, this, &MainWindow::showInfo);
     editor->loadCfgToForm();
     editor->show();

@@ -132,8 +132,12 @@ void moveToCenter(QWidget *w)
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen || !w)
         return;
+    const QRect available = screen->availableGeometry();
     QRect frame = w->frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
+    frame.moveCenter(available.center());
+    // A window larger than the screen keeps its title bar on it, where it
+    // can be taken and moved.
+    frame.moveTopLeft(QPoint(qMax(frame.left(), available.left()), qMax(frame.top(), available.top())));
     w->move(frame.topLeft());
 }
 } // namespace ui

@@ -230,6 +230,14 @@ const TTypePlan *QManualConfigBase::planOf(QTypeTable table, int iTypeIndex) con
     return m_layout.typePlan ? m_layout.typePlan(table, iTypeIndex, m_layout.iDevType) : nullptr;
 }
 
+int QManualConfigBase::widgetColumn(TRowWidget kind, QTypeTable table) const
+{
+    for (const auto &w : m_layout.columns(table).widgetColumns)
+        if (w.first == kind)
+            return w.second;
+    return rowwidgets::column(kind, table);
+}
+
 const TTypePlan *QManualConfigBase::rowPlan(QTypeTable table, int iRow) const
 {
     const QComboBox *type = rowwidgets::find(this, rowType, table, iRow);
@@ -311,7 +319,7 @@ void QManualConfigBase::prepareParamTables()
         cons->installEventFilter(this);
     }
     if (m_w.cbUnitsPress) {
-        fillCombo(m_w.cbUnitsPress, codes::unitsPressItems(m_layout.iDevType));
+        fillCombo(m_w.cbUnitsPress, codes::unitsPressItems());
         m_iShownUnitPress = m_w.cbUnitsPress->currentIndex();
     }
     if (m_w.cbUnitsEnergy)
@@ -641,3 +649,12 @@ void QManualConfigBase::closeEvent(QCloseEvent *event)
         return;
     }
 }
+
+void QManualConfigBase::loadBeforeRows(const loadrules::TLoadPlan &) {}
+void QManualConfigBase::loadAfterRows(const loadrules::TLoadPlan &) {}
+void QManualConfigBase::readModelForm(form::TFormState &) const {}
+bool QManualConfigBase::checkModelForm()
+{
+    return true;
+}
+void QManualConfigBase::pressureUnitChanged(int, int) {}

@@ -30,6 +30,7 @@
 #include "images/editorimage.h"
 #include "images/formstate.h"
 #include "images/rowrefs.h"
+#include "rowwidgets.h"
 
 #include <QMainWindow>
 #include <QModelIndex>
@@ -80,6 +81,9 @@ struct TTableColumns {
     bool bResizeLast = false;
     QList<QPair<int, int>> widths;
     QList<QPair<int, const char *>> newRowTexts;
+    /// Per-row combos the model places in another column than
+    /// rowwidgets::column(): (TRowWidget, column).
+    QList<QPair<int, int>> widgetColumns;
 };
 
 /// The ranges of the numbers an editor asks for in its dialogs.
@@ -222,6 +226,9 @@ public:
     /// True once the configuration has been accepted past its checks or declined.
     bool isFinished() const { return bFinished; }
 
+    /// Row counts of the five parameter tables, indexed by `QTypeTable` 0-4.
+    std::array<int, 5> paramTableRowCounts() const;
+
 signals:
     void sigAccept();
     void sigInfo(QString sMsg);
@@ -248,6 +255,27 @@ protected:
     /// (scheme::showsScheme) draw, the others leave their frame alone.
     virtual void drawScheme(uint iNumScheme);
 
+    // Hooks of what only some models have (the 743's calculation banks and
+    // atmospheric pressure); here they do nothing.
+    /// Loading: before the parameter rows (which may name what it shows), and after them.
+    virtual void loadBeforeRows(const loadrules::TLoadPlan &plan);
+    virtual void loadAfterRows(const loadrules::TLoadPlan &plan);
+    /// The model's own part of the form as data (`banks`, `sPatm`).
+    virtual void readModelForm(form::TFormState &f) const;
+    /// The model's own check before storing: false, after a message, when
+    /// the form cannot be stored.
+    virtual bool checkModelForm();
+    /// The pressure values were converted from unit `iFrom` into unit `iTo`.
+    virtual void pressureUnitChanged(int iFrom, int iTo);
+    /// Puts a calculation-bank combo into its cell of row `iRow` (a type
+    /// plan with `bBank`); the table is the volumes' or the masses'.
+    virtual void makeBankCombo(QTableWidget *table, QTypeTable typeTable, int iRow);
+
+    QTableWidget *paramTable(QTypeTable table) const;
+    QTableWidgetItem *newItem(const QString &sText = QString()) const;
+    /// Loading builds the rows: the handlers it sets off take their loading paths.
+    bool isLoading() const { return m_bLoading; }
+
     /// Set false by loading, true once the configuration is accepted or declined.
     bool bFinished = false;
     /// Layout mode read from the settings at construction.
@@ -273,6 +301,9 @@ protected slots:
 
 private slots:
     void moveToCenter();
+    /// Lists the volume rows in the source combo (the sender) of an "Over
+    /// limit" row before it opens, keeping its choice.
+    void droppedList();
     void cellDblClicked(int iRow, int iCol);
     void cellDblClicked_meters(int iRow, int iCol);
     void cbPrimaryDevIndChanged(int index);
@@ -321,13 +352,14 @@ private:
     QStringList comboTexts(const QList<codes::TComboItem> &items) const;
     void fillCombo(QComboBox *combo, const QList<codes::TComboItem> &items) const;
 
-    QTableWidget *paramTable(QTypeTable table) const;
     QTableWidget *deviceTable(QTypeTable table) const;
     /// The kind of a table of the form (0-4, 7-9); -1 for none.
     QTypeTable tableKind(const QObject *table) const;
     const editorlogic::TTypePlan *planOf(QTypeTable table, int iTypeIndex) const;
     /// The type plan of a row as its type combo shows it; nullptr without one.
     const editorlogic::TTypePlan *rowPlan(QTypeTable table, int iRow) const;
+    /// The column of a per-row combo in this model's table.
+    int widgetColumn(TRowWidget kind, QTypeTable table) const;
 
     /// Lets every page scroll rather than squeeze its groups on a small screen.
     void fitToSmallScreens();
@@ -355,8 +387,17 @@ private:
     void renumberReferences(const rowrefs::TRow &row);
     void typeSourceChanged(QTypeTable table, int iInd);
     void applyEmergencyAct(QComboBox *emergency, editorlogic::TEmergencyAct act);
-    void makeInputCombo(QTableWidget *table, QTypeTable typeTable, int iRow);
+    void makeInputCombo(QTableWidget *table, QTypeTable typeTable, int iRow,
+                        const editorlogic::TTypePlan &plan);
     void makeWatchedCombo(QTableWidget *table, int iRow);
+    void makeOverLimitCombo(QTableWidget *table, int iRow);
+    /// Lists every volume row in an "Over limit" source combo, its own row
+    /// greyed, keeping its choice where it still names a row; `iRows` rows,
+    /// or the table's count when negative.
+    void refillOverLimit(QComboBox *combo, int iRows = -1);
+    /// A type needing other tables is refused in the shown window (a warning
+    /// says why); the row then becomes a row of the first type.
+    bool gasTypeRefused(QTypeTable typeTable, int iRow, const editorlogic::TTypePlan &plan);
     void makeAveragingCombo(QTableWidget *table, int iRow, bool bEnabled);
     void rebuildCells(QTableWidget *table, QTypeTable typeTable, int iRow,
                       const editorlogic::TTypePlan &plan);
@@ -395,7 +436,6 @@ private:
                                const char *sDateBase) const;
     bool storeToDatabase();
 
-    QTableWidgetItem *newItem(const QString &sText = QString()) const;
     void setLook(QTableWidgetItem *item, const editorlogic::TCellLook &look) const;
 
     TManualConfigLayout m_layout;

@@ -141,6 +141,29 @@ QList<TCellRule> cellRules(bool bEnergyNames)
     return rules;
 }
 
+QList<TCellRule> cellRules743()
+{
+    QList<TCellRule> rules;
+    for (TCellRule r : cellRules(false)) {
+        if (r.table == typeTableFlowmeters && r.iColumn == 0)
+            r.iArg = 14;
+        else if (r.table == typeTableFlowmeters && r.iColumn == 2)
+            r.iArg = 65535;
+        else if (r.table == typeTableFlowmeters && r.iColumn == 9)
+            r = {typeTableFlowmeters, 9, ruleCutInt, 255};
+        else if (r.table == typeTableTermometers && r.iColumn == 6)
+            r.iArg = 255;
+        // The nominal consumption is the catalogue's, or empty when it has none.
+        if (r.table != typeTableFlowmeters || r.iColumn != 3)
+            rules << r;
+    }
+    for (int c : {6, 7, 8, 9})
+        rules << TCellRule{typeTableVol, c, ruleFloat, 0};
+    for (int c : {8, 9})
+        rules << TCellRule{typeTableTemp, c, ruleFloat, 0};
+    return rules;
+}
+
 QList<TCellRule> cellRulesOldRules()
 {
     QList<TCellRule> rules = cellRules(false);

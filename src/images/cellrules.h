@@ -95,6 +95,14 @@ QList<TCellRule> cellRules(bool bEnergyNames);
 /// catalogue's, never stored) is left as it is.
 QList<TCellRule> cellRulesOldRules();
 
+/// The rules of model 743: those of models 741 and 742 (energy names left
+/// as typed) with the 743's own widths and bounds: a flowmeter name cut at
+/// the 14 bytes of its record, DU up to 65535, "Ldip" and the pulse-output
+/// number up to 255, the nominal consumption left as the catalogue gives it,
+/// and the volumes' frequency and current cells and the temperatures'
+/// current cells read as numbers.
+QList<TCellRule> cellRules743();
+
 /// The rules of the table wizard's three tables (`typeTableVol`,
 /// `typeTableTemp`, `typeTablePress`, whose rows also hold the passport
 /// columns): names and serial numbers cut to 15, DU to three digits up to 255

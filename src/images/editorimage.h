@@ -9,17 +9,19 @@
 /// what loading shows (`loadPlan`) and what accepting writes (`writeForm`).
 /// The images of models 741 and 742 under New Rules are served as they
 /// are; a model whose image lacks a field the shared rules use (the 742
-/// Old-rules image has no units and no scheme code) derives from
-/// `QEditorImageOf` and overrides these two with its own combination of the
-/// rule pieces.
+/// Old-rules image has no units and no scheme code) or holds more (the 743)
+/// derives from `QEditorImageOf` and overrides these two with its own
+/// combination of the rule pieces.
 
 #include "editorlogic.h"
 #include "formwriters.h"
 #include "globals.h"
 #include "loadrules.h"
+#include "rules743.h"
 #include "scheme.h"
 #include "subsystems.h"
 
+#include <functional>
 #include <memory>
 
 /// The archived-parameter stream of an image.
@@ -140,6 +142,27 @@ public:
 protected:
     Record &m_record;
     typename Record::ImageType &m_img;
+};
+
+/// The 743 image: its own rows, banks and atmospheric pressure (rules743.h).
+/// `steels` gives the steel list the banks' material rows show.
+class QEditorImage743 : public QEditorImageOf<TCfg743>
+{
+public:
+    using TSteels = std::function<QStringList()>;
+    QEditorImage743(TCfg743 &record, TSteels steels) : QEditorImageOf(record), m_steels(std::move(steels)) {}
+
+    loadrules::TLoadPlan loadPlan(int) const override
+    {
+        return rules743::loadPlan(m_record, g_listFlowmeters, m_steels ? m_steels() : QStringList());
+    }
+    void writeForm(const form::TFormState &state, bool bLock) override
+    {
+        rules743::writeForm(m_record, state, bLock);
+    }
+
+private:
+    TSteels m_steels;
 };
 
 /// The editor image of a global record: `makeEditorImage(g_cfg741)`.

@@ -11,14 +11,17 @@ namespace editorlogic {
 namespace {
 
 const TParamTable kTables[] = {
-    {typeTableVol, 'f', "Flow", 8},  {typeTableTemp, 't', "Temp", 9},     {typeTablePress, 'p', "Press", 9},
-    {typeTableMass, 'g', "Mass", 7}, {typeTableEnergy, 'q', "Energy", 5},
+    {typeTableVol, 'f', "Flow"},  {typeTableTemp, 't', "Temp"},     {typeTablePress, 'p', "Press"},
+    {typeTableMass, 'g', "Mass"}, {typeTableEnergy, 'q', "Energy"},
 };
 
 constexpr const char *kSumDif = QT_TRANSLATE_NOOP("QManualConfigBase", "sum/dif");
 constexpr const char *kAvg = QT_TRANSLATE_NOOP("QManualConfigBase", "avg");
 constexpr const char *kTcs = QT_TRANSLATE_NOOP("QManualConfigBase", "Tcs");
 constexpr const char *kPcs = QT_TRANSLATE_NOOP("QManualConfigBase", "Pcs");
+constexpr const char *kGasDp = QT_TRANSLATE_NOOP("QManualConfigBase", "f(dP,P,t)");
+constexpr const char *kGasVtp = QT_TRANSLATE_NOOP("QManualConfigBase", "f(v,t,p)");
+constexpr const char *kVaporDp = QT_TRANSLATE_NOOP("QManualConfigBase", "fv(dP,P,t)");
 
 constexpr TDefaultName numbered(const char *s)
 {
@@ -38,7 +41,7 @@ const TTypePlan kVolPlans[] = {
     /* 4 Avg       */ {roleAvg, sourceCell, emergEnable, averagingRemove, false, "WWmmm", textFormula, askNone, numbered("avg"), false},
     /* 5 Vmin      */ {roleOther, sourceWatched, emergResetDisable, averagingRemove, false, "wwbbb", textEmpty, askNone, numbered("Vmin"), false},
     /* 6 Vmax      */ {roleOther, sourceWatched, emergResetDisable, averagingRemove, false, "wwbbb", textEmpty, askNone, numbered("Vmax"), false},
-    /* 7 No water  */ {roleInput, sourceInput, emergResetDisable, averagingNewDisabled, false, "wwmmw", textEmpty, askNone, noName, false},
+    /* 7 No water  */ {roleInput, sourceInput, emergResetDisable, averagingNewDisabled, false, "wwmmw", textEmpty, askNone, noName, false, -1, "", false},
 };
 
 const TTypePlan kTempPlans[] = {
@@ -69,6 +72,52 @@ const TTypePlan kEnergyPlans[] = {
     /* 1 Summ/Diff */ {roleSum, sourceCell, emergEnable, averagingRemove, false, "WW", textFormula, askNone, {kSumDif, true, true}, false},
     /* 2 Qmin      */ {roleOther, sourceCell, emergDisableKeep, averagingRemove, false, "WW", textFormula, askNone, numbered("Qmin"), false},
     /* 3 Qmax      */ {roleOther, sourceCell, emergDisableKeep, averagingRemove, false, "WW", textFormula, askNone, numbered("Qmax"), false},
+};
+
+// Model 743: its own lists (wider tables, inputs by kind, calculation banks).
+// Columns from 2 to the one before "Subsystem": volumes 2-11 (10 the bank,
+// 11 the averaging), temperatures 2-9, pressures 2-7, masses 2-6 (6 the bank).
+const TTypePlan kVolPlans743[] = {
+    /*  0 Pulse in        */ {roleInput, sourceInput, emergEnable, averagingNew, false, "wwmmmmmmmw", textEmpty, askNone, numbered("V"), false, typeTableFlowmeters, "", true, false, gasNone},
+    /*  1 Elect in        */ {roleInput, sourceInput, emergResetDisable, averagingNew, false, "wwbbbbbbbw", textEmpty, askNone, numbered("cf"), true, typeTableFlowmeters, "", false, false, gasNone},
+    /*  2 Const           */ {roleConst, sourceCell, emergResetDisable, averagingRemove, false, "Wxxxxxxxxx", textZero, askConstant, numbered("const"), false},
+    /*  3 Summ/Diff       */ {roleSum, sourceCell, emergEnable, averagingRemove, false, "wwmmmmmmmm", textFormula, askNone, {kSumDif, true, true}, false},
+    /*  4 Avg             */ {roleAvg, sourceCell, emergEnable, averagingRemove, false, "wwmmmmmmmm", textFormula, askNone, numbered("avg"), false},
+    /*  5 Vmin            */ {roleOther, sourceWatched, emergResetDisable, averagingRemove, false, "wwbbbbbbbb", textEmpty, askNone, numbered("Vmin"), false},
+    /*  6 Vmax            */ {roleOther, sourceWatched, emergResetDisable, averagingRemove, false, "wwbbbbbbbb", textEmpty, askNone, numbered("Vmax"), false},
+    /*  7 Frequency       */ {roleInput, sourceInput, emergResetEnable, averagingRemove, false, "wwmmWWWWbb", textEmpty, askNone, numbered("Vf"), false, typeTableFlowmeters, "f", false, false, gasNone},
+    /*  8 Current in      */ {roleInput, sourceInput, emergResetEnable, averagingRemove, false, "wwmmbbWWbb", textEmpty, askNone, numbered("Vi"), false, typeTablePressuremeters, "i", true, false, gasNone},
+    /*  9 F_gas(dP,p,t)   */ {roleOther, sourceCell, emergEnable, averagingRemove, false, "wwmmmmmmmm", textFormula, askNone, {kGasDp, true, true}, false, -1, "", true, true, gasNeedsTempPress},
+    /* 10 F_gas(v,t,p)    */ {roleOther, sourceCell, emergEnable, averagingRemove, false, "wwmmmmmmmm", textFormula, askNone, {kGasVtp, true, true}, false, -1, "", true, true, gasNeedsVolTempPress},
+    /* 11 Over Limit gas  */ {roleOther, sourceOverLimit, emergResetDisable, averagingRemove, false, "wwbbbbbbbb", textEmpty, askNone, numbered("V"), false},
+    /* 12 F_vapor(dP,p,t) */ {roleOther, sourceCell, emergEnable, averagingRemove, false, "wwmmmmmmmm", textFormula, askNone, {kVaporDp, true, true}, false, -1, "", true, true, gasNeedsTempPress},
+};
+
+const TTypePlan kTempPlans743[] = {
+    /* 0 Resist in  */ {roleInput, sourceInput, emergEnable, averagingRemove, true, "wwmmwwxx", textEmpty, askNone, numbered("T"), false, typeTableTermometers},
+    /* 1 Current in */ {roleInput, sourceInput, emergEnable, averagingRemove, true, "wwmmwwWW", textEmpty, askNone, numbered("Ti"), false, typeTablePressuremeters},
+    /* 2 Const      */ {roleConst, sourceCell, emergResetDisable, averagingRemove, false, "Wbbbbbxx", textZero, askConstant, numbered("const"), false},
+    /* 3 Summ/Diff  */ {roleSum, sourceCell, emergEnable, averagingRemove, true, "Wwmmwwxx", textFormula, askNone, {kSumDif, true, true}, false},
+    /* 4 Avg        */ {roleAvg, sourceCell, emergEnable, averagingRemove, true, "Wwmmwwxx", textFormula, askNone, numbered("avg"), false},
+    /* 5 Tcs        */ {roleOther, sourceCell, emergResetDisable, averagingRemove, false, "xbbbbbxx", textZero, askNone, {kTcs, true, false}, false},
+};
+
+const TTypePlan kPressPlans743[] = {
+    /* 0 Phis in         */ {roleInput, sourceInput, emergEnable, averagingRemove, false, "wwmmWW", textEmpty, askNone, numbered("P"), false, typeTablePressuremeters},
+    /* 1 Const           */ {roleConst, sourceCell, emergResetDisable, averagingRemove, false, "Wxxxxx", textOne, askPressure, numbered("const"), false},
+    /* 2 Summ/Diff       */ {roleSum, sourceCell, emergEnable, averagingRemove, false, "Wwmmmm", textFormula, askNone, {kSumDif, true, true}, false},
+    /* 3 Avg             */ {roleAvg, sourceCell, emergEnable, averagingRemove, false, "Wwmmmm", textFormula, askNone, numbered("avg"), false},
+    /* 4 Pcs             */ {roleOther, sourceCell, emergResetDisable, averagingRemove, false, "Wxxxxx", textOne, askNone, {kPcs, true, false}, false},
+    /* 5 Range extension */ {roleOther, sourceCell, emergEnable, averagingRemove, false, "Wwmmmm", textFormula, askNone, noName, false},
+};
+
+const TTypePlan kMassPlans743[] = {
+    /* 0 Phis in         */ {roleInput, sourceCell, emergResetDisable, averagingRemove, false, "wbbbb", textFormula, askNone, numbered("G"), false},
+    /* 1 Const           */ {roleConst, sourceCell, emergResetDisable, averagingRemove, false, "Wxxxx", textZero, askConstant, numbered("const"), false},
+    /* 2 Summ/Diff       */ {roleSum, sourceCell, emergEnable, averagingRemove, false, "wbbbb", textFormula, askNone, {kSumDif, true, true}, false},
+    /* 3 Avg             */ {roleAvg, sourceCell, emergEnable, averagingRemove, false, "wbbbb", textFormula, askNone, {kAvg, true, true}, false},
+    /* 4 F(dP,P,t) vapor */ {roleOther, sourceCell, emergDisableKeep, averagingRemove, false, "wbbbb", textFormula, askNone, noName, false, -1, "", true, true, gasNone},
+    /* 5 F(v,t,p) vapor  */ {roleOther, sourceCell, emergDisableKeep, averagingRemove, false, "wbbbb", textFormula, askNone, noName, false, -1, "", true, true, gasNone},
 };
 
 // Model 742 under Old rules: its five volume types, a sum named "sum", and a
@@ -142,8 +191,22 @@ const TParamTable *paramTableOfLetter(QChar cLetter)
 
 const TTypePlan *typePlan(QTypeTable table, int iTypeIndex, int iDevType)
 {
-    if (codes::is743(iDevType))
-        return nullptr; // the 743 lists mean other things; their plans come with that editor
+    if (codes::is743(iDevType)) {
+        switch (table) {
+        case typeTableVol:
+            return entry(kVolPlans743, iTypeIndex);
+        case typeTableTemp:
+            return entry(kTempPlans743, iTypeIndex);
+        case typeTablePress:
+            return entry(kPressPlans743, iTypeIndex);
+        case typeTableMass:
+            return entry(kMassPlans743, iTypeIndex);
+        case typeTableEnergy:
+            return entry(kEnergyPlans, iTypeIndex);
+        default:
+            return nullptr;
+        }
+    }
     switch (table) {
     case typeTableVol:
         return entry(kVolPlans, iTypeIndex);
@@ -157,6 +220,35 @@ const TTypePlan *typePlan(QTypeTable table, int iTypeIndex, int iDevType)
         return entry(kEnergyPlans, iTypeIndex);
     default:
         return nullptr;
+    }
+}
+
+QTypeTable inputDevices(const TTypePlan &plan, QTypeTable table)
+{
+    if (plan.iInputDevices >= 0)
+        return QTypeTable(plan.iInputDevices);
+    switch (table) {
+    case typeTableVol:
+        return typeTableFlowmeters;
+    case typeTableTemp:
+        return typeTableTermometers;
+    default:
+        return typeTablePressuremeters;
+    }
+}
+
+TGasRefusal gasRefusal(TGasCheck check, const std::array<int, 5> &rows, int iRow)
+{
+    const bool bTempPress = rows[typeTableTemp] >= 1 && rows[typeTablePress] >= 1;
+    switch (check) {
+    case gasNeedsVolTempPress:
+        if (rows[typeTableVol] < 2 || !bTempPress)
+            return gasTablesEmpty;
+        return iRow == 0 ? gasFirstRow : gasAllowed;
+    case gasNeedsTempPress:
+        return bTempPress ? gasAllowed : gasTempPressEmpty;
+    default:
+        return gasAllowed;
     }
 }
 
@@ -219,10 +311,22 @@ int defaultInputIndex(int iRow, int iDevices)
     return iRow % iDevices + 1;
 }
 
-int formulaMode(QTypeTable table, int iTypeIndex)
+int formulaMode(QTypeTable table, int iTypeIndex, int iDevType)
 {
     // Only computed rows open the dialog: a physical-input row keeps its
     // input number in slot 0, and a constant row its value in the cell.
+    if (codes::is743(iDevType) && table != typeTableEnergy) {
+        static const int kModes743[4][13] = {
+            /* volumes      */ {-1, -1, -1, 3, 4, -1, -1, -1, -1, 5, 6, -1, 5},
+            /* temperatures */ {-1, -1, -1, 3, 4, -1},
+            /* pressures    */ {-1, -1, 3, 4, -1, 7},
+            /* masses       */ {1, -1, 3, 4, 5, 6},
+        };
+        const QList<codes::TComboItem> items = codes::typeItems(table, iDevType);
+        return (table >= typeTableVol && iTypeIndex >= 0 && iTypeIndex < items.size())
+                   ? kModes743[table][iTypeIndex]
+                   : -1;
+    }
     switch (table) {
     case typeTableVol:
         return (iTypeIndex == 3 || iTypeIndex == 4) ? iTypeIndex : -1;

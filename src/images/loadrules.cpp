@@ -157,7 +157,8 @@ TRowLoad rowLoad(QTypeTable table, int iDevType, const TRecordFields &rec)
             text(formula::averageText(s, letter));
         if (rec.iEmergency != 0 && (iShown == 0 || iShown == 2 || iShown == 3))
             marks();
-        if (iShown == 0)
+        // The writers store the currents of every row: sums and averages show theirs too.
+        if (iShown == 0 || iShown == 2 || iShown == 3)
             r.cells << qMakePair(6, numberText(double(rec.fAtMinCurrent)))
                     << qMakePair(7, numberText(double(rec.fAtMaxCurrent)));
         break;

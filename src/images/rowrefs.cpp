@@ -130,4 +130,20 @@ void renumber(TFormLinks &links, const TSlotAccess &slots, const subsyst::TSystI
     subsyst::removeChannel(syst, removed.table, removed.iRow);
 }
 
+QList<int> bankUsers(const QList<int> &choices, int iBank)
+{
+    QList<int> rows;
+    for (int r = 0; r < choices.size(); ++r)
+        if (choices.at(r) == iBank + 1)
+            rows << r;
+    return rows;
+}
+
+void renumberBanks(QList<int> &choices, int iBank)
+{
+    for (int &c : choices)
+        if (c > iBank + 1)
+            --c;
+}
+
 } // namespace rowrefs

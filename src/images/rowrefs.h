@@ -89,4 +89,14 @@ TUsers users(const TFormLinks &links, const TSlotAccess &slots,
 /// removed row's own entry stays in `links`.
 void renumber(TFormLinks &links, const TSlotAccess &slots, const subsyst::TSystImage &syst, TRow removed);
 
+// ---- calculation banks ---------------------------------------------------------------
+// A volume or mass row of a gas or vapour type names a bank by the index of
+// its bank combo: 0 "not selected", k + 1 bank k; a row without a bank combo
+// holds a negative value.
+
+/// The rows (indices into `choices`) that name bank `iBank` (0-based).
+QList<int> bankUsers(const QList<int> &choices, int iBank);
+/// The choices once bank `iBank` is gone: every later bank moves down by one.
+void renumberBanks(QList<int> &choices, int iBank);
+
 } // namespace rowrefs

@@ -108,7 +108,7 @@ void QMasterTableBase::initMasterTable(const TMasterTableWidgets &w)
     m_w.gbTimeSeasons->hide();
     // The first pressure unit added becomes current and runs the unit change
     // on the still empty table; the headers set afterwards are the ones that stand.
-    for (const QString &s : codes::unitsPressLabels(m_layout.iDevType))
+    for (const QString &s : codes::unitsPressLabels())
         m_w.cbUnitsPress->addItem(s);
     for (const QString &s : codes::unitsEnergyLabels())
         m_w.cbUnitsEnergy->addItem(s);

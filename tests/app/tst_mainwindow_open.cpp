@@ -84,7 +84,8 @@ QList<int> TestMainWindowOpen::storeRows(const QList<int> &models, quint32 iNumS
     cfgdb::open(programdir::file(QStringLiteral("db.sl3")));
     for (int i = 0; i < models.size(); ++i) {
         clearVelorConfig();
-        g_cfg741.sComment = g_cfg742New.sComment = g_cfg742Old.sComment = QString::number(i);
+        g_cfg741.sComment = g_cfg742New.sComment = g_cfg742Old.sComment = g_cfg743.sComment =
+            QString::number(i);
         g_cfg741.iNumScheme = g_cfg742New.iNumScheme = iNumScheme;
         g_cfg741.iTypeDev = typeDev741;
         g_cfg742New.iTypeDev = typeDev742New;
@@ -108,6 +109,7 @@ void TestMainWindowOpen::historyRow_data()
     QTest::newRow("741") << int(typeDev741);
     QTest::newRow("742New") << int(typeDev742New);
     QTest::newRow("742Old") << int(typeDev742Old);
+    QTest::newRow("743") << int(typeDev743);
 }
 
 void TestMainWindowOpen::historyRow()
@@ -172,6 +174,7 @@ void TestMainWindowOpen::newConfiguration_data()
     QTest::newRow("741") << 0 << int(typeDev741) << 5;
     QTest::newRow("742New") << 2 << int(typeDev742New) << 6;
     QTest::newRow("742Old") << 1 << int(typeDev742Old) << 6;
+    QTest::newRow("743") << 3 << int(typeDev743) << 6;
 }
 
 void TestMainWindowOpen::newConfiguration()
@@ -229,6 +232,7 @@ void TestMainWindowOpen::loadedFile_data()
     QTest::addColumn<int>("model");
     QTest::newRow("742New") << int(typeDev742New);
     QTest::newRow("742Old") << int(typeDev742Old);
+    QTest::newRow("743") << int(typeDev743);
 }
 
 void TestMainWindowOpen::loadedFile()

@@ -1,4 +1,4 @@
-// Measuring subsystems in the manual editors of 742 (both rule sets) and 741: the
+// Measuring subsystems in the manual editors of 742 (both rule sets), 741 and 743: the
 // subsystem table driven as the user drives it (add, name, compose through
 // the measuring-system dialog, remove), what the image holds after each
 // step, the marks, the tariff button, the renumbering that keeps every
@@ -6,6 +6,7 @@
 #include "editors/qmanualconfig741.h"
 #include "editors/qmanualconfig742new.h"
 #include "editors/qmanualconfig742old.h"
+#include "editors/qmanualconfig743.h"
 #include "images/derived.h"
 #include "images/globals.h"
 #include "scriptedui.h"
@@ -23,10 +24,11 @@
 
 namespace {
 
-/// The fixed bytes and 0xB0 that close a subsystem's group: C0 alone under the Old rules.
+/// The fixed bytes and 0xB0 that close a subsystem's group: C0 alone under
+/// the Old rules, one byte more in a 743.
 QByteArray tail(int model)
 {
-    return model == typeDev742Old ? "c0b0" : "d1d2d3d4d5c0b0";
+    return model == typeDev742Old ? "c0b0" : model == typeDev743 ? "d1d2d3d4d5d6c0b0" : "d1d2d3d4d5c0b0";
 }
 
 template <typename F> void withRecord(int model, F f)
@@ -35,6 +37,8 @@ template <typename F> void withRecord(int model, F f)
         f(g_cfg741);
     else if (model == typeDev742Old)
         f(g_cfg742Old);
+    else if (model == typeDev743)
+        f(g_cfg743);
     else
         f(g_cfg742New);
 }
@@ -134,6 +138,7 @@ void TestEditorSubsyst::models()
 {
     schemeModels();
     QTest::newRow("742Old") << int(typeDev742Old);
+    QTest::newRow("743") << int(typeDev743);
 }
 
 void TestEditorSubsyst::schemeModels()
@@ -150,6 +155,8 @@ std::unique_ptr<QManualConfigBase> TestEditorSubsyst::makeEditor(int model)
         return std::make_unique<QManualConfig741>();
     if (model == typeDev742Old)
         return std::make_unique<QManualConfig742Old>();
+    if (model == typeDev743)
+        return std::make_unique<QManualConfig743>();
     return std::make_unique<QManualConfig742New>();
 }
 

@@ -1,6 +1,7 @@
 // Manual editors of models 742 (New Rules and Old rules) and 741: the fresh window, adding
 // and removing parameter rows, every type of source, physical inputs, the
 // formula cell and the emergency modes. Shared behaviour runs once per model.
+#include "editorprobe.h"
 #include "editors/qmanualconfig741.h"
 #include "editors/qmanualconfig742new.h"
 #include "editors/qmanualconfig742old.h"
@@ -56,69 +57,9 @@ float floatAt(int model, int offset)
     return f;
 }
 
-QStringList itemsOf(const QComboBox *cb)
-{
-    QStringList list;
-    for (int i = 0; cb && i < cb->count(); ++i)
-        list << cb->itemText(i);
-    return list;
-}
-
-QList<int> selectableOf(const QComboBox *cb)
-{
-    QList<int> list;
-    auto *model = qobject_cast<QStandardItemModel *>(cb->model());
-    for (int i = 0; i < cb->count(); ++i)
-        if (model->item(i)->flags() & Qt::ItemIsSelectable)
-            list << i;
-    return list;
-}
-
-QStringList headers(const QTableWidget *t)
-{
-    QStringList list;
-    for (int c = 0; c < t->columnCount(); ++c)
-        list << t->horizontalHeaderItem(c)->text();
-    return list;
-}
-
-QStringList rowLabels(const QTableWidget *t)
-{
-    QStringList list;
-    for (int r = 0; r < t->rowCount(); ++r)
-        list << t->verticalHeaderItem(r)->text();
-    return list;
-}
-
-/// One letter per cell: W white editable, w white read-only, b black read-only
-/// but selectable, x black and neither selectable nor editable.
-QString looks(const QTableWidget *t, int row, int from, int to)
-{
-    QString s;
-    for (int c = from; c <= to; ++c) {
-        const QTableWidgetItem *item = t->item(row, c);
-        if (!item) {
-            s += '?';
-            continue;
-        }
-        // An item without a brush shows the view's own (white) background.
-        const QBrush brush = item->background();
-        const bool white = brush.style() == Qt::NoBrush || brush.color() == Qt::white;
-        const bool editable = item->flags() & Qt::ItemIsEditable;
-        const bool selectable = item->flags() & Qt::ItemIsSelectable;
-        s += white ? (editable ? 'W' : 'w') : (selectable ? 'b' : 'x');
-    }
-    return s;
-}
-
-/// The user's choice in a combo: a new index and its activation.
-void choose(QComboBox *cb, int index)
-{
-    cb->setCurrentIndex(index);
-    emit cb->activated(index);
-}
-
 } // namespace
+
+using namespace editorprobe;
 
 class TestManualConfig : public QObject
 {
@@ -793,7 +734,7 @@ void TestManualConfig::everyTypeOfSource()
     typeCb->setCurrentIndex(type);
 
     QCOMPARE(tbl->item(1, 1)->text(), QString::number(type));
-    QCOMPARE(::looks(tbl, 1, 2, tbl->columnCount() - 2), looks);
+    QCOMPARE(editorprobe::looks(tbl, 1, 2, tbl->columnCount() - 2), looks);
     QComboBox *sourceCb = qobject_cast<QComboBox *>(tbl->cellWidget(1, 2));
     QCOMPARE(itemsOf(sourceCb), combo);
     if (sourceCb)

@@ -41,6 +41,7 @@ private slots:
     void texts_data();
     void texts();
     void wholeForm();
+    void banks();
 };
 
 void TestRowRefs::slotRenumbering_data()
@@ -72,6 +73,13 @@ void TestRowRefs::slotRenumbering_data()
     QTest::newRow("heat without p1 keeps none")
         << int(formula::modeHeat) << typeTableEnergy << slotsOf({0, 1, 2, 0xFF, 1}) << typeTablePress << 0
         << false << QByteArray("000102ff0000");
+    // The 743's gas and vapour formulas: 0-based arguments; its range extension 1-based pressures.
+    QTest::newRow("F(p2,p4,t3) without p3") << int(formula::modeDpPT) << typeTableVol << slotsOf({1, 3, 2})
+                                            << typeTablePress << 2 << false << QByteArray("010202000000");
+    QTest::newRow("F(f1,t2,p16) without f1") << int(formula::modeVTP) << typeTableMass << slotsOf({0, 1, 15})
+                                             << typeTableVol << 0 << true << QByteArray("00010f000000");
+    QTest::newRow("range p2,p16 without p10") << int(formula::modeRange) << typeTablePress << slotsOf({2, 16})
+                                              << typeTablePress << 9 << false << QByteArray("020f00000000");
 }
 
 void TestRowRefs::slotRenumbering()
@@ -155,6 +163,17 @@ void TestRowRefs::wholeForm()
     renumber(links, access, syst, {typeTableTemp, 0});
     QCOMPARE(int(d[0]), 0x12);
     QCOMPARE(int(g_cfg741.bSystChanged), 0);
+}
+
+void TestRowRefs::banks()
+{
+    // Rows name banks by their combo index: 0 none, k + 1 bank k; -2 no combo.
+    QList<int> choices{1, 3, 0, -2, 3};
+    QCOMPARE(bankUsers(choices, 0), QList<int>{0});
+    QCOMPARE(bankUsers(choices, 2), (QList<int>{1, 4}));
+    QCOMPARE(bankUsers(choices, 1), QList<int>{});
+    renumberBanks(choices, 1); // bank 2 goes: bank 3 becomes bank 2
+    QCOMPARE(choices, (QList<int>{1, 2, 0, -2, 2}));
 }
 
 QTEST_MAIN(TestRowRefs)

@@ -1,10 +1,11 @@
 // Opens a manual editor so that its layout can be looked at.
 //
-//   editorharness [741|742|7421] [--rows N] [--sample] [--scheme HEX] [--layout 0|1]
+//   editorharness [741|742|7421|743] [--rows N] [--sample] [--scheme HEX] [--layout 0|1]
 //                 [--size WxH] [--tab N] [--grab FILE.png]
 //
 // --rows adds N rows to every parameter table of a cleared image; --sample
-// loads a sample boiler-room configuration instead; --scheme gives it a
+// loads a sample boiler-room configuration instead (for the 743 the rich
+// configuration of its editor tests, tests/editors/fixture743.h); --scheme gives it a
 // scheme code (167: heating on scheme 1, hot water on 6, electricity on 7),
 // whose pictures the common page shows; --layout picks the
 // big- or small-monitor arrangement; --size resizes the window (as on a
@@ -13,6 +14,8 @@
 #include "editors/qmanualconfig741.h"
 #include "editors/qmanualconfig742new.h"
 #include "editors/qmanualconfig742old.h"
+#include "editors/qmanualconfig743.h"
+#include "fixture743.h"
 #include "images/derived.h"
 #include "images/globals.h"
 
@@ -161,7 +164,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
-    parser.addPositionalArgument("model", "741, 742 (Old rules) or 7421 (742 under New Rules)", "[model]");
+    parser.addPositionalArgument("model", "741, 742 (Old rules), 7421 (742 under New Rules) or 743",
+                                 "[model]");
     QCommandLineOption rows("rows", "Rows added to every parameter table.", "N", "0");
     QCommandLineOption sampleCfg("sample", "Load a sample configuration.");
     QCommandLineOption layout("layout", "Layout mode: 0 big monitor, 1 small monitor.", "MODE");
@@ -181,12 +185,16 @@ int main(int argc, char *argv[])
     g_systColor = QColor(74, 212, 9);
     clearVelorConfig();
     const int iModel = parser.positionalArguments().value(0, "7421").toInt();
-    g_iDevType = (iModel == typeDev741 || iModel == typeDev742Old) ? iModel : int(typeDev742New);
+    g_iDevType = (iModel == typeDev741 || iModel == typeDev742Old || iModel == typeDev743)
+                     ? iModel
+                     : int(typeDev742New);
     if (parser.isSet(sampleCfg)) {
         if (g_iDevType == typeDev741)
             sample(g_cfg741, typeDev741);
         else if (g_iDevType == typeDev742Old)
             sample(g_cfg742Old, typeDev742Old);
+        else if (g_iDevType == typeDev743)
+            fixture743::rich(g_cfg743);
         else
             sample(g_cfg742New, typeDev742New);
         const quint32 iScheme = parser.value(schemeCode).toUInt(nullptr, 16);
@@ -200,6 +208,8 @@ int main(int argc, char *argv[])
         editor = std::make_unique<QManualConfig741>();
     else if (g_iDevType == typeDev742Old)
         editor = std::make_unique<QManualConfig742Old>();
+    else if (g_iDevType == typeDev743)
+        editor = std::make_unique<QManualConfig743>();
     else
         editor = std::make_unique<QManualConfig742New>();
     editor->loadCfgToForm();
