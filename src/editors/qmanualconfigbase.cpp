@@ -190,12 +190,7 @@ QStringList QManualConfigBase::comboTexts(const QList<codes::TComboItem> &items)
 
 void QManualConfigBase::fillCombo(QComboBox *combo, const QList<codes::TComboItem> &items) const
 {
-    combo->addItems(comboTexts(items));
-    // Entries that are shown but cannot be chosen lose every item flag.
-    auto *model = qobject_cast<QStandardItemModel *>(combo->model());
-    for (int i = 0; i < items.size(); ++i)
-        if (!items[i].bSelectable && model)
-            model->item(i)->setFlags(Qt::NoItemFlags);
+    rowwidgets::fillCombo(combo, items);
 }
 
 QTableWidget *QManualConfigBase::paramTable(QTypeTable table) const
@@ -435,16 +430,7 @@ void QManualConfigBase::makeConnections()
 
 void QManualConfigBase::moveToCenter()
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect available = screen->availableGeometry();
-    QRect frame = frameGeometry();
-    frame.moveCenter(available.center());
-    // A window larger than the screen keeps its title bar on it, where it
-    // can be taken and moved.
-    frame.moveTopLeft(QPoint(qMax(frame.left(), available.left()), qMax(frame.top(), available.top())));
-    move(frame.topLeft());
+    ui::moveToCenter(this);
 }
 
 // ---- layout modes ---------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "images/editorlogic.h"
 
 #include <QComboBox>
+#include <QStandardItemModel>
 #include <QTableWidget>
 
 namespace rowwidgets {
@@ -143,6 +144,16 @@ void retireRow(QTableWidget *table, int iRow)
     for (int c = 0; c < table->columnCount(); ++c)
         if (QWidget *w = table->cellWidget(iRow, c))
             w->setObjectName(QString());
+}
+
+void fillCombo(QComboBox *combo, const QList<codes::TComboItem> &items)
+{
+    for (const codes::TComboItem &item : items)
+        combo->addItem(codes::itemText(item, "QCodeTables"));
+    auto *model = qobject_cast<QStandardItemModel *>(combo->model());
+    for (int i = 0; i < items.size(); ++i)
+        if (!items[i].bSelectable && model)
+            model->item(i)->setFlags(Qt::NoItemFlags);
 }
 
 } // namespace rowwidgets

@@ -63,4 +63,9 @@ void renumber(const QWidget *owner, QTypeTable table, int iFrom, int iTo);
 /// that the rows renumbered into its place are the only ones found by name.
 void retireRow(QTableWidget *table, int iRow);
 
+/// Fills `combo` with the entries of a code table (texts of context
+/// "QCodeTables"); entries that are listed but cannot be chosen lose every
+/// item flag.
+void fillCombo(QComboBox *combo, const QList<codes::TComboItem> &items);
+
 } // namespace rowwidgets

@@ -1,6 +1,7 @@
 #include "cellrules.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace cellrules {
 
@@ -13,13 +14,18 @@ QString text(double d)
 
 } // namespace
 
-QString checkedFloat(const QString &sText)
+QString checkedNumber(const QString &sText, double dDefault)
 {
     QString s = sText;
     s.replace(QLatin1Char(','), QLatin1Char('.'));
     bool bOk = false;
-    s.toFloat(&bOk);
-    return bOk ? s : QStringLiteral("0");
+    const float f = s.toFloat(&bOk);
+    return bOk && std::isfinite(f) ? s : text(dDefault);
+}
+
+QString checkedFloat(const QString &sText)
+{
+    return checkedNumber(sText, 0.0);
 }
 
 QString checkedInt(const QString &sText, uint iMax)
@@ -179,6 +185,30 @@ QList<TCellRule> cellRulesOldRules()
     return rules;
 }
 
+QList<TCellRule> tableWizardCellRules()
+{
+    QList<TCellRule> rules{
+        {typeTableVol, 0, ruleCut, 15},
+        {typeTableVol, 1, ruleDiameter, 255},
+        {typeTableVol, 9, ruleCut, 15},
+        {typeTableTemp, 0, ruleCut, 15},
+        {typeTableTemp, 6, ruleCut, 1},
+        {typeTableTemp, 7, ruleInt, 200},
+        {typeTableTemp, 8, ruleCut, 15},
+        {typeTablePress, 0, ruleSensorName, 15},
+        {typeTablePress, 3, rulePressValue, 0},
+        {typeTablePress, 4, rulePressValue, 16},
+        {typeTablePress, 5, rulePressValue, 0},
+        {typeTablePress, 6, rulePressValue, 16},
+        {typeTablePress, 7, ruleCut, 15},
+    };
+    for (int c = 2; c <= 7; ++c)
+        rules << TCellRule{typeTableVol, c, ruleNumber, 0};
+    for (int c = 2; c <= 5; ++c)
+        rules << TCellRule{typeTableTemp, c, ruleNumber, 0};
+    return rules;
+}
+
 QString checkedCell(const QList<TCellRule> &rules, QTypeTable table, int iColumn, const QString &sText,
                     const TCellContext &ctx)
 {
@@ -187,7 +217,7 @@ QString checkedCell(const QList<TCellRule> &rules, QTypeTable table, int iColumn
             continue;
         switch (r.rule) {
         case ruleFloat:
-            return checkedFloat(sText);
+            return checkedNumber(sText, double(r.iArg));
         case ruleCut:
             return cut(sText, int(r.iArg));
         case ruleCutInt:
@@ -212,6 +242,17 @@ QString checkedCell(const QList<TCellRule> &rules, QTypeTable table, int iColumn
             return sText;
         case ruleDigits:
             return checkedDigits(sText, int(r.iArg));
+        case ruleInt:
+            return checkedInt(sText, r.iArg);
+        case ruleDiameter:
+            return checkedInt(cut(sText, 3), r.iArg);
+        case ruleSensorName:
+            return ctx.bConstRow ? sText : cut(sText, int(r.iArg));
+        case ruleNumber:
+            return sText.isEmpty() ? sText : checkedNumber(sText, double(r.iArg));
+        case rulePressValue:
+            return sText.isEmpty() ? sText
+                                   : checkedNumber(sText, r.iArg * unitFactor(unitsKgfSm2, ctx.iUnitPress));
         }
     }
     return sText;
@@ -227,6 +268,31 @@ double unitFactor(int iUnit)
     default:
         return 1.0;
     }
+}
+
+double unitFactor(int iFrom, int iTo)
+{
+    return iFrom == iTo ? 1.0 : unitFactor(iTo);
+}
+
+double numberInRange(const QString &sText, double dMin, double dMax)
+{
+    QString s = sText;
+    s.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool bOk = false;
+    const double d = s.toDouble(&bOk);
+    if (!bOk || !std::isfinite(d) || d < dMin)
+        return dMin;
+    return d > dMax ? dMax : d;
+}
+
+QString convertedValue(const QString &sText, int iFrom, int iTo)
+{
+    if (sText.isEmpty())
+        return sText;
+    bool bOk = false;
+    const double v = sText.toDouble(&bOk);
+    return text((bOk && std::isfinite(v) ? v : 0.0) * unitFactor(iFrom, iTo));
 }
 
 QString convertedConstant(const QString &sText, int iPressType, int iUnit)

@@ -234,9 +234,9 @@ QString labelName(const QByteArray &field)
     return s.simplified();
 }
 
-QString titleRichText(const QString &sTitle)
+QString titleRichText(const QString &sTitle, int iSize)
 {
-    return QStringLiteral("<font face=\"Courier New\" size=4><b>") + sTitle.toHtmlEscaped() +
+    return QStringLiteral("<font face=\"Courier New\" size=%1><b>").arg(iSize) + sTitle.toHtmlEscaped() +
            QStringLiteral("</b></font>");
 }
 

@@ -18,6 +18,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -97,6 +98,7 @@ template <typename Image> TSchemeSource schemeSource(const Image &img)
 struct TSchemeLabel {
     QString sText;
     QPoint pos;
+    int iPointSize = 12; ///< of the "Courier new" font
 };
 
 /// One place in the column: a picture with its title and labels, or, for a
@@ -107,6 +109,8 @@ struct TSchemePicture {
     QString sResource;  ///< empty for an empty place
     QString sTitle;     ///< the subsystem's name (plain text)
     QPoint titlePos;
+    int iTitleSize = 4;               ///< the title's HTML font size
+    QSize iconSize = QSize(200, 200); ///< the picture is scaled into it, proportions kept
     QList<TSchemeLabel> labels;
     bool isEmpty() const { return sResource.isEmpty(); }
 };
@@ -114,8 +118,8 @@ struct TSchemePicture {
 /// A name field as the labels show it: code page `g_pCodecName`, cut at the
 /// first zero byte, blanks simplified.
 QString labelName(const QByteArray &field);
-/// The rich text of a title.
-QString titleRichText(const QString &sTitle);
+/// The rich text of a title, in HTML font size `iSize`.
+QString titleRichText(const QString &sTitle, int iSize = 4);
 
 /// Passes over the rows the pictures do not show: temperature rows of source
 /// Tcs (type 9) or whose name has "d" as its second letter, and pressure rows

@@ -20,6 +20,9 @@ private slots:
     void oldRules();
     void unitConversion_data();
     void unitConversion();
+    void tableWizardChecks_data();
+    void tableWizardChecks();
+    void numbersInRange();
 };
 
 void TestCellRules::checks_data()
@@ -33,6 +36,8 @@ void TestCellRules::checks_data()
     const QTypeTable f = typeTableFlowmeters, t = typeTableTermometers, p = typeTablePress;
     QTest::newRow("mark with a comma") << typeTableVol << 4 << "12,5" << -1 << 0 << "12.5";
     QTest::newRow("mark that is no number") << typeTableTemp << 5 << "abc" << -1 << 0 << "0";
+    QTest::newRow("nan is no number") << typeTableVol << 4 << "nan" << -1 << 0 << "0";
+    QTest::newRow("inf is no number") << typeTablePress << 6 << "-inf" << 0 << 0 << "0";
     QTest::newRow("emptied mark") << typeTableVol << 5 << "" << -1 << 0 << "0";
     QTest::newRow("exponent stays as typed") << f << 4 << "1e3" << -1 << 0 << "1e3";
     QTest::newRow("DU above 255") << f << 2 << "300" << -1 << 0 << "255";
@@ -166,6 +171,81 @@ void TestCellRules::unitConversion()
     QFETCH(int, unit);
     QFETCH(QString, converted);
     QCOMPARE(type == 0 ? convertedValue(text, unit) : convertedConstant(text, type, unit), converted);
+}
+
+void TestCellRules::tableWizardChecks_data()
+{
+    QTest::addColumn<QTypeTable>("table");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<bool>("constRow");
+    QTest::addColumn<QString>("checked");
+    const QTypeTable v = typeTableVol, t = typeTableTemp, p = typeTablePress;
+    const QString s20 = "ABCDEFGHIJKLMNOPQRST", s15 = "ABCDEFGHIJKLMNO";
+    QTest::newRow("flowmeter name of 20") << v << 0 << s20 << 0 << false << s15;
+    QTest::newRow("DU of five digits") << v << 1 << "12345" << 0 << false << "123";
+    QTest::newRow("DU above one byte") << v << 1 << "300" << 0 << false << "255";
+    QTest::newRow("DU 255") << v << 1 << "255" << 0 << false << "255";
+    QTest::newRow("DU no number") << v << 1 << "d5" << 0 << false << "0";
+    QTest::newRow("pulse weight with a comma") << v << 7 << "1,5" << 0 << false << "1.5";
+    QTest::newRow("nominal flow abc") << v << 2 << "abc" << 0 << false << "0";
+    QTest::newRow("Fmin nan") << v << 3 << "nan" << 0 << false << "0";
+    QTest::newRow("power control left alone") << v << 8 << "x" << 0 << false << "x";
+    QTest::newRow("volume serial of 16") << v << 9 << "1234567890123456" << 0 << false << "123456789012345";
+    QTest::newRow("thermometer name of 20") << t << 0 << s20 << 0 << false << s15;
+    QTest::newRow("Tmin with a comma") << t << 2 << "-1,5" << 0 << false << "-1.5";
+    QTest::newRow("class AB") << t << 6 << "AB" << 0 << false << "A";
+    QTest::newRow("Ldip 300") << t << 7 << "300" << 0 << false << "200";
+    QTest::newRow("Ldip 200") << t << 7 << "200" << 0 << false << "200";
+    QTest::newRow("Ldip 150") << t << 7 << "150" << 0 << false << "150";
+    QTest::newRow("Ldip -5") << t << 7 << "-5" << 0 << false << "0";
+    QTest::newRow("Ldip x") << t << 7 << "x" << 0 << false << "0";
+    QTest::newRow("temperature serial of 16") << t << 8 << "1234567890123456" << 0 << false << "123456789012345";
+    QTest::newRow("pressure name of 20") << p << 0 << s20 << 0 << false << s15;
+    QTest::newRow("constant keeps its digits")
+        << p << 0 << QString::fromUtf8("Конст -0.0980665") << 1 << true << QString::fromUtf8("Конст -0.0980665");
+    QTest::newRow("lower mark abc") << p << 3 << "abc" << 0 << false << "0";
+    QTest::newRow("upper mark abc, kgf/sm2") << p << 4 << "abc" << 0 << false << "16";
+    QTest::newRow("upper mark abc, MPa") << p << 4 << "abc" << 1 << false << "1.56906";
+    QTest::newRow("Pmax nan, kgf/sm2") << p << 6 << "nan" << 0 << false << "16";
+    QTest::newRow("Pmin 0,4") << p << 5 << "0,4" << 1 << false << "0.4";
+    QTest::newRow("pressure serial of 16") << p << 7 << "1234567890123456" << 0 << false << "123456789012345";
+    QTest::newRow("date column left alone") << p << 8 << "x" << 0 << false << "x";
+    QTest::newRow("empty flow stays to be filled") << v << 4 << "" << 0 << false << "";
+    QTest::newRow("empty mark stays to be filled") << p << 4 << "" << 1 << false << "";
+}
+
+void TestCellRules::tableWizardChecks()
+{
+    QFETCH(QTypeTable, table);
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    QFETCH(int, unit);
+    QFETCH(bool, constRow);
+    QFETCH(QString, checked);
+    TCellContext ctx;
+    ctx.iUnitPress = unit;
+    ctx.bConstRow = constRow;
+    const QList<TCellRule> rules = tableWizardCellRules();
+    const QString once = checkedCell(rules, table, column, text, ctx);
+    QCOMPARE(once, checked);
+    QCOMPARE(checkedCell(rules, table, column, once, ctx), once);
+}
+
+void TestCellRules::numbersInRange()
+{
+    QCOMPARE(numberInRange("12,5", -99999, 99999), 12.5);
+    QCOMPARE(numberInRange("abc", -99999, 99999), -99999.0);
+    QCOMPARE(numberInRange("nan", -99999, 99999), -99999.0);
+    QCOMPARE(numberInRange("", -99999, 99999), -99999.0);
+    QCOMPARE(numberInRange("1e9", -99999, 99999), 99999.0);
+    // From the unit a value is in into another: once, and not at all into itself.
+    QCOMPARE(convertedValue("16", unitsKgfSm2, unitsMPa), QString("1.56906"));
+    QCOMPARE(convertedValue("1.56906", unitsMPa, unitsKgfSm2), QString("16"));
+    QCOMPARE(convertedValue("16", unitsMPa, unitsMPa), QString("16"));
+    QCOMPARE(convertedValue("x", unitsKgfSm2, unitsMPa), QString("0"));
+    QCOMPARE(convertedValue("", unitsKgfSm2, unitsMPa), QString());
 }
 
 QTEST_MAIN(TestCellRules)

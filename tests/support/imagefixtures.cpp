@@ -25,6 +25,16 @@ QByteArray snapshot()
     return s + QByteArray::number(g_iDevType);
 }
 
+TWizardFlags wizardFlags(const QString &sFlags)
+{
+    TWizardFlags f;
+    f.bAddQMinMax = sFlags.contains(QLatin1String("QM"));
+    f.bAddVMinMax = sFlags.contains(QLatin1String("VM"));
+    f.bTempDiffContr = sFlags.contains(QLatin1String("TD"));
+    f.bMassDiffContr = sFlags.contains(QLatin1String("MD"));
+    return f;
+}
+
 void setName(char *field, int len, const char *text)
 {
     std::memset(field, 0, size_t(len));

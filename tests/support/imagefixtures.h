@@ -2,6 +2,7 @@
 /// Helpers for tests that fill, copy and compare the global configuration
 /// records.
 
+#include "images/archparamlist.h"
 #include "images/globals.h"
 
 #include <QByteArray>
@@ -17,6 +18,9 @@ void fillImage(int iDevType, int iSeed);
 QByteArray imageOf(int iDevType);
 /// Everything a loader may change: the four images and comments, `g_iDevType`.
 QByteArray snapshot();
+/// The wizards' options named in `sFlags`: "QM" (Qmin, Qmax), "VM" (Vmin,
+/// Vmax), "TD" (temperature difference), "MD" (mass difference), any subset.
+TWizardFlags wizardFlags(const QString &sFlags);
 
 /// `text` into a fixed field of `len` bytes, zero bytes after it.
 void setName(char *field, int len, const char *text);
