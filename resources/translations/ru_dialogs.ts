@@ -215,6 +215,77 @@
     </message>
 </context>
 <context>
+    <name>QFunct743</name>
+    <message>
+        <location filename="../../src/dialogs/qfunct743.ui" line="14"/>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/qfunct743.ui" line="28"/>
+        <source>Set calculation parameters</source>
+        <translation type="unfinished">Задайте параметры расчёта</translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/qfunct743.ui" line="48"/>
+        <source>K1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/qfunct743.ui" line="78"/>
+        <location filename="../../src/dialogs/qfunct743.ui" line="126"/>
+        <source>+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/qfunct743.ui" line="96"/>
+        <source>K2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/qfunct743.ui" line="144"/>
+        <source>K3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/qfunct743.ui" line="174"/>
+        <location filename="../../src/dialogs/qfunct743.ui" line="222"/>
+        <location filename="../../src/dialogs/qfunct743.ui" line="270"/>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/qfunct743.ui" line="192"/>
+        <source>K4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/qfunct743.ui" line="240"/>
+        <source>K5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/qfunct743.ui" line="288"/>
+        <source>K6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/qfunct743.ui" line="353"/>
+        <source>2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/qfunct743.ui" line="448"/>
+        <source>Accept</source>
+        <translation type="unfinished">Принять</translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/qfunct743.ui" line="483"/>
+        <source>Decline</source>
+        <translation type="unfinished">Отклонить</translation>
+    </message>
+</context>
+<context>
     <name>QSystConf741</name>
     <message>
         <location filename="../../src/dialogs/qsystconf741.ui" line="14"/>

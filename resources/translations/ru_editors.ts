@@ -56,7 +56,7 @@
         <location filename="../../src/images/codetables.cpp" line="70"/>
         <location filename="../../src/images/codetables.cpp" line="73"/>
         <location filename="../../src/images/codetables.cpp" line="75"/>
-        <location filename="../../src/images/codetables.cpp" line="339"/>
+        <location filename="../../src/images/codetables.cpp" line="344"/>
         <source>Avg</source>
         <translation type="unfinished"></translation>
     </message>
@@ -170,137 +170,132 @@ extension</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/codetables.cpp" line="243"/>
+        <location filename="../../src/images/codetables.cpp" line="248"/>
         <source>50P</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/codetables.cpp" line="243"/>
+        <location filename="../../src/images/codetables.cpp" line="248"/>
         <source>100P</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/codetables.cpp" line="243"/>
+        <location filename="../../src/images/codetables.cpp" line="248"/>
         <source>500P</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/codetables.cpp" line="243"/>
+        <location filename="../../src/images/codetables.cpp" line="248"/>
         <source>1000P</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/codetables.cpp" line="246"/>
+        <location filename="../../src/images/codetables.cpp" line="251"/>
         <source>50M</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/codetables.cpp" line="246"/>
+        <location filename="../../src/images/codetables.cpp" line="251"/>
         <source>100M</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/codetables.cpp" line="305"/>
+        <location filename="../../src/images/codetables.cpp" line="310"/>
         <source>Not processed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/codetables.cpp" line="306"/>
+        <location filename="../../src/images/codetables.cpp" line="311"/>
         <source>Control</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/codetables.cpp" line="307"/>
+        <location filename="../../src/images/codetables.cpp" line="312"/>
         <source>Replace</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/codetables.cpp" line="309"/>
+        <location filename="../../src/images/codetables.cpp" line="314"/>
         <source>Alarm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/codetables.cpp" line="317"/>
+        <location filename="../../src/images/codetables.cpp" line="322"/>
         <source>G&lt;-UstBM</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/codetables.cpp" line="317"/>
+        <location filename="../../src/images/codetables.cpp" line="322"/>
         <source>|G|&gt;UstBM</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/codetables.cpp" line="339"/>
+        <location filename="../../src/images/codetables.cpp" line="344"/>
         <source>Avg by vol</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/codetables.cpp" line="340"/>
+        <location filename="../../src/images/codetables.cpp" line="345"/>
         <source>Avg by mass</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/codetables.cpp" line="347"/>
+        <location filename="../../src/images/codetables.cpp" line="352"/>
         <source>not processed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/codetables.cpp" line="348"/>
+        <location filename="../../src/images/codetables.cpp" line="353"/>
         <source>processed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/codetables.cpp" line="355"/>
-        <source>kg*f/sm2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/images/codetables.cpp" line="356"/>
+        <location filename="../../src/images/codetables.cpp" line="360"/>
         <source>kgf/sm2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/codetables.cpp" line="357"/>
+        <location filename="../../src/images/codetables.cpp" line="360"/>
         <source>MPa</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/codetables.cpp" line="364"/>
+        <location filename="../../src/images/codetables.cpp" line="367"/>
         <source>GCal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/codetables.cpp" line="364"/>
+        <location filename="../../src/images/codetables.cpp" line="367"/>
         <source>GJ</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/codetables.cpp" line="365"/>
+        <location filename="../../src/images/codetables.cpp" line="368"/>
         <source>MJ</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/codetables.cpp" line="365"/>
+        <location filename="../../src/images/codetables.cpp" line="368"/>
         <source>MWh</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/codetables.cpp" line="366"/>
+        <location filename="../../src/images/codetables.cpp" line="369"/>
         <source>kWh</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/codetables.cpp" line="373"/>
+        <location filename="../../src/images/codetables.cpp" line="376"/>
         <source>Working day</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/codetables.cpp" line="374"/>
+        <location filename="../../src/images/codetables.cpp" line="377"/>
         <source>Day off</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/codetables.cpp" line="375"/>
+        <location filename="../../src/images/codetables.cpp" line="378"/>
         <source>Holiday</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1286,65 +1281,811 @@ drop</source>
     </message>
 </context>
 <context>
-    <name>QManualConfigBase</name>
+    <name>QManualConfig742Old</name>
     <message>
-        <location filename="../../src/editors/editorcells.cpp" line="94"/>
-        <source>MPa</source>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="14"/>
+        <source>MainWindow</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorcells.cpp" line="94"/>
-        <source>kgf/sm2</source>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="51"/>
+        <source>Devices</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorcells.cpp" line="96"/>
-        <location filename="../../src/editors/editorcolumns.cpp" line="8"/>
-        <location filename="../../src/editors/qmanualconfigbase.cpp" line="320"/>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="67"/>
+        <source>Pulses sensors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="108"/>
+        <source>Resistance sensors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="156"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt; font-weight:600;&quot;&gt;W100	NSC&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt;&quot;&gt;1,391	100P, 500P&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:24pt;&quot;&gt;1.385	Pt100, Pt500&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="187"/>
+        <source>Current sensors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="223"/>
+        <source>Parameters of subsystems</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="239"/>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="302"/>
+        <source>Volumes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="249"/>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="478"/>
+        <source>Temperatures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="259"/>
+        <source>Pressures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="269"/>
+        <source>Masses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="279"/>
+        <source>Energies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="332"/>
+        <source>Add parameter volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="361"/>
+        <source>Remove parameter volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="505"/>
+        <source>Add parameter temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="534"/>
+        <source>Remove parameter temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="611"/>
+        <source>Pressure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="638"/>
+        <source>Add parameter pressure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="667"/>
+        <source>Remove parameter pressure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="744"/>
+        <source>Mass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="771"/>
+        <source>Add parameter mass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="800"/>
+        <source>Remove parameter mass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="905"/>
+        <source>Energy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="932"/>
+        <source>Add parameter energy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="961"/>
+        <source>Remove parameter energy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1031"/>
+        <source>Common parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1057"/>
+        <source>Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1083"/>
+        <source>Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1098"/>
+        <source>Code`s pattern:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1110"/>
+        <source>0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1126"/>
+        <source>Name`s pattern:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1138"/>
+        <source>user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1160"/>
+        <source>Identify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1173"/>
+        <source>№</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1185"/>
+        <source>99999999</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1191"/>
+        <source>--------</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1207"/>
+        <source>Rendition: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1219"/>
+        <source>6V6T6P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1236"/>
+        <source>Comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1247"/>
+        <source>Прибор Velor742</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1274"/>
+        <source>Subsystems</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1312"/>
+        <source>Add subsystem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1339"/>
+        <source>Remove subsystem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1363"/>
+        <source>Edit selected subsystem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1395"/>
+        <source>Parameters of the cold source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1410"/>
+        <source>Begin heting period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1432"/>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1505"/>
+        <source>dd.MM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1448"/>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1521"/>
+        <source>Tcs, °C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1483"/>
+        <source>End heting period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1561"/>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1574"/>
+        <source>Date period report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1612"/>
+        <source>Time`s seasons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1625"/>
+        <source>Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1637"/>
+        <source>Disable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1660"/>
+        <source>Electrical Energy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1674"/>
+        <source>Configure...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1713"/>
+        <source>Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1717"/>
+        <source>Size monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1731"/>
+        <source>toolBar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1748"/>
+        <source>Accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1756"/>
+        <source>Decline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1764"/>
+        <source>for big monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.ui" line="1772"/>
+        <source>for small monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.cpp" line="12"/>
+        <source>Velor742 configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.cpp" line="13"/>
+        <source>Velor742 (Old Rules) №</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig742old.cpp" line="14"/>
+        <source> configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QManualConfig743</name>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="14"/>
+        <source>MainWindow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="51"/>
+        <source>Devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="67"/>
+        <source>Pulses sensors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="108"/>
+        <source>Resistance sensors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="149"/>
+        <source>Current sensors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="185"/>
+        <source>Parameters of subsystems</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="201"/>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="264"/>
+        <source>Volumes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="211"/>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="440"/>
+        <source>Temperatures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="221"/>
+        <source>Pressures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="231"/>
+        <source>Masses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="241"/>
+        <source>Energies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="294"/>
+        <source>Add parameter volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="323"/>
+        <source>Remove parameter volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="467"/>
+        <source>Add parameter temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="496"/>
+        <source>Remove parameter temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="573"/>
+        <source>Pressure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="600"/>
+        <source>Add parameter pressure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="629"/>
+        <source>Remove parameter pressure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="642"/>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="949"/>
+        <source>Units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="719"/>
+        <source>Mass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="746"/>
+        <source>Add parameter mass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="775"/>
+        <source>Remove parameter mass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="880"/>
+        <source>Energy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="907"/>
+        <source>Add parameter energy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="936"/>
+        <source>Remove parameter energy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="1019"/>
+        <source>Common parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="1045"/>
+        <source>Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="1071"/>
+        <source>Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="1086"/>
+        <source>Code`s pattern:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="1098"/>
+        <source>0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="1114"/>
+        <source>Name`s pattern:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="1126"/>
+        <source>user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="1148"/>
+        <source>Identify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="1161"/>
+        <source>№</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="1173"/>
+        <source>99999999</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="1179"/>
+        <source>--------</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="1195"/>
+        <source>Rendition: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="1207"/>
+        <source>6V6T6P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="1224"/>
+        <source>Comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="1235"/>
+        <source>Прибор Velor742</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="1262"/>
+        <source>Subsystems</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="1300"/>
+        <source>Add subsystem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="1327"/>
+        <source>Remove subsystem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="1351"/>
+        <source>Edit selected subsystem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="1383"/>
+        <source>Parameters of the cold source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="1398"/>
+        <source>Begin heting period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="1420"/>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="1493"/>
+        <source>dd.MM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="1436"/>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="1509"/>
+        <source>Tcs, °C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="1471"/>
+        <source>End heting period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="1549"/>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="1562"/>
+        <source>Date period report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="1600"/>
+        <source>Time`s seasons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="1613"/>
+        <source>Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="1625"/>
+        <source>Disable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="1648"/>
+        <source>Electrical Energy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="1662"/>
+        <source>Configure...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="1688"/>
+        <source>Appendix papameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="1709"/>
+        <source>Add new bank of appendix parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="1744"/>
+        <source>Remove current bank of appendix parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="1807"/>
+        <source>Patm </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="1814"/>
+        <source>1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="1824"/>
+        <source> kg*f/sm2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="1860"/>
+        <source>Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="1864"/>
+        <source>Size monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="1878"/>
+        <source>toolBar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="1895"/>
+        <source>Accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="1903"/>
+        <source>Decline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="1911"/>
+        <source>for big monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.ui" line="1919"/>
+        <source>for small monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.cpp" line="21"/>
+        <source>Velor743 configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.cpp" line="22"/>
+        <source>Velor743 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.cpp" line="23"/>
+        <source> configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.cpp" line="56"/>
+        <source>No value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.cpp" line="95"/>
+        <location filename="../../src/editors/qmanualconfig743.cpp" line="105"/>
+        <location filename="../../src/editors/editorbanks.cpp" line="173"/>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.cpp" line="96"/>
+        <source>Pressure p%1 is a range extension, which a 743 configuration has no code for.
+Choose another type of source for it before storing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/qmanualconfig743.cpp" line="106"/>
+        <source>Enter the atmospheric pressure &quot;Patm&quot; on the page &quot;Appendix papameters&quot; before storing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/editorbanks.cpp" line="89"/>
         <source>Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorcells.cpp" line="96"/>
+        <location filename="../../src/editors/editorbanks.cpp" line="89"/>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/editorbanks.cpp" line="91"/>
+        <source>Bank%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/editorbanks.cpp" line="167"/>
+        <source>Bank %1 is used by the parameters:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/editorbanks.cpp" line="172"/>
+        <source>Choose another bank for them first</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QManualConfigBase</name>
+    <message>
+        <location filename="../../src/editors/editorcells.cpp" line="97"/>
+        <source>MPa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/editorcells.cpp" line="97"/>
+        <source>kgf/sm2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/editorcells.cpp" line="99"/>
+        <location filename="../../src/editors/editorcolumns.cpp" line="8"/>
+        <location filename="../../src/editors/qmanualconfigbase.cpp" line="333"/>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/editorcells.cpp" line="99"/>
         <location filename="../../src/editors/editorcolumns.cpp" line="9"/>
         <source>Type source</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorcells.cpp" line="96"/>
+        <location filename="../../src/editors/editorcells.cpp" line="99"/>
         <location filename="../../src/editors/editorcolumns.cpp" line="10"/>
         <source>  Source  </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorcells.cpp" line="96"/>
+        <location filename="../../src/editors/editorcells.cpp" line="100"/>
         <location filename="../../src/editors/editorcolumns.cpp" line="11"/>
         <source>emergency
 situation</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorcells.cpp" line="97"/>
+        <location filename="../../src/editors/editorcells.cpp" line="100"/>
         <source>Min</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorcells.cpp" line="97"/>
+        <location filename="../../src/editors/editorcells.cpp" line="100"/>
         <source>Max</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorcells.cpp" line="97"/>
+        <location filename="../../src/editors/editorcells.cpp" line="101"/>
         <source>At min current</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorcells.cpp" line="98"/>
+        <location filename="../../src/editors/editorcells.cpp" line="101"/>
         <source>At max current</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorcells.cpp" line="98"/>
+        <location filename="../../src/editors/editorcells.cpp" line="102"/>
         <location filename="../../src/editors/editorcolumns.cpp" line="12"/>
         <source>Subsystem</source>
         <translation type="unfinished"></translation>
@@ -1363,6 +2104,7 @@ of ES, m3/h</source>
     </message>
     <message>
         <location filename="../../src/editors/editorcolumns.cpp" line="26"/>
+        <location filename="../../src/editors/editorcolumns.cpp" line="139"/>
         <source>Time
 averaging</source>
         <translation type="unfinished"></translation>
@@ -1381,11 +2123,13 @@ of ES,</source>
     </message>
     <message>
         <location filename="../../src/editors/editorcolumns.cpp" line="38"/>
+        <location filename="../../src/editors/editorcolumns.cpp" line="152"/>
         <source>Coherence type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../src/editors/editorcolumns.cpp" line="39"/>
+        <location filename="../../src/editors/editorcolumns.cpp" line="153"/>
         <source>Ch.
 coherence</source>
         <translation type="unfinished"></translation>
@@ -1404,12 +2148,14 @@ of ES,kgf/sm2</source>
     </message>
     <message>
         <location filename="../../src/editors/editorcolumns.cpp" line="51"/>
+        <location filename="../../src/editors/editorcolumns.cpp" line="167"/>
         <source>At min current,
 kgf/sm2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../src/editors/editorcolumns.cpp" line="52"/>
+        <location filename="../../src/editors/editorcolumns.cpp" line="168"/>
         <source>At max current,
 kgf/sm2</source>
         <translation type="unfinished"></translation>
@@ -1485,12 +2231,14 @@ number</source>
     </message>
     <message>
         <location filename="../../src/editors/editorcolumns.cpp" line="91"/>
+        <location filename="../../src/editors/editorcolumns.cpp" line="150"/>
         <source>Min,
 °C</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../src/editors/editorcolumns.cpp" line="92"/>
+        <location filename="../../src/editors/editorcolumns.cpp" line="151"/>
         <source>Max,
 °C</source>
         <translation type="unfinished"></translation>
@@ -1512,230 +2260,321 @@ measurement, mA</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../../src/editors/editorcolumns.cpp" line="124"/>
+        <source>Appendix
+bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/editorcolumns.cpp" line="132"/>
+        <source>Min,
+m3/h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/editorcolumns.cpp" line="133"/>
+        <source>Max,
+m3/h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/editorcolumns.cpp" line="134"/>
+        <source>Fmin,
+Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/editorcolumns.cpp" line="135"/>
+        <source>Fmax,
+Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/editorcolumns.cpp" line="136"/>
+        <source>At min
+current / frequency,
+m3/h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/editorcolumns.cpp" line="137"/>
+        <source>At max
+current / frequency,
+m3/h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/editorcolumns.cpp" line="154"/>
+        <source>At min
+current, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/editorcolumns.cpp" line="155"/>
+        <source>At max
+current, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/editorcolumns.cpp" line="165"/>
+        <source>Min,
+kgf/sm2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/editorcolumns.cpp" line="166"/>
+        <source>Max,
+kgf/sm2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../../src/editors/editordevices.cpp" line="115"/>
+        <location filename="../../src/editors/editorsubsyst.cpp" line="64"/>
         <source>&quot;ESC&quot; to close drop down list</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="28"/>
+        <location filename="../../src/editors/editorrows.cpp" line="31"/>
         <source>Parameter f</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="30"/>
+        <location filename="../../src/editors/editorrows.cpp" line="33"/>
         <source>Parameter t</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="32"/>
+        <location filename="../../src/editors/editorrows.cpp" line="35"/>
         <source>Parameter p</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="34"/>
+        <location filename="../../src/editors/editorrows.cpp" line="37"/>
         <source>Parameter g</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="36"/>
+        <location filename="../../src/editors/editorrows.cpp" line="39"/>
         <source>Parameter q</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="252"/>
+        <location filename="../../src/editors/editorrows.cpp" line="257"/>
         <source> is being contained in folowing systems:
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="255"/>
+        <location filename="../../src/editors/editorrows.cpp" line="260"/>
         <source>Remove parameter from all systems first</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="260"/>
+        <location filename="../../src/editors/editorrows.cpp" line="265"/>
         <source> is used by the parameters:
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="264"/>
+        <location filename="../../src/editors/editorrows.cpp" line="269"/>
         <source>Change their formulas or sources first</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="266"/>
-        <location filename="../../src/editors/editorrows.cpp" line="773"/>
-        <location filename="../../src/editors/editorrows.cpp" line="868"/>
-        <location filename="../../src/editors/editorstore.cpp" line="220"/>
+        <location filename="../../src/editors/editorrows.cpp" line="271"/>
+        <location filename="../../src/editors/editorrows.cpp" line="576"/>
+        <location filename="../../src/editors/editorrows.cpp" line="821"/>
+        <location filename="../../src/editors/editorrows.cpp" line="917"/>
         <location filename="../../src/editors/editorstore.cpp" line="236"/>
-        <location filename="../../src/editors/qmanualconfigbase.cpp" line="614"/>
+        <location filename="../../src/editors/editorstore.cpp" line="252"/>
+        <location filename="../../src/editors/qmanualconfigbase.cpp" line="634"/>
         <source>Warning</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="423"/>
-        <location filename="../../src/editors/editorrows.cpp" line="828"/>
+        <location filename="../../src/editors/editorrows.cpp" line="382"/>
+        <location filename="../../src/editors/editorrows.cpp" line="877"/>
         <source>Iput constant value</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="424"/>
+        <location filename="../../src/editors/editorrows.cpp" line="382"/>
         <source>Input constant</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="606"/>
+        <location filename="../../src/editors/editorrows.cpp" line="565"/>
+        <source>Not filled &quot;Volumes&quot;, &quot;Temperatures&quot; or &quot;Pressures&quot; tables.You can`t choose f(v,t,p) until you complete indicated tables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/editorrows.cpp" line="569"/>
+        <source>You can`t choose f(v,t,p) in first row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/editorrows.cpp" line="572"/>
+        <source>Not filled &quot;Temperatures&quot; or &quot;Pressures&quot; tables. You can`t choose f(dP,p,t) until you complete indicated tables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/editorrows.cpp" line="620"/>
         <source>not selected</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="656"/>
+        <location filename="../../src/editors/editorrows.cpp" line="690"/>
+        <source>Not selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/editorrows.cpp" line="705"/>
         <source>min</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="684"/>
+        <location filename="../../src/editors/editorrows.cpp" line="734"/>
         <source>Input the formula</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="730"/>
+        <location filename="../../src/editors/editorrows.cpp" line="781"/>
         <source>Pulse</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="731"/>
+        <location filename="../../src/editors/editorrows.cpp" line="782"/>
         <source>Resistance</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="732"/>
+        <location filename="../../src/editors/editorrows.cpp" line="783"/>
         <source>Current</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="737"/>
+        <location filename="../../src/editors/editorrows.cpp" line="785"/>
         <source> sensor for selected input </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="738"/>
-        <location filename="../../src/editors/editorrows.cpp" line="748"/>
-        <location filename="../../src/editors/editorrows.cpp" line="758"/>
+        <location filename="../../src/editors/editorrows.cpp" line="786"/>
+        <location filename="../../src/editors/editorrows.cpp" line="796"/>
+        <location filename="../../src/editors/editorrows.cpp" line="806"/>
         <source>is not entered.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="739"/>
+        <location filename="../../src/editors/editorrows.cpp" line="787"/>
         <source>Write correct information in &quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="740"/>
+        <location filename="../../src/editors/editorrows.cpp" line="788"/>
         <source> sensors&quot; table in &quot;Devices&quot; tab</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="747"/>
+        <location filename="../../src/editors/editorrows.cpp" line="795"/>
         <source>Pressuremeter for selected input </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="750"/>
+        <location filename="../../src/editors/editorrows.cpp" line="798"/>
         <source>Write correct information in Pressuremeter table in &quot;Devices&quot; tab</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="757"/>
+        <location filename="../../src/editors/editorrows.cpp" line="805"/>
         <source>Termometer for selected input </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="760"/>
+        <location filename="../../src/editors/editorrows.cpp" line="808"/>
         <source>Write correct information in termometer table in &quot;Devices&quot; tab</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="821"/>
+        <location filename="../../src/editors/editorrows.cpp" line="869"/>
         <source>Replace
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="824"/>
+        <location filename="../../src/editors/editorrows.cpp" line="872"/>
         <source>Input constant of replace</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="826"/>
+        <location filename="../../src/editors/editorrows.cpp" line="874"/>
         <source>in range [0..26]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="869"/>
+        <location filename="../../src/editors/editorrows.cpp" line="918"/>
         <source>The formula of the summ for mass calculating with &quot;Replace&quot; emergency proccessing must consist of one addon with sign plus and one addon with sign minus</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorstore.cpp" line="221"/>
+        <location filename="../../src/editors/editorstore.cpp" line="237"/>
         <source>Parameter </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorstore.cpp" line="222"/>
+        <location filename="../../src/editors/editorstore.cpp" line="238"/>
         <source> is calculated in formula &quot;Summ/Dif&quot; or &quot;Avg&quot; or if he is addendum should had been consist in any subsystem
 Save proccess is broken</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorstore.cpp" line="237"/>
+        <location filename="../../src/editors/editorstore.cpp" line="253"/>
         <source>One or more input device not configured for selected physical input.
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorstore.cpp" line="238"/>
+        <location filename="../../src/editors/editorstore.cpp" line="254"/>
         <source>Continue save configuration?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorstore.cpp" line="264"/>
+        <location filename="../../src/editors/editorstore.cpp" line="282"/>
+        <location filename="../../src/editors/editorsubsyst.cpp" line="92"/>
         <source>Error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorstore.cpp" line="265"/>
+        <location filename="../../src/editors/editorstore.cpp" line="283"/>
         <source>The configuration has not been stored in the data base:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorstore.cpp" line="272"/>
+        <location filename="../../src/editors/editorstore.cpp" line="291"/>
         <source>Data has been not saved in db</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/qmanualconfigbase.cpp" line="592"/>
+        <location filename="../../src/editors/qmanualconfigbase.cpp" line="612"/>
         <source>Information</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/qmanualconfigbase.cpp" line="598"/>
+        <location filename="../../src/editors/qmanualconfigbase.cpp" line="618"/>
         <source>Select a color</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/qmanualconfigbase.cpp" line="614"/>
+        <location filename="../../src/editors/qmanualconfigbase.cpp" line="634"/>
         <source>bLockParamInArch=</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/qmanualconfigbase.cpp" line="627"/>
+        <location filename="../../src/editors/qmanualconfigbase.cpp" line="647"/>
         <source>Attention</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/qmanualconfigbase.cpp" line="628"/>
+        <location filename="../../src/editors/qmanualconfigbase.cpp" line="647"/>
         <source>Close window and save data to data base?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1757,6 +2596,66 @@ Save proccess is broken</source>
     <message>
         <location filename="../../src/images/editorlogic.cpp" line="21"/>
         <source>Pcs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/images/editorlogic.cpp" line="22"/>
+        <source>f(dP,P,t)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/images/editorlogic.cpp" line="23"/>
+        <source>f(v,t,p)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/images/editorlogic.cpp" line="24"/>
+        <source>fv(dP,P,t)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/images/editorlogic.cpp" line="127"/>
+        <source>sum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/editorsubsyst.cpp" line="65"/>
+        <source>System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/editorsubsyst.cpp" line="65"/>
+        <source>Heating</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/editorsubsyst.cpp" line="65"/>
+        <source>HWS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/editorsubsyst.cpp" line="65"/>
+        <source>CWS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/editorsubsyst.cpp" line="65"/>
+        <source>Airing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/editorsubsyst.cpp" line="66"/>
+        <source>HS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/editorsubsyst.cpp" line="66"/>
+        <source>Elect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/editors/editorsubsyst.cpp" line="92"/>
+        <source>Select any of subsyst</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -4,9 +4,16 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../src/app/mainwindow_wizards.cpp" line="33"/>
-        <source>Resources chosen: %1</source>
-        <translation>Выбраны ресурсы: %1</translation>
+        <location filename="../../src/app/mainwindow_wizards.cpp" line="32"/>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/mainwindow_wizards.cpp" line="34"/>
+        <source>A device configuration is prepared according with marked resources.
+Input primary devices parameters and save the configuration.</source>
+        <translation>Конфигурация прибора подготовлена по отмеченным ресурсам.
+Введите параметры первичных преобразователей и сохраните конфигурацию.</translation>
     </message>
 </context>
 <context>
@@ -52,64 +59,64 @@
 <context>
     <name>QMasterBase</name>
     <message>
-        <location filename="../../src/wizards/qmasterbase.cpp" line="97"/>
-        <location filename="../../src/wizards/qmasterbase.cpp" line="110"/>
-        <location filename="../../src/wizards/qmasterbase.cpp" line="177"/>
-        <location filename="../../src/wizards/qmasterbase.cpp" line="277"/>
-        <location filename="../../src/wizards/qmasterbase.cpp" line="361"/>
-        <location filename="../../src/wizards/qmasterbase.cpp" line="369"/>
+        <location filename="../../src/wizards/qmasterbase.cpp" line="92"/>
+        <location filename="../../src/wizards/qmasterbase.cpp" line="105"/>
+        <location filename="../../src/wizards/qmasterbase.cpp" line="172"/>
+        <location filename="../../src/wizards/qmasterbase.cpp" line="267"/>
+        <location filename="../../src/wizards/qmasterbase.cpp" line="351"/>
+        <location filename="../../src/wizards/qmasterbase.cpp" line="359"/>
         <source>Error</source>
         <translation>Ошибка</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmasterbase.cpp" line="97"/>
+        <location filename="../../src/wizards/qmasterbase.cpp" line="92"/>
         <source>Choose a device type</source>
         <translation>Выберите исполнение прибора</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmasterbase.cpp" line="110"/>
+        <location filename="../../src/wizards/qmasterbase.cpp" line="105"/>
         <source>No resource is chosen. Choose a resource to add.</source>
         <translation>Не выбран ни один ресурс. Выберите ресурс.</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmasterbase.cpp" line="144"/>
+        <location filename="../../src/wizards/qmasterbase.cpp" line="139"/>
         <source>Confirmation</source>
         <translation>Подтверждение</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmasterbase.cpp" line="144"/>
+        <location filename="../../src/wizards/qmasterbase.cpp" line="139"/>
         <source>Quit from master?</source>
         <translation>Выйти из мастера?</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmasterbase.cpp" line="178"/>
-        <location filename="../../src/wizards/qmasterbase.cpp" line="362"/>
+        <location filename="../../src/wizards/qmasterbase.cpp" line="173"/>
+        <location filename="../../src/wizards/qmasterbase.cpp" line="352"/>
         <source>You can not to add new resource - used V channels count </source>
         <translation>Нельзя добавить ресурс - занято каналов V: </translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmasterbase.cpp" line="179"/>
-        <location filename="../../src/wizards/qmasterbase.cpp" line="363"/>
+        <location filename="../../src/wizards/qmasterbase.cpp" line="174"/>
+        <location filename="../../src/wizards/qmasterbase.cpp" line="353"/>
         <source>avaliable V channels count</source>
         <translation>доступно каналов V:</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmasterbase.cpp" line="278"/>
+        <location filename="../../src/wizards/qmasterbase.cpp" line="268"/>
         <source>Not enought  memory to write</source>
         <translation>Недостаточно памяти для записи</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmasterbase.cpp" line="279"/>
+        <location filename="../../src/wizards/qmasterbase.cpp" line="269"/>
         <source>parameters</source>
         <translation>параметров</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmasterbase.cpp" line="370"/>
+        <location filename="../../src/wizards/qmasterbase.cpp" line="360"/>
         <source>You can not to add new resource - used T channels count </source>
         <translation>Нельзя добавить ресурс - занято каналов T: </translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmasterbase.cpp" line="371"/>
+        <location filename="../../src/wizards/qmasterbase.cpp" line="361"/>
         <source>avaliable T channels count</source>
         <translation>доступно каналов T:</translation>
     </message>
@@ -253,69 +260,689 @@ heating subsystems</source>
         <source>Heating config</source>
         <translation>Настройка отопления</translation>
     </message>
+</context>
+<context>
+    <name>QMasterTable</name>
     <message>
-        <location filename="../../src/images/resourcerules.cpp" line="123"/>
-        <source>Opened scheme with 3 flowmeters</source>
-        <translation>Открытая схема с 3 расходомерами</translation>
+        <location filename="../../src/wizards/qmastertable.ui" line="20"/>
+        <source>Dialog</source>
+        <translation>Мастер таблиц</translation>
     </message>
     <message>
-        <location filename="../../src/images/resourcerules.cpp" line="127"/>
-        <source>Closed scheme with 2 flowmeters,
-heat energy calculating
-on feed flow pipe</source>
-        <translation>Закрытая схема с 2 расходомерами,
-расчёт тепловой энергии
-по подающему трубопроводу</translation>
+        <location filename="../../src/wizards/qmastertable.ui" line="39"/>
+        <source>Parameters</source>
+        <translation>Параметры</translation>
     </message>
     <message>
-        <location filename="../../src/images/resourcerules.cpp" line="132"/>
-        <source>Closed scheme with 2 flowmeters,
-heat energy calculating
-on return flow  pipe</source>
-        <translation>Закрытая схема с 2 расходомерами,
-расчёт тепловой энергии
-по обратному трубопроводу</translation>
+        <location filename="../../src/wizards/qmastertable.ui" line="62"/>
+        <source>Pattern</source>
+        <translation>Шаблон</translation>
     </message>
     <message>
-        <location filename="../../src/images/resourcerules.cpp" line="138"/>
-        <source>Closed scheme with 1 flowmeter,
-heat energy calculating
-on feed flow  pipe</source>
-        <translation>Закрытая схема с 1 расходомером,
-расчёт тепловой энергии
-по подающему трубопроводу</translation>
+        <location filename="../../src/wizards/qmastertable.ui" line="86"/>
+        <source>Code`s pattern:</source>
+        <translation>Код шаблона:</translation>
     </message>
     <message>
-        <location filename="../../src/images/resourcerules.cpp" line="143"/>
-        <source>Closed scheme with 1 flowmeter,
-heat energy calculating
-on return flow  pipe</source>
-        <translation>Закрытая схема с 1 расходомером,
-расчёт тепловой энергии
-по обратному трубопроводу</translation>
+        <location filename="../../src/wizards/qmastertable.ui" line="100"/>
+        <source>0</source>
+        <translation>0</translation>
     </message>
     <message>
-        <location filename="../../src/images/resourcerules.cpp" line="149"/>
-        <source>Opened scheme with 2 flowmeters,
-heat energy calculating as difference
-energies feed and return pipes</source>
-        <translation>Открытая схема с 2 расходомерами,
-тепловая энергия как разность
-энергий подающего и обратного трубопроводов</translation>
+        <location filename="../../src/wizards/qmastertable.ui" line="118"/>
+        <source>Name`s pattern:</source>
+        <translation>Имя шаблона:</translation>
     </message>
     <message>
-        <location filename="../../src/images/resourcerules.cpp" line="182"/>
-        <source>HWS whith control
-consumtion heat energy</source>
-        <translation>ГВС с контролем
-потребления тепловой энергии</translation>
+        <location filename="../../src/wizards/qmastertable.ui" line="132"/>
+        <source>user</source>
+        <translation>user</translation>
     </message>
     <message>
-        <location filename="../../src/images/resourcerules.cpp" line="197"/>
-        <source>HWS whithout control
-consumtion heat energy</source>
-        <translation>ГВС без контроля
-потребления тепловой энергии</translation>
+        <location filename="../../src/wizards/qmastertable.ui" line="152"/>
+        <source>Identify</source>
+        <translation>Идентификация</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertable.ui" line="176"/>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertable.ui" line="190"/>
+        <source>99999999</source>
+        <translation>99999999</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertable.ui" line="193"/>
+        <source>--------</source>
+        <translation>--------</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertable.ui" line="211"/>
+        <source>Rendition: </source>
+        <translation>Исполнение: </translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertable.ui" line="242"/>
+        <source>Comment</source>
+        <translation>Комментарий</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertable.ui" line="285"/>
+        <source>Subsystems</source>
+        <translation>Подсистемы</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertable.ui" line="339"/>
+        <source>Parameters of the cold source</source>
+        <translation>Параметры источника холодной воды</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertable.ui" line="366"/>
+        <source>Begin heting period</source>
+        <translation>Начало отопительного периода</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertable.ui" line="389"/>
+        <location filename="../../src/wizards/qmastertable.ui" line="433"/>
+        <source>dd.MM</source>
+        <translation>dd.MM</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertable.ui" line="410"/>
+        <source>End heting period</source>
+        <translation>Конец отопительного периода</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertable.ui" line="461"/>
+        <location filename="../../src/wizards/qmastertable.ui" line="504"/>
+        <source>Tcs, °C</source>
+        <translation>Тхи, °C</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertable.ui" line="553"/>
+        <location filename="../../src/wizards/qmastertable.ui" line="577"/>
+        <source>Date period report</source>
+        <translation>Отчётный день</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertable.ui" line="617"/>
+        <source>Time`s seasons</source>
+        <translation>Сезоны времени</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertable.ui" line="638"/>
+        <source>Enabled</source>
+        <translation>Включены</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertable.ui" line="655"/>
+        <source>Disable</source>
+        <translation>Отключены</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertable.ui" line="675"/>
+        <source>Units</source>
+        <translation>Единицы</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertable.ui" line="692"/>
+        <source>Pressuses</source>
+        <translation>Давления</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertable.ui" line="713"/>
+        <source>Energies</source>
+        <translation>Энергии</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertable.ui" line="740"/>
+        <source>Electrical Energy</source>
+        <translation>Электроэнергия</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertable.ui" line="760"/>
+        <source>Configure...</source>
+        <translation>Настроить...</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertable.ui" line="800"/>
+        <source>Volumes</source>
+        <translation>Объёмы</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertable.ui" line="853"/>
+        <source>Temperatures</source>
+        <translation>Температуры</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertable.ui" line="905"/>
+        <source>Pressures</source>
+        <translation>Давления</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertable.ui" line="1004"/>
+        <source>Accept and save configuration</source>
+        <translation>Принять и сохранить конфигурацию</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertable.ui" line="1039"/>
+        <source>Close configuration</source>
+        <translation>Закрыть конфигурацию</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertable.cpp" line="10"/>
+        <source>Tables Velor742 configuration master</source>
+        <translation>Мастер таблиц конфигурации Velor742</translation>
+    </message>
+</context>
+<context>
+    <name>QMasterTableBase</name>
+    <message>
+        <location filename="../../src/wizards/mastertablerows.cpp" line="179"/>
+        <source>cs</source>
+        <comment>Cold source</comment>
+        <translation>хи</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/mastertablerows.cpp" line="326"/>
+        <source>Iput constant value</source>
+        <translation>Ввод значения константы</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/mastertablerows.cpp" line="327"/>
+        <source>Input constant of replace</source>
+        <translation>Введите константу замены</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/mastertablerows.cpp" line="328"/>
+        <source>in range [0..26]</source>
+        <translation>в диапазоне [0..26]</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="37"/>
+        <source>Name MCS</source>
+        <translation>Имя ИПР</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="38"/>
+        <source>DU</source>
+        <translation>Ду</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="39"/>
+        <source>Nom. cons.,
+m3/h</source>
+        <comment>Nominal consumption</comment>
+        <translation>Ном. расход,
+м3/ч</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="40"/>
+        <source>Fmin
+MCS, m3/h</source>
+        <translation>Fmin
+ИПР, м3/ч</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="41"/>
+        <source>Fmax
+MCS, m3/h</source>
+        <translation>Fmax
+ИПР, м3/ч</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="42"/>
+        <source>Start mark
+of ES, m3/h</source>
+        <translation>Нижняя уставка
+НС, м3/ч</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="43"/>
+        <source>End mark
+of ES, m3/h</source>
+        <translation>Верхняя уставка
+НС, м3/ч</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="44"/>
+        <source>Pulse weight,
+l/pulse (pulse/kW*h)</source>
+        <translation>Вес импульса,
+л/имп (имп/кВт*ч)</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="45"/>
+        <source>Power
+control</source>
+        <translation>Контроль
+питания</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="46"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="60"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="73"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="145"/>
+        <source>Serial
+number</source>
+        <translation>Заводской
+номер</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="47"/>
+        <source>Date Checking
+MCS</source>
+        <translation>Дата поверки
+ИПР</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="48"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="62"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="75"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="147"/>
+        <source>Subsystem</source>
+        <translation>Подсистема</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="52"/>
+        <source>Name MCT</source>
+        <translation>Имя ИПТ</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="53"/>
+        <source>NSC</source>
+        <translation>НСХ</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="54"/>
+        <source>Min MCT</source>
+        <translation>Min ИПТ</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="55"/>
+        <source>Max MCT</source>
+        <translation>Max ИПТ</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="56"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="141"/>
+        <source>Start mark
+of ES</source>
+        <translation>Нижняя уставка
+НС</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="57"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="142"/>
+        <source>End mark
+of ES</source>
+        <translation>Верхняя уставка
+НС</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="58"/>
+        <source>Class</source>
+        <translation>Класс</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="59"/>
+        <source>Ldip</source>
+        <translation>Lпогр</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="61"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="74"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="146"/>
+        <source>Date Checking</source>
+        <translation>Дата поверки</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="66"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="138"/>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="67"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="139"/>
+        <source>Limits of
+measurement, mA</source>
+        <translation>Пределы
+измерения, мА</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="68"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="140"/>
+        <source>emergency
+situation</source>
+        <translation>нештатная
+ситуация</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="69"/>
+        <source>Start mark
+of ES, kgf/cm2</source>
+        <translation>Нижняя уставка
+НС, кгс/см2</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="70"/>
+        <source>End mark
+of ES, kgf/cm2</source>
+        <translation>Верхняя уставка
+НС, кгс/см2</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="71"/>
+        <source>Pmin current
+kgf/cm2</source>
+        <translation>P при Imin
+кгс/см2</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="72"/>
+        <source>Pmax current
+kgf/cm2</source>
+        <translation>P при Imax
+кгс/см2</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="135"/>
+        <source>kgf/sm2</source>
+        <translation>кгс/см2</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="137"/>
+        <source>MPa</source>
+        <translation>МПа</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="143"/>
+        <source>Pmin current</source>
+        <translation>P при Imin</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="144"/>
+        <source>Pmax current</source>
+        <translation>P при Imax</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="210"/>
+        <source>Confirmation</source>
+        <translation>Подтверждение</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="212"/>
+        <source>Quit without saving configuration?</source>
+        <translation>Выйти без сохранения конфигурации?</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="247"/>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="277"/>
+        <source>Heating</source>
+        <translation>Отопление</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="277"/>
+        <source>HWS</source>
+        <translation>ГВС</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="277"/>
+        <source>CWS</source>
+        <translation>ХВС</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="278"/>
+        <source>Power</source>
+        <translation>Электр</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="323"/>
+        <source>The resources make %1 subsystems; a configuration holds at most %2.</source>
+        <translation>Ресурсы образуют %1 подсистем; конфигурация вмещает не более %2.</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="328"/>
+        <source>volumes</source>
+        <translation>объёмов</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="328"/>
+        <source>temperatures</source>
+        <translation>температур</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="329"/>
+        <source>pressures</source>
+        <translation>давлений</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="329"/>
+        <source>masses</source>
+        <translation>масс</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="329"/>
+        <source>energies</source>
+        <translation>энергий</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="330"/>
+        <source>The resources need %1 %2; a configuration holds at most %3.</source>
+        <translation>Ресурсам нужно %1 %2; конфигурация вмещает не более %3.</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="337"/>
+        <source>flowmeters</source>
+        <translation>расходомеров</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="338"/>
+        <source>thermometers</source>
+        <translation>термометров</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="339"/>
+        <source>pressure meters</source>
+        <translation>датчиков давления</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="340"/>
+        <source>The resources need %1 %2; this device&apos;s configuration holds %3.</source>
+        <translation>Ресурсам нужно %1 %2; конфигурация этого прибора вмещает %3.</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="347"/>
+        <source>The archived parameters of the resources take %1 entries; the list holds %2.</source>
+        <translation>Архивируемые параметры ресурсов занимают %1 позиций; список вмещает %2.</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="354"/>
+        <source>The configuration can not be generated.</source>
+        <translation>Конфигурацию сформировать нельзя.</translation>
+    </message>
+</context>
+<context>
+    <name>QMasterTableV741</name>
+    <message>
+        <location filename="../../src/wizards/qmastertablev741.ui" line="20"/>
+        <source>Dialog</source>
+        <translation>Мастер таблиц</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablev741.ui" line="39"/>
+        <source>Parameters</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablev741.ui" line="62"/>
+        <source>Pattern</source>
+        <translation>Шаблон</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablev741.ui" line="86"/>
+        <source>Code`s pattern:</source>
+        <translation>Код шаблона:</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablev741.ui" line="100"/>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablev741.ui" line="118"/>
+        <source>Name`s pattern:</source>
+        <translation>Имя шаблона:</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablev741.ui" line="132"/>
+        <source>user</source>
+        <translation>user</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablev741.ui" line="152"/>
+        <source>Identify</source>
+        <translation>Идентификация</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablev741.ui" line="176"/>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablev741.ui" line="190"/>
+        <source>99999999</source>
+        <translation>99999999</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablev741.ui" line="193"/>
+        <source>--------</source>
+        <translation>--------</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablev741.ui" line="211"/>
+        <source>Rendition: </source>
+        <translation>Исполнение: </translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablev741.ui" line="242"/>
+        <source>Comment</source>
+        <translation>Комментарий</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablev741.ui" line="285"/>
+        <source>Subsystems</source>
+        <translation>Подсистемы</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablev741.ui" line="339"/>
+        <source>Parameters of the cold source</source>
+        <translation>Параметры источника холодной воды</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablev741.ui" line="366"/>
+        <source>Begin heting period</source>
+        <translation>Начало отопительного периода</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablev741.ui" line="389"/>
+        <location filename="../../src/wizards/qmastertablev741.ui" line="433"/>
+        <source>dd.MM</source>
+        <translation>dd.MM</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablev741.ui" line="410"/>
+        <source>End heting period</source>
+        <translation>Конец отопительного периода</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablev741.ui" line="461"/>
+        <location filename="../../src/wizards/qmastertablev741.ui" line="504"/>
+        <source>Tcs, °C</source>
+        <translation>Тхи, °C</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablev741.ui" line="553"/>
+        <location filename="../../src/wizards/qmastertablev741.ui" line="577"/>
+        <source>Date period report</source>
+        <translation>Отчётный день</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablev741.ui" line="617"/>
+        <source>Time`s seasons</source>
+        <translation>Сезоны времени</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablev741.ui" line="638"/>
+        <source>Enabled</source>
+        <translation>Включены</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablev741.ui" line="655"/>
+        <source>Disable</source>
+        <translation>Отключены</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablev741.ui" line="675"/>
+        <source>Units</source>
+        <translation>Единицы</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablev741.ui" line="692"/>
+        <source>Pressuses</source>
+        <translation>Давления</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablev741.ui" line="713"/>
+        <source>Energies</source>
+        <translation>Энергии</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablev741.ui" line="740"/>
+        <source>Electrical Energy</source>
+        <translation>Электроэнергия</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablev741.ui" line="760"/>
+        <source>Configure...</source>
+        <translation>Настроить...</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablev741.ui" line="800"/>
+        <source>Volumes</source>
+        <translation>Объёмы</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablev741.ui" line="853"/>
+        <source>Temperatures</source>
+        <translation>Температуры</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablev741.ui" line="905"/>
+        <source>Pressures</source>
+        <translation>Давления</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablev741.ui" line="1004"/>
+        <source>Accept and save configuration</source>
+        <translation>Принять и сохранить конфигурацию</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablev741.ui" line="1039"/>
+        <source>Close configuration</source>
+        <translation>Закрыть конфигурацию</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablev741.cpp" line="9"/>
+        <source>Tables Velor741 configuration master</source>
+        <translation>Мастер таблиц конфигурации Velor741</translation>
     </message>
 </context>
 <context>

@@ -199,6 +199,8 @@ private:
     /// The editors last opened, per model (QPointer: an editor goes with its window).
     QPointer<QManualConfigBase> pManualConfig741;
     QPointer<QManualConfigBase> pManualConfig742New;
+    QPointer<QManualConfigBase> pManualConfig742Old;
+    QPointer<QManualConfigBase> pManualConfig743;
 
     std::function<bool()> m_exchangeBusy;
     std::function<bool(const QString &, const QStringList &, const QString &)> m_startDetached;

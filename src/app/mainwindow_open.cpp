@@ -6,6 +6,8 @@
 
 #include "editors/qmanualconfig741.h"
 #include "editors/qmanualconfig742new.h"
+#include "editors/qmanualconfig742old.h"
+#include "editors/qmanualconfig743.h"
 #include "images/globals.h"
 #include "link/qselectdialog.h"
 #include "uiservice.h"
@@ -89,6 +91,10 @@ QManualConfigBase *MainWindow::manualEditor(int iDevType) const
         return pManualConfig741;
     case typeDev742New:
         return pManualConfig742New;
+    case typeDev742Old:
+        return pManualConfig742Old;
+    case typeDev743:
+        return pManualConfig743;
     default:
         return nullptr;
     }
@@ -105,6 +111,12 @@ QManualConfigBase *MainWindow::openManualEditor(TOpenedFrom from)
     case typeDev742New:
         pSlot = &pManualConfig742New;
         break;
+    case typeDev742Old:
+        pSlot = &pManualConfig742Old;
+        break;
+    case typeDev743:
+        pSlot = &pManualConfig743;
+        break;
     default:
         showInfo(tr("There is no editor for configurations of this device type yet"));
         return nullptr;
@@ -112,16 +124,28 @@ QManualConfigBase *MainWindow::openManualEditor(TOpenedFrom from)
     // A closed editor only hides; the one it replaces goes now.
     if (*pSlot && !(*pSlot)->isVisible())
         (*pSlot)->deleteLater();
-    if (g_iDevType == typeDev741)
+    switch (g_iDevType) {
+    case typeDev741:
         editor = new QManualConfig741(this);
-    else
+        break;
+    case typeDev742Old:
+        editor = new QManualConfig742Old(this);
+        break;
+    case typeDev743:
+        editor = new QManualConfig743(this);
+        break;
+    default:
         editor = new QManualConfig742New(this);
+        break;
+    }
     *pSlot = editor;
     connect(editor, &QManualConfigBase::sigAccept, this, &MainWindow::updateHistory);
-    if (from == TOpenedFrom::NewConfiguration)
-        connect(editor, &QManualConfigBase::sigAccept, this, &MainWindow::slotShowNewCfgInTable);
-    else if (from == TOpenedFrom::History || from == TOpenedFrom::File)
+    // A history row is stored over itself; a new configuration, a loaded file
+    // and a device read are stored as a new row, the newest.
+    if (from == TOpenedFrom::History)
         connect(editor, &QManualConfigBase::sigAccept, this, &MainWindow::slotSetRowTableView);
+    else
+        connect(editor, &QManualConfigBase::sigAccept, this, &MainWindow::slotShowNewCfgInTable);
     connect(editor, &QManualConfigBase::sigInfo, this, &MainWindow::showInfo);
     editor->loadCfgToForm();
     editor->show();

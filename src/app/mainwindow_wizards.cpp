@@ -1,5 +1,5 @@
 // The main window's wizard command: a new configuration from the resources
-// to be metered.
+// to be metered, generated into its tables by the table wizard.
 #include "mainwindow.h"
 
 #include "images/globals.h"
@@ -7,9 +7,12 @@
 #include "uiservice.h"
 #include "wizards/masterhandover.h"
 #include "wizards/qmaster.h"
+#include "wizards/qmastertable.h"
+#include "wizards/qmastertablev741.h"
 #include "wizards/qmasterv741.h"
 
 #include <memory>
+
 void MainWindow::on_btnMaster_clicked()
 {
     g_sIdCfg = QStringLiteral("-1");
@@ -26,9 +29,23 @@ void MainWindow::on_btnMaster_clicked()
     presetMasterOptions(*wizard);
     if (ui::exec(wizard.get()) != QDialog::Accepted)
         return;
-    const TMasterResults res = masterResults(*wizard);
-    // The table wizard, which turns the resources into the configuration's
-    // tables, takes these results once it exists; until then the choice is
-    // only reported.
-    showInfo(tr("Resources chosen: %1").arg(res.listCodes.join(QStringLiteral(", "))));
+    ui::information(this, tr("Information"),
+                    QStringLiteral("<font face=\"Courier new\" size=5>") +
+                        tr("A device configuration is prepared according with marked resources.\n"
+                           "Input primary devices parameters and save the configuration.") +
+                        QStringLiteral("</font>"));
+
+    std::unique_ptr<QMasterTableBase> tables;
+    if (g_iDevType == typeDev741)
+        tables = std::make_unique<QMasterTableV741>();
+    else
+        tables = std::make_unique<QMasterTable>();
+    connect(tables.get(), &QMasterTableBase::sigInfo, this, &MainWindow::showInfo);
+    copyMasterResults(*wizard, *tables);
+    if (!tables->fillFromMaster(QStringList(wizard->listCodes)))
+        return; // the wizard said why; nothing was written
+    if (ui::exec(tables.get()) != QDialog::Accepted)
+        return;
+    updateHistory();
+    slotShowNewCfgInTable();
 }

@@ -4,8 +4,10 @@
 #include <QColorDialog>
 #include <QDialog>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QUrl>
 
 namespace {
@@ -124,4 +126,18 @@ QMessageBox::StandardButton question(QWidget *parent, const QString &sTitle, con
 }
 
 int exec(QDialog *dialog) { return QUiService::instance()->execDialog(dialog); }
+
+void moveToCenter(QWidget *w)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen || !w)
+        return;
+    const QRect available = screen->availableGeometry();
+    QRect frame = w->frameGeometry();
+    frame.moveCenter(available.center());
+    // A window larger than the screen keeps its title bar on it, where it
+    // can be taken and moved.
+    frame.moveTopLeft(QPoint(qMax(frame.left(), available.left()), qMax(frame.top(), available.top())));
+    w->move(frame.topLeft());
+}
 } // namespace ui

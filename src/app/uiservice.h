@@ -81,4 +81,7 @@ QMessageBox::StandardButton question(QWidget *parent, const QString &sTitle, con
                                          QMessageBox::Yes | QMessageBox::No,
                                      QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 int exec(QDialog *dialog);
+/// Moves the window `w` so that its frame is centred on the available area
+/// of the primary screen.
+void moveToCenter(QWidget *w);
 } // namespace ui

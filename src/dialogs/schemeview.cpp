@@ -34,10 +34,10 @@ void clearLayout(QLayout *layout)
     delete layout;
 }
 
-QFont paramFont()
+QFont paramFont(int iPointSize)
 {
     QFont f(QStringLiteral("Courier new"));
-    f.setPointSize(12);
+    f.setPointSize(iPointSize);
     f.setWeight(QFont::Normal);
     f.setItalic(false);
     return f;
@@ -64,7 +64,7 @@ QPushButton *makeSchemeButton(const TSchemePicture &picture)
     if (picture.isEmpty())
         return pb;
 
-    const QSize size(kPictureSize, kPictureSize);
+    const QSize size = picture.iconSize;
     QIcon icon;
     icon.addFile(picture.sResource, size, QIcon::Normal, QIcon::Off);
     pb->setIconSize(size);
@@ -77,25 +77,33 @@ QPushButton *makeSchemeButton(const TSchemePicture &picture)
     auto *title = new QLabel(pb);
     title->setObjectName(QStringLiteral("labSchemeTitle"));
     title->setTextFormat(Qt::RichText);
-    title->setText(titleRichText(picture.sTitle));
+    title->setText(titleRichText(picture.sTitle, picture.iTitleSize));
     title->move(picture.titlePos);
     title->adjustSize();
 
-    int iWidth = kPictureSize;
-    const QFont font = paramFont();
+    int iWidth = size.width();
     for (int i = 0; i < picture.labels.size(); ++i) {
         auto *label = new QLabel(pb);
         label->setObjectName(QStringLiteral("labSchemeParam%1").arg(i + 1));
         label->setTextFormat(Qt::PlainText);
-        label->setFont(font);
+        label->setFont(paramFont(picture.labels[i].iPointSize));
         label->setText(picture.labels[i].sText);
         label->move(picture.labels[i].pos);
         label->adjustSize();
         iWidth = qMax(iWidth, label->geometry().right() + 1);
     }
     iWidth = qMax(iWidth, title->geometry().right() + 1);
-    pb->setFixedSize(iWidth, kPictureSize);
+    pb->setFixedSize(iWidth, size.height());
     return pb;
+}
+
+void appendSchemeButtons(QBoxLayout *layout, const QList<TSchemePicture> &pictures)
+{
+    if (!layout)
+        return;
+    for (const TSchemePicture &pic : pictures)
+        layout->addWidget(makeSchemeButton(pic), 0);
+    layout->addStretch(5);
 }
 
 void drawScheme(QFrame *frame, const QList<TSchemePicture> &pictures)
@@ -105,9 +113,7 @@ void drawScheme(QFrame *frame, const QList<TSchemePicture> &pictures)
     if (QLayout *old = frame->layout())
         clearLayout(old);
     auto *column = new QVBoxLayout;
-    for (const TSchemePicture &pic : pictures)
-        column->addWidget(makeSchemeButton(pic), 0);
-    column->addStretch(5);
+    appendSchemeButtons(column, pictures);
     auto *row = new QHBoxLayout;
     row->addStretch(5);
     row->addLayout(column);

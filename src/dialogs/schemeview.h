@@ -14,6 +14,7 @@
 
 #include "images/scheme.h"
 
+class QBoxLayout;
 class QFrame;
 class QPushButton;
 
@@ -29,10 +30,15 @@ constexpr int kPictureSize = 200;
 void initPictures();
 
 /// One place of the column: a flat button "pbScheme" + subsystem showing the
-/// picture at 200 × 200 from its top-left corner, with the title label
+/// picture at its icon size from its top-left corner, with the title label
 /// "labSchemeTitle" and the labels "labSchemeParam1" … as its children at
 /// the layout's positions. An empty place is a flat button without picture.
 QPushButton *makeSchemeButton(const TSchemePicture &picture);
+
+/// Appends the buttons of `pictures` to `layout`, top to bottom, and a
+/// stretch of 5 under them (the table wizard's column under its form's own
+/// widgets).
+void appendSchemeButtons(QBoxLayout *layout, const QList<TSchemePicture> &pictures);
 
 /// Makes the column of `pictures` the content of `frame`: the buttons top to
 /// bottom, a stretch of 5 under them and a stretch of 5 on each side. An

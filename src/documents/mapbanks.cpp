@@ -5,10 +5,7 @@
 #include "programmingmap.h"
 
 #include "images/globals.h"
-
-#include <QFileInfo>
-#include <QSettings>
-#include <QTextCodec>
+#include "store/settingsfiles.h"
 
 namespace docs {
 
@@ -193,22 +190,7 @@ QString QProgrammingMap::appendixParams(const TDocImage &img, const QStringList 
 
 QStringList readSteelTypes(const QString &sPath)
 {
-    QStringList list;
-    if (!QFileInfo(sPath).isFile())
-        return list;
-    QSettings ini(sPath, QSettings::IniFormat);
-    ini.setIniCodec(QTextCodec::codecForName(g_pCodecName));
-    ini.beginGroup(QStringLiteral("steelType"));
-    const int n = ini.childKeys().size();
-    for (int i = 1; i <= n; ++i) {
-        const QString sKey = QStringLiteral("type%1").arg(i, 2, 10, QLatin1Char('0'));
-        const QVariant value = ini.value(sKey);
-        const QString sValue = value.isValid()
-                                   ? value.toString().replace(QLatin1Char(' '), QStringLiteral(", "))
-                                   : QProgrammingMap::tr("No value");
-        list << QString::number(i) + QLatin1Char('-') + sValue;
-    }
-    return list;
+    return settingsfiles::readSteelTypes(sPath, QProgrammingMap::tr("No value"));
 }
 
 } // namespace docs

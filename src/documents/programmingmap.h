@@ -68,10 +68,8 @@ public:
     static QStringList energyTypeTexts(const TDocModel &m);
 };
 
-/// "/cfg/tech.ini"-style steel list: group "steelType", keys type01, type02, …
-/// decoded as Windows-1251, every blank shown as ", ", entry i reading
-/// "i-name" ("i-" and the translated "No value" for a missing key). A missing
-/// file or group gives an empty list.
+/// The steel list of "cfg/tech.ini" (settingsfiles::readSteelTypes), a
+/// missing key reading "i-" and the map's translated "No value".
 QStringList readSteelTypes(const QString &sPath);
 
 } // namespace docs

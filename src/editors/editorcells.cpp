@@ -83,8 +83,10 @@ void QManualConfigBase::on_cbUnitsPress_activated(int index)
                 setCellText(press, r, c, cellrules::convertedValue(text(c), index));
         }
     }
+    const int iFrom = m_iShownUnitPress;
     m_iShownUnitPress = index;
     relabelPressure(index);
+    pressureUnitChanged(iFrom, index);
 }
 
 void QManualConfigBase::relabelPressure(int iUnit)

@@ -118,3 +118,72 @@ TTableColumns columns742New(QTypeTable table)
         c.newRowTexts = {{4, "0"}, {5, "16"}, {6, "0"}, {7, "16"}};
     return c;
 }
+
+TTableColumns columns743(QTypeTable table)
+{
+    const THeader bank{QT_TRANSLATE_NOOP("QManualConfigBase", "Appendix\nbank")};
+    TTableColumns c;
+    switch (table) {
+    case typeTableVol:
+        c.headers = {kName,
+                     kTypeSource,
+                     kSource,
+                     kEmergency,
+                     {QT_TRANSLATE_NOOP("QManualConfigBase", "Min,\nm3/h")},
+                     {QT_TRANSLATE_NOOP("QManualConfigBase", "Max,\nm3/h")},
+                     {QT_TRANSLATE_NOOP("QManualConfigBase", "Fmin,\nHz")},
+                     {QT_TRANSLATE_NOOP("QManualConfigBase", "Fmax,\nHz")},
+                     {QT_TRANSLATE_NOOP("QManualConfigBase", "At min\ncurrent / frequency,\nm3/h")},
+                     {QT_TRANSLATE_NOOP("QManualConfigBase", "At max\ncurrent / frequency,\nm3/h")},
+                     bank,
+                     {QT_TRANSLATE_NOOP("QManualConfigBase", "Time\naveraging")},
+                     kSubsystem};
+        c.iResizeFrom = 0;
+        c.bResizeLast = true;
+        c.widgetColumns = {{rowAveraging, 11}};
+        return c;
+    case typeTableTemp:
+        c.headers = {kName,
+                     kTypeSource,
+                     kSource,
+                     kEmergency,
+                     {QT_TRANSLATE_NOOP("QManualConfigBase", "Min,\n°C")},
+                     {QT_TRANSLATE_NOOP("QManualConfigBase", "Max,\n°C")},
+                     {QT_TRANSLATE_NOOP("QManualConfigBase", "Coherence type")},
+                     {QT_TRANSLATE_NOOP("QManualConfigBase", "Ch.\ncoherence")},
+                     {QT_TRANSLATE_NOOP("QManualConfigBase", "At min\ncurrent, "), "°C"},
+                     {QT_TRANSLATE_NOOP("QManualConfigBase", "At max\ncurrent, "), "°C"},
+                     kSubsystem};
+        c.iResizeFrom = 0;
+        c.widths = {{0, 70}, {1, 100}, {2, 100}, {3, 115}, {6, 115}};
+        return c;
+    case typeTablePress:
+        c.headers = {kName,
+                     kTypeSource,
+                     kSource,
+                     kEmergency,
+                     {QT_TRANSLATE_NOOP("QManualConfigBase", "Min,\nkgf/sm2")},
+                     {QT_TRANSLATE_NOOP("QManualConfigBase", "Max,\nkgf/sm2")},
+                     {QT_TRANSLATE_NOOP("QManualConfigBase", "At min current,\nkgf/sm2")},
+                     {QT_TRANSLATE_NOOP("QManualConfigBase", "At max current,\nkgf/sm2")},
+                     kSubsystem};
+        c.iResizeFrom = 1;
+        c.widths = {{0, 70}, {1, 100}, {2, 100}, {3, 115}};
+        return c;
+    case typeTableMass:
+        c = columns741(table);
+        c.headers.insert(6, bank);
+        c.widths = {{0, 70}, {1, 100}, {2, 100}, {3, 115}, {5, 115}, {6, 115}};
+        return c;
+    default:
+        return columns741(table);
+    }
+}
+
+TTableColumns columns742Old(QTypeTable table)
+{
+    TTableColumns c = columns742New(table);
+    if (table == typeTableVol)
+        c.widths.clear();
+    return c;
+}

@@ -28,7 +28,9 @@ void QManualConfigBase::loadCfgToForm()
     loadDevices(m_w.tableTermometers, plan.termometers, "cbNSC", "dateEditTerm");
     loadDevices(m_w.tablePressuremeters, plan.pressuremeters, "cbTypePressuremeter", "dateEditPress");
     fitDeviceColumns();
-    loadRows(typeTableVol, plan.params[typeTableVol]);
+    loadBeforeRows(plan);
+    // Temperatures and pressures come before the volumes, whose gas types
+    // compute from them.
     loadRows(typeTableTemp, plan.params[typeTableTemp]);
     if (m_w.cbUnitsPress) {
         // Announced as the user's choice: the pressure header takes the unit's labels.
@@ -36,12 +38,20 @@ void QManualConfigBase::loadCfgToForm()
         emit m_w.cbUnitsPress->activated(plan.common.iUnitsP);
     }
     loadRows(typeTablePress, plan.params[typeTablePress]);
+    loadRows(typeTableVol, plan.params[typeTableVol]);
     loadRows(typeTableMass, plan.params[typeTableMass]);
     if (m_w.cbUnitsEnergy)
         m_w.cbUnitsEnergy->setCurrentIndex(plan.common.iUnitsQ);
     loadRows(typeTableEnergy, plan.params[typeTableEnergy]);
     markParamsToSyst();
     m_bLoading = false;
+    // Every volume row is there now: the lists of watched volumes show them.
+    if (QTableWidget *cons = paramTable(typeTableVol))
+        for (int r = 0; r < cons->rowCount(); ++r)
+            if (const editorlogic::TTypePlan *rp = rowPlan(typeTableVol, r);
+                rp && rp->source == editorlogic::sourceOverLimit)
+                refillOverLimit(rowwidgets::find(this, rowSource, typeTableVol, r));
+    loadAfterRows(plan);
     drawScheme(plan.common.sScheme.toUInt(nullptr, 16));
 }
 
@@ -65,16 +75,15 @@ void QManualConfigBase::loadCommon(const loadrules::TCommonLoad &c)
     if (m_w.datePeriodReport)
         m_w.datePeriodReport->setValue(c.iReportDay);
     if (m_w.labCodePattern)
-        m_w.labCodePattern->setText(c.sScheme);
+        m_w.labCodePattern->setText(c.sCodePattern);
     if (m_w.rbTimeSeasonsEnabled && c.bTimeSeasonsEnabled)
         m_w.rbTimeSeasonsEnabled->setChecked(true);
     if (QTableWidget *syst = m_w.tableSubsyst) {
         for (int j = 0; j < c.subsystems.size(); ++j) {
             syst->insertRow(j);
             syst->setItem(j, 0, newItem(c.subsystems.at(j)));
-            if (m_w.pbRemoveSyst)
-                m_w.pbRemoveSyst->setEnabled(true);
         }
+        updateSystButtons();
     }
 }
 
@@ -93,7 +102,11 @@ void QManualConfigBase::loadDevices(QTableWidget *table, const QList<loadrules::
         if (auto *date = findChild<QDateEdit *>(rowwidgets::rowName(sDateBase, r))) {
             if (d.date.isValid())
                 date->setDate(d.date);
-            date->setProperty(kUnsetDate, !d.date.isValid());
+            // A date outside the editor's range shows as its nearest bound;
+            // like bytes that make no date, it is stored as it was unless changed.
+            const bool bShown =
+                d.date.isValid() && d.date >= date->minimumDate() && d.date <= date->maximumDate();
+            date->setProperty(kUnsetDate, !bShown);
         }
     }
 }
@@ -118,6 +131,11 @@ void QManualConfigBase::loadRows(QTypeTable typeTable, const QList<loadrules::TR
         if (rl.iPowCtrlRow >= 0)
             if (auto *pow = findChild<QComboBox *>(rowwidgets::rowName("cbPowCtrl", rl.iPowCtrlRow)))
                 pow->setCurrentIndex(powCtrlProcessed);
+        if (rl.iDeviceTable >= 0) {
+            const char *sBase = rl.iDeviceTable == typeTableTermometers ? "cbNSC" : "cbTypePressuremeter";
+            if (auto *device = findChild<QComboBox *>(rowwidgets::rowName(sBase, rl.iDeviceRow)))
+                device->setCurrentIndex(rl.iDeviceCombo);
+        }
         if (rl.iSource != form::kNoCombo)
             if (QComboBox *source = rowwidgets::find(this, rowSource, typeTable, i))
                 source->setCurrentIndex(rl.iSource);
@@ -146,5 +164,8 @@ void QManualConfigBase::loadRows(QTypeTable typeTable, const QList<loadrules::TR
         if (rl.iCoherenceChannel != form::kNoCombo)
             if (QComboBox *channel = rowwidgets::find(this, rowCoherenceChannel, typeTable, i))
                 channel->setCurrentIndex(rl.iCoherenceChannel);
+        if (rl.iBank != form::kNoCombo)
+            if (QComboBox *bank = rowwidgets::find(this, rowBank, typeTable, i))
+                bank->setCurrentIndex(rl.iBank);
     }
 }

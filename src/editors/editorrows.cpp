@@ -1,17 +1,20 @@
 // Parameter rows of the manual editors: adding and removing them (with
 // every reference that names a row), types of source, physical inputs,
-// emergency modes, the formula cell and the subsystem marks.
+// emergency modes and the formula cell.
 #include "qmanualconfigbase.h"
 
 #include "app/uiservice.h"
 #include "editorshared.h"
 #include "images/derived.h"
 #include "images/formwriters.h"
+#include "link/qcomboboxmy.h"
 #include "rowwidgets.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -204,6 +207,8 @@ void QManualConfigBase::removeRow(QTypeTable typeTable)
     }
     table->removeRow(r);
     renameRowsTable(typeTable);
+    if (m_layout.bCountAfterRemoval)
+        m_image->setUse(typeTable, quint8(table->rowCount()), tableArchiveMask(table));
     m_w.pbRemove[size_t(typeTable)]->setEnabled(table->rowCount() > 0);
     m_w.pbAdd[size_t(typeTable)]->setEnabled(true);
     markParamsToSyst();
@@ -218,9 +223,9 @@ rowrefs::TFormLinks QManualConfigBase::formLinks() const
             rowrefs::TRowLinks l;
             const QComboBox *type = rowwidgets::find(this, rowType, t, r);
             const int iType = type ? type->currentIndex() : -1;
-            l.iFormulaMode = iType >= 0 ? formulaMode(t, iType) : -1;
+            l.iFormulaMode = iType >= 0 ? formulaMode(t, iType, m_layout.iDevType) : -1;
             const TTypePlan *plan = iType >= 0 ? planOf(t, iType) : nullptr;
-            if (plan && plan->source == sourceWatched)
+            if (plan && (plan->source == sourceWatched || plan->source == sourceOverLimit))
                 if (const QComboBox *watched = rowwidgets::find(this, rowSource, t, r))
                     l.iWatched = qMax(0, watched->currentIndex());
             if (t == typeTableTemp) {
@@ -271,8 +276,8 @@ void QManualConfigBase::renumberReferences(const rowrefs::TRow &row)
 {
     rowrefs::TFormLinks links = formLinks();
     rowrefs::renumber(
-        links, [this](QTypeTable t, int i) { return m_image->operandSlots(t, i); },
-        m_image->systDescription(), row);
+        links, [this](QTypeTable t, int i) { return m_image->operandSlots(t, i); }, m_image->systImage(),
+        row);
     for (QTypeTable t : kParamTables) {
         QTableWidget *table = paramTable(t);
         for (int r = 0; table && r < table->rowCount(); ++r) {
@@ -355,53 +360,6 @@ quint32 QManualConfigBase::tableArchiveMask(QTableWidget *tbl)
     return structUseWord(tbl->rowCount(), bLockParamInArch);
 }
 
-// ---- subsystems -----------------------------------------------------------------------
-
-bool QManualConfigBase::isElectInput(uchar iRow)
-{
-    const QTableWidget *cons = paramTable(typeTableVol);
-    const QTableWidgetItem *item = (cons && iRow < cons->rowCount()) ? cons->item(iRow, 1) : nullptr;
-    return item && item->text() == QLatin1String("1");
-}
-
-QStringList QManualConfigBase::systemsWithParam(QString sParam)
-{
-    QStringList names;
-    const TParamTable *t = sParam.isEmpty() ? nullptr : paramTableOfLetter(sParam.at(0));
-    if (!t)
-        return names;
-    const quint8 iCode = archCode(t->table, sParam.mid(1).toInt());
-    for (int s : subsystemsHolding(m_image->systDescription(), iCode))
-        names << m_image->systName(s);
-    return names;
-}
-
-void QManualConfigBase::markParamsToSyst()
-{
-    const TCellLook look{true, false, true, false};
-    for (QTypeTable t : kParamTables) {
-        QTableWidget *table = m_w.paramTables[size_t(t)];
-        for (int r = 0; r < table->rowCount(); ++r) {
-            QTableWidgetItem *item = new QTableWidgetItem;
-            setLook(item, look);
-            table->setItem(r, table->columnCount() - 1, item);
-        }
-    }
-    for (const TSubsystMark &mark : subsystemMarks(m_image->systDescription())) {
-        QTableWidget *table = m_w.paramTables[size_t(mark.table)];
-        if (mark.iRow >= table->rowCount())
-            continue;
-        // The name up to its first zero byte: a zero-filled name shows no empty boxes.
-        QTableWidgetItem *item = newItem(m_image->systName(mark.iSubsystem, true));
-        setLook(item, look);
-        item->setBackground(QBrush(g_systColor, Qt::SolidPattern));
-        table->setItem(mark.iRow, table->columnCount() - 1, item);
-    }
-    for (QTypeTable t : kParamTables)
-        if (QTableWidget *table = paramTable(t))
-            table->resizeColumnToContents(table->columnCount() - 1);
-}
-
 // ---- cell helpers ------------------------------------------------------------------------
 
 uchar QManualConfigBase::countDevicesInTable(QTypeTable typeTable)
@@ -422,7 +380,7 @@ void QManualConfigBase::inputConstant(QTableWidget *table, uchar row, uchar colu
 {
     bool bOk = false;
     const double d = QUiService::instance()->getDouble(this, tr("Iput constant value"), tr("Input constant"),
-                                                       min, min, max, 3, &bOk);
+                                                       min, min, max, m_layout.constants.iDecimals, &bOk);
     if (bOk)
         table->setItem(row, column, newItem(numberText(d)));
 }
@@ -473,14 +431,14 @@ void QManualConfigBase::cellDblClicked(int iRow, int iCol)
     const int iType = typeItem ? typeItem->text().toInt(&bOk) : 0;
     if (!bOk)
         return;
-    if (formulaMode(typeTable, iType) >= 0)
+    if (formulaMode(typeTable, iType, m_layout.iDevType) >= 0)
         runFormulaDialog(table, typeTable, iRow);
 }
 
 void QManualConfigBase::runFormulaDialog(QTableWidget *table, QTypeTable typeTable, int iRow)
 {
     const QTableWidgetItem *typeItem = table->item(iRow, 1);
-    const int iMode = formulaMode(typeTable, typeItem ? typeItem->text().toInt() : -1);
+    const int iMode = formulaMode(typeTable, typeItem ? typeItem->text().toInt() : -1, m_layout.iDevType);
     quint8 *pSlots = m_image->operandSlots(typeTable, iRow);
     if (iMode < 0 || !pSlots)
         return;
@@ -541,28 +499,32 @@ void QManualConfigBase::typeSourceChanged(QTypeTable typeTable, int iInd)
     setLook(typeItem, cellLook('w', false));
     table->setItem(r, 1, typeItem);
     const TTypePlan *plan = planOf(typeTable, iInd);
-    if (!plan)
+    if (!plan || gasTypeRefused(typeTable, r, *plan))
         return;
     // A new type starts with empty operands: what an earlier type or a removed
     // row left in the record is never offered by the formula dialog or stored.
     if (!m_bLoading)
-        formula::writeSlots(m_image->operandSlots(typeTable, r),
-                            formwriters::cellSlots(formulaMode(typeTable, iInd), typeTable, QString()));
+        formula::writeSlots(
+            m_image->operandSlots(typeTable, r),
+            formwriters::cellSlots(formulaMode(typeTable, iInd, m_layout.iDevType), typeTable, QString()));
 
     if (QComboBox *emergency = rowwidgets::find(this, rowEmergency, typeTable, r))
         applyEmergencyAct(emergency, plan->emergency);
     if (!rowwidgets::baseName(rowSource, typeTable).isEmpty()) {
         rowwidgets::remove(this, table, rowSource, typeTable, r);
         if (plan->source == sourceInput)
-            makeInputCombo(table, typeTable, r);
+            makeInputCombo(table, typeTable, r, *plan);
         else if (plan->source == sourceWatched)
             makeWatchedCombo(table, r);
+        else if (plan->source == sourceOverLimit)
+            makeOverLimitCombo(table, r);
     }
     if (typeTable == typeTableVol) {
         rowwidgets::remove(this, table, rowAveraging, typeTable, r);
         if (plan->averaging != averagingRemove)
             makeAveragingCombo(table, r, plan->averaging == averagingNew);
     }
+    rowwidgets::remove(this, table, rowBank, typeTable, r);
     if (typeTable == typeTableTemp) {
         for (TRowWidget kind : {rowCoherenceType, rowCoherenceChannel}) {
             if (QComboBox *coherence = rowwidgets::find(this, kind, typeTable, r)) {
@@ -574,23 +536,67 @@ void QManualConfigBase::typeSourceChanged(QTypeTable typeTable, int iInd)
     if (typeTable == typeTableMass)
         removeMassControl(r);
     rebuildCells(table, typeTable, r, *plan);
+    if (plan->bBank)
+        makeBankCombo(table, typeTable, r);
     setDefaultName(table, r, plan->name);
     if (typeTable == typeTableVol)
         table->resizeColumnsToContents();
     if (plan->bEnablesTariffs && m_w.pbElectEnergConfig)
         m_w.pbElectEnergConfig->setEnabled(true);
     if (plan->ask != askNone && isVisible()) {
-        const double dMax =
-            plan->ask == askPressure
-                ? pressureConstantMax(m_w.cbUnitsPress ? m_w.cbUnitsPress->currentIndex() : -1)
-                : 9999;
+        const TConstantLimits &limits = m_layout.constants;
+        const double dMax = plan->ask != askPressure ? limits.dMax
+                            : m_w.cbUnitsPress       ? pressureConstantMax(m_w.cbUnitsPress->currentIndex())
+                                                     : limits.dPressureMax;
         inputConstant(table, uchar(r), 2, 0, dMax);
     }
 }
 
+bool QManualConfigBase::gasTypeRefused(QTypeTable typeTable, int iRow, const TTypePlan &plan)
+{
+    // Only the user's choice is checked: loading shows every stored type as it is.
+    if (plan.gasCheck == gasNone || m_bLoading || !isVisible())
+        return false;
+    QString sText;
+    switch (gasRefusal(plan.gasCheck, paramTableRowCounts(), iRow)) {
+    case gasAllowed:
+        return false;
+    case gasTablesEmpty:
+        sText = tr("Not filled \"Volumes\", \"Temperatures\" or \"Pressures\" tables.You can`t choose "
+                   "f(v,t,p) until you complete indicated tables");
+        break;
+    case gasFirstRow:
+        sText = tr("You can`t choose f(v,t,p) in first row");
+        break;
+    case gasTempPressEmpty:
+        sText = tr("Not filled \"Temperatures\" or \"Pressures\" tables. You can`t choose f(dP,p,t) until "
+                   "you complete indicated tables");
+        break;
+    }
+    ui::warning(this, tr("Warning"), sText);
+    // The row becomes a row of the first type, built at once.
+    if (QComboBox *type = rowwidgets::find(this, rowType, typeTable, iRow))
+        type->setCurrentIndex(0);
+    return true;
+}
+
+std::array<int, 5> QManualConfigBase::paramTableRowCounts() const
+{
+    std::array<int, 5> rows{};
+    for (QTypeTable t : kParamTables)
+        rows[size_t(t)] = paramTable(t) ? paramTable(t)->rowCount() : 0;
+    return rows;
+}
+
+void QManualConfigBase::makeBankCombo(QTableWidget *, QTypeTable, int) {}
+
 void QManualConfigBase::applyEmergencyAct(QComboBox *emergency, TEmergencyAct act)
 {
     switch (act) {
+    case emergResetEnable:
+        emergency->setCurrentIndex(emergNotProcessed);
+        emergency->setEnabled(true);
+        break;
     case emergEnable:
         emergency->setEnabled(true);
         break;
@@ -604,14 +610,17 @@ void QManualConfigBase::applyEmergencyAct(QComboBox *emergency, TEmergencyAct ac
     }
 }
 
-void QManualConfigBase::makeInputCombo(QTableWidget *table, QTypeTable typeTable, int iRow)
+void QManualConfigBase::makeInputCombo(QTableWidget *table, QTypeTable typeTable, int iRow,
+                                       const TTypePlan &plan)
 {
+    const QTypeTable devices = inputDevices(plan, typeTable);
+    // The inputs a device table describes: pulse (flowmeters), resistance, current.
+    const QTypeTable inputs = devices == typeTableFlowmeters    ? typeTableVol
+                              : devices == typeTableTermometers ? typeTableTemp
+                                                                : typeTablePress;
     QStringList items{tr("not selected")};
-    for (int i = 1; i <= m_image->inputCount(typeTable); ++i)
-        items << QString::number(i);
-    const QTypeTable devices = typeTable == typeTableVol    ? typeTableFlowmeters
-                               : typeTable == typeTableTemp ? typeTableTermometers
-                                                            : typeTablePressuremeters;
+    for (int i = 1; i <= m_image->inputCount(inputs); ++i)
+        items << QLatin1String(plan.sInputPrefix) + QString::number(i);
     const int iDefault = defaultInputIndex(table->currentRow(), countDevicesInTable(devices));
     auto *combo = new QComboBox(table);
     // Temperature and pressure inputs report every change, so the default
@@ -652,6 +661,44 @@ void QManualConfigBase::makeWatchedCombo(QTableWidget *table, int iRow)
     combo->setCurrentIndex(0);
 }
 
+void QManualConfigBase::makeOverLimitCombo(QTableWidget *table, int iRow)
+{
+    auto *combo = new QComboBoxMy(table);
+    combo->installEventFilter(this);
+    rowwidgets::place(table, combo, rowSource, typeTableVol, iRow, false);
+    // While loading, the rows after this one are still to come: every channel
+    // is offered until they are there.
+    refillOverLimit(combo, m_bLoading ? kChannelsPerTable : -1);
+    combo->setCurrentIndex(0);
+    connect(combo, &QComboBoxMy::droppedDown, this, &QManualConfigBase::droppedList);
+}
+
+void QManualConfigBase::droppedList()
+{
+    if (auto *combo = qobject_cast<QComboBox *>(sender()))
+        refillOverLimit(combo);
+}
+
+void QManualConfigBase::refillOverLimit(QComboBox *combo, int iRows)
+{
+    const QTableWidget *cons = paramTable(typeTableVol);
+    if (iRows < 0)
+        iRows = cons ? cons->rowCount() : 0;
+    const int iOwn = rowwidgets::rowOfName(combo->objectName());
+    const int iChosen = combo->currentIndex();
+    const QSignalBlocker blocker(combo);
+    combo->clear();
+    combo->addItem(tr("Not selected"));
+    for (int i = 1; i <= iRows; ++i)
+        combo->addItem(QStringLiteral("f") + QString::number(i));
+    // A row cannot watch itself.
+    if (auto *model = qobject_cast<QStandardItemModel *>(combo->model()))
+        if (QStandardItem *own = model->item(iOwn + 1))
+            own->setFlags(Qt::NoItemFlags);
+    // Opening and leaving the list keeps the row's choice.
+    combo->setCurrentIndex(iChosen >= 0 && iChosen <= iRows && iChosen != iOwn + 1 ? iChosen : 0);
+}
+
 void QManualConfigBase::makeAveragingCombo(QTableWidget *table, int iRow, bool bEnabled)
 {
     auto *combo = new QComboBox(table);
@@ -661,7 +708,8 @@ void QManualConfigBase::makeAveragingCombo(QTableWidget *table, int iRow, bool b
     combo->setEnabled(bEnabled);
     combo->setMouseTracking(true);
     combo->installEventFilter(this);
-    rowwidgets::place(table, combo, rowAveraging, typeTableVol, iRow, false);
+    rowwidgets::place(table, combo, rowAveraging, typeTableVol, iRow, false,
+                      widgetColumn(rowAveraging, typeTableVol));
 }
 
 void QManualConfigBase::rebuildCells(QTableWidget *table, QTypeTable typeTable, int iRow,
@@ -730,12 +778,11 @@ void QManualConfigBase::sourceChanged(int iNewIndex)
     const TTypePlan *plan = type ? planOf(typeTable, type->currentIndex()) : nullptr;
     if (!plan || plan->source != sourceInput)
         return;
-    const char *sWord = typeTable == typeTableVol    ? QT_TRANSLATE_NOOP("QManualConfigBase", "Pulse")
-                        : typeTable == typeTableTemp ? QT_TRANSLATE_NOOP("QManualConfigBase", "Resistance")
-                                                     : QT_TRANSLATE_NOOP("QManualConfigBase", "Current");
-    const QTypeTable devices = typeTable == typeTableVol    ? typeTableFlowmeters
-                               : typeTable == typeTableTemp ? typeTableTermometers
-                                                            : typeTablePressuremeters;
+    const QTypeTable devices = inputDevices(*plan, typeTable);
+    const char *sWord = devices == typeTableFlowmeters ? QT_TRANSLATE_NOOP("QManualConfigBase", "Pulse")
+                        : devices == typeTableTermometers
+                            ? QT_TRANSLATE_NOOP("QManualConfigBase", "Resistance")
+                            : QT_TRANSLATE_NOOP("QManualConfigBase", "Current");
     const QString sWordText = tr(sWord);
     const QString sText = sWordText + tr(" sensor for selected input ") + QLatin1Char('"') +
                           QString::number(iNewIndex) + QLatin1String("\" ") + tr("is not entered.") +
@@ -828,8 +875,9 @@ void QManualConfigBase::emerCtrlChange(int)
         if (typeTable == typeTablePress)
             sLabel += tr("in range [0..26]");
         bool bOk = false;
-        double dValue = QUiService::instance()->getDouble(this, tr("Iput constant value"), sLabel, dOld, 0,
-                                                          9999999, 2, &bOk);
+        const double dMax = typeTable == typeTablePress ? m_layout.constants.dReplacePressureMax : 9999999;
+        double dValue = QUiService::instance()->getDouble(this, tr("Iput constant value"), sLabel,
+                                                          qBound(0.0, dOld, dMax), 0, dMax, 2, &bOk);
         if (!bOk)
             dValue = dOld;
         m_image->setConstant(typeTable, r, float(dValue));

@@ -54,6 +54,7 @@ form::TParamRow QManualConfigBase::paramRow(QTypeTable table, int iRow) const
     row.iCoherenceType = indexOf(rowwidgets::find(this, rowCoherenceType, table, iRow));
     row.iCoherenceChannel = indexOf(rowwidgets::find(this, rowCoherenceChannel, table, iRow));
     row.iMassControl = indexOf(rowwidgets::find(this, rowMassControl, table, iRow));
+    row.iBank = indexOf(rowwidgets::find(this, rowBank, table, iRow));
     return row;
 }
 
@@ -109,6 +110,7 @@ form::TFormState QManualConfigBase::formState()
     for (const auto &d : devices)
         for (int r = 0; d.table && r < d.table->rowCount(); ++r)
             *d.rows << deviceRow(d.table, r, d.sCombo, d.sDate);
+    readModelForm(f);
     return f;
 }
 
@@ -164,26 +166,31 @@ int QManualConfigBase::checkPressuremeterRow(int iRow)
 
 int QManualConfigBase::checkInputDevices()
 {
-    if (const QTableWidget *cons = paramTable(typeTableVol)) {
-        for (int r = 0; r < cons->rowCount(); ++r) {
-            const QComboBox *type = rowwidgets::find(this, rowType, typeTableVol, r);
-            const QComboBox *source = rowwidgets::find(this, rowSource, typeTableVol, r);
-            if (type && source && (type->currentIndex() == 0 || type->currentIndex() == 1) &&
-                checkFlowmeterRow(source->currentIndex() - 1) == -1)
+    // Every row on a physical input its type has checked needs the device
+    // row of that input complete.
+    for (QTypeTable t : {typeTableVol, typeTableTemp, typeTablePress}) {
+        const QTableWidget *table = paramTable(t);
+        for (int r = 0; table && r < table->rowCount(); ++r) {
+            const TTypePlan *plan = rowPlan(t, r);
+            const QComboBox *source = rowwidgets::find(this, rowSource, t, r);
+            if (!plan || !source || plan->source != sourceInput || !plan->bInputChecked)
+                continue;
+            const int iDevice = source->currentIndex() - 1;
+            int iComplete = 0;
+            switch (inputDevices(*plan, t)) {
+            case typeTableFlowmeters:
+                iComplete = checkFlowmeterRow(iDevice);
+                break;
+            case typeTableTermometers:
+                iComplete = checkTermometerRow(iDevice);
+                break;
+            default:
+                iComplete = checkPressuremeterRow(iDevice);
+                break;
+            }
+            if (iComplete == -1)
                 return -1;
         }
-    }
-    const struct {
-        QTypeTable table;
-        int (QManualConfigBase::*check)(int);
-    } inputs[] = {{typeTableTemp, &QManualConfigBase::checkTermometerRow},
-                  {typeTablePress, &QManualConfigBase::checkPressuremeterRow}};
-    for (const auto &in : inputs) {
-        const QTableWidget *table = paramTable(in.table);
-        for (int r = 0; table && r < table->rowCount(); ++r)
-            if (const QComboBox *source = rowwidgets::find(this, rowSource, in.table, r))
-                if ((this->*in.check)(source->currentIndex() - 1) == -1)
-                    return -1;
     }
     return 0;
 }
@@ -200,8 +207,16 @@ int QManualConfigBase::checkParamsInSystems(QTableWidget *tbl)
     for (const TSubsystMark &mark : subsystemMarks(m_image->systDescription()))
         if (mark.table == table)
             inSystem << mark.iRow;
-    const int iAvg = table == typeTableVol ? 4 : table == typeTableEnergy ? -1 : 3;
-    const int iSum = table == typeTableVol ? 3 : table == typeTableEnergy ? 1 : 2;
+    // The entries of the table's sum and average, as its model lists them.
+    int iAvg = -1, iSum = -1;
+    for (int i = 0; i < codes::typeItems(table, m_layout.iDevType).size(); ++i) {
+        if (const TTypePlan *plan = planOf(table, i)) {
+            if (plan->role == roleSum)
+                iSum = i;
+            else if (plan->role == roleAvg)
+                iAvg = i;
+        }
+    }
     for (int r = 0; r < tbl->rowCount(); ++r) {
         const QComboBox *type = rowwidgets::find(this, rowType, table, r);
         const int iType = type ? type->currentIndex() : -1;
@@ -243,6 +258,8 @@ signed char QManualConfigBase::on_actionAccept_triggered()
         if (QTableWidget *table = paramTable(t))
             if (checkParamsInSystems(table) == -1)
                 return -1;
+    if (!checkModelForm())
+        return -1;
     bFinished = true;
     m_image->writeForm(formState(), bLockParamInArch);
     if (!storeToDatabase()) {

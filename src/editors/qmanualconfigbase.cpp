@@ -14,6 +14,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -133,7 +134,10 @@ TManualConfigWidgets findManualConfigWidgets(QWidget *window)
     widget(w.sbTColdColdPeriod, "sbTColdColdPeriod");
     widget(w.datePeriodReport, "datePeriodReport");
     widget(w.rbTimeSeasonsEnabled, "rbTimeSeasonsEnabled");
+    widget(w.pbAddSyst, "pbAddSyst");
     widget(w.pbRemoveSyst, "pbRemoveSyst");
+    widget(w.pbFixSyst, "pbFixSyst");
+    widget(w.frame, "frame");
     widget(w.pbElectEnergConfig, "pbElectEnergConfig");
     widget(w.statusbar, "statusbar");
     widget(w.gridLayout_2, "gridLayout_2");
@@ -186,12 +190,7 @@ QStringList QManualConfigBase::comboTexts(const QList<codes::TComboItem> &items)
 
 void QManualConfigBase::fillCombo(QComboBox *combo, const QList<codes::TComboItem> &items) const
 {
-    combo->addItems(comboTexts(items));
-    // Entries that are shown but cannot be chosen lose every item flag.
-    auto *model = qobject_cast<QStandardItemModel *>(combo->model());
-    for (int i = 0; i < items.size(); ++i)
-        if (!items[i].bSelectable && model)
-            model->item(i)->setFlags(Qt::NoItemFlags);
+    rowwidgets::fillCombo(combo, items);
 }
 
 QTableWidget *QManualConfigBase::paramTable(QTypeTable table) const
@@ -229,6 +228,14 @@ QTypeTable QManualConfigBase::tableKind(const QObject *table) const
 const TTypePlan *QManualConfigBase::planOf(QTypeTable table, int iTypeIndex) const
 {
     return m_layout.typePlan ? m_layout.typePlan(table, iTypeIndex, m_layout.iDevType) : nullptr;
+}
+
+int QManualConfigBase::widgetColumn(TRowWidget kind, QTypeTable table) const
+{
+    for (const auto &w : m_layout.columns(table).widgetColumns)
+        if (w.first == kind)
+            return w.second;
+    return rowwidgets::column(kind, table);
 }
 
 const TTypePlan *QManualConfigBase::rowPlan(QTypeTable table, int iRow) const
@@ -312,7 +319,7 @@ void QManualConfigBase::prepareParamTables()
         cons->installEventFilter(this);
     }
     if (m_w.cbUnitsPress) {
-        fillCombo(m_w.cbUnitsPress, codes::unitsPressItems(m_layout.iDevType));
+        fillCombo(m_w.cbUnitsPress, codes::unitsPressItems());
         m_iShownUnitPress = m_w.cbUnitsPress->currentIndex();
     }
     if (m_w.cbUnitsEnergy)
@@ -409,6 +416,9 @@ void QManualConfigBase::makeConnections()
         connect(table, &QTableWidget::cellDoubleClicked, this, &QManualConfigBase::cellDblClicked);
         connect(table, &QTableWidget::cellChanged, this, &QManualConfigBase::table_cellChanged);
     }
+    if (m_w.cbUnitsPress)
+        connect(m_w.cbUnitsPress, qOverload<int>(&QComboBox::activated), this,
+                &QManualConfigBase::on_cbUnitsPress_activated);
     for (QTypeTable t : kDeviceTables) {
         QTableWidget *table = deviceTable(t);
         if (!table)
@@ -420,12 +430,7 @@ void QManualConfigBase::makeConnections()
 
 void QManualConfigBase::moveToCenter()
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
+    ui::moveToCenter(this);
 }
 
 // ---- layout modes ---------------------------------------------------------------------
@@ -645,4 +650,11 @@ void QManualConfigBase::closeEvent(QCloseEvent *event)
     }
 }
 
-void QManualConfigBase::drawScheme(uint) {}
+void QManualConfigBase::loadBeforeRows(const loadrules::TLoadPlan &) {}
+void QManualConfigBase::loadAfterRows(const loadrules::TLoadPlan &) {}
+void QManualConfigBase::readModelForm(form::TFormState &) const {}
+bool QManualConfigBase::checkModelForm()
+{
+    return true;
+}
+void QManualConfigBase::pressureUnitChanged(int, int) {}

@@ -19,7 +19,8 @@
 /// cell, removal with its references), editorload.cpp (loading),
 /// editordevices.cpp (catalogue choices in the device tables),
 /// editorcells.cpp (cell checks, pressure units), editorstore.cpp (checks
-/// before storing, reading the form, storing). The pure rules behind them
+/// before storing, reading the form, storing), editorsubsyst.cpp (the
+/// subsystem table, its marks, the tariff button and the scheme pictures). The pure rules behind them
 /// live in src/images (editorlogic, loadrules, formwriters, cellrules,
 /// catalogrules, rowrefs). Slots keep the names the editors have always had,
 /// so the forms bind their `on_…` slots by name. Every message box and input
@@ -29,8 +30,10 @@
 #include "images/editorimage.h"
 #include "images/formstate.h"
 #include "images/rowrefs.h"
+#include "rowwidgets.h"
 
 #include <QMainWindow>
+#include <QModelIndex>
 #include <QStringList>
 #include <array>
 #include <memory>
@@ -41,6 +44,7 @@ class QCloseEvent;
 class QComboBox;
 class QDateEdit;
 class QDoubleSpinBox;
+class QFrame;
 class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
@@ -77,6 +81,17 @@ struct TTableColumns {
     bool bResizeLast = false;
     QList<QPair<int, int>> widths;
     QList<QPair<int, const char *>> newRowTexts;
+    /// Per-row combos the model places in another column than
+    /// rowwidgets::column(): (TRowWidget, column).
+    QList<QPair<int, int>> widgetColumns;
+};
+
+/// The ranges of the numbers an editor asks for in its dialogs.
+struct TConstantLimits {
+    double dMax = 9999;                   ///< constant of a Const row: 0 .. dMax
+    int iDecimals = 3;                    ///< decimals of the constant dialog
+    double dPressureMax = 9999;           ///< Const pressure, when the form has no pressure-unit combo
+    double dReplacePressureMax = 9999999; ///< replacement value of a pressure row
 };
 
 /// What tells one model's editor from another's.
@@ -101,6 +116,10 @@ struct TManualConfigLayout {
     const editorlogic::TTypePlan *(*typePlan)(QTypeTable table, int iTypeIndex, int iDevType);
     QList<cellrules::TCellRule> cellRules; ///< the silent checks of the cells
     TFormulaRunner runFormula;             ///< the model's formula dialog
+    TConstantLimits constants{};           ///< ranges of the constant and replacement dialogs
+    /// A removal leaves the table's new count and "Structure of use" word in
+    /// the image; without it, those of the table before the removal.
+    bool bCountAfterRemoval = false;
 };
 
 /// The widgets of an editor's form that the shared code uses, found by
@@ -127,8 +146,11 @@ struct TManualConfigWidgets {
     QDoubleSpinBox *sbTColdColdPeriod = nullptr;
     QSpinBox *datePeriodReport = nullptr;
     QRadioButton *rbTimeSeasonsEnabled = nullptr;
+    QPushButton *pbAddSyst = nullptr;
     QPushButton *pbRemoveSyst = nullptr;
+    QPushButton *pbFixSyst = nullptr;
     QPushButton *pbElectEnergConfig = nullptr;
+    QFrame *frame = nullptr; ///< the column of scheme pictures
     QStatusBar *statusbar = nullptr;
     // moved by the layout modes
     QGridLayout *gridLayout_2 = nullptr;
@@ -170,15 +192,17 @@ public:
     void applyLineUp(int iMode);
 
     /// Names of the subsystems holding the parameter `sParam` (a row letter
-    /// and the 0-based row, "t1"), once per occurrence.
+    /// and the 0-based row, "t1"), once each, in subsystem order; an
+    /// electric input is also held through its tariff codes.
     QStringList systemsWithParam(QString sParam);
-    /// Is volume row `iRow` an electricity-meter input ("Elect in")? Asked by
-    /// the measuring-system dialogs.
-    bool isElectInput(uchar iRow);
+    /// Is volume row `iRow` an electricity-meter input? Asked by the
+    /// measuring-system dialogs. The row's type entry decides: its type plan
+    /// enables the tariffs ("Elect in").
+    virtual bool isElectInput(uchar iRow);
     /// Described devices (non-empty name) of a device table (7, 8, 9); 255 otherwise.
     uchar countDevicesInTable(QTypeTable typeTable);
-    /// Asks a number in [min, max] and writes it into the cell; a cancelled
-    /// dialog leaves the cell as it was.
+    /// Asks a number in [min, max] (with the model's decimals) and writes it
+    /// into the cell; a cancelled dialog leaves the cell as it was.
     void inputConstant(QTableWidget *table, uchar row, uchar column, double min, double max);
     /// "Structure of use" word of a parameter table (lock bits while `bLockParamInArch`).
     quint32 tableArchiveMask(QTableWidget *tbl);
@@ -202,6 +226,9 @@ public:
     /// True once the configuration has been accepted past its checks or declined.
     bool isFinished() const { return bFinished; }
 
+    /// Row counts of the five parameter tables, indexed by `QTypeTable` 0-4.
+    std::array<int, 5> paramTableRowCounts() const;
+
 signals:
     void sigAccept();
     void sigInfo(QString sMsg);
@@ -223,9 +250,31 @@ protected:
     bool eventFilter(QObject *obj, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
-    /// Hook of the scheme pictures, drawn after loading; the pictures come
-    /// with the subsystem dialogs.
+    /// Draws the column of scheme pictures of `iNumScheme` into the form's
+    /// `frame`, once, after loading; only the models that show schemes
+    /// (scheme::showsScheme) draw, the others leave their frame alone.
     virtual void drawScheme(uint iNumScheme);
+
+    // Hooks of what only some models have (the 743's calculation banks and
+    // atmospheric pressure); here they do nothing.
+    /// Loading: before the parameter rows (which may name what it shows), and after them.
+    virtual void loadBeforeRows(const loadrules::TLoadPlan &plan);
+    virtual void loadAfterRows(const loadrules::TLoadPlan &plan);
+    /// The model's own part of the form as data (`banks`, `sPatm`).
+    virtual void readModelForm(form::TFormState &f) const;
+    /// The model's own check before storing: false, after a message, when
+    /// the form cannot be stored.
+    virtual bool checkModelForm();
+    /// The pressure values were converted from unit `iFrom` into unit `iTo`.
+    virtual void pressureUnitChanged(int iFrom, int iTo);
+    /// Puts a calculation-bank combo into its cell of row `iRow` (a type
+    /// plan with `bBank`); the table is the volumes' or the masses'.
+    virtual void makeBankCombo(QTableWidget *table, QTypeTable typeTable, int iRow);
+
+    QTableWidget *paramTable(QTypeTable table) const;
+    QTableWidgetItem *newItem(const QString &sText = QString()) const;
+    /// Loading builds the rows: the handlers it sets off take their loading paths.
+    bool isLoading() const { return m_bLoading; }
 
     /// Set false by loading, true once the configuration is accepted or declined.
     bool bFinished = false;
@@ -233,16 +282,28 @@ protected:
     int iLineUp = 8;
 
 protected slots:
-    // Measuring subsystems and tariffs: the buttons of the subsystem table
-    // and the tariff button. Their dialogs come with the subsystem and
-    // tariff dialogs; until then the buttons do nothing.
-    virtual void on_pbAddSyst_clicked() {}
-    virtual void on_pbFixSyst_clicked() {}
-    virtual void on_pbRemoveSyst_clicked() {}
-    virtual void on_pbElectEnergConfig_clicked() {}
+    // Measuring subsystems and tariffs (editorsubsyst.cpp), for the model of
+    // `TManualConfigLayout::iDevType`: its subsystem limit, measuring-system
+    // dialog and tariff dialog follow from the device type.
+    /// Appends a subsystem row named "System" + number; the stream is not touched.
+    virtual void on_pbAddSyst_clicked();
+    /// Composes the current subsystem in the model's measuring-system dialog.
+    virtual void on_pbFixSyst_clicked();
+    /// Removes the current subsystem: its group leaves the stream, the later
+    /// subsystems' groups and names move up.
+    virtual void on_pbRemoveSyst_clicked();
+    /// Opens the model's tariff dialog with the editor as parent.
+    virtual void on_pbElectEnergConfig_clicked();
+    /// Puts the name suggestion combo "cbSubsyst" + row into the row's name cell.
+    void on_tableSubsyst_doubleClicked(QModelIndex index);
+    /// A name chosen in a suggestion combo becomes the row's name.
+    void cbNameSystTextChanged(QString txt);
 
 private slots:
     void moveToCenter();
+    /// Lists the volume rows in the source combo (the sender) of an "Over
+    /// limit" row before it opens, keeping its choice.
+    void droppedList();
     void cellDblClicked(int iRow, int iCol);
     void cellDblClicked_meters(int iRow, int iCol);
     void cbPrimaryDevIndChanged(int index);
@@ -258,7 +319,6 @@ private slots:
     void table_cellChanged(int row, int column);
     void checkCellTableFloat(QTableWidget *tbl, int row, int column);
     void checkCellTableInt(QTableWidget *tbl, int row, int column, uint max);
-    void on_cbUnitsPress_activated(int index);
     void markParamsToSyst();
     void emerCtrlChange(int indexEmer);
     void renameRowsTable(QTypeTable typeTable);
@@ -292,13 +352,14 @@ private:
     QStringList comboTexts(const QList<codes::TComboItem> &items) const;
     void fillCombo(QComboBox *combo, const QList<codes::TComboItem> &items) const;
 
-    QTableWidget *paramTable(QTypeTable table) const;
     QTableWidget *deviceTable(QTypeTable table) const;
     /// The kind of a table of the form (0-4, 7-9); -1 for none.
     QTypeTable tableKind(const QObject *table) const;
     const editorlogic::TTypePlan *planOf(QTypeTable table, int iTypeIndex) const;
     /// The type plan of a row as its type combo shows it; nullptr without one.
     const editorlogic::TTypePlan *rowPlan(QTypeTable table, int iRow) const;
+    /// The column of a per-row combo in this model's table.
+    int widgetColumn(TRowWidget kind, QTypeTable table) const;
 
     /// Lets every page scroll rather than squeeze its groups on a small screen.
     void fitToSmallScreens();
@@ -326,8 +387,17 @@ private:
     void renumberReferences(const rowrefs::TRow &row);
     void typeSourceChanged(QTypeTable table, int iInd);
     void applyEmergencyAct(QComboBox *emergency, editorlogic::TEmergencyAct act);
-    void makeInputCombo(QTableWidget *table, QTypeTable typeTable, int iRow);
+    void makeInputCombo(QTableWidget *table, QTypeTable typeTable, int iRow,
+                        const editorlogic::TTypePlan &plan);
     void makeWatchedCombo(QTableWidget *table, int iRow);
+    void makeOverLimitCombo(QTableWidget *table, int iRow);
+    /// Lists every volume row in an "Over limit" source combo, its own row
+    /// greyed, keeping its choice where it still names a row; `iRows` rows,
+    /// or the table's count when negative.
+    void refillOverLimit(QComboBox *combo, int iRows = -1);
+    /// A type needing other tables is refused in the shown window (a warning
+    /// says why); the row then becomes a row of the first type.
+    bool gasTypeRefused(QTypeTable typeTable, int iRow, const editorlogic::TTypePlan &plan);
     void makeAveragingCombo(QTableWidget *table, int iRow, bool bEnabled);
     void rebuildCells(QTableWidget *table, QTypeTable typeTable, int iRow,
                       const editorlogic::TTypePlan &plan);
@@ -348,8 +418,17 @@ private:
     void closeCatalogueCombo(QComboBox *combo);
 
     // cells (editorcells.cpp)
+    /// The pressure unit chosen. Connected by initEditor() where the form has
+    /// the unit combo, not by name: a form without one has nothing to bind.
+    void on_cbUnitsPress_activated(int index);
     void setCellText(QTableWidget *table, int iRow, int iColumn, const QString &sText);
     void relabelPressure(int iUnit);
+
+    // subsystems (editorsubsyst.cpp)
+    /// The current row of the subsystem table; -1, after telling the user, when none is current.
+    int currentSubsystemRow();
+    /// `pbAddSyst` while the model allows another subsystem, `pbRemoveSyst` while there is one.
+    void updateSystButtons();
 
     // storing (editorstore.cpp)
     form::TParamRow paramRow(QTypeTable table, int iRow) const;
@@ -357,7 +436,6 @@ private:
                                const char *sDateBase) const;
     bool storeToDatabase();
 
-    QTableWidgetItem *newItem(const QString &sText = QString()) const;
     void setLook(QTableWidgetItem *item, const editorlogic::TCellLook &look) const;
 
     TManualConfigLayout m_layout;

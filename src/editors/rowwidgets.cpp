@@ -3,14 +3,15 @@
 #include "images/editorlogic.h"
 
 #include <QComboBox>
+#include <QStandardItemModel>
 #include <QTableWidget>
 
 namespace rowwidgets {
 
 namespace {
 
-constexpr TRowWidget kAllKinds[] = {rowType,          rowSource,           rowEmergency,  rowAveraging,
-                                    rowCoherenceType, rowCoherenceChannel, rowMassControl};
+constexpr TRowWidget kAllKinds[] = {rowType,          rowSource,           rowEmergency,   rowAveraging,
+                                    rowCoherenceType, rowCoherenceChannel, rowMassControl, rowBank};
 
 } // namespace
 
@@ -37,6 +38,10 @@ QString baseName(TRowWidget kind, QTypeTable table)
         return table == typeTableTemp ? QStringLiteral("cbChannelCoherence") : QString();
     case rowMassControl:
         return table == typeTableMass ? QStringLiteral("cbEmergencyMassProccess") : QString();
+    case rowBank:
+        return table == typeTableVol    ? QStringLiteral("cbAppendixBankVol")
+               : table == typeTableMass ? QStringLiteral("cbAppendixBankMass")
+                                        : QString();
     }
     return QString();
 }
@@ -60,6 +65,8 @@ int column(TRowWidget kind, QTypeTable table)
         return 7;
     case rowMassControl:
         return 5;
+    case rowBank:
+        return table == typeTableVol ? 10 : 6;
     }
     return -1;
 }
@@ -91,12 +98,13 @@ QComboBox *find(const QWidget *owner, TRowWidget kind, QTypeTable table, int iRo
 }
 
 void place(QTableWidget *table, QComboBox *combo, TRowWidget kind, QTypeTable typeTable, int iRow,
-           bool bRowInWhatsThis)
+           bool bRowInWhatsThis, int iColumn)
 {
     combo->setObjectName(objectName(kind, typeTable, iRow));
     if (bRowInWhatsThis)
         combo->setWhatsThis(QString::number(iRow));
-    const int iColumn = column(kind, typeTable);
+    if (iColumn < 0)
+        iColumn = column(kind, typeTable);
     table->setCellWidget(iRow, iColumn, combo);
     // The column shows the combo's longest entry whole.
     if (table->columnWidth(iColumn) < combo->sizeHint().width())
@@ -112,9 +120,10 @@ void remove(QWidget *owner, QTableWidget *table, TRowWidget kind, QTypeTable typ
     combo->setObjectName(QString());
     combo->clear();
     combo->close();
-    const int iColumn = column(kind, typeTable);
-    if (table->cellWidget(iRow, iColumn) == combo)
-        table->removeCellWidget(iRow, iColumn);
+    // Wherever the model placed it in the row.
+    for (int c = 0; c < table->columnCount(); ++c)
+        if (table->cellWidget(iRow, c) == combo)
+            table->removeCellWidget(iRow, c);
     combo->deleteLater();
 }
 
@@ -135,6 +144,16 @@ void retireRow(QTableWidget *table, int iRow)
     for (int c = 0; c < table->columnCount(); ++c)
         if (QWidget *w = table->cellWidget(iRow, c))
             w->setObjectName(QString());
+}
+
+void fillCombo(QComboBox *combo, const QList<codes::TComboItem> &items)
+{
+    for (const codes::TComboItem &item : items)
+        combo->addItem(codes::itemText(item, "QCodeTables"));
+    auto *model = qobject_cast<QStandardItemModel *>(combo->model());
+    for (int i = 0; i < items.size(); ++i)
+        if (!items[i].bSelectable && model)
+            model->item(i)->setFlags(Qt::NoItemFlags);
 }
 
 } // namespace rowwidgets

@@ -22,17 +22,19 @@ enum TRowWidget : quint8 {
     rowType,             ///< cbTypeOfSource<Kind>, column 1
     rowSource,           ///< cbSource<Kind>, column 2 (volumes, temperatures, pressures)
     rowEmergency,        ///< cbEmergency<Kind>, column 3
-    rowAveraging,        ///< cbTimeAveraging, volumes, column 6
+    rowAveraging,        ///< cbTimeAveraging, volumes, column 6 (a model may place it elsewhere)
     rowCoherenceType,    ///< cbTypeCoherence, temperatures, column 6
     rowCoherenceChannel, ///< cbChannelCoherence, temperatures, column 7
     rowMassControl,      ///< cbEmergencyMassProccess, masses, column 5
+    rowBank,             ///< cbAppendixBankVol (volumes, column 10), cbAppendixBankMass (masses, column 6)
 };
 
 namespace rowwidgets {
 
 /// Base name of a column kind in a table; empty when the table has no such combo.
 QString baseName(TRowWidget kind, QTypeTable table);
-/// The column the combo sits in; -1 when the table has no such combo.
+/// The column the combo sits in unless the model places it elsewhere; -1
+/// when the table has no such combo.
 int column(TRowWidget kind, QTypeTable table);
 /// Object name of the combo of `iRow`.
 QString objectName(TRowWidget kind, QTypeTable table, int iRow);
@@ -44,10 +46,11 @@ int rowOfName(const QString &sName);
 /// The combo of `iRow` among the descendants of `owner`; nullptr when there is none.
 QComboBox *find(const QWidget *owner, TRowWidget kind, QTypeTable table, int iRow);
 
-/// Names `combo` for `iRow` and puts it into its cell of `table`. With
-/// `bRowInWhatsThis` the combo also carries its row as its what's-this text.
+/// Names `combo` for `iRow` and puts it into its cell of `table`, in column
+/// `iColumn` (-1: column()). With `bRowInWhatsThis` the combo also carries
+/// its row as its what's-this text.
 void place(QTableWidget *table, QComboBox *combo, TRowWidget kind, QTypeTable typeTable, int iRow,
-           bool bRowInWhatsThis);
+           bool bRowInWhatsThis, int iColumn = -1);
 
 /// Takes the combo of `iRow` out of its cell: disconnected from `owner`,
 /// nameless (so no search finds it any more), emptied, closed and deleted later.
@@ -59,5 +62,10 @@ void renumber(const QWidget *owner, QTypeTable table, int iFrom, int iTo);
 /// Makes the cell widgets of a row that is about to be removed nameless, so
 /// that the rows renumbered into its place are the only ones found by name.
 void retireRow(QTableWidget *table, int iRow);
+
+/// Fills `combo` with the entries of a code table (texts of context
+/// "QCodeTables"); entries that are listed but cannot be chosen lose every
+/// item flag.
+void fillCombo(QComboBox *combo, const QList<codes::TComboItem> &items);
 
 } // namespace rowwidgets

@@ -52,6 +52,17 @@ struct TWizardFlags {
     bool bAddQMinMax = false;    ///< Qmin and Qmax records after the heats
 };
 
+/// The four options of a wizard (any type with members of these names).
+template <typename Wizard> TWizardFlags wizardFlags(const Wizard &w)
+{
+    TWizardFlags f;
+    f.bTempDiffContr = w.bTempDiffContr;
+    f.bMassDiffContr = w.bMassDiffContr;
+    f.bAddVMinMax = w.bAddVMinMax;
+    f.bAddQMinMax = w.bAddQMinMax;
+    return f;
+}
+
 /// Entries the 55-byte field holds before its end mark.
 constexpr int kMaxArchEntries = kSystDescriptionLen - 1;
 /// 0-based numbers of the next record of each kind; carried from one

@@ -1,5 +1,6 @@
 #include "catalogrules.h"
 
+#include <QLocale>
 #include <cmath>
 
 namespace catalogrules {
@@ -35,7 +36,11 @@ QString textBeforeNull(const QString &sText)
 
 QString numberText(double dValue)
 {
-    return QString::number(dValue, 'g', 6);
+    // Six significant digits where they give the catalogue's number back,
+    // all it takes otherwise: a nominal flow chosen by its text must find
+    // its own entry again (1234.567, not 1234.57).
+    const QString s = QString::number(dValue, 'g', 6);
+    return s.toDouble() == dValue ? s : QString::number(dValue, 'g', QLocale::FloatingPointShortest);
 }
 
 bool isMarkerTermometer(const QString &sName)

@@ -19,7 +19,8 @@ namespace catalogrules {
 
 /// The text up to its first zero character, white space simplified.
 QString textBeforeNull(const QString &sText);
-/// A catalogue number as the editors show it: six significant digits, shortest form.
+/// A catalogue number as the editors show it: six significant digits, more
+/// where six would not read back as the catalogue's number.
 QString numberText(double dValue);
 
 /// Thermometer and pressure-meter entries that are markers, not devices.

@@ -1,5 +1,8 @@
 #include "cellrules.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace cellrules {
 
 namespace {
@@ -11,13 +14,18 @@ QString text(double d)
 
 } // namespace
 
-QString checkedFloat(const QString &sText)
+QString checkedNumber(const QString &sText, double dDefault)
 {
     QString s = sText;
     s.replace(QLatin1Char(','), QLatin1Char('.'));
     bool bOk = false;
-    s.toFloat(&bOk);
-    return bOk ? s : QStringLiteral("0");
+    const float f = s.toFloat(&bOk);
+    return bOk && std::isfinite(f) ? s : text(dDefault);
+}
+
+QString checkedFloat(const QString &sText)
+{
+    return checkedNumber(sText, 0.0);
 }
 
 QString checkedInt(const QString &sText, uint iMax)
@@ -43,6 +51,19 @@ QString checkedInt(const QString &sText, uint iMax)
 QString cut(const QString &sText, int iLen)
 {
     return sText.left(iLen);
+}
+
+QString checkedDigits(const QString &sText, int iLen)
+{
+    QString s = sText;
+    const int iNul = s.indexOf(QChar(0));
+    if (iNul >= 0)
+        s.truncate(iNul);
+    s.truncate(iLen);
+    for (const QChar c : s)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return QStringLiteral("0");
+    return s;
 }
 
 TBounds constBounds(int iUnit)
@@ -120,6 +141,74 @@ QList<TCellRule> cellRules(bool bEnergyNames)
     return rules;
 }
 
+QList<TCellRule> cellRules743()
+{
+    QList<TCellRule> rules;
+    for (TCellRule r : cellRules(false)) {
+        if (r.table == typeTableFlowmeters && r.iColumn == 0)
+            r.iArg = 14;
+        else if (r.table == typeTableFlowmeters && r.iColumn == 2)
+            r.iArg = 65535;
+        else if (r.table == typeTableFlowmeters && r.iColumn == 9)
+            r = {typeTableFlowmeters, 9, ruleCutInt, 255};
+        else if (r.table == typeTableTermometers && r.iColumn == 6)
+            r.iArg = 255;
+        // The nominal consumption is the catalogue's, or empty when it has none.
+        if (r.table != typeTableFlowmeters || r.iColumn != 3)
+            rules << r;
+    }
+    for (int c : {6, 7, 8, 9})
+        rules << TCellRule{typeTableVol, c, ruleFloat, 0};
+    for (int c : {8, 9})
+        rules << TCellRule{typeTableTemp, c, ruleFloat, 0};
+    return rules;
+}
+
+QList<TCellRule> cellRulesOldRules()
+{
+    QList<TCellRule> rules = cellRules(false);
+    const TCellRule changed[] = {
+        {typeTablePress, 2, rulePressSourceFixed, 26},
+        {typeTableFlowmeters, 1, ruleDigits, 10},
+        {typeTablePressuremeters, 1, ruleDigits, 10},
+        {typeTableTermometers, 6, ruleCutInt, 255},
+    };
+    for (const TCellRule &c : changed)
+        for (TCellRule &r : rules)
+            if (r.table == c.table && r.iColumn == c.iColumn)
+                r = c;
+    // The nominal consumption is the catalogue's, or empty when it has none.
+    rules.erase(
+        std::remove_if(rules.begin(), rules.end(),
+                       [](const TCellRule &r) { return r.table == typeTableFlowmeters && r.iColumn == 3; }),
+        rules.end());
+    return rules;
+}
+
+QList<TCellRule> tableWizardCellRules()
+{
+    QList<TCellRule> rules{
+        {typeTableVol, 0, ruleCut, 15},
+        {typeTableVol, 1, ruleDiameter, 255},
+        {typeTableVol, 9, ruleCut, 15},
+        {typeTableTemp, 0, ruleCut, 15},
+        {typeTableTemp, 6, ruleCut, 1},
+        {typeTableTemp, 7, ruleInt, 200},
+        {typeTableTemp, 8, ruleCut, 15},
+        {typeTablePress, 0, ruleSensorName, 15},
+        {typeTablePress, 3, rulePressValue, 0},
+        {typeTablePress, 4, rulePressValue, 16},
+        {typeTablePress, 5, rulePressValue, 0},
+        {typeTablePress, 6, rulePressValue, 16},
+        {typeTablePress, 7, ruleCut, 15},
+    };
+    for (int c = 2; c <= 7; ++c)
+        rules << TCellRule{typeTableVol, c, ruleNumber, 0};
+    for (int c = 2; c <= 5; ++c)
+        rules << TCellRule{typeTableTemp, c, ruleNumber, 0};
+    return rules;
+}
+
 QString checkedCell(const QList<TCellRule> &rules, QTypeTable table, int iColumn, const QString &sText,
                     const TCellContext &ctx)
 {
@@ -128,7 +217,7 @@ QString checkedCell(const QList<TCellRule> &rules, QTypeTable table, int iColumn
             continue;
         switch (r.rule) {
         case ruleFloat:
-            return checkedFloat(sText);
+            return checkedNumber(sText, double(r.iArg));
         case ruleCut:
             return cut(sText, int(r.iArg));
         case ruleCutInt:
@@ -145,6 +234,25 @@ QString checkedCell(const QList<TCellRule> &rules, QTypeTable table, int iColumn
             return sText;
         case ruleMassSetpoint:
             return ctx.bMassEmergency ? checkedFloat(sText) : sText;
+        case rulePressSourceFixed:
+            if (ctx.iPressType == 4)
+                return clamped(checkedFloat(sText), pcsBounds(unitsKgfSm2));
+            if (ctx.iPressType == 1)
+                return clamped(checkedFloat(sText), {0.0f, float(r.iArg)});
+            return sText;
+        case ruleDigits:
+            return checkedDigits(sText, int(r.iArg));
+        case ruleInt:
+            return checkedInt(sText, r.iArg);
+        case ruleDiameter:
+            return checkedInt(cut(sText, 3), r.iArg);
+        case ruleSensorName:
+            return ctx.bConstRow ? sText : cut(sText, int(r.iArg));
+        case ruleNumber:
+            return sText.isEmpty() ? sText : checkedNumber(sText, double(r.iArg));
+        case rulePressValue:
+            return sText.isEmpty() ? sText
+                                   : checkedNumber(sText, r.iArg * unitFactor(unitsKgfSm2, ctx.iUnitPress));
         }
     }
     return sText;
@@ -160,6 +268,31 @@ double unitFactor(int iUnit)
     default:
         return 1.0;
     }
+}
+
+double unitFactor(int iFrom, int iTo)
+{
+    return iFrom == iTo ? 1.0 : unitFactor(iTo);
+}
+
+double numberInRange(const QString &sText, double dMin, double dMax)
+{
+    QString s = sText;
+    s.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool bOk = false;
+    const double d = s.toDouble(&bOk);
+    if (!bOk || !std::isfinite(d) || d < dMin)
+        return dMin;
+    return d > dMax ? dMax : d;
+}
+
+QString convertedValue(const QString &sText, int iFrom, int iTo)
+{
+    if (sText.isEmpty())
+        return sText;
+    bool bOk = false;
+    const double v = sText.toDouble(&bOk);
+    return text((bOk && std::isfinite(v) ? v : 0.0) * unitFactor(iFrom, iTo));
 }
 
 QString convertedConstant(const QString &sText, int iPressType, int iUnit)

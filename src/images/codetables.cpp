@@ -163,7 +163,7 @@ TCodeChoice typeCodeChoice(QTypeTable table, int devType, int code)
     c.iIndex = typeCodeToIndex(table, devType, code, &c.bPowCtrl);
     if (c.iIndex >= 0)
         c.outcome = TCodeChoice::Found;
-    else if (table == typeTableMass || table == typeTableEnergy)
+    else if (table == typeTableMass || table == typeTableEnergy || isOld(devType))
         c.outcome = TCodeChoice::NoEntry;
     return c;
 }
@@ -175,11 +175,16 @@ int typeIndexToCode(QTypeTable table, int devType, int index, const TInputContex
     case typeTableVol:
         if (b743) {
             switch (index) {
-            case 0: case 1: return ctx.bPowCtrl ? 5 : index;
-            case 2: case 3: case 4: return index;
+            // Power control has a code of its own for pulse and frequency inputs
+            // only; an electricity meter and a current input keep their type
+            // whatever the flowmeter row says, and a current input stores the
+            // range of its meter (9 to 11), so each comes back as itself.
+            case 0: return ctx.bPowCtrl ? 5 : 0;
+            case 1: case 2: case 3: case 4: return index;
             case 5: return 6;
             case 6: return 7;
-            case 7: case 8: return ctx.bPowCtrl ? 16 : (index == 7 ? 8 : 9);
+            case 7: return ctx.bPowCtrl ? 16 : 8;
+            case 8: return 9 + qBound(0, ctx.iCurrentRange, 2);
             case 9: return 12;
             case 10: return 13;
             case 11: return 14;
@@ -350,14 +355,12 @@ QList<TComboItem> powCtrlItems()
 
 QStringList powCtrlLabels() { return texts(powCtrlItems()); }
 
-QList<TComboItem> unitsPressItems(int devType)
+QList<TComboItem> unitsPressItems()
 {
-    return {item(is743(devType) ? QT_TRANSLATE_NOOP("QCodeTables", "kg*f/sm2")
-                              : QT_TRANSLATE_NOOP("QCodeTables", "kgf/sm2")),
-            item(QT_TRANSLATE_NOOP("QCodeTables", "MPa"))};
+    return {item(QT_TRANSLATE_NOOP("QCodeTables", "kgf/sm2")), item(QT_TRANSLATE_NOOP("QCodeTables", "MPa"))};
 }
 
-QStringList unitsPressLabels(int devType) { return texts(unitsPressItems(devType)); }
+QStringList unitsPressLabels() { return texts(unitsPressItems()); }
 
 QList<TComboItem> unitsEnergyItems()
 {

@@ -221,7 +221,9 @@ struct TCodeChoice {
 
 /// The type combo choice of a stored code. A volume, temperature or pressure
 /// code without an entry keeps the combo on the entry it has; a mass or
-/// energy code without one leaves the combo on no entry.
+/// energy code without one leaves the combo on no entry. Under the Old rules
+/// every code without an entry leaves its combo on no entry (the Vmin and
+/// Vmax codes of the New Rules among them), so that accepting keeps it.
 TCodeChoice typeCodeChoice(QTypeTable table, int devType, int code);
 
 /// What the stored type code of a row depends on besides its combo index:
@@ -232,7 +234,10 @@ struct TInputContext {
     int iCurrentRange = 0;    ///< range index of the pressure-meter row (0 when absent)
 };
 
-/// Stored type code for a combo index; -1 when the index has no code.
+/// Stored type code for a combo index; -1 when the index has no code. Power
+/// control (`bPowCtrl`) turns a pulse input into code 5 and, in model 743, a
+/// frequency input into 16; a 743 volume current input stores 9 plus the
+/// range of its meter.
 int typeIndexToCode(QTypeTable table, int devType, int index, const TInputContext &ctx = {});
 
 /// `TNsc` entries of the thermometer table; model 743 adds "50M" and "100M".
@@ -263,8 +268,9 @@ QList<TComboItem> coherenceTypeItems();
 QStringList coherenceTypeLabels();
 QList<TComboItem> powCtrlItems();
 QStringList powCtrlLabels();
-QList<TComboItem> unitsPressItems(int devType);
-QStringList unitsPressLabels(int devType);
+/// `TUnitsPress` entries "kgf/sm2", "MPa", the same for every model.
+QList<TComboItem> unitsPressItems();
+QStringList unitsPressLabels();
 QList<TComboItem> unitsEnergyItems();
 QStringList unitsEnergyLabels();
 

@@ -9,15 +9,19 @@
 /// what loading shows (`loadPlan`) and what accepting writes (`writeForm`).
 /// The images of models 741 and 742 under New Rules are served as they
 /// are; a model whose image lacks a field the shared rules use (the 742
-/// Old-rules image has no units and no scheme code) derives from
-/// `QEditorImageOf` and overrides these two with its own combination of the
-/// rule pieces.
+/// Old-rules image has no units and no scheme code) or holds more (the 743)
+/// derives from `QEditorImageOf` and overrides these two with its own
+/// combination of the rule pieces.
 
 #include "editorlogic.h"
 #include "formwriters.h"
 #include "globals.h"
 #include "loadrules.h"
+#include "rules743.h"
+#include "scheme.h"
+#include "subsystems.h"
 
+#include <functional>
 #include <memory>
 
 /// The archived-parameter stream of an image.
@@ -46,6 +50,13 @@ public:
     /// Name of subsystem `iSubsystem`: its 10 bytes decoded, cut at the first
     /// zero byte when `bCut`, otherwise whole; empty beyond the names the image holds.
     virtual QString systName(int iSubsystem, bool bCut = true) const = 0;
+
+    /// The subsystem fields of the image (stream, names, counts), as the
+    /// stream rules of subsystems.h and the measuring-system dialogs use them.
+    virtual subsyst::TSystImage systImage() = 0;
+    /// What the scheme pictures read of the image; an empty source (code 0)
+    /// for an image without a scheme code.
+    virtual scheme::TSchemeSource schemeSource() const = 0;
 
     /// What loading shows in the form, for the code tables of `iDevType`.
     virtual loadrules::TLoadPlan loadPlan(int iDevType) const = 0;
@@ -101,6 +112,14 @@ public:
         return bCut ? cfgTextToString(m_img.systNames[iSubsystem], kSystNameLen)
                     : editorlogic::wholeText(m_img.systNames[iSubsystem], kSystNameLen);
     }
+    subsyst::TSystImage systImage() override { return subsyst::systImage(m_img); }
+    scheme::TSchemeSource schemeSource() const override
+    {
+        if constexpr (form::THasScheme<typename Record::ImageType>::value)
+            return scheme::schemeSource(m_img);
+        else
+            return scheme::TSchemeSource{};
+    }
     loadrules::TLoadPlan loadPlan(int iDevType) const override
     {
         return loadrules::loadPlan(m_img, m_record.sComment, iDevType, g_listFlowmeters);
@@ -123,6 +142,27 @@ public:
 protected:
     Record &m_record;
     typename Record::ImageType &m_img;
+};
+
+/// The 743 image: its own rows, banks and atmospheric pressure (rules743.h).
+/// `steels` gives the steel list the banks' material rows show.
+class QEditorImage743 : public QEditorImageOf<TCfg743>
+{
+public:
+    using TSteels = std::function<QStringList()>;
+    QEditorImage743(TCfg743 &record, TSteels steels) : QEditorImageOf(record), m_steels(std::move(steels)) {}
+
+    loadrules::TLoadPlan loadPlan(int) const override
+    {
+        return rules743::loadPlan(m_record, g_listFlowmeters, m_steels ? m_steels() : QStringList());
+    }
+    void writeForm(const form::TFormState &state, bool bLock) override
+    {
+        rules743::writeForm(m_record, state, bLock);
+    }
+
+private:
+    TSteels m_steels;
 };
 
 /// The editor image of a global record: `makeEditorImage(g_cfg741)`.

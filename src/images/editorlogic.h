@@ -16,6 +16,7 @@
 
 #include <QList>
 #include <QString>
+#include <array>
 #include <cstring>
 #include <type_traits>
 
@@ -28,17 +29,12 @@ struct TParamTable {
     QTypeTable table;
     char cLetter;      ///< row letter: 'f', 't', 'p', 'g', 'q'
     const char *sKind; ///< object-name part of its row combos: "Flow", "Temp", ...
-    quint8 iArchKind;  ///< high nibble of its archive codes: f 1, g 2, t 3, p 4, q 5
-    int iColumns;      ///< columns of the editor table, "Subsystem" last
 };
 
 /// Facts of a parameter table (0-4); nullptr for any other kind.
 const TParamTable *paramTable(QTypeTable table);
 /// The parameter table of a row letter; nullptr for an unknown letter.
 const TParamTable *paramTableOfLetter(QChar cLetter);
-
-/// Archive code of row `iRow` (0-based) of a parameter table: kind << 4 + row.
-quint8 archCode(QTypeTable table, int iRow);
 
 // ---- types of source: how a row looks ------------------------------------------
 
@@ -47,6 +43,9 @@ enum TSourceKind : quint8 {
     sourceCell,    ///< column 2 is a plain cell (formula, constant)
     sourceInput,   ///< a physical-input combo: "not selected", "1" .. input count
     sourceWatched, ///< a combo of the volume rows above: "---", "f1" ..
+    /// A combo of every volume row but its own, listed again whenever it opens
+    /// (a 743 volume row "Over Limit Cons._gas" watches any other volume).
+    sourceOverLimit,
 };
 
 /// What a type of source does to the row's emergency combo.
@@ -54,6 +53,15 @@ enum TEmergencyAct : quint8 {
     emergEnable,       ///< enabled, choice kept
     emergResetDisable, ///< set to "Not processed" and disabled
     emergDisableKeep,  ///< disabled, choice kept
+    emergResetEnable,  ///< set to "Not processed" and enabled
+};
+
+/// What a type needs of the other tables before the user may choose it
+/// (the 743 gas and vapour types, which compute from other channels).
+enum TGasCheck : quint8 {
+    gasNone,
+    gasNeedsTempPress,    ///< a temperature and a pressure row
+    gasNeedsVolTempPress, ///< the same, a second volume row, and not the first row
 };
 
 /// The time-averaging combo of a volume row.
@@ -74,7 +82,7 @@ enum TSourceText : quint8 {
 /// The constant asked when a row becomes a constant (only while the window is shown).
 enum TConstantAsk : quint8 {
     askNone,
-    askUpTo9999, ///< 0 .. 9999
+    askConstant, ///< 0 .. the model's largest constant (TConstantLimits of the editor)
     askPressure, ///< 0 .. pressureConstantMax(unit)
 };
 
@@ -117,11 +125,39 @@ struct TTypePlan {
     TConstantAsk ask;
     TDefaultName name;
     bool bEnablesTariffs; ///< "Elect in" enables the tariff button
+    // What the editor of model 743 adds; the 741 and 742 plans keep the defaults.
+    /// Device table whose row n describes input n of the source combo;
+    /// -1: the table's own (flowmeters, thermometers, pressure meters).
+    int iInputDevices = -1;
+    /// Prefix of the inputs in the source combo: "1", "2" … or "f1", "i1" ….
+    const char *sInputPrefix = "";
+    /// Storing asks whether the device row of the chosen input is complete.
+    bool bInputChecked = true;
+    bool bBank = false;           ///< a calculation-bank combo in the row's bank column
+    TGasCheck gasCheck = gasNone; ///< what the type needs of the other tables
 };
 
 /// How type-combo index `iTypeIndex` of a table rebuilds its row in the editor
-/// of `iDevType` (741, 742, 7421); nullptr for an index the table does not offer.
+/// of `iDevType` (741, 7421, 743; the Old rules have typePlanOldRules());
+/// nullptr for an index the table does not offer.
 const TTypePlan *typePlan(QTypeTable table, int iTypeIndex, int iDevType);
+/// The plans of the 742 Old-rules editor (its own lists; `iDevType` is not
+/// looked at): the sum's default name is "sum", and the formula cell of a
+/// computed row is written by the formula dialog only.
+const TTypePlan *typePlanOldRules(QTypeTable table, int iTypeIndex, int iDevType);
+
+/// The device table (7, 8, 9) whose rows describe the inputs of a plan of `table`.
+QTypeTable inputDevices(const TTypePlan &plan, QTypeTable table);
+
+/// Why a type with `check` may not be chosen in row `iRow`; `rows` holds the
+/// row counts of the five parameter tables.
+enum TGasRefusal : quint8 {
+    gasAllowed,
+    gasTablesEmpty,    ///< a volume, temperature or pressure table lacks rows (f(v,t,p))
+    gasFirstRow,       ///< f(v,t,p) in the first volume row
+    gasTempPressEmpty, ///< the temperature or pressure table is empty (f(dP,p,t))
+};
+TGasRefusal gasRefusal(TGasCheck check, const std::array<int, 5> &rows, int iRow);
 
 /// The look of one rebuilt cell.
 struct TCellLook {
@@ -146,8 +182,9 @@ int defaultInputIndex(int iRow, int iDevices);
 // ---- formula cell -----------------------------------------------------------------
 
 /// Formula kind opened by a double click on the Source cell of a row whose
-/// type combo is on `iTypeIndex`; -1 when the cell opens no dialog.
-int formulaMode(QTypeTable table, int iTypeIndex);
+/// type combo is on `iTypeIndex` in the editor of `iDevType`; -1 when the
+/// cell opens no dialog.
+int formulaMode(QTypeTable table, int iTypeIndex, int iDevType);
 
 // ---- emergency modes --------------------------------------------------------------
 
@@ -186,17 +223,14 @@ TMassReplace massReplace(const formula::TSlots &sources);
 
 /// A cell text read as a number in the C locale; a text that is no number gives 0.
 float cellNumber(const QString &sText);
-/// A number as the editors show it: six significant digits, shortest form.
+/// A number as the editors show it (loadrules::numberText): six significant
+/// digits, more where six would not give the single-precision value back.
 QString numberText(double dValue);
 /// A fixed-width text field decoded whole with the device code page
 /// (`g_pCodecName`): zero bytes stay as zero characters.
 QString wholeText(const char *pText, int iLen);
 
 // ---- measuring subsystems ---------------------------------------------------------
-
-/// Indices of the subsystems whose part of `systDescription` holds `iCode`,
-/// once per occurrence, walking until 0xFF.
-QList<int> subsystemsHolding(const quint8 (&systDescription)[kSystDescriptionLen], quint8 iCode);
 
 /// A parameter row that belongs to a subsystem.
 struct TSubsystMark {

@@ -37,6 +37,7 @@ struct TParamRow {
     int iCoherenceType = 0;      ///< temperatures
     int iCoherenceChannel = 0;   ///< temperatures: channel - 1
     int iMassControl = kNoCombo; ///< masses: control-type combo
+    int iBank = kNoCombo;        ///< 743 volumes and masses: bank combo (0 none, k + 1 bank k)
 
     QString cell(int iColumn) const { return cells.value(iColumn); }
 };
@@ -75,6 +76,10 @@ struct TFormState {
     QList<TDeviceRow> flowmeters;
     QList<TDeviceRow> termometers;
     QList<TDeviceRow> pressuremeters;
+    /// Model 743: the calculation banks, one list of twenty cell texts per
+    /// bank column (bankrules.h), and the atmospheric pressure as typed.
+    QList<QStringList> banks;
+    QString sPatm;
 };
 
 /// Images with pressure and energy units (`iUnitsP`, `iUnitsQ`): all but 742 Old rules.

@@ -91,9 +91,9 @@ formula::TSlots cellSlots(int iMode, QTypeTable table, const QString &sText)
 quint8 ldipByte(const QString &sText)
 {
     const double d = std::trunc(double(number(sText)));
-    if (d < -32768 || d > 32767)
+    if (!(d > 0))
         return 0;
-    return quint8(qint16(d) & 0xFF);
+    return quint8(qMin(d, 255.0));
 }
 
 void closeStream(quint8 (&systDescription)[kSystDescriptionLen])

@@ -22,6 +22,8 @@
 
 #include <QByteArray>
 #include <cstring>
+#include <limits>
+#include <type_traits>
 
 namespace formwriters {
 
@@ -51,8 +53,8 @@ float replaceValue(const QString &sText);
 /// The operand slots a formula cell stands for. In argument formulas an
 /// argument the text does not name is "Not selected" (0xFF), never channel 1.
 formula::TSlots cellSlots(int iMode, QTypeTable table, const QString &sText);
-/// Low 8 bits of a thermometer's "Ldip": the text as a number truncated to a
-/// 16-bit integer; a value outside that range stores 0.
+/// A thermometer's "Ldip" byte: the text as a number truncated toward zero
+/// and held in 0..255 (a length too large stores 255, never its low bits).
 quint8 ldipByte(const QString &sText);
 
 /// The archived-parameter stream from its first 0xFF on is all 0xFF.
@@ -122,6 +124,25 @@ template <typename Rec> void putMarks(Rec &rec, const form::TParamRow &row)
     rec.fEndMarkES = number(row.cell(5));
 }
 
+/// A volume's time averaging: the combo's choice, 3 min for a row without
+/// one, the stored code for a combo on no entry.
+template <typename Rec> void putAveraging(Rec &rec, const form::TParamRow &row, const Rec &old)
+{
+    rec.iTimeAveraging = row.iAveraging == form::kNoCombo ? quint8(avg3min)
+                         : row.iAveraging < 0             ? old.iTimeAveraging
+                                                          : quint8(row.iAveraging);
+}
+
+/// A temperature's averaging link: kind in the high nibble, channel - 1 in
+/// the low one; a combo on no entry keeps its stored half.
+template <typename Rec> void putCoherence(Rec &rec, const form::TParamRow &row, const Rec &old)
+{
+    const quint8 iType = row.iCoherenceType >= 0 ? quint8(row.iCoherenceType) : quint8(old.iCoherence >> 4);
+    const quint8 iChannel =
+        row.iCoherenceChannel >= 0 ? quint8(row.iCoherenceChannel) : quint8(old.iCoherence & 0x0F);
+    rec.iCoherence = quint8((iType << 4) + iChannel);
+}
+
 /// Zeroes a record array and lets `fill` write row r into record r; a row
 /// whose type combo shows no entry keeps its record as it was, with its name.
 template <typename Rec, size_t N, typename Fill>
@@ -143,6 +164,34 @@ void writeRows(Rec (&recs)[N], const Rec (&old)[N], const QList<form::TParamRow>
 /// Input row `s - 1` of a device table when the source combo chose one that
 /// the table has; -1 otherwise.
 int inputRow(int iSource, int iDeviceRows);
+
+namespace detail {
+
+/// Records that name a calculation bank (model 743).
+template <typename Rec, typename = void> struct THasBank : std::false_type {
+};
+template <typename Rec>
+struct THasBank<Rec, std::void_t<decltype(std::declval<Rec &>().iAppendixBank)>> : std::true_type {
+};
+
+/// The bank of a row with a bank combo (index - 1, 0xFF "not selected");
+/// a combo on no entry keeps the stored bank, a row without one stores 0.
+template <typename Rec> void putBank(Rec &rec, const form::TParamRow &row, const Rec &old)
+{
+    if constexpr (THasBank<Rec>::value)
+        rec.iAppendixBank = row.iBank == form::kNoCombo ? quint8(0)
+                            : row.iBank < 0             ? old.iAppendixBank
+                                                        : quint8(row.iBank - 1);
+}
+
+/// A whole number into an unsigned field, held in the field's range: a
+/// number too large for it stores its largest value, never its low bits.
+template <typename Field> void putBounded(Field &field, qint64 iValue)
+{
+    field = Field(qBound<qint64>(0, iValue, std::numeric_limits<Field>::max()));
+}
+
+} // namespace detail
 
 template <typename Image> void writeVolRows(Image &img, const Image &before, const form::TFormState &f)
 {
@@ -175,9 +224,7 @@ template <typename Image> void writeVolRows(Image &img, const Image &before, con
                           }
                           detail::putEmergency<true>(rec, row, old);
                           detail::putMarks(rec, row);
-                          rec.iTimeAveraging = row.iAveraging == form::kNoCombo ? quint8(avg3min)
-                                               : row.iAveraging < 0             ? old.iTimeAveraging
-                                                                                : quint8(row.iAveraging);
+                          detail::putAveraging(rec, row, old);
                       });
 }
 
@@ -210,11 +257,7 @@ template <typename Image> void writeTempRows(Image &img, const Image &before, co
                           }
                           detail::putEmergency<true>(rec, row, old);
                           detail::putMarks(rec, row);
-                          const quint8 iType = row.iCoherenceType >= 0 ? quint8(row.iCoherenceType)
-                                                                       : quint8(old.iCoherence >> 4);
-                          const quint8 iChannel = row.iCoherenceChannel >= 0 ? quint8(row.iCoherenceChannel)
-                                                                             : quint8(old.iCoherence & 0x0F);
-                          rec.iCoherence = quint8((iType << 4) + iChannel);
+                          detail::putCoherence(rec, row, old);
                       });
 }
 
@@ -251,24 +294,30 @@ template <typename Image> void writePressRows(Image &img, const Image &before, c
 
 template <typename Image> void writeMassRows(Image &img, const Image &before, const form::TFormState &f)
 {
-    detail::writeRows(
-        img.massParams, before.massParams, f.params[typeTableMass],
-        [&](auto &rec, const form::TParamRow &row, const auto &old, int) {
-            static const int kModes[] = {formula::modeMass, -1, formula::modeSum, formula::modeAvg};
-            if (row.iType >= 0 && row.iType <= 3) {
-                rec.iType = quint8(row.iType);
-                if (row.iType == massConst)
-                    rec.fConst = number(row.cell(2));
-                else
-                    formula::writeSlots(rec.sources,
-                                        cellSlots(kModes[row.iType], typeTableMass, row.cell(2)));
-            }
-            detail::putEmergency<false>(rec, row, old);
-            rec.fSetpointMB = number(row.cell(4));
-            rec.iControlType = row.iMassControl == form::kNoCombo ? quint8(0)
-                               : row.iMassControl < 0             ? old.iControlType
-                                                                  : quint8(row.iMassControl);
-        });
+    detail::writeRows(img.massParams, before.massParams, f.params[typeTableMass],
+                      [&](auto &rec, const form::TParamRow &row, const auto &old, int) {
+                          // Indices 4 and 5 are the 743's vapour masses, whose operands are
+                          // a pressure drop, a pressure and a temperature, or a volume, a
+                          // temperature and a pressure.
+                          static const int kModes[] = {formula::modeMass, -1,
+                                                       formula::modeSum,  formula::modeAvg,
+                                                       formula::modeDpPT, formula::modeVTP};
+                          const int iLast = detail::THasBank<std::decay_t<decltype(rec)>>::value ? 5 : 3;
+                          if (row.iType >= 0 && row.iType <= iLast) {
+                              rec.iType = quint8(row.iType);
+                              if (row.iType == massConst)
+                                  rec.fConst = number(row.cell(2));
+                              else
+                                  formula::writeSlots(
+                                      rec.sources, cellSlots(kModes[row.iType], typeTableMass, row.cell(2)));
+                          }
+                          detail::putBank(rec, row, old);
+                          detail::putEmergency<false>(rec, row, old);
+                          rec.fSetpointMB = number(row.cell(4));
+                          rec.iControlType = row.iMassControl == form::kNoCombo ? quint8(0)
+                                             : row.iMassControl < 0             ? old.iControlType
+                                                                                : quint8(row.iMassControl);
+                      });
 }
 
 template <typename Image> void writeEnergyRows(Image &img, const Image &before, const form::TFormState &f)
@@ -337,11 +386,11 @@ void writeFlowmeters(Image &img, const Image &before, const QList<form::TDeviceR
 {
     detail::writeDevices(img.flowmeters, before.flowmeters, rows,
                          [](auto &rec, const form::TDeviceRow &row, const auto &) {
-                             rec.iDU = quint8(integer(row.cell(2)) & 0xFF);
+                             detail::putBounded(rec.iDU, integer(row.cell(2)));
                              rec.fMin = number(row.cell(4));
                              rec.fMax = number(row.cell(5));
                              rec.fPulseWeight = number(row.cell(6));
-                             rec.iPulseOutNumber = quint8(integer(row.cell(9)) & 0xFF);
+                             detail::putBounded(rec.iPulseOutNumber, integer(row.cell(9)));
                          });
 }
 

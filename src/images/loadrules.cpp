@@ -63,7 +63,17 @@ QString nameText(const char *pField, int iLen)
 
 QString numberText(double dValue)
 {
-    return QString::number(dValue, 'g', 6);
+    // The image holds single-precision numbers: six significant digits where
+    // they read back as the same number, up to nine where they do not, so
+    // that a value shown and accepted unedited is stored unchanged
+    // (9999999 stays 9999999, not 1e+07).
+    const float f = float(dValue);
+    for (int iDigits = 6; iDigits < 9; ++iDigits) {
+        const QString s = QString::number(double(f), 'g', iDigits);
+        if (s.toFloat() == f)
+            return s;
+    }
+    return QString::number(double(f), 'g', 9);
 }
 
 TRowLoad rowLoad(QTypeTable table, int iDevType, const TRecordFields &rec)
@@ -130,7 +140,8 @@ TRowLoad rowLoad(QTypeTable table, int iDevType, const TRecordFields &rec)
             text(formula::sumText(s, letter));
         else if (code == tempAvg)
             text(formula::averageText(s, letter));
-        if (rec.iEmergency != 0 && (iShown == 0 || iShown == 2))
+        // Stored marks show wherever the mode uses them: inputs, sums and averages.
+        if (rec.iEmergency != 0 && (iShown == 0 || iShown == 2 || iShown == 3))
             marks();
         r.iCoherenceType = rec.iCoherence >> 4;
         r.iCoherenceChannel = rec.iCoherence & 0x0F;
@@ -144,12 +155,12 @@ TRowLoad rowLoad(QTypeTable table, int iDevType, const TRecordFields &rec)
             text(formula::sumText(s, letter));
         else if (code == pressAvg)
             text(formula::averageText(s, letter));
-        if (iShown == 0) {
-            if (rec.iEmergency != 0)
-                marks();
+        if (rec.iEmergency != 0 && (iShown == 0 || iShown == 2 || iShown == 3))
+            marks();
+        // The writers store the currents of every row: sums and averages show theirs too.
+        if (iShown == 0 || iShown == 2 || iShown == 3)
             r.cells << qMakePair(6, numberText(double(rec.fAtMinCurrent)))
                     << qMakePair(7, numberText(double(rec.fAtMaxCurrent)));
-        }
         break;
     case typeTableMass:
         switch (code) {

@@ -38,7 +38,8 @@ struct TCommonLoad {
     double dTColdHeatPeriod = 0;
     double dTColdColdPeriod = 0;
     int iReportDay = 0;
-    QString sScheme; ///< `iNumScheme` in upper-case hexadecimal
+    QString sScheme;      ///< `iNumScheme` in upper-case hexadecimal; "0" without one
+    QString sCodePattern; ///< the pattern code shown: the scheme code, else `iNumPattern`
     bool bTimeSeasonsEnabled = false;
     QStringList subsystems;
     int iUnitsP = 0; ///< index to choose; beyond the list the combo shows no entry
@@ -68,6 +69,14 @@ struct TRowLoad {
     int iCoherenceType = form::kNoCombo;
     int iCoherenceChannel = form::kNoCombo;
     int iMassControl = form::kNoCombo; ///< set when the row has the combo and the cells are filled
+    int iBank = form::kNoCombo;        ///< bank combo index to set when the row has one
+    /// The device row of the row's input takes the characteristic its stored
+    /// code names (NSC of a thermometer, range of a pressure meter), so that
+    /// storing gives the code back: `iDeviceTable` (8, 9; -1 none), its row
+    /// and the combo index.
+    int iDeviceTable = -1;
+    int iDeviceRow = -1;
+    int iDeviceCombo = 0;
 };
 
 struct TLoadPlan {
@@ -76,6 +85,10 @@ struct TLoadPlan {
     QList<TDeviceLoad> termometers;
     QList<TDeviceLoad> pressuremeters;
     std::array<QList<TRowLoad>, 5> params;
+    /// Model 743: the banks in use, twenty cell texts each, and the
+    /// atmospheric pressure.
+    QList<QStringList> banks;
+    QString sPatm;
 };
 
 // ---- pieces (loadrules.cpp) -----------------------------------------------------------
@@ -92,7 +105,8 @@ QDate seasonDate(quint8 iDay, quint8 iMonth);
 QString wholeText(const char *pField, int iLen);
 /// A field decoded in the device code page, cut at its first zero byte.
 QString nameText(const char *pField, int iLen);
-/// A number as the editors show it.
+/// A number as the editors show it: six significant digits, more where six
+/// would not read back as the same single-precision number.
 QString numberText(double dValue);
 
 /// The load of a parameter record, from its fields. `iTable` picks the rules;
@@ -111,6 +125,10 @@ struct TRecordFields {
     int iTimeAveraging = 0;
     int iCoherence = 0;
     int iControlType = 0;
+    // model 743
+    float fFmin = 0;
+    float fFmax = 0;
+    int iAppendixBank = 0;
 };
 TRowLoad rowLoad(QTypeTable table, int iDevType, const TRecordFields &rec);
 
@@ -150,12 +168,11 @@ template <typename Rec> void flowFields(TRecordFields &f, const Rec &r)
 
 } // namespace detail
 
-/// Everything the editor's loader sets, from the image `img` of a record
-/// with the comment `sComment`. `iDevType` is the model of the editor's code
-/// tables; `flowmeters` the catalogue that gives the nominal consumption.
+/// The common fields and the passports of the image `img` of a record with
+/// the comment `sComment`; `flowmeters` is the catalogue that gives the
+/// nominal consumption. The parameter rows are left to the caller.
 template <typename Image>
-TLoadPlan loadPlan(const Image &img, const QString &sComment, int iDevType,
-                   const QList<TFlowmeter> &flowmeters)
+TLoadPlan loadFrame(const Image &img, const QString &sComment, const QList<TFlowmeter> &flowmeters)
 {
     TLoadPlan p;
     TCommonLoad &c = p.common;
@@ -169,14 +186,19 @@ TLoadPlan loadPlan(const Image &img, const QString &sComment, int iDevType,
     c.dTColdHeatPeriod = double(img.fTColdHeatPeriod);
     c.dTColdColdPeriod = double(img.fTColdColdPeriod);
     c.iReportDay = img.iReportDay;
-    if constexpr (form::THasScheme<Image>::value)
+    if constexpr (form::THasScheme<Image>::value) {
         c.sScheme = QString::number(img.iNumScheme, 16).toUpper();
-    else
+        c.sCodePattern = c.sScheme;
+    } else {
         c.sScheme = QStringLiteral("0");
+        c.sCodePattern = QString::number(img.iNumPattern);
+    }
     c.bTimeSeasonsEnabled = img.bTimeSeasonsDisabled == 0;
     constexpr int kNames = int(sizeof(img.systNames) / sizeof(img.systNames[0]));
     for (int j = 0; j < img.iCountSyst && j < kNames; ++j)
-        c.subsystems << wholeText(img.systNames[j], kSystNameLen).simplified();
+        // Zero bytes count as the blanks they are stored as.
+        c.subsystems
+            << wholeText(img.systNames[j], kSystNameLen).replace(QChar(0), QLatin1Char(' ')).simplified();
     if constexpr (form::THasUnits<Image>::value) {
         c.iUnitsP = img.iUnitsP;
         c.iUnitsQ = img.iUnitsQ;
@@ -222,7 +244,17 @@ TLoadPlan loadPlan(const Image &img, const QString &sComment, int iDevType,
         d.date = checkDate(rec.iCheckDay, rec.iCheckMonth, quint8(rec.iCheckYear));
         p.pressuremeters << d;
     }
+    return p;
+}
 
+/// Everything the editor's loader sets, from the image `img` of a record
+/// with the comment `sComment`. `iDevType` is the model of the editor's code
+/// tables; `flowmeters` the catalogue that gives the nominal consumption.
+template <typename Image>
+TLoadPlan loadPlan(const Image &img, const QString &sComment, int iDevType,
+                   const QList<TFlowmeter> &flowmeters)
+{
+    TLoadPlan p = loadFrame(img, sComment, flowmeters);
     p.params[typeTableVol] = detail::rows(img.volParams, img.iCountV, typeTableVol, iDevType,
                                           [](TRecordFields &f, const auto &r) { detail::flowFields(f, r); });
     p.params[typeTableTemp] = detail::rows(img.tempParams, img.iCountT, typeTableTemp, iDevType,

@@ -59,58 +59,6 @@ void renumberSlots(formula::TSlots &s, int iMode, QTypeTable own, TRow removed)
     }
 }
 
-TRow codeRow(quint8 iCode)
-{
-    const int iRow = iCode & 0x0F;
-    switch (iCode >> 4) {
-    case 1:
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-        return {typeTableVol, iRow};
-    case 2:
-        return {typeTableMass, iRow};
-    case 3:
-        return {typeTableTemp, iRow};
-    case 4:
-        return {typeTablePress, iRow};
-    case 5:
-        return {typeTableEnergy, iRow};
-    default:
-        return {kNoTable, 0};
-    }
-}
-
-QList<int> subsystemsUsing(const quint8 (&systDescription)[kSystDescriptionLen], TRow row)
-{
-    QList<int> list;
-    int iSubsystem = 0;
-    for (quint8 b : systDescription) {
-        if (b == archEnd)
-            break;
-        if (b == archEndSyst) {
-            ++iSubsystem;
-            continue;
-        }
-        const TRow r = codeRow(b);
-        if (r.table == row.table && r.iRow == row.iRow && !list.contains(iSubsystem))
-            list << iSubsystem;
-    }
-    return list;
-}
-
-void renumberStream(quint8 (&systDescription)[kSystDescriptionLen], TRow removed)
-{
-    for (quint8 &b : systDescription) {
-        if (b == archEnd)
-            break;
-        const TRow r = codeRow(b);
-        if (r.table == removed.table && r.iRow > removed.iRow)
-            --b; // the row sits in the low nibble of every parameter code
-    }
-}
-
 QString renumberedText(const QString &sText, TRow removed)
 {
     const QChar letter = formula::tableLetter(removed.table);
@@ -154,12 +102,11 @@ TUsers users(const TFormLinks &links, const TSlotAccess &slots,
                 u.rows << TRow{QTypeTable(t), r};
         }
     }
-    u.subsystems = subsystemsUsing(systDescription, removed);
+    u.subsystems = subsyst::subsystemsUsing(systDescription, removed);
     return u;
 }
 
-void renumber(TFormLinks &links, const TSlotAccess &slots, quint8 (&systDescription)[kSystDescriptionLen],
-              TRow removed)
+void renumber(TFormLinks &links, const TSlotAccess &slots, const subsyst::TSystImage &syst, TRow removed)
 {
     for (int t = typeTableVol; t <= typeTableEnergy; ++t) {
         QList<TRowLinks> &rows = links[size_t(t)];
@@ -180,7 +127,23 @@ void renumber(TFormLinks &links, const TSlotAccess &slots, quint8 (&systDescript
                 --l.iCoherenceChannel;
         }
     }
-    renumberStream(systDescription, removed);
+    subsyst::removeChannel(syst, removed.table, removed.iRow);
+}
+
+QList<int> bankUsers(const QList<int> &choices, int iBank)
+{
+    QList<int> rows;
+    for (int r = 0; r < choices.size(); ++r)
+        if (choices.at(r) == iBank + 1)
+            rows << r;
+    return rows;
+}
+
+void renumberBanks(QList<int> &choices, int iBank)
+{
+    for (int &c : choices)
+        if (c > iBank + 1)
+            --c;
 }
 
 } // namespace rowrefs

@@ -15,10 +15,13 @@
 /// `users()` says who refers to a row, `renumber()` moves every reference to
 /// the rows below it; both work on the image's slots and stream and on a
 /// plain view of the form's other references (`TFormLinks`), so the editors,
-/// the subsystem dialogs and the table wizards can share them.
+/// the subsystem dialogs and the table wizards can share them. What the
+/// stream's codes name, and how the stream is renumbered, is the stream's own
+/// rule (subsystems.h): `renumber()` hands the stream to it.
 
 #include "codetables.h"
 #include "formula.h"
+#include "subsystems.h"
 
 #include <QList>
 #include <QString>
@@ -28,10 +31,7 @@
 namespace rowrefs {
 
 /// A row of a parameter table.
-struct TRow {
-    QTypeTable table;
-    int iRow; ///< 0-based
-};
+using TRow = subsyst::TChannel;
 
 /// What a row refers to besides the stream, as the form shows it.
 struct TRowLinks {
@@ -70,17 +70,6 @@ bool slotsUse(const formula::TSlots &s, int iMode, QTypeTable own, TRow row);
 /// Moves up every slot that names a row below `removed`.
 void renumberSlots(formula::TSlots &s, int iMode, QTypeTable own, TRow removed);
 
-// ---- the stream ----------------------------------------------------------------------
-
-/// The table and row of a stream byte that names a parameter (tariff codes
-/// name their volume); table -1 for the fixed and end bytes.
-TRow codeRow(quint8 iCode);
-/// Subsystems (0-based, once each) whose part of the stream names `row`,
-/// walking to 0xFF.
-QList<int> subsystemsUsing(const quint8 (&systDescription)[kSystDescriptionLen], TRow row);
-/// Moves up every code of the stream that names a row below `removed`.
-void renumberStream(quint8 (&systDescription)[kSystDescriptionLen], TRow removed);
-
 // ---- formula texts ---------------------------------------------------------------------
 
 /// A formula text with every operand of `removed`'s table numbered below it
@@ -89,13 +78,25 @@ QString renumberedText(const QString &sText, TRow removed);
 
 // ---- the whole removal -------------------------------------------------------------------
 
-/// Who refers to `removed` (the row itself excepted).
+/// Who refers to `removed` (the row itself excepted); a subsystem holds it
+/// through a plain code or a tariff code (subsyst::subsystemsUsing).
 TUsers users(const TFormLinks &links, const TSlotAccess &slots,
              const quint8 (&systDescription)[kSystDescriptionLen], TRow removed);
 /// Moves every reference to the rows below `removed` up by one: the operand
-/// slots of every formula row, the stream, and the watched volumes and
-/// coherence channels of `links`. The removed row's own entry stays in `links`.
-void renumber(TFormLinks &links, const TSlotAccess &slots, quint8 (&systDescription)[kSystDescriptionLen],
-              TRow removed);
+/// slots of every formula row, the watched volumes and coherence channels of
+/// `links`, and the stream of `syst` (subsyst::removeChannel: the removed
+/// row's codes leave it, `bSystChanged` is set when a code changed). The
+/// removed row's own entry stays in `links`.
+void renumber(TFormLinks &links, const TSlotAccess &slots, const subsyst::TSystImage &syst, TRow removed);
+
+// ---- calculation banks ---------------------------------------------------------------
+// A volume or mass row of a gas or vapour type names a bank by the index of
+// its bank combo: 0 "not selected", k + 1 bank k; a row without a bank combo
+// holds a negative value.
+
+/// The rows (indices into `choices`) that name bank `iBank` (0-based).
+QList<int> bankUsers(const QList<int> &choices, int iBank);
+/// The choices once bank `iBank` is gone: every later bank moves down by one.
+void renumberBanks(QList<int> &choices, int iBank);
 
 } // namespace rowrefs

@@ -234,9 +234,9 @@ QString labelName(const QByteArray &field)
     return s.simplified();
 }
 
-QString titleRichText(const QString &sTitle)
+QString titleRichText(const QString &sTitle, int iSize)
 {
-    return QStringLiteral("<font face=\"Courier New\" size=4><b>") + sTitle.toHtmlEscaped() +
+    return QStringLiteral("<font face=\"Courier New\" size=%1><b>").arg(iSize) + sTitle.toHtmlEscaped() +
            QStringLiteral("</b></font>");
 }
 
@@ -254,12 +254,18 @@ void skipSchemeRows(const TSchemeSource &src, int &t, int &p)
         ++p;
 }
 
+bool showsScheme(int iDevType)
+{
+    const int type = recordTypeOf(iDevType);
+    return type == typeDev741 || type == typeDev742New;
+}
+
 QList<TSchemePicture> schemeLayout(const TSchemeSource &src, int iDevType)
 {
     QList<TSchemePicture> pictures;
-    const int type = recordTypeOf(iDevType);
-    if (type != typeDev741 && type != typeDev742New)
+    if (!showsScheme(iDevType))
         return pictures;
+    const int type = recordTypeOf(iDevType);
     int n = 1;
     int t = 0;
     int p = 0;

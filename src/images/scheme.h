@@ -18,6 +18,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -97,6 +98,7 @@ template <typename Image> TSchemeSource schemeSource(const Image &img)
 struct TSchemeLabel {
     QString sText;
     QPoint pos;
+    int iPointSize = 12; ///< of the "Courier new" font
 };
 
 /// One place in the column: a picture with its title and labels, or, for a
@@ -107,6 +109,8 @@ struct TSchemePicture {
     QString sResource;  ///< empty for an empty place
     QString sTitle;     ///< the subsystem's name (plain text)
     QPoint titlePos;
+    int iTitleSize = 4;               ///< the title's HTML font size
+    QSize iconSize = QSize(200, 200); ///< the picture is scaled into it, proportions kept
     QList<TSchemeLabel> labels;
     bool isEmpty() const { return sResource.isEmpty(); }
 };
@@ -114,13 +118,17 @@ struct TSchemePicture {
 /// A name field as the labels show it: code page `g_pCodecName`, cut at the
 /// first zero byte, blanks simplified.
 QString labelName(const QByteArray &field);
-/// The rich text of a title.
-QString titleRichText(const QString &sTitle);
+/// The rich text of a title, in HTML font size `iSize`.
+QString titleRichText(const QString &sTitle, int iSize = 4);
 
 /// Passes over the rows the pictures do not show: temperature rows of source
 /// Tcs (type 9) or whose name has "d" as its second letter, and pressure rows
 /// of source Pcs (type 6). The indices move independently and stop at 16.
 void skipSchemeRows(const TSchemeSource &src, int &t, int &p);
+
+/// Does the editor of `iDevType` show scheme pictures? 741 and 7421 do;
+/// the 743 keeps its code only to print it, 742 Old rules has none.
+bool showsScheme(int iDevType);
 
 /// The pictures, titles and labels of a scheme code in the editor of
 /// `iDevType` (741 or 7421; the two place some labels differently). Empty for

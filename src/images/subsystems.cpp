@@ -33,6 +33,10 @@ static_assert(offsetof(TImage743, systDescription) == 0x04c && offsetof(TImage74
                   offsetof(TImage743, iCountV) == 0x10dd,
               "743 subsystem fields");
 
+static_assert(imageDevType<TImage741>() == typeDev741 && imageDevType<TImage742Old>() == typeDev742Old &&
+                  imageDevType<TImage742New>() == typeDev742New && imageDevType<TImage743>() == typeDev743,
+              "each image names its model");
+
 const TSystModel kModels[] = {
     {typeDev741, bytes(kFixed741), 8, 8, VELOR_SYST_OFFSETS(TImage741)},
     {typeDev742Old, bytes(kFixed742Old), 16, 16, VELOR_SYST_OFFSETS(TImage742Old)},
@@ -62,41 +66,32 @@ bool isFrameByte(quint8 b)
     return highNibble(b) == 0xB || highNibble(b) == 0xC || highNibble(b) == 0xD;
 }
 
-/// High nibble of the plain codes of a parameter table.
-int kindNibble(QTypeTable table)
+/// Row letter of a parameter table: 'f', 't', 'p', 'g', 'q'; 0 for any other.
+char tableLetter(QTypeTable table)
 {
     switch (table) {
     case typeTableVol:
-        return archVol >> 4;
-    case typeTableMass:
-        return archMass >> 4;
+        return 'f';
     case typeTableTemp:
-        return archTemp >> 4;
+        return 't';
     case typeTablePress:
-        return archPress >> 4;
+        return 'p';
+    case typeTableMass:
+        return 'g';
     case typeTableEnergy:
-        return archEnergy >> 4;
+        return 'q';
     default:
-        return -1;
+        return 0;
     }
 }
 
-int kindNibble(QChar c)
+/// The table of a row letter; -1 for any other character.
+QTypeTable tableOfLetter(QChar c)
 {
-    switch (c.unicode()) {
-    case 'f':
-        return kindNibble(typeTableVol);
-    case 'g':
-        return kindNibble(typeTableMass);
-    case 't':
-        return kindNibble(typeTableTemp);
-    case 'p':
-        return kindNibble(typeTablePress);
-    case 'q':
-        return kindNibble(typeTableEnergy);
-    default:
-        return -1;
-    }
+    for (QTypeTable t : {typeTableVol, typeTableTemp, typeTablePress, typeTableMass, typeTableEnergy})
+        if (c == QLatin1Char(tableLetter(t)))
+            return t;
+    return QTypeTable(-1);
 }
 
 /// The parameter codes of an unclosed run, closed as a group of the model.
@@ -110,6 +105,47 @@ QByteArray closeUnclosed(const QByteArray &run, const TSystModel &model)
 }
 
 } // namespace
+
+TChannel codeChannel(quint8 iCode)
+{
+    const int iRow = iCode & 0x0F;
+    switch (highNibble(iCode)) {
+    case 1:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+        return {typeTableVol, iRow};
+    case 2:
+        return {typeTableMass, iRow};
+    case 3:
+        return {typeTableTemp, iRow};
+    case 4:
+        return {typeTablePress, iRow};
+    case 5:
+        return {typeTableEnergy, iRow};
+    default:
+        return {QTypeTable(-1), 0};
+    }
+}
+
+quint8 channelCode(const TChannel &channel)
+{
+    switch (channel.table) {
+    case typeTableVol:
+        return quint8(archVol + (channel.iRow & 0x0F));
+    case typeTableMass:
+        return quint8(archMass + (channel.iRow & 0x0F));
+    case typeTableTemp:
+        return quint8(archTemp + (channel.iRow & 0x0F));
+    case typeTablePress:
+        return quint8(archPress + (channel.iRow & 0x0F));
+    case typeTableEnergy:
+        return quint8(archEnergy + (channel.iRow & 0x0F));
+    default:
+        return 0;
+    }
+}
 
 const TSystModel *systModel(int iDevType)
 {
@@ -171,6 +207,22 @@ QList<TStoredParam> groupParams(const QByteArray &group)
     return params;
 }
 
+QList<int> subsystemsUsing(const quint8 *pStream, const TChannel &channel)
+{
+    QList<int> list;
+    const QList<QByteArray> groups = splitSystems(pStream);
+    for (int i = 0; i < groups.size(); ++i) {
+        for (char c : groups[i]) {
+            const TChannel named = codeChannel(quint8(c));
+            if (named.table == channel.table && named.iRow == channel.iRow) {
+                list << i;
+                break;
+            }
+        }
+    }
+    return list;
+}
+
 int freeRoom(const QList<QByteArray> &groups, int iNumSyst, const TSystModel &model)
 {
     QList<QByteArray> placed = groups;
@@ -183,7 +235,7 @@ TParamRef parseParam(const QString &sText)
 {
     const QString s = sText.trimmed();
     TParamRef ref;
-    if (s.size() < 2 || kindNibble(s.at(0)) < 0)
+    if (s.size() < 2 || tableOfLetter(s.at(0)) < 0)
         return ref;
     bool bOk = false;
     const QStringRef digits = s.midRef(1);
@@ -212,37 +264,14 @@ TCodeStatus paramCodes(const QString &sParam, bool bElectInput, const QList<quin
             pCodes->append(char(quint8(archElectTariff + c + n)));
         return TCodeStatus::Ok;
     }
-    pCodes->append(char(quint8((kindNibble(ref.cKind) << 4) + n)));
+    pCodes->append(char(channelCode({tableOfLetter(ref.cKind), n})));
     return TCodeStatus::Ok;
 }
 
 QString paramNameByCode(quint8 iCode)
 {
-    QString sLetter;
-    switch (highNibble(iCode)) {
-    case 1:
-    case 6:
-    case 7:
-    case 8:
-    case 9:
-        sLetter = QStringLiteral("f");
-        break;
-    case 2:
-        sLetter = QStringLiteral("g");
-        break;
-    case 3:
-        sLetter = QStringLiteral("t");
-        break;
-    case 4:
-        sLetter = QStringLiteral("p");
-        break;
-    case 5:
-        sLetter = QStringLiteral("q");
-        break;
-    default:
-        break;
-    }
-    return sLetter + QString::number((iCode & 0x0F) + 1);
+    const char cLetter = tableLetter(codeChannel(iCode).table);
+    return (cLetter ? QString(QLatin1Char(cLetter)) : QString()) + QString::number((iCode & 0x0F) + 1);
 }
 
 QByteArray closeGroup(const QByteArray &codes, const TSystModel &model)
@@ -306,19 +335,18 @@ bool renumberStream(quint8 *pStream, const TRemoval &removal)
         groups.removeAt(removal.iSubsystem);
         bChanged = true;
     } else {
-        const int kind = kindNibble(removal.table);
-        if (kind < 0 || removal.iRow < 0)
+        if (tableLetter(removal.table) == 0 || removal.iRow < 0)
             return false;
         for (QByteArray &g : groups) {
             QByteArray out;
             for (char c : g) {
                 const quint8 b = quint8(c);
-                const bool bSameTable =
-                    highNibble(b) == kind || (removal.table == typeTableVol && isTariffCode(b));
-                const int row = b & 0x0F;
-                if (bSameTable && row == removal.iRow)
+                const TChannel named = codeChannel(b);
+                const bool bSameTable = named.table == removal.table;
+                if (bSameTable && named.iRow == removal.iRow)
                     continue;
-                out.append(char(bSameTable && row > removal.iRow ? b - 1 : b));
+                // The row sits in the low nibble of plain and tariff codes alike.
+                out.append(char(bSameTable && named.iRow > removal.iRow ? b - 1 : b));
             }
             bChanged = bChanged || out != g;
             g = out;
@@ -414,7 +442,6 @@ void removeChannel(const TSystImage &img, QTypeTable table, int iRow)
 
 TParamList paramList(const std::array<QStringList, 5> &names, const std::array<QString, 5> &headers)
 {
-    static const char kLetters[] = {'f', 't', 'p', 'g', 'q'};
     TParamList list;
     int m = 0;
     for (size_t k = 0; k < 5; ++k) {
@@ -422,7 +449,7 @@ TParamList paramList(const std::array<QStringList, 5> &names, const std::array<Q
         list.listKindPos << uchar(m);
         ++m;
         for (int j = 0; j < names[k].size(); ++j) {
-            list.mapParams.insert(m, QChar(kLetters[k]) + QString::number(j + 1));
+            list.mapParams.insert(m, QLatin1Char(tableLetter(QTypeTable(k))) + QString::number(j + 1));
             const QString &s = names[k][j];
             const int nul = s.indexOf(QChar(0));
             list.mapDescr.insert(m, nul < 0 ? s : s.left(nul));

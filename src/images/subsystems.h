@@ -28,6 +28,7 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <type_traits>
 
 namespace subsyst {
 
@@ -60,6 +61,24 @@ struct TSystModel {
 /// serve as 7421); nullptr for an unknown type.
 const TSystModel *systModel(int iDevType);
 
+// ---- codes and the channels they name ----------------------------------------------
+
+/// A parameter row (channel) of one of the five tables.
+struct TChannel {
+    QTypeTable table;
+    int iRow; ///< 0-based
+};
+
+/// The channel a stream byte names: high nibble 1 and 6-9 (the tariff codes
+/// of an electric input) a volume row, 2 a mass, 3 a temperature, 4 a
+/// pressure, 5 an energy row, the low nibble the row. Any other byte (the
+/// fixed bytes, 0xB0, 0xFF, 0x0_, 0xA_, 0xE_) names none: table -1.
+TChannel codeChannel(quint8 iCode);
+/// The plain code of a channel, (kind << 4) + row: 0x10 + row for a volume,
+/// 0x20 a mass, 0x30 a temperature, 0x40 a pressure, 0x50 an energy row;
+/// 0 for a table that is none of the five.
+quint8 channelCode(const TChannel &channel);
+
 // ---- reading the stream ------------------------------------------------------------
 
 /// The groups of a stream, in subsystem order. Bytes are taken from the
@@ -84,6 +103,10 @@ struct TStoredParam {
 /// codes (high nibble 6 to 9) of the same volume channel are one parameter,
 /// whatever the tariff list holds now.
 QList<TStoredParam> groupParams(const QByteArray &group);
+
+/// Subsystems (0-based, once each, in order) whose groups name `channel`,
+/// through a plain code or a tariff code of an electric input.
+QList<int> subsystemsUsing(const quint8 *pStream, const TChannel &channel);
 
 /// Parameter rows that still fit in subsystem `iNumSyst`: 55 minus the
 /// other groups, minus the empty groups needed to reach `iNumSyst` when it
@@ -185,12 +208,26 @@ struct TSystImage {
     quint8 *pChanged = nullptr;        ///< `bSystChanged`
     char *pNames = nullptr;            ///< `systNames`, `pModel->iNames` entries of 10 bytes
     quint8 *pCounts = nullptr;         ///< `iCountV`, `iCountT`, `iCountP`, `iCountG`, `iCountQ`
+    quint8 *pCountSyst = nullptr;      ///< `iCountSyst`
     const quint8 *pVolTypes = nullptr; ///< `iType` of volume record 0; records `iVolStride` apart
     int iVolStride = 0;
     bool isValid() const { return pModel != nullptr; }
 };
 
-template <typename Image> TSystImage systImage(Image &img, int iDevType)
+/// The record type (741, 742, 7421, 743) whose image is `Image`.
+template <typename Image> constexpr int imageDevType()
+{
+    if constexpr (std::is_same_v<Image, TImage741>)
+        return typeDev741;
+    else if constexpr (std::is_same_v<Image, TImage742Old>)
+        return typeDev742Old;
+    else if constexpr (std::is_same_v<Image, TImage742New>)
+        return typeDev742New;
+    else
+        return typeDev743;
+}
+
+template <typename Image> TSystImage systImage(Image &img, int iDevType = imageDevType<Image>())
 {
     static_assert(offsetof(Image, iCountT) == offsetof(Image, iCountV) + 1 &&
                       offsetof(Image, iCountQ) == offsetof(Image, iCountV) + 4,
@@ -201,6 +238,7 @@ template <typename Image> TSystImage systImage(Image &img, int iDevType)
     s.pChanged = &img.bSystChanged;
     s.pNames = &img.systNames[0][0];
     s.pCounts = &img.iCountV;
+    s.pCountSyst = &img.iCountSyst;
     s.pVolTypes = &img.volParams[0].iType;
     s.iVolStride = int(sizeof(img.volParams[0]));
     return s;

@@ -2,10 +2,13 @@
 
 #include "programdir.h"
 
+#include "images/globals.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QObject>
 #include <QSettings>
+#include <QTextCodec>
 
 namespace {
 const QString kConnectionIni = QStringLiteral("cfg/connection.ini");
@@ -82,6 +85,25 @@ bool writeSystColor(const QColor &color)
     ini.setValue(kBlue, color.blue());
     ini.sync();
     return ini.status() == QSettings::NoError;
+}
+
+QStringList readSteelTypes(const QString &sPath, const QString &sNoValue)
+{
+    QStringList list;
+    if (!QFileInfo(sPath).isFile())
+        return list;
+    QSettings ini(sPath, QSettings::IniFormat);
+    ini.setIniCodec(QTextCodec::codecForName(g_pCodecName));
+    ini.beginGroup(QStringLiteral("steelType"));
+    // The keys are counted; their names play no part, the entries are read by number.
+    const int n = ini.childKeys().size();
+    for (int i = 1; i <= n; ++i) {
+        const QVariant value = ini.value(QStringLiteral("type%1").arg(i, 2, 10, QLatin1Char('0')));
+        const QString sValue =
+            value.isValid() ? value.toString().replace(QLatin1Char(' '), QStringLiteral(", ")) : sNoValue;
+        list << QString::number(i) + QLatin1Char('-') + sValue;
+    }
+    return list;
 }
 
 } // namespace settingsfiles

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 namespace settingsfiles {
 
@@ -31,5 +32,14 @@ bool writeConnParam(const QString &sPath, const QConnParam &par);
 QColor readSystColor();
 /// Stores the colour under the same keys; false when the file could not be written.
 bool writeSystColor(const QColor &color);
+
+/// The steel list of a "cfg/tech.ini"-style file (group `steelType`), read
+/// by the 743 editor's calculation banks and by the programming map: one
+/// entry per key of the group, entry i (from 1) read from the key "type"
+/// followed by i with at least two digits (type01, type10, type100) and
+/// given as "i-name", the name decoded with `g_pCodecName` and every blank
+/// shown as ", ". A missing key gives "i-" followed by `sNoValue` (the
+/// caller's translated "No value"); a missing file or group gives an empty list.
+QStringList readSteelTypes(const QString &sPath, const QString &sNoValue);
 
 } // namespace settingsfiles

@@ -42,12 +42,7 @@ void QMasterBase::initMaster(const TMasterWidgets &w)
 
 TWizardFlags QMasterBase::flags() const
 {
-    TWizardFlags f;
-    f.bTempDiffContr = bTempDiffContr;
-    f.bMassDiffContr = bMassDiffContr;
-    f.bAddVMinMax = bAddVMinMax;
-    f.bAddQMinMax = bAddQMinMax;
-    return f;
+    return wizardFlags(*this);
 }
 
 QRect QMasterBase::heatingPageGeometry(int iDesktopHeight, bool *pbFixed)
@@ -194,12 +189,7 @@ void QMasterBase::finishWizard()
 
 void QMasterBase::moveToCenter()
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
+    ui::moveToCenter(this);
 }
 
 QWidget *QMasterBase::pageOf(QWidget *w) const

@@ -35,6 +35,7 @@ private slots:
     void newConfiguration_data();
     void newConfiguration();
     void chooserDeclined();
+    void loadedFile_data();
     void loadedFile();
     void chooserOffers();
 
@@ -83,7 +84,8 @@ QList<int> TestMainWindowOpen::storeRows(const QList<int> &models, quint32 iNumS
     cfgdb::open(programdir::file(QStringLiteral("db.sl3")));
     for (int i = 0; i < models.size(); ++i) {
         clearVelorConfig();
-        g_cfg741.sComment = g_cfg742New.sComment = QString::number(i);
+        g_cfg741.sComment = g_cfg742New.sComment = g_cfg742Old.sComment = g_cfg743.sComment =
+            QString::number(i);
         g_cfg741.iNumScheme = g_cfg742New.iNumScheme = iNumScheme;
         g_cfg741.iTypeDev = typeDev741;
         g_cfg742New.iTypeDev = typeDev742New;
@@ -106,6 +108,8 @@ void TestMainWindowOpen::historyRow_data()
     QTest::addColumn<int>("model");
     QTest::newRow("741") << int(typeDev741);
     QTest::newRow("742New") << int(typeDev742New);
+    QTest::newRow("742Old") << int(typeDev742Old);
+    QTest::newRow("743") << int(typeDev743);
 }
 
 void TestMainWindowOpen::historyRow()
@@ -169,6 +173,8 @@ void TestMainWindowOpen::newConfiguration_data()
     QTest::addColumn<int>("flowmeters");
     QTest::newRow("741") << 0 << int(typeDev741) << 5;
     QTest::newRow("742New") << 2 << int(typeDev742New) << 6;
+    QTest::newRow("742Old") << 1 << int(typeDev742Old) << 6;
+    QTest::newRow("743") << 3 << int(typeDev743) << 6;
 }
 
 void TestMainWindowOpen::newConfiguration()
@@ -221,13 +227,22 @@ void TestMainWindowOpen::chooserDeclined()
     QCOMPARE(g_sIdCfg, QString("5"));
 }
 
+void TestMainWindowOpen::loadedFile_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::newRow("742New") << int(typeDev742New);
+    QTest::newRow("742Old") << int(typeDev742Old);
+    QTest::newRow("743") << int(typeDev743);
+}
+
 void TestMainWindowOpen::loadedFile()
 {
+    QFETCH(int, model);
     clearVelorConfig();
     g_cfg742New.iTypeDev = typeDev742New;
-    memcpy(g_cfg742New.sHardwareNumber, "87654321", 8);
+    memcpy(imageBytes(model).pData + 5, "87654321", 8); // sHardwareNumber
     const QString sPath = QDir(m_dir->path()).filePath("cfg.dat");
-    QVERIFY(saveCfgFile(sPath, typeDev742New).ok());
+    QVERIFY(saveCfgFile(sPath, model).ok());
     storeRows({typeDev741});
     auto w = makeWindow();
     clearVelorConfig();
@@ -235,12 +250,14 @@ void TestMainWindowOpen::loadedFile()
     w->findChild<QPushButton *>("pbLoadCfg")->click();
     QManualConfigBase *e = editorOf(w.get());
     QVERIFY(e);
-    QCOMPARE(e->modelLayout().iDevType, int(typeDev742New));
+    QCOMPARE(e->modelLayout().iDevType, model);
     QCOMPARE(e->findChild<QLineEdit *>("leHardwareNumber")->text(), QString("87654321"));
     QVERIFY(statusText(w.get()).contains("loaded successfull"));
-    // A file becomes a new row when its editor stores it.
+    // A file becomes a new row when its editor stores it, and that row is shown.
+    w->findChild<QTableView *>("tableView")->selectRow(0);
     QCOMPARE(int(e->on_actionAccept_triggered()), 0);
     QCOMPARE(w->historyModel()->rowCount(), 2);
+    QCOMPARE(w->findChild<QTableView *>("tableView")->currentIndex().row(), 1);
 }
 
 void TestMainWindowOpen::chooserOffers()

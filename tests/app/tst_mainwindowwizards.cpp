@@ -1,10 +1,11 @@
 // The main window's wizard command: device-type choice, resource wizard,
-// and what it does with an accepted wizard.
+// and the table wizard it fills from the accepted resources.
 #include "app/mainwindow.h"
 #include "images/globals.h"
 #include "scriptedui.h"
 #include "tempprogramdir.h"
 #include "wizards/qmaster.h"
+#include "wizards/qmastertablebase.h"
 #include "wizards/qmasterv741.h"
 
 #include <QComboBox>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QtTest>
 #include <memory>
 
@@ -53,8 +55,9 @@ private slots:
     void init();
     void cleanup();
 
-    void resourcesReported_data();
-    void resourcesReported();
+    void resourcesFillTheTables_data();
+    void resourcesFillTheTables();
+    void acceptedTablesShowTheNewestRow();
     void declinedChooserRunsNothing();
     void rejectedWizardReportsNothing();
 
@@ -91,20 +94,24 @@ void TestMainWindowWizards::cleanup()
     m_dir.reset();
 }
 
-void TestMainWindowWizards::resourcesReported_data()
+void TestMainWindowWizards::resourcesFillTheTables_data()
 {
     QTest::addColumn<int>("entry");
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("wizardClass");
-    QTest::newRow("741") << 0 << 741 << "QMasterV741";
-    QTest::newRow("742 New Rules") << 1 << 7421 << "QMaster";
+    QTest::addColumn<QString>("tablesClass");
+    QTest::addColumn<QList<int>>("inputs");
+    QTest::newRow("741") << 0 << 741 << "QMasterV741" << "QMasterTableV741" << QList<int>{5, 4, 4};
+    QTest::newRow("742 New Rules") << 1 << 7421 << "QMaster" << "QMasterTable" << QList<int>{6, 6, 6};
 }
 
-void TestMainWindowWizards::resourcesReported()
+void TestMainWindowWizards::resourcesFillTheTables()
 {
     QFETCH(int, entry);
     QFETCH(int, type);
     QFETCH(QString, wizardClass);
+    QFETCH(QString, tablesClass);
+    QFETCH(QList<int>, inputs);
 
     auto w = makeWindow();
     g_sIdCfg = QStringLiteral("12");
@@ -122,14 +129,64 @@ void TestMainWindowWizards::resourcesReported()
                 << (g_sIdCfg == QLatin1String("-1"));
         return walkHeating(dialog);
     });
+    QString sClass, sVolumes, sCode;
+    QList<int> copied;
+    bool bParent = true;
+    quint32 iSchemeInRecord = 0;
+    m_ui->onDialog([&](QDialog *dialog) {
+        auto *tables = qobject_cast<QMasterTableBase *>(dialog);
+        if (!tables)
+            return int(QDialog::Rejected);
+        sClass = tables->metaObject()->className();
+        bParent = tables->parent() != nullptr;
+        copied = {tables->iMaxFlowmeters, tables->iMaxTermometers, tables->iMaxPressuremeters,
+                  tables->bAddVMinMax, tables->bAddQMinMax, tables->bTempDiffContr, tables->bMassDiffContr};
+        const QTableWidget *vol = tables->findChild<QTableWidget *>("tableVolumes");
+        for (int r = 0; r < vol->rowCount(); ++r)
+            sVolumes += vol->verticalHeaderItem(r)->text();
+        sCode = tables->findChild<QLabel *>("labCodePattern")->text();
+        iSchemeInRecord = type == 741 ? g_cfg741.iNumScheme : g_cfg742New.iNumScheme;
+        m_ui->answerMessage(QMessageBox::Yes);
+        tables->findChild<QPushButton *>("pbCancel")->click();
+        return tables->result();
+    });
+    w->findChild<QTabWidget *>("tab")->setCurrentIndex(0);
     clickMaster(w.get());
 
-    QCOMPARE(m_ui->asked.size(), 2);
-    QCOMPARE(m_ui->asked[0].sText, QStringLiteral("QSelectDialog"));
     QCOMPARE(offered, QStringList({"Velor-741", "Velor-742 new rules"}));
-    QCOMPARE(m_ui->asked[1].sText, wizardClass);
+    QCOMPARE(m_ui->texts(), QStringList({"QSelectDialog", wizardClass,
+                                         "<font face=\"Courier new\" size=5>A device configuration is prepared "
+                                         "according with marked resources.\nInput primary devices parameters and "
+                                         "save the configuration.</font>",
+                                         tablesClass,
+                                         "<font face=\"Courier new\" size=5>Quit without saving "
+                                         "configuration?</font>"}));
+    QCOMPARE(m_ui->asked[2].sTitle, QString("Information"));
+    QCOMPARE(m_ui->asked[4].sTitle, QString("Confirmation"));
     QCOMPARE(presets, (QList<bool>{false, true, true, true, true, true, true}));
-    QCOMPARE(status(w.get()), QStringLiteral(" Info: Resources chosen: H1"));
+    // The table wizard has no parent and holds the resources: one heating
+    // subsystem with its two flowmeters.
+    QCOMPARE(sClass, tablesClass);
+    QVERIFY(!bParent);
+    QCOMPARE(copied, inputs + QList<int>({false, true, true, true}));
+    QCOMPARE(sVolumes, QString("V1V2"));
+    QCOMPARE(sCode, QString("1"));
+    QCOMPARE(iSchemeInRecord, quint32(1));
+    // Left without OK: the record is as the command started it.
+    QCOMPARE(type == 741 ? g_cfg741.iNumScheme : g_cfg742New.iNumScheme, quint32(0));
+    QCOMPARE(w->findChild<QTabWidget *>("tab")->currentIndex(), 0);
+}
+
+void TestMainWindowWizards::acceptedTablesShowTheNewestRow()
+{
+    auto w = makeWindow();
+    m_ui->onDialog([](QDialog *chooser) { return choose(chooser, 1, nullptr); });
+    m_ui->onDialog(walkHeating);
+    m_ui->onDialog([](QDialog *) { return int(QDialog::Accepted); });
+    w->findChild<QTabWidget *>("tab")->setCurrentIndex(0);
+    clickMaster(w.get());
+    QCOMPARE(m_ui->countOf(QScriptedUi::Dialog), 3);
+    QCOMPARE(w->findChild<QTabWidget *>("tab")->currentIndex(), 1);
 }
 
 void TestMainWindowWizards::declinedChooserRunsNothing()

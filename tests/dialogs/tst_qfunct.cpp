@@ -1,9 +1,10 @@
-// The formula dialogs of models 741, 742 Old rules and 742 New Rules, driven
-// offscreen: the lists they offer, the text they hand back and the operand
-// slots they leave in their model's image.
+// The formula dialogs of models 741, 742 Old rules, 742 New Rules and 743,
+// driven offscreen: the lists they offer, the text they hand back and the
+// operand slots they leave in their model's image.
 #include "dialogs/qfunct741.h"
 #include "dialogs/qfunct742new.h"
 #include "dialogs/qfunct742old.h"
+#include "dialogs/qfunct743.h"
 #include "images/formula.h"
 #include "images/globals.h"
 #include "scriptedui.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-const QList<int> kModels{typeDev741, typeDev742Old, typeDev742New};
+const QList<int> kModels{typeDev741, typeDev742Old, typeDev742New, typeDev743};
 
 QFunctBase *makeDialog(int model, int mode, int channel, int table, const QStringList &list, int replace)
 {
@@ -27,6 +28,8 @@ QFunctBase *makeDialog(int model, int mode, int channel, int table, const QStrin
         return new QFunct741(mode, uchar(channel), table, list, uchar(replace));
     case typeDev742Old:
         return new QFunct742Old(mode, uchar(channel), table, list, uchar(replace));
+    case typeDev743:
+        return new QFunct743(mode, uchar(channel), table, list, uchar(replace));
     default:
         return new QFunct742New(mode, uchar(channel), table, list, uchar(replace));
     }
@@ -40,6 +43,8 @@ quint8 *sourcesOf(int model, int table, int channel)
         return formula::recordSources(g_cfg741.image(), t, channel);
     case typeDev742Old:
         return formula::recordSources(g_cfg742Old.image(), t, channel);
+    case typeDev743:
+        return formula::recordSources(g_cfg743.image(), t, channel);
     default:
         return formula::recordSources(g_cfg742New.image(), t, channel);
     }
@@ -217,6 +222,23 @@ void TestQFunct::offers_data()
             << "Volumes|Temperatures|Pressures|K4|K5|K6"
             << "||#|#|#" << false << QList<int>{1, 1, 0, -1, -1, -1} << -1;
     }
+    // Model 743's own kinds: three arguments each; a range extension cannot name its own channel.
+    const int m = typeDev743;
+    QTest::newRow("743 pressure drop")
+        << m << 5 << 0 << 2 << group(typeTableTemp, 3) + group(typeTablePress, 5) << QByteArray("01ff00000000")
+        << QStringList{ns + "|p1|p2|p3|p4|p5", ns + "|p1|p2|p3|p4|p5", t3, "", "", ""} << "111000"
+        << "Pressure\ndrop|Pressure|Temperature|K4|K5|K6"
+        << "||#|#|#" << false << QList<int>{2, 0, 1, -1, -1, -1} << -1;
+    QTest::newRow("743 v-t-p on a mass")
+        << m << 6 << 3 << 0 << group(typeTableVol, 2) + group(typeTableTemp, 3) + group(typeTablePress, 2)
+        << QByteArray("000201000000") << QStringList{ns + "|f1|f2", t3, ns + "|p1|p2", "", "", ""} << "111000"
+        << "Volumes|Temperatures|Pressures|K4|K5|K6"
+        << "||#|#|#" << false << QList<int>{1, 3, 2, -1, -1, -1} << -1;
+    QTest::newRow("743 range extension")
+        << m << 7 << 2 << 1 << group(typeTablePress, 4) << QByteArray("0103ff000000")
+        << QStringList{p4, p4, p4, "", "", ""} << "111000"
+        << "Range1|Range2|Range3|K4|K5|K6"
+        << "||#|#|#" << false << QList<int>{1, 3, -1, -1, -1, -1} << 2;
 }
 
 void TestQFunct::offers()
@@ -299,6 +321,20 @@ void TestQFunct::accept_data()
             << 1 << 3 << 0 << group(typeTableVol, 2) + group(typeTableTemp, 1) + group(typeTablePress, 1)
             << QByteArray("070000000000") << QList<int>{} << "F(f0,t1,p1)" << QByteArray("ff0000fefefe");
     }
+    // Model 743: pressure-drop and v-t-p arguments are 0-based, a range extension's 1-based.
+    const int m = typeDev743;
+    QTest::newRow("743 pressure drop on a volume")
+        << m << 5 << 0 << 2 << group(typeTableTemp, 3) + group(typeTablePress, 5) << QByteArray("01ff00000000")
+        << QList<int>{} << "F(p2,p0,t1)" << QByteArray("01ff00fefefe");
+    QTest::newRow("743 v-t-p on a mass")
+        << m << 6 << 3 << 4 << group(typeTableVol, 2) + group(typeTableTemp, 3) + group(typeTablePress, 2)
+        << QByteArray("000000000000") << QList<int>{1, 3, 2} << "F(f1,t3,p2)" << QByteArray("000201fefefe");
+    QTest::newRow("743 v-t-p names its own volume")
+        << m << 6 << 0 << 1 << group(typeTableVol, 3) + group(typeTableTemp, 1) + group(typeTablePress, 1)
+        << QByteArray("000000000000") << QList<int>{2, 1, 1} << "F(f2,t1,p1)" << QByteArray("010000fefefe");
+    QTest::newRow("743 range extension")
+        << m << 7 << 2 << 1 << group(typeTablePress, 12) << QByteArray("000000000000") << QList<int>{1, 12, 0}
+        << "F(p1,p12,p0)" << QByteArray("010c00ffffff");
 }
 
 void TestQFunct::accept()
@@ -350,6 +386,15 @@ void TestQFunct::declineAndEscape_data()
                     << QByteArray("000102000000") << QList<int>{0, 0, 0} << "F(f1,t2,p3)"
                     << "F(f1,t2,p3)";
     }
+    const int m = typeDev743;
+    QTest::newRow("743 v-t-p on a mass")
+        << m << 6 << 3 << 0 << group(typeTableVol, 1) + group(typeTableTemp, 3) + group(typeTablePress, 2)
+        << QByteArray("000201000000") << QList<int>{0, 0, 0} << "F(f1,t3,p2)"
+        << "F(f1,t3,p2)";
+    // A range not selected is 0; a number beyond the list is shown as it stands.
+    QTest::newRow("743 range extension") << m << 7 << 2 << 1 << group(typeTablePress, 3)
+                                         << QByteArray("0103ff000000") << QList<int>{0, 0, 0} << "F(p1,p3,p255)"
+                                         << "F(p1,p3,p255)";
 }
 
 void TestQFunct::declineAndEscape()
@@ -399,6 +444,8 @@ void TestQFunct::massReplace_data()
                          << "g1+g2-g3-g4" << QByteArray("010200030400");
     QTest::newRow("742 New") << int(typeDev742New) << int(typeTableMass) << "100100"
                              << QList<int>{1, 2, 0, 3, 4, 0} << "g1+g2-g3-g4" << QByteArray("010200030400");
+    QTest::newRow("743") << int(typeDev743) << int(typeTableMass) << "100100" << QList<int>{1, 2, 0, 3, 4, 0}
+                         << "g1+g2-g3-g4" << QByteArray("010200030400");
     QTest::newRow("742 Old, not a mass")
         << int(typeDev742Old) << int(typeTableVol) << "111111" << QList<int>{1, 2, 0, 3, 4, 0}
         << "f1+f2-f3-f4" << QByteArray("010200030400");

@@ -8,6 +8,7 @@
 #include "images/subsystems.h"
 #include "images/tariffs.h"
 #include "scriptedui.h"
+#include "systconfdriver.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -15,6 +16,8 @@
 #include <QTableWidget>
 #include <QtTest>
 #include <cstring>
+
+using namespace systconfdriver;
 
 namespace {
 
@@ -68,62 +71,6 @@ QByteArray live(const QByteArray &f)
 {
     const int end = f.indexOf(char(0xFF));
     return (end < 0 ? f : f.left(end + 1)).toHex();
-}
-
-QTableWidget *table(QDialog *d)
-{
-    return d->findChild<QTableWidget *>("tableWidget");
-}
-
-QPushButton *button(QDialog *d, const char *name)
-{
-    return d->findChild<QPushButton *>(name);
-}
-
-/// "param=description" of every row.
-QStringList rowsOf(QDialog *d)
-{
-    QStringList rows;
-    QTableWidget *t = table(d);
-    for (int r = 0; r < t->rowCount(); ++r)
-        rows << t->item(r, 0)->text() + "=" + t->item(r, 1)->text();
-    return rows;
-}
-
-/// Chooses `param` in the cell combo of `row`, as the user does.
-bool choose(QDialog *d, int row, const QString &param)
-{
-    QTableWidget *t = table(d);
-    emit t->doubleClicked(t->model()->index(row, 0));
-    auto *cb = d->findChild<QComboBox *>(QStringLiteral("cbSystParam%1").arg(row));
-    const int idx = cb ? cb->findText(param) : -1;
-    if (idx < 0)
-        return false;
-    cb->setCurrentIndex(idx);
-    emit cb->activated(idx);
-    return true;
-}
-
-/// Replaces the rows by `params`, each added with the add button and chosen.
-bool compose(QDialog *d, const QStringList &params)
-{
-    QTableWidget *t = table(d);
-    while (t->rowCount() > 0) {
-        t->setCurrentCell(0, 0);
-        button(d, "pbRemoveSyst")->click();
-    }
-    for (const QString &p : params) {
-        button(d, "pbAddSyst")->click();
-        if (!choose(d, t->currentRow(), p))
-            return false;
-    }
-    return true;
-}
-
-int pressAccept(QDialog *d)
-{
-    button(d, "pbAccept")->click();
-    return d->result();
 }
 
 const QList<int> kModels{typeDev741, typeDev742Old, typeDev742New, typeDev743};

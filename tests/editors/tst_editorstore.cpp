@@ -5,6 +5,8 @@
 // row removal does to the rows that name others.
 #include "editors/qmanualconfig741.h"
 #include "editors/qmanualconfig742new.h"
+#include "editors/qmanualconfig742old.h"
+#include "imagefixtures.h"
 #include "images/derived.h"
 #include "images/globals.h"
 #include "scriptedui.h"
@@ -36,19 +38,8 @@ template <typename F> void withRecord(int model, F f)
         f(g_cfg742New);
 }
 
-void setName(char *field, int len, const char *text)
-{
-    memset(field, 0, size_t(len));
-    memcpy(field, text, qMin(size_t(len), strlen(text)));
-}
-
-template <size_t N> void setSlots(quint8 (&operands)[N], std::initializer_list<int> values)
-{
-    memset(operands, 0, N);
-    int k = 0;
-    for (int v : values)
-        operands[k++] = quint8(v);
-}
+using fixtures::setName;
+using fixtures::setSlots;
 
 /// A configuration that uses every kind of row the editors know, its
 /// computed rows and their operands in one subsystem, consistent with the
@@ -229,12 +220,13 @@ private slots:
 
     void roundTrip_data() { models(); }
     void roundTrip();
-    void storesNewAndExisting_data() { models(); }
+    void storesNewAndExisting_data() { allModels(); }
     void storesNewAndExisting();
     void failingDatabaseKeepsWindowOpen();
     void checksBeforeStoring();
     void closingQuestion_data();
     void closingQuestion();
+    void keys_data() { allModels(); }
     void keys();
     void catalogueChoices();
     void cellChecksAndUnits_data() { models(); }
@@ -243,7 +235,9 @@ private slots:
     void removalKeepsReferences();
 
 private:
+    /// The models whose images have units and a scheme code (the distinctive configuration).
     void models();
+    void allModels();
     std::unique_ptr<QManualConfigBase> makeEditor(int model);
     /// Stores the distinctive configuration, loads it back as the history does, opens the editor.
     std::unique_ptr<QManualConfigBase> openStored(int model, int *pId);
@@ -290,11 +284,19 @@ void TestEditorStore::models()
     QTest::newRow("741") << int(typeDev741);
 }
 
+void TestEditorStore::allModels()
+{
+    models();
+    QTest::newRow("742Old") << int(typeDev742Old);
+}
+
 std::unique_ptr<QManualConfigBase> TestEditorStore::makeEditor(int model)
 {
     g_iDevType = model;
     if (model == typeDev741)
         return std::make_unique<QManualConfig741>();
+    if (model == typeDev742Old)
+        return std::make_unique<QManualConfig742Old>();
     return std::make_unique<QManualConfig742New>();
 }
 
@@ -457,22 +459,27 @@ void TestEditorStore::checksBeforeStoring()
 
 void TestEditorStore::closingQuestion_data()
 {
+    QTest::addColumn<int>("model");
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("closed");
     QTest::addColumn<int>("stored");
-    QTest::newRow("Yes stores") << int(QMessageBox::Yes) << true << 1;
-    QTest::newRow("No declines") << int(QMessageBox::No) << true << 0;
-    QTest::newRow("Cancel stays") << int(QMessageBox::Cancel) << false << 0;
+    for (int model : {int(typeDev742New), int(typeDev742Old)}) {
+        const QString m = model == typeDev742Old ? "742Old " : "742New ";
+        QTest::newRow(qPrintable(m + "Yes stores")) << model << int(QMessageBox::Yes) << true << 1;
+        QTest::newRow(qPrintable(m + "No declines")) << model << int(QMessageBox::No) << true << 0;
+        QTest::newRow(qPrintable(m + "Cancel stays")) << model << int(QMessageBox::Cancel) << false << 0;
+    }
 }
 
 void TestEditorStore::closingQuestion()
 {
+    QFETCH(int, model);
     QFETCH(int, answer);
     QFETCH(bool, closed);
     QFETCH(int, stored);
     QScriptedUi ui;
     g_sIdCfg = "-1";
-    auto e = makeEditor(typeDev742New);
+    auto e = makeEditor(model);
     e->loadCfgToForm();
     e->show();
     QSignalSpy info(e.get(), &QManualConfigBase::sigInfo);
@@ -494,8 +501,9 @@ void TestEditorStore::closingQuestion()
 
 void TestEditorStore::keys()
 {
+    QFETCH(int, model);
     QScriptedUi ui;
-    auto e = makeEditor(typeDev741);
+    auto e = makeEditor(model);
     e->loadCfgToForm();
     e->show();
     QVERIFY(QTest::qWaitForWindowExposed(e.get()));

@@ -1,8 +1,10 @@
-// Manual editors of models 742 New Rules and 741: the fresh window, adding
+// Manual editors of models 742 (New Rules and Old rules) and 741: the fresh window, adding
 // and removing parameter rows, every type of source, physical inputs, the
 // formula cell and the emergency modes. Shared behaviour runs once per model.
+#include "editorprobe.h"
 #include "editors/qmanualconfig741.h"
 #include "editors/qmanualconfig742new.h"
+#include "editors/qmanualconfig742old.h"
 #include "images/globals.h"
 #include "scriptedui.h"
 
@@ -32,8 +34,15 @@ template <typename F> void withRecord(int model, F f)
 {
     if (model == typeDev741)
         f(g_cfg741);
+    else if (model == typeDev742Old)
+        f(g_cfg742Old);
     else
         f(g_cfg742New);
+}
+
+QString modelName(int model)
+{
+    return model == typeDev741 ? "741" : model == typeDev742Old ? "742Old" : "742New";
 }
 
 quint8 *bytes(int model)
@@ -48,69 +57,9 @@ float floatAt(int model, int offset)
     return f;
 }
 
-QStringList itemsOf(const QComboBox *cb)
-{
-    QStringList list;
-    for (int i = 0; cb && i < cb->count(); ++i)
-        list << cb->itemText(i);
-    return list;
-}
-
-QList<int> selectableOf(const QComboBox *cb)
-{
-    QList<int> list;
-    auto *model = qobject_cast<QStandardItemModel *>(cb->model());
-    for (int i = 0; i < cb->count(); ++i)
-        if (model->item(i)->flags() & Qt::ItemIsSelectable)
-            list << i;
-    return list;
-}
-
-QStringList headers(const QTableWidget *t)
-{
-    QStringList list;
-    for (int c = 0; c < t->columnCount(); ++c)
-        list << t->horizontalHeaderItem(c)->text();
-    return list;
-}
-
-QStringList rowLabels(const QTableWidget *t)
-{
-    QStringList list;
-    for (int r = 0; r < t->rowCount(); ++r)
-        list << t->verticalHeaderItem(r)->text();
-    return list;
-}
-
-/// One letter per cell: W white editable, w white read-only, b black read-only
-/// but selectable, x black and neither selectable nor editable.
-QString looks(const QTableWidget *t, int row, int from, int to)
-{
-    QString s;
-    for (int c = from; c <= to; ++c) {
-        const QTableWidgetItem *item = t->item(row, c);
-        if (!item) {
-            s += '?';
-            continue;
-        }
-        // An item without a brush shows the view's own (white) background.
-        const QBrush brush = item->background();
-        const bool white = brush.style() == Qt::NoBrush || brush.color() == Qt::white;
-        const bool editable = item->flags() & Qt::ItemIsEditable;
-        const bool selectable = item->flags() & Qt::ItemIsSelectable;
-        s += white ? (editable ? 'W' : 'w') : (selectable ? 'b' : 'x');
-    }
-    return s;
-}
-
-/// The user's choice in a combo: a new index and its activation.
-void choose(QComboBox *cb, int index)
-{
-    cb->setCurrentIndex(index);
-    emit cb->activated(index);
-}
-
 } // namespace
+
+using namespace editorprobe;
 
 class TestManualConfig : public QObject
 {
@@ -143,7 +92,7 @@ private slots:
 
     void everyTypeOfSource_data();
     void everyTypeOfSource();
-    void pressureConstantFollowsUnit_data() { models(); }
+    void pressureConstantFollowsUnit_data() { modelsWithUnits(); }
     void pressureConstantFollowsUnit();
     void cancelledConstantKeepsCell_data() { models(); }
     void cancelledConstantKeepsCell();
@@ -168,6 +117,7 @@ private slots:
 
 private:
     void models();
+    void modelsWithUnits();
     std::unique_ptr<QManualConfigBase> makeEditor(int model);
     QTableWidget *table(QWidget *e, int t) { return e->findChild<QTableWidget *>(kTables[t]); }
     QComboBox *combo(QWidget *e, const QString &name) { return e->findChild<QComboBox *>(name); }
@@ -204,6 +154,14 @@ void TestManualConfig::models()
     QTest::addColumn<int>("model");
     QTest::newRow("742New") << int(typeDev742New);
     QTest::newRow("741") << int(typeDev741);
+    QTest::newRow("742Old") << int(typeDev742Old);
+}
+
+void TestManualConfig::modelsWithUnits()
+{
+    QTest::addColumn<int>("model");
+    QTest::newRow("742New") << int(typeDev742New);
+    QTest::newRow("741") << int(typeDev741);
 }
 
 std::unique_ptr<QManualConfigBase> TestManualConfig::makeEditor(int model)
@@ -211,6 +169,8 @@ std::unique_ptr<QManualConfigBase> TestManualConfig::makeEditor(int model)
     g_iDevType = model;
     if (model == typeDev741)
         return std::make_unique<QManualConfig741>();
+    if (model == typeDev742Old)
+        return std::make_unique<QManualConfig742Old>();
     return std::make_unique<QManualConfig742New>();
 }
 
@@ -221,12 +181,13 @@ void TestManualConfig::freshWindow()
     QFETCH(int, model);
     auto e = makeEditor(model);
     const bool b741 = model == typeDev741;
+    const bool bOld = model == typeDev742Old;
 
     QCOMPARE(e->windowTitle(), b741 ? QString("Velor741 configuration") : QString("Velor742 configuration"));
     QCOMPARE(e->windowModality(), Qt::WindowModal); // both edit the shared record in place
     QCOMPARE(e->findChild<QLineEdit *>("leComment")->maxLength(), 30);
     QVERIFY(!e->findChild<QPushButton *>("pbElectEnergConfig")->isEnabled());
-    QCOMPARE(e->findChild<QTabWidget *>("tabWidget")->currentIndex(), 1);
+    QCOMPARE(e->findChild<QTabWidget *>("tabWidget")->currentIndex(), bOld ? 0 : 1);
     QVERIFY(e->findChild<QTabWidget *>("tabWidget_2")->isHidden());
     QCOMPARE(QSettings("cfg/ui.ini", QSettings::IniFormat).value("main/lineUpManualconfig").toInt(), 8);
 
@@ -248,8 +209,13 @@ void TestManualConfig::freshWindow()
         QVERIFY(e->findChild<QPushButton *>(kAdd[t])->isEnabled());
         QVERIFY(!e->findChild<QPushButton *>(kRemove[t])->isEnabled());
     }
-    QCOMPARE(itemsOf(combo(e.get(), "cbUnitsPress")), (QStringList{"kgf/sm2", "MPa"}));
-    QCOMPARE(itemsOf(combo(e.get(), "cbUnitsEnergy")), (QStringList{"GCal", "GJ", "MJ", "MWh", "kWh"}));
+    if (bOld) {
+        // Old-rules pressures are always in kgf/sm2, energies in the device's unit.
+        QVERIFY(!combo(e.get(), "cbUnitsPress") && !combo(e.get(), "cbUnitsEnergy"));
+    } else {
+        QCOMPARE(itemsOf(combo(e.get(), "cbUnitsPress")), (QStringList{"kgf/sm2", "MPa"}));
+        QCOMPARE(itemsOf(combo(e.get(), "cbUnitsEnergy")), (QStringList{"GCal", "GJ", "MJ", "MWh", "kWh"}));
+    }
     QCOMPARE(headers(e->findChild<QTableWidget *>("tableSubsyst")), QStringList{"Name"});
 
     // Passport rows and their widgets.
@@ -335,6 +301,17 @@ void TestManualConfig::volumeTypeList()
     add(e741.get(), 1);
     QCOMPARE(itemsOf(typeCombo(e741.get(), 1, 0)),
              (QStringList{"Phis in", "Const", "Summ/Diff", "Avg", "Tcs"}));
+    // The Old rules' own lists: "Summ", and Qmin and Qmax shown but not for choosing.
+    auto old = makeEditor(typeDev742Old);
+    for (int t = 0; t < 5; ++t)
+        add(old.get(), t);
+    QCOMPARE(itemsOf(typeCombo(old.get(), 0, 0)),
+             (QStringList{"Pulse in", "Elect in", "Const", "Summ", "Avg"}));
+    QCOMPARE(itemsOf(typeCombo(old.get(), 1, 0)), (QStringList{"Phis in", "Const", "Summ", "Avg", "Tcs"}));
+    QCOMPARE(itemsOf(typeCombo(old.get(), 2, 0)), (QStringList{"Phis in", "Const", "Summ", "Avg", "Pcs"}));
+    QCOMPARE(itemsOf(typeCombo(old.get(), 3, 0)), (QStringList{"Phis in", "Const", "Summ", "Avg"}));
+    QCOMPARE(itemsOf(typeCombo(old.get(), 4, 0)), (QStringList{"Phis in", "Summ", "Qmin", "Qmax"}));
+    QCOMPARE(selectableOf(typeCombo(old.get(), 4, 0)), (QList<int>{0, 1}));
 }
 
 // ---- adding and removing rows -----------------------------------------------------------
@@ -343,7 +320,7 @@ void TestManualConfig::addRows()
 {
     QFETCH(int, model);
     auto e = makeEditor(model);
-    const bool bMarks = model == typeDev742New;
+    const bool bMarks = model != typeDev741;
     const QByteArray before((const char *)bytes(model), imageSizeOf(model));
     for (int t = 0; t < 5; ++t)
         add(e.get(), t, 2);
@@ -377,7 +354,7 @@ void TestManualConfig::addRows()
              (QStringList{"1min", "3min", "5min", "10min", "20min"}));
     QCOMPARE(combo(e.get(), "cbTimeAveraging1")->currentIndex(), 1);
 
-    // Default marks and currents of a new row (742 New Rules; 741 starts them
+    // Default marks and currents of a new row (742; 741 starts them
     // empty, which the number check makes 0); the marks stay black while the
     // row is "Not processed".
     QCOMPARE(table(e.get(), 1)->item(1, 4)->text(), QString("0"));
@@ -393,7 +370,8 @@ void TestManualConfig::addRows()
     // slots: the arguments of a mass or heat formula are "Not selected".
     withRecord(model, [&](auto &cfg) {
         QCOMPARE(QByteArray((const char *)cfg.massParams[1].sources, 6).toHex(), QByteArray("ffffff000000"));
-        QCOMPARE(QByteArray((const char *)cfg.energyParams[0].sources, 6).toHex(), QByteArray("ffffffffff00"));
+        QCOMPARE(QByteArray((const char *)cfg.energyParams[0].sources, 6).toHex(),
+                 QByteArray("ffffffffff00"));
         for (int t = 0; t < 5; ++t)
             for (int r = 0; r < 2; ++r)
                 memset(formula::recordSources(cfg, QTypeTable(t), r), 0, kSourceSlots);
@@ -488,8 +466,9 @@ void TestManualConfig::removeRenumbersAndMovesRecords()
         QCOMPARE(int(cfg.volParams[2].sources[0]), 1);
         QCOMPARE(int(cfg.volParams[2].sources[1]), 2);
         QCOMPARE(int(cfg.volParams[3].iType), 13); // the last record keeps its data
-        QCOMPARE(cfg.iCountV, quint8(4));
-        QCOMPARE(cfg.iStructUseV, quint32(0xFF));
+        // The count the table had (the Old rules: the count it has now).
+        QCOMPARE(cfg.iCountV, quint8(model == typeDev742Old ? 3 : 4));
+        QCOMPARE(cfg.iStructUseV, quint32(model == typeDev742Old ? 0x3F : 0xFF));
     });
 }
 
@@ -497,13 +476,14 @@ void TestManualConfig::removeRenamesEveryRowWidget_data()
 {
     QTest::addColumn<int>("model");
     QTest::addColumn<int>("table");
-    QTest::addColumn<int>("type");       // type of source set on the moving row
-    QTest::addColumn<int>("emergency");  // user's emergency choice on the moving row
-    QTest::addColumn<bool>("formula");   // its operand slots name rows of its table
-    for (int model : {int(typeDev742New), int(typeDev741)}) {
-        const char *m = model == typeDev741 ? "741" : "742New";
+    QTest::addColumn<int>("type");      // type of source set on the moving row
+    QTest::addColumn<int>("emergency"); // user's emergency choice on the moving row
+    QTest::addColumn<bool>("formula");  // its operand slots name rows of its table
+    for (int model : {int(typeDev742New), int(typeDev741), int(typeDev742Old)}) {
+        const QString m = modelName(model);
         QTest::newRow(qPrintable(QString("%1 volumes").arg(m))) << model << 0 << 0 << 0 << false;
-        QTest::newRow(qPrintable(QString("%1 Vmin").arg(m))) << model << 0 << 5 << 0 << false;
+        if (model != typeDev742Old) // no Vmin under the Old rules
+            QTest::newRow(qPrintable(QString("%1 Vmin").arg(m))) << model << 0 << 5 << 0 << false;
         QTest::newRow(qPrintable(QString("%1 temperatures").arg(m))) << model << 1 << 0 << 0 << false;
         QTest::newRow(qPrintable(QString("%1 pressures").arg(m))) << model << 2 << 0 << 0 << false;
         QTest::newRow(qPrintable(QString("%1 masses").arg(m))) << model << 3 << 2 << 1 << true;
@@ -558,7 +538,8 @@ void TestManualConfig::removeRenamesEveryRowWidget()
     // operands below the removed row moved up with their rows.
     withRecord(model, [&](auto &cfg) {
         const quint8 *moved = formula::recordSources(cfg, QTypeTable(table), 1);
-        const QByteArray expected = formula ? QByteArray::fromHex("010200000000") : QByteArray::fromHex("020300000000");
+        const QByteArray expected =
+            formula ? QByteArray::fromHex("010200000000") : QByteArray::fromHex("020300000000");
         QCOMPARE(QByteArray((const char *)moved, kSourceSlots).toHex(), expected.toHex());
         switch (table) {
         case 0:
@@ -587,14 +568,15 @@ void TestManualConfig::removeOnlyRow()
     QCOMPARE(table(e.get(), 4)->rowCount(), 0);
     QVERIFY(!e->findChild<QPushButton *>(kRemove[4])->isEnabled());
     QVERIFY(e->findChild<QPushButton *>(kAdd[4])->isEnabled());
-    withRecord(model, [](auto &cfg) {
-        QCOMPARE(cfg.iCountQ, quint8(1));
-        QCOMPARE(cfg.iStructUseQ, quint32(3));
+    const bool bOld = model == typeDev742Old; // the Old rules keep the count after the removal
+    withRecord(model, [&](auto &cfg) {
+        QCOMPARE(cfg.iCountQ, quint8(bOld ? 0 : 1));
+        QCOMPARE(cfg.iStructUseQ, quint32(bOld ? 0 : 3));
     });
     bLockParamInArch = false;
-    add(e.get(), 4);
+    add(e.get(), 4, 2);
     e->findChild<QPushButton *>(kRemove[4])->click();
-    withRecord(model, [](auto &cfg) { QCOMPARE(cfg.iStructUseQ, quint32(1)); });
+    withRecord(model, [&](auto &cfg) { QCOMPARE(cfg.iStructUseQ, quint32(bOld ? 1 : 5)); });
 }
 
 void TestManualConfig::subsystemMarks()
@@ -619,7 +601,7 @@ void TestManualConfig::subsystemMarks()
     QCOMPARE(table(e.get(), 1)->item(1, 8)->background().color(), QColor(Qt::white));
     QVERIFY(!(table(e.get(), 0)->item(1, 7)->flags() & Qt::ItemIsEditable));
     QCOMPARE(e->systemsWithParam("f0"), QStringList{"Heating"});
-    QCOMPARE(e->systemsWithParam("f1"), QStringList()); // tariff codes are not sought
+    QCOMPARE(e->systemsWithParam("f1"), QStringList{"Water"}); // through the tariff code of f2
 }
 
 // ---- types of source ------------------------------------------------------------------------
@@ -676,16 +658,44 @@ void TestManualConfig::everyTypeOfSource_data()
         {4, 2, "WW", "Input the formula", none, "Qmin2", 0, false},
         {4, 3, "WW", "Input the formula", none, "Qmax2", 0, false},
     };
-    for (int model : {int(typeDev742New), int(typeDev741)}) {
-        for (const Row &r : rows) {
-            QTest::newRow(qPrintable(QString("%1 %2 type %3")
-                                         .arg(model == typeDev741 ? "741" : "742New")
-                                         .arg(kKinds[r.table])
-                                         .arg(r.type)))
-                << model << r.table << r.type << QString(r.looks) << QString(r.source) << r.combo
-                << QString(r.name) << r.constMax << r.emergency;
-        }
-    }
+    // The Old rules: five volume types, "sum" names, a formula cell written
+    // by the dialog only, constants up to 9999999 (pressures up to 26) and
+    // energies' Qmin and Qmax with their emergency combo enabled.
+    const Row oldRows[] = {
+        {0, 0, "wwbbw", "", flowInputs, "V2", 0, true},
+        {0, 1, "wwbbw", "", flowInputs, "C2", 0, false},
+        {0, 2, "Wxxxx", "7", none, "const2", 9999999, false},
+        {0, 3, "wWbbb", "Input the formula", none, "sum2", 0, true},
+        {0, 4, "wWbbb", "Input the formula", none, "avg2", 0, true},
+        {1, 0, "wwbbww", "", tempInputs, "T2", 0, true},
+        {1, 1, "Wbbbbb", "7", none, "const2", 9999999, false},
+        {1, 2, "wWbbWW", "Input the formula", none, "sum2", 0, true},
+        {1, 3, "wWbbWW", "Input the formula", none, "avg2", 0, true},
+        {1, 4, "xbbbbb", "0", none, "Tcs", 0, false},
+        {2, 0, "WWbbWW", "", tempInputs, "P2", 0, true},
+        {2, 1, "Wxxxxx", "7", none, "const2", 26, false},
+        {2, 2, "wWbbbb", "Input the formula", none, "sum2", 0, true},
+        {2, 3, "wWbbbb", "Input the formula", none, "avg2", 0, true},
+        {2, 4, "Wxxxxx", "1", none, "Pcs", 0, false},
+        {3, 0, "wbbb", "Input the formula", none, "G2", 0, false},
+        {3, 1, "Wxxx", "7", none, "const2", 9999999, false},
+        {3, 2, "wbbb", "Input the formula", none, "sum2", 0, true},
+        {3, 3, "wbbb", "Input the formula", none, "avg2", 0, true},
+        {4, 0, "wW", "Input the formula", none, "Q2", 0, false},
+        {4, 1, "wW", "Input the formula", none, "sum2", 0, true},
+        {4, 2, "wW", "Input the formula", none, "Qmin2", 0, true},
+        {4, 3, "wW", "Input the formula", none, "Qmax2", 0, true},
+    };
+    auto addRows = [](int model, const Row *begin, const Row *end) {
+        for (const Row *r = begin; r != end; ++r)
+            QTest::newRow(
+                qPrintable(QString("%1 %2 type %3").arg(modelName(model)).arg(kKinds[r->table]).arg(r->type)))
+                << model << r->table << r->type << QString(r->looks) << QString(r->source) << r->combo
+                << QString(r->name) << r->constMax << r->emergency;
+    };
+    for (int model : {int(typeDev742New), int(typeDev741)})
+        addRows(model, std::begin(rows), std::end(rows));
+    addRows(typeDev742Old, std::begin(oldRows), std::end(oldRows));
 }
 
 void TestManualConfig::everyTypeOfSource()
@@ -724,7 +734,7 @@ void TestManualConfig::everyTypeOfSource()
     typeCb->setCurrentIndex(type);
 
     QCOMPARE(tbl->item(1, 1)->text(), QString::number(type));
-    QCOMPARE(::looks(tbl, 1, 2, tbl->columnCount() - 2), looks);
+    QCOMPARE(editorprobe::looks(tbl, 1, 2, tbl->columnCount() - 2), looks);
     QComboBox *sourceCb = qobject_cast<QComboBox *>(tbl->cellWidget(1, 2));
     QCOMPARE(itemsOf(sourceCb), combo);
     if (sourceCb)
@@ -738,7 +748,7 @@ void TestManualConfig::everyTypeOfSource()
         QCOMPARE(ui.asked[0].sText, QString("Input constant"));
         QCOMPARE(ui.asked[0].dMin, 0.0);
         QCOMPARE(ui.asked[0].dMax, constMax);
-        QCOMPARE(ui.asked[0].iDecimals, 3);
+        QCOMPARE(ui.asked[0].iDecimals, model == typeDev742Old ? 2 : 3);
         QCOMPARE(tbl->item(1, 2)->textAlignment(), int(Qt::AlignCenter));
     }
     QCOMPARE(emergency->isEnabled(), emergencyEnabled);
@@ -835,7 +845,7 @@ void TestManualConfig::undescribedDeviceWarnings()
     QCOMPARE(ui.countOf(QScriptedUi::Message), 0);
 
     e->show();
-    QCOMPARE(tab->currentIndex(), 1);
+    tab->setCurrentIndex(1);
     choose(combo(e.get(), "cbSourceFlow0"), 2);
     QCOMPARE(ui.countOf(QScriptedUi::Message), 1);
     QCOMPARE(ui.asked.last().sTitle, QString("Warning"));
@@ -882,13 +892,16 @@ void TestManualConfig::formulaCell()
     auto slotsOf = [&](int t, int r) {
         QByteArray hex;
         withRecord(model, [&](auto &cfg) {
-            hex = QByteArray((const char *)formula::recordSources(cfg, QTypeTable(t), r), kSourceSlots).toHex();
+            hex =
+                QByteArray((const char *)formula::recordSources(cfg, QTypeTable(t), r), kSourceSlots).toHex();
         });
         return hex;
     };
     // A new type starts with empty operands.
     QCOMPARE(slotsOf(0, 1), QByteArray("000000000000"));
     QTableWidget *cons = table(e.get(), 0);
+    // Under the Old rules no operand can be typed in, only chosen in the dialog.
+    QCOMPARE(bool(cons->item(1, 2)->flags() & Qt::ItemIsEditable), model != typeDev742Old);
     cons->item(1, 2)->setText("f1+f3");
 
     // The dialog offers what the cell says; declined, it changes nothing.
@@ -904,7 +917,7 @@ void TestManualConfig::formulaCell()
         return int(QDialog::Rejected);
     });
     emit cons->cellDoubleClicked(1, 2);
-    QCOMPARE(className, model == typeDev741 ? QString("QFunct741") : QString("QFunct742New"));
+    QCOMPARE(className, "QFunct" + modelName(model));
     QCOMPARE(offered, (QStringList{"Not selected", "f1", "f2", "f3"}));
     QCOMPARE(shown, (QList<int>{1, 3, 0}));
     QCOMPARE(cons->item(1, 2)->text(), QString("f1+f3"));
@@ -924,7 +937,7 @@ void TestManualConfig::formulaCell()
     QCOMPARE(slotsOf(0, 1), QByteArray("010000030000"));
 
     // No dialog for a constant or a watched-volume row.
-    typeCombo(e.get(), 0, 2)->setCurrentIndex(5);
+    typeCombo(e.get(), 0, 2)->setCurrentIndex(model == typeDev742Old ? 2 : 5);
     emit table(e.get(), 0)->cellDoubleClicked(2, 2);
     typeCombo(e.get(), 3, 0)->setCurrentIndex(1);
     emit table(e.get(), 3)->cellDoubleClicked(0, 2);
@@ -1061,12 +1074,17 @@ void TestManualConfig::replaceAsksAndStores_data()
     QTest::addColumn<int>("offset"); // fConst of record 0
     QTest::addColumn<int>("size");   // record size
     QTest::addColumn<int>("height"); // a 30-pixel row after growing
-    QTest::newRow("742New volumes") << int(typeDev742New) << 0 << 0x0e3 << 36 << 45;
-    QTest::newRow("742New temperatures") << int(typeDev742New) << 1 << 0x418 << 32 << 45;
-    QTest::newRow("742New pressures") << int(typeDev742New) << 2 << 0x70e << 40 << 45;
-    QTest::newRow("741 volumes") << int(typeDev741) << 0 << 0x0e3 << 36 << 39;
-    QTest::newRow("741 temperatures") << int(typeDev741) << 1 << 0x3f0 << 32 << 39;
-    QTest::newRow("741 pressures") << int(typeDev741) << 2 << 0x698 << 40 << 39;
+    QTest::addColumn<double>("max"); // largest replacement value
+    QTest::newRow("742New volumes") << int(typeDev742New) << 0 << 0x0e3 << 36 << 45 << 9999999.0;
+    QTest::newRow("742New temperatures") << int(typeDev742New) << 1 << 0x418 << 32 << 45 << 9999999.0;
+    QTest::newRow("742New pressures") << int(typeDev742New) << 2 << 0x70e << 40 << 45 << 9999999.0;
+    QTest::newRow("741 volumes") << int(typeDev741) << 0 << 0x0e3 << 36 << 39 << 9999999.0;
+    QTest::newRow("741 temperatures") << int(typeDev741) << 1 << 0x3f0 << 32 << 39 << 9999999.0;
+    QTest::newRow("741 pressures") << int(typeDev741) << 2 << 0x698 << 40 << 39 << 9999999.0;
+    QTest::newRow("742Old volumes") << int(typeDev742Old) << 0 << 0x133 << 36 << 45 << 9999999.0;
+    QTest::newRow("742Old temperatures") << int(typeDev742Old) << 1 << 0x468 << 32 << 45 << 9999999.0;
+    // The label's range is the range: 0..26 kgf/sm2.
+    QTest::newRow("742Old pressures") << int(typeDev742Old) << 2 << 0x75e << 40 << 45 << 26.0;
 }
 
 void TestManualConfig::replaceAsksAndStores()
@@ -1076,12 +1094,14 @@ void TestManualConfig::replaceAsksAndStores()
     QFETCH(int, offset);
     QFETCH(int, size);
     QFETCH(int, height);
+    QFETCH(double, max);
     auto e = makeEditor(model);
     e->show();
     add(e.get(), table, 2);
     QTableWidget *tbl = this->table(e.get(), table);
     QComboBox *emergency = combo(e.get(), QString("cbEmergency%1%2").arg(kKinds[table]).arg(1));
     const int other = model == typeDev741 ? typeDev742New : typeDev741;
+    const float first = float(qMin(30.0, max)), second = float(qMin(9999999.0, max));
     const QByteArray otherBefore((const char *)bytes(other), imageSizeOf(other));
 
     // Right after start the row height is kept.
@@ -1092,25 +1112,27 @@ void TestManualConfig::replaceAsksAndStores()
     QCOMPARE(ui.asked[0].sTitle, QString("Iput constant value"));
     QCOMPARE(ui.asked[0].sText, table == 2 ? QString("Input constant of replace in range [0..26]")
                                            : QString("Input constant of replace "));
-    QCOMPARE(ui.asked[0].dMax, 9999999.0);
+    QCOMPARE(ui.asked[0].dMax, max);
     QCOMPARE(ui.asked[0].iDecimals, 2);
-    QCOMPARE(floatAt(model, offset + size), 30.0f);
-    QCOMPARE(emergency->itemText(2), QString("Replace\n30"));
+    QCOMPARE(floatAt(model, offset + size), first);
+    QCOMPARE(emergency->itemText(2), "Replace\n" + QString::number(first));
     QCOMPARE(looks(tbl, 1, 4, 5), QString("WW"));
 
     // After a new configuration a "Replace" grows its row, once.
     g_bKeepRowHeight = false;
     add(e.get(), table);
     QComboBox *third = combo(e.get(), QString("cbEmergency%1%2").arg(kKinds[table]).arg(2));
-    ui.answerDouble(2500000);
+    ui.answerDouble(9999999);
     choose(third, 2);
     QCOMPARE(tbl->rowHeight(2), height);
-    QCOMPARE(third->itemText(2), QString("Replace\n2.5e+06"));
-    QCOMPARE(floatAt(model, offset + 2 * size), 2500000.0f);
+    // Shown as it is stored: seven digits, not 1e+07.
+    const QString sSecond = "Replace\n" + QString::number(double(second), 'f', 0);
+    QCOMPARE(third->itemText(2), sSecond);
+    QCOMPARE(floatAt(model, offset + 2 * size), second);
     ui.answerCancel(); // keeps the stored value
     choose(third, 2);
     QCOMPARE(tbl->rowHeight(2), height);
-    QCOMPARE(third->itemText(2), QString("Replace\n2.5e+06"));
+    QCOMPARE(third->itemText(2), sSecond);
     QCOMPARE(QByteArray((const char *)bytes(other), imageSizeOf(other)), otherBefore);
 }
 

@@ -2,20 +2,11 @@
 // resource wizard charges each resource for it.
 #include "images/archparamlist.h"
 
+#include "imagefixtures.h"
+
 #include <QtTest>
 
 namespace {
-
-/// "QM VM TD MD" (any subset, any order) as flags.
-TWizardFlags flagsOf(const QString &s)
-{
-    TWizardFlags f;
-    f.bAddQMinMax = s.contains(QLatin1String("QM"));
-    f.bAddVMinMax = s.contains(QLatin1String("VM"));
-    f.bTempDiffContr = s.contains(QLatin1String("TD"));
-    f.bMassDiffContr = s.contains(QLatin1String("MD"));
-    return f;
-}
 
 const char *const kClose = " d1 d2 d3 d4 d5 c0 b0";
 
@@ -103,7 +94,8 @@ void TestArchParamList::list()
     quint8 subsystDescrs[8] = {};
     for (int i = 0; i < places.size(); ++i)
         subsystDescrs[7 - i] = quint8(places[i]);
-    const TArchParamList res = buildArchParamList(subsystDescrs, flagsOf(flags), quint8(tcs), quint8(pcs));
+    const TArchParamList res =
+        buildArchParamList(subsystDescrs, fixtures::wizardFlags(flags), quint8(tcs), quint8(pcs));
     QCOMPARE(res.bFits, fits);
     QCOMPARE(res.iEntries, res.bytes.size() - 1);
     QCOMPARE(quint8(res.bytes.back()), quint8(0xFF));
@@ -154,14 +146,14 @@ void TestArchParamList::cost()
     QFETCH(QString, code);
     QFETCH(QString, flags);
     QFETCH(int, bytes);
-    QCOMPARE(resourceArchBytes(code, flagsOf(flags)), bytes);
+    QCOMPARE(resourceArchBytes(code, fixtures::wizardFlags(flags)), bytes);
 }
 
 void TestArchParamList::codes()
 {
-    QCOMPARE(resourceArchBytes(QStringLiteral("H6"), flagsOf("QM")), 0);
-    QCOMPARE(resourceArchBytes(QStringLiteral("x"), flagsOf("QM")), 0);
-    QCOMPARE(archEntriesOfCodes({"H1", "H1", "C", "P"}, flagsOf("QM TD MD")), 57);
+    QCOMPARE(resourceArchBytes(QStringLiteral("H6"), fixtures::wizardFlags("QM")), 0);
+    QCOMPARE(resourceArchBytes(QStringLiteral("x"), fixtures::wizardFlags("QM")), 0);
+    QCOMPARE(archEntriesOfCodes({"H1", "H1", "C", "P"}, fixtures::wizardFlags("QM TD MD")), 57);
 }
 
 QTEST_GUILESS_MAIN(TestArchParamList)

@@ -120,9 +120,10 @@ void TestCodeTables::indexToCode_data()
     row("742N Vmin", typeTableVol, 7421, 5, false, 0, 0, 6);
     row("742N no water", typeTableVol, 7421, 7, false, 0, 0, 8);
     row("742N index 8", typeTableVol, 7421, 8, false, 0, 0, -1);
-    row("743 elect with power control", typeTableVol, 743, 1, true, 0, 0, 5);
+    row("743 elect ignores power control", typeTableVol, 743, 1, true, 0, 0, 1);
     row("743 current in", typeTableVol, 743, 8, false, 0, 0, 9);
-    row("743 current in with power control", typeTableVol, 743, 8, true, 0, 0, 16);
+    row("743 current in 0-5", typeTableVol, 743, 8, false, 0, 2, 11);
+    row("743 current in ignores power control", typeTableVol, 743, 8, true, 0, 1, 10);
     row("743 frequency with power control", typeTableVol, 743, 7, true, 0, 0, 16);
     row("743 vapor", typeTableVol, 743, 12, false, 0, 0, 15);
     row("742N temp phis 500P", typeTableTemp, 7421, 0, false, 2, 0, 2);
@@ -165,16 +166,25 @@ void TestCodeTables::roundTripEveryIndex_data()
 
 void TestCodeTables::roundTripEveryIndex()
 {
-    // Every selectable entry that stores a code must load back as itself.
+    // Every selectable entry that stores a code loads back as itself, whatever
+    // the device row of its input says (power control, NSC, current range).
     QFETCH(QTypeTable, table);
     QFETCH(int, devType);
     const int n = codes::typeItems(table, devType).size();
     QVERIFY(n > 0);
+    const int nNsc = codes::nscItems(devType).size();
     for (int index = 0; index < n; ++index) {
-        const int code = codes::typeIndexToCode(table, devType, index);
-        if (code < 0)
-            continue;
-        QCOMPARE(codes::typeCodeToIndex(table, devType, code), index);
+        for (int context = 0; context < 2 * nNsc * 3; ++context) {
+            codes::TInputContext ctx;
+            ctx.bPowCtrl = context % 2;
+            ctx.iNsc = context / 2 % nNsc;
+            ctx.iCurrentRange = context / (2 * nNsc);
+            const int code = codes::typeIndexToCode(table, devType, index, ctx);
+            if (code < 0)
+                continue;
+            QVERIFY2(codes::typeCodeToIndex(table, devType, code) == index,
+                     qPrintable(QString("index %1 stored as %2").arg(index).arg(code)));
+        }
     }
 }
 
@@ -217,8 +227,7 @@ void TestCodeTables::labels_data()
     QTest::newRow("nsc 743") << codes::nscLabels(743)
                              << QStringList{"50P", "100P", "500P", "1000P", "Pt50", "Pt100", "Pt500",
                                             "Pt1000", "50M", "100M"};
-    QTest::newRow("units press 743") << codes::unitsPressLabels(743) << QStringList{"kg*f/sm2", "MPa"};
-    QTest::newRow("units press") << codes::unitsPressLabels(741) << QStringList{"kgf/sm2", "MPa"};
+    QTest::newRow("units press") << codes::unitsPressLabels() << QStringList{"kgf/sm2", "MPa"};
     QTest::newRow("units energy") << codes::unitsEnergyLabels()
                                   << QStringList{"GCal", "GJ", "MJ", "MWh", "kWh"};
 }

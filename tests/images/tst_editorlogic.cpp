@@ -21,9 +21,10 @@ private slots:
     void defaultInput();
     void formulaModes_data();
     void formulaModes();
+    void gasChecks_data();
+    void gasChecks();
     void massReplaceRule_data();
     void massReplaceRule();
-    void subsystemWalk();
     void subsystemMarksWalk();
     void moveUp_data();
     void moveUp();
@@ -54,23 +55,65 @@ void TestEditorLogic::defaultInput()
 
 void TestEditorLogic::formulaModes_data()
 {
+    QTest::addColumn<int>("dev");
     QTest::addColumn<QTypeTable>("table");
     QTest::addColumn<QList<int>>("modes"); // by type index
-    QTest::newRow("volumes") << typeTableVol << QList<int>{-1, -1, -1, 3, 4, -1, -1, -1};
-    QTest::newRow("temperatures") << typeTableTemp << QList<int>{-1, -1, 3, 4, -1};
-    QTest::newRow("pressures") << typeTablePress << QList<int>{-1, -1, 3, 4, -1};
+    QTest::newRow("volumes") << 7421 << typeTableVol << QList<int>{-1, -1, -1, 3, 4, -1, -1, -1};
+    QTest::newRow("temperatures") << 7421 << typeTableTemp << QList<int>{-1, -1, 3, 4, -1};
+    QTest::newRow("pressures") << 7421 << typeTablePress << QList<int>{-1, -1, 3, 4, -1};
     // A mass constant keeps its value in the cell: no dialog.
-    QTest::newRow("masses") << typeTableMass << QList<int>{1, -1, 3, 4};
-    QTest::newRow("energies") << typeTableEnergy << QList<int>{0, 3, 0, 0};
+    QTest::newRow("masses") << 7421 << typeTableMass << QList<int>{1, -1, 3, 4};
+    QTest::newRow("energies") << 7421 << typeTableEnergy << QList<int>{0, 3, 0, 0};
+    // 743: the gas and vapour types take pressure-drop (5) and v-t-p (6)
+    // arguments, the pressures' range extension three pressures (7).
+    QTest::newRow("743 volumes") << 743 << typeTableVol
+                                 << QList<int>{-1, -1, -1, 3, 4, -1, -1, -1, -1, 5, 6, -1, 5};
+    QTest::newRow("743 temperatures") << 743 << typeTableTemp << QList<int>{-1, -1, -1, 3, 4, -1};
+    QTest::newRow("743 pressures") << 743 << typeTablePress << QList<int>{-1, -1, 3, 4, -1, 7};
+    QTest::newRow("743 masses") << 743 << typeTableMass << QList<int>{1, -1, 3, 4, 5, 6};
+    QTest::newRow("743 energies") << 743 << typeTableEnergy << QList<int>{0, 3, 0, 0};
 }
 
 void TestEditorLogic::formulaModes()
 {
+    QFETCH(int, dev);
     QFETCH(QTypeTable, table);
     QFETCH(QList<int>, modes);
     for (int i = 0; i < modes.size(); ++i)
-        QCOMPARE(formulaMode(table, i), modes[i]);
-    QCOMPARE(formulaMode(table, modes.size()), -1);
+        QCOMPARE(formulaMode(table, i, dev), modes[i]);
+    QCOMPARE(formulaMode(table, modes.size(), dev), -1);
+}
+
+void TestEditorLogic::gasChecks_data()
+{
+    QTest::addColumn<int>("check");
+    QTest::addColumn<QList<int>>("rows"); // volumes, temperatures, pressures
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("refusal");
+    QTest::newRow("dP: all there") << int(gasNeedsTempPress) << QList<int>{1, 1, 1} << 0 << int(gasAllowed);
+    QTest::newRow("dP: no pressure") << int(gasNeedsTempPress) << QList<int>{3, 2, 0} << 2
+                                     << int(gasTempPressEmpty);
+    QTest::newRow("dP: no temperature")
+        << int(gasNeedsTempPress) << QList<int>{3, 0, 2} << 2 << int(gasTempPressEmpty);
+    QTest::newRow("vtp: second row") << int(gasNeedsVolTempPress) << QList<int>{2, 1, 1} << 1
+                                     << int(gasAllowed);
+    QTest::newRow("vtp: first row") << int(gasNeedsVolTempPress) << QList<int>{2, 1, 1} << 0
+                                    << int(gasFirstRow);
+    QTest::newRow("vtp: one volume") << int(gasNeedsVolTempPress) << QList<int>{1, 1, 1} << 0
+                                     << int(gasTablesEmpty);
+    QTest::newRow("vtp: no pressure")
+        << int(gasNeedsVolTempPress) << QList<int>{4, 1, 0} << 3 << int(gasTablesEmpty);
+    QTest::newRow("other types") << int(gasNone) << QList<int>{0, 0, 0} << 0 << int(gasAllowed);
+}
+
+void TestEditorLogic::gasChecks()
+{
+    QFETCH(int, check);
+    QFETCH(QList<int>, rows);
+    QFETCH(int, row);
+    QFETCH(int, refusal);
+    const std::array<int, 5> counts{rows[0], rows[1], rows[2], 0, 0};
+    QCOMPARE(int(gasRefusal(TGasCheck(check), counts, row)), refusal);
 }
 
 void TestEditorLogic::massReplaceRule_data()
@@ -105,20 +148,6 @@ void TestEditorLogic::massReplaceRule()
     QCOMPARE(r.bAccepted, accepted);
     QVERIFY(r.sources == out);
     QCOMPARE(r.sText, text);
-}
-
-void TestEditorLogic::subsystemWalk()
-{
-    quint8 d[kSystDescriptionLen];
-    memset(d, 0, sizeof(d));
-    // Subsystem 0 holds t2 twice, subsystem 1 holds t2 once and f1, then the end.
-    const quint8 stream[] = {0x31, 0x10 + 0, 0x31, 0xD1, 0xC0, 0xB0, 0x31, 0x10, 0xB0, 0xFF, 0x31};
-    memcpy(d, stream, sizeof(stream));
-    QCOMPARE(subsystemsHolding(d, 0x31), (QList<int>{0, 0, 1}));
-    QCOMPARE(subsystemsHolding(d, 0x10), (QList<int>{0, 1}));
-    QCOMPARE(subsystemsHolding(d, 0x45), QList<int>());
-    QCOMPARE(archCode(typeTableTemp, 1), quint8(0x31));
-    QCOMPARE(archCode(typeTableMass, 15), quint8(0x2F));
 }
 
 void TestEditorLogic::subsystemMarksWalk()
@@ -221,23 +250,32 @@ void TestEditorLogic::cellNumbers()
     QCOMPARE(cellNumber("1,5"), 0.0f);
     QCOMPARE(cellNumber("Input the formula"), 0.0f);
     QCOMPARE(numberText(2500000), QStringLiteral("2.5e+06"));
-    QCOMPARE(numberText(1.0 / 3), QStringLiteral("0.333333"));
+    // Six digits unless they would not read back as the stored single-precision number.
+    QCOMPARE(numberText(12.5), QStringLiteral("12.5"));
+    QCOMPARE(numberText(1.0 / 3), QStringLiteral("0.33333334"));
+    QCOMPARE(numberText(9999999), QStringLiteral("9999999"));
+    QCOMPARE(numberText(0.1234567), QStringLiteral("0.1234567"));
+    QCOMPARE(numberText(1234567.89).toFloat(), 1234567.89f);
     QCOMPARE(grownRowHeight(30, 1.3), 39);
     QCOMPARE(grownRowHeight(30, 1.5), 45);
 }
 
 void TestEditorLogic::plansCoverEveryOfferedType()
 {
-    // Every entry a type combo offers has a plan, and nothing beyond.
-    for (int dev : {int(typeDev741), int(typeDev742New), int(typeDev742Old)}) {
+    // Every entry a type combo offers has a plan, with a look for every
+    // column between "  Source  " and "Subsystem", and nothing beyond.
+    const QList<int> columns{8, 9, 9, 7, 5};
+    const QList<int> columns743{13, 11, 9, 8, 5};
+    for (int dev : {int(typeDev741), int(typeDev742New), int(typeDev742Old), int(typeDev743)}) {
         for (QTypeTable t : {typeTableVol, typeTableTemp, typeTablePress, typeTableMass, typeTableEnergy}) {
             const int n = codes::typeItems(t, dev).size();
             for (int i = 0; i < n; ++i) {
-                const TTypePlan *plan = typePlan(t, i, dev);
+                const TTypePlan *plan =
+                    dev == typeDev742Old ? typePlanOldRules(t, i, dev) : typePlan(t, i, dev);
                 QVERIFY2(plan, qPrintable(QString("%1 table %2 index %3").arg(dev).arg(t).arg(i)));
-                QCOMPARE(int(qstrlen(plan->sCells)), paramTable(t)->iColumns - 3);
+                QCOMPARE(int(qstrlen(plan->sCells)), (dev == typeDev743 ? columns743 : columns).at(t) - 3);
             }
-            QVERIFY(!typePlan(t, n, dev));
+            QVERIFY(dev == typeDev742Old ? !typePlanOldRules(t, n, dev) : !typePlan(t, n, dev));
         }
     }
 }

@@ -6,26 +6,17 @@
 #include "images/formwriters.h"
 #include "images/globals.h"
 
+#include "formfixtures.h"
+
 #include <QtTest>
 
 using namespace form;
+using formfixtures::row;
 
 Q_DECLARE_METATYPE(QTypeTable)
 Q_DECLARE_METATYPE(form::TParamRow)
 
 namespace {
-
-TParamRow row(const QStringList &cells, int iType, int iSource = kNoCombo, int iEmergency = 0,
-              const QString &sEmergencyText = QString())
-{
-    TParamRow r;
-    r.cells = cells;
-    r.iType = iType;
-    r.iSource = iSource;
-    r.iEmergency = iEmergency;
-    r.sEmergencyText = sEmergencyText;
-    return r;
-}
 
 TDeviceRow device(const QStringList &cells, int iCombo = 0, QDate date = QDate())
 {
@@ -272,14 +263,15 @@ void TestFormWriters::passports()
     f.pressuremeters << device({"PD", "9"}, range0_5, QDate(2021, 12, 31))
                      << device({"PD"}, form::kNoEntry, QDate(2021, 1, 1));
     formwriters::writeForm(img, f, true);
-    // Flowmeter (41 bytes): name 14, number 10, DU, pulse weight, min, max, day, month, year, pulse out.
+    // Flowmeter (41 bytes): name 14, number 10, DU (300 is held at the byte's 255), pulse weight,
+    // min, max, day, month, year, pulse out.
     QCOMPARE(
         bytesOf(img.flowmeters[0]),
-        QByteArray("41 42 43 44 45 46 47 48 49 4a 4b 4c 4d 4e 31 32 33 00 00 00 00 00 00 00 2c 00 00 20 41 "
+        QByteArray("41 42 43 44 45 46 47 48 49 4a 4b 4c 4d 4e 31 32 33 00 00 00 00 00 00 00 ff 00 00 20 41 "
                    "00 00 00 3f 00 00 40 41 0f 03 13 03"));
     QCOMPARE(img.termometers[0].iNSC, quint8(nscPt100));
     QCOMPARE(img.termometers[0].sClass, 'A');
-    QCOMPARE(img.termometers[0].iLdip, quint8(44)); // 300 mod 256
+    QCOMPARE(img.termometers[0].iLdip, quint8(255)); // too long for its byte: never its low bits
     QCOMPARE(img.termometers[1].iLdip, quint8(12));
     QCOMPARE(img.termometers[1].sClass, '\0');
     QCOMPARE(img.termometers[0].fMin, -50.0f);

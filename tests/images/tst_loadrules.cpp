@@ -174,7 +174,7 @@ void TestLoadRules::commonAndPassports()
     QCOMPARE(p.common.iReportDay, 0);
     QCOMPARE(p.common.sScheme, QString("A2"));
     QVERIFY(p.common.bTimeSeasonsEnabled);
-    QCOMPARE(p.common.subsystems, (QStringList{"Heat ab", QString("Water") + QString(5, QChar(0))}));
+    QCOMPARE(p.common.subsystems, (QStringList{"Heat ab", "Water"}));
     QCOMPARE(p.flowmeters.size(), 5);
     QCOMPARE(p.flowmeters[0].cells, (QStringList{"SKS-3", QString("4567") + QString(6, QChar(0)), "50", "25",
                                                  "0", "100.1", "0", "5.3.2016", "", "0"}));

@@ -1,6 +1,7 @@
 // What names a row by number, and what becomes of it when a row goes: the
-// operand slots of every formula kind, the subsystem stream with its tariff
-// codes, formula texts, watched volumes and coherence channels.
+// operand slots of every formula kind, formula texts, watched volumes,
+// coherence channels and, through the stream's own rule, the subsystems.
+#include "images/globals.h"
 #include "images/rowrefs.h"
 
 #include <QtTest>
@@ -37,10 +38,10 @@ class TestRowRefs : public QObject
 private slots:
     void slotRenumbering_data();
     void slotRenumbering();
-    void stream();
     void texts_data();
     void texts();
     void wholeForm();
+    void banks();
 };
 
 void TestRowRefs::slotRenumbering_data()
@@ -72,6 +73,13 @@ void TestRowRefs::slotRenumbering_data()
     QTest::newRow("heat without p1 keeps none")
         << int(formula::modeHeat) << typeTableEnergy << slotsOf({0, 1, 2, 0xFF, 1}) << typeTablePress << 0
         << false << QByteArray("000102ff0000");
+    // The 743's gas and vapour formulas: 0-based arguments; its range extension 1-based pressures.
+    QTest::newRow("F(p2,p4,t3) without p3") << int(formula::modeDpPT) << typeTableVol << slotsOf({1, 3, 2})
+                                            << typeTablePress << 2 << false << QByteArray("010202000000");
+    QTest::newRow("F(f1,t2,p16) without f1") << int(formula::modeVTP) << typeTableMass << slotsOf({0, 1, 15})
+                                             << typeTableVol << 0 << true << QByteArray("00010f000000");
+    QTest::newRow("range p2,p16 without p10") << int(formula::modeRange) << typeTablePress << slotsOf({2, 16})
+                                              << typeTablePress << 9 << false << QByteArray("020f00000000");
 }
 
 void TestRowRefs::slotRenumbering()
@@ -90,22 +98,6 @@ void TestRowRefs::slotRenumbering()
         renumberSlots(s, mode, own, removed);
         QCOMPARE(hex(s), after);
     }
-}
-
-void TestRowRefs::stream()
-{
-    // Subsystem 0: f1, f3 and the tariff codes of f3 and f5; subsystem 1: f2 and t1.
-    quint8 d[kSystDescriptionLen];
-    memset(d, 0xFF, sizeof(d));
-    const quint8 s[] = {0x10, 0x12, 0x62, 0x74, 0xD1, 0xC0, 0xB0, 0x11, 0x30, 0xB0, 0xFF, 0x13};
-    memcpy(d, s, sizeof(s));
-    QCOMPARE(subsystemsUsing(d, {typeTableVol, 2}), QList<int>{0}); // also through its tariff code
-    QCOMPARE(subsystemsUsing(d, {typeTableVol, 1}), QList<int>{1});
-    QCOMPARE(subsystemsUsing(d, {typeTableVol, 3}), QList<int>()); // after 0xFF
-    renumberStream(d, {typeTableVol, 1});
-    const quint8 expected[] = {0x10, 0x11, 0x61, 0x73, 0xD1, 0xC0, 0xB0, 0x11, 0x30, 0xB0, 0xFF, 0x13};
-    QCOMPARE(QByteArray((const char *)d, sizeof(expected)).toHex(),
-             QByteArray((const char *)expected, sizeof(expected)).toHex());
 }
 
 void TestRowRefs::texts_data()
@@ -139,10 +131,12 @@ void TestRowRefs::wholeForm()
     links[typeTableVol] << TRowLinks{} << TRowLinks{} << TRowLinks{formula::modeSum, 0, -1, 0}
                         << TRowLinks{-1, 3, -1, 0};
     links[typeTableTemp] << TRowLinks{-1, 0, typeTableVol, 2};
-    quint8 d[kSystDescriptionLen];
-    memset(d, 0xFF, sizeof(d));
+    clearVelorConfig();
+    const subsyst::TSystImage syst = subsyst::systImageOf(typeDev741);
+    quint8(&d)[kSystDescriptionLen] = g_cfg741.systDescription;
     d[0] = 0x13;
     d[1] = 0xB0;
+    d[2] = 0xFF;
 
     // f2 is a sum's operand; f3 is watched, averaged by and in a subsystem.
     TUsers u = users(links, access, d, {typeTableVol, 1});
@@ -157,11 +151,29 @@ void TestRowRefs::wholeForm()
 
     // f1 goes (as if its user had been changed): everything below moves up.
     image[{typeTableVol, 2}] = slotsOf({2, 2});
-    renumber(links, access, d, {typeTableVol, 0});
+    renumber(links, access, syst, {typeTableVol, 0});
     QCOMPARE(hex(image[{typeTableVol, 2}]), QByteArray("010100000000"));
     QCOMPARE(links[typeTableVol][3].iWatched, 2);
     QCOMPARE(links[typeTableTemp][0].iCoherenceChannel, 1);
+    QCOMPARE(int(d[0]), 0x12); // the subsystem follows its channel
+    QCOMPARE(int(g_cfg741.bSystChanged), 1);
+
+    // t1 goes: no code moves, the stream and its flag stay.
+    g_cfg741.bSystChanged = 0;
+    renumber(links, access, syst, {typeTableTemp, 0});
     QCOMPARE(int(d[0]), 0x12);
+    QCOMPARE(int(g_cfg741.bSystChanged), 0);
+}
+
+void TestRowRefs::banks()
+{
+    // Rows name banks by their combo index: 0 none, k + 1 bank k; -2 no combo.
+    QList<int> choices{1, 3, 0, -2, 3};
+    QCOMPARE(bankUsers(choices, 0), QList<int>{0});
+    QCOMPARE(bankUsers(choices, 2), (QList<int>{1, 4}));
+    QCOMPARE(bankUsers(choices, 1), QList<int>{});
+    renumberBanks(choices, 1); // bank 2 goes: bank 3 becomes bank 2
+    QCOMPARE(choices, (QList<int>{1, 2, 0, -2, 2}));
 }
 
 QTEST_MAIN(TestRowRefs)

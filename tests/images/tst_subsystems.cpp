@@ -70,7 +70,9 @@ private slots:
     void freeRoomPerModel();
     void codes_data();
     void codes();
-    void namesOfCodes();
+    void channelsOfCodes_data();
+    void channelsOfCodes();
+    void holders();
     void storedParams_data();
     void storedParams();
     void place_data();
@@ -180,12 +182,51 @@ void TestSubsystems::codes()
     QCOMPARE(out.toHex(), codes);
 }
 
-void TestSubsystems::namesOfCodes()
+void TestSubsystems::channelsOfCodes_data()
 {
-    const QList<QPair<quint8, QString>> cases{{0x62, "f3"},  {0x41, "p2"}, {0x10, "f1"}, {0x9F, "f16"},
-                                              {0x2A, "g11"}, {0x30, "t1"}, {0x54, "q5"}, {0xC0, "1"}};
-    for (const auto &c : cases)
-        QCOMPARE(paramNameByCode(c.first), c.second);
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("table"); // -1: the byte names no channel
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("plain"); // the channel's plain code
+    QTest::newRow("f1") << 0x10 << int(typeTableVol) << 0 << "f1" << 0x10;
+    QTest::newRow("g11") << 0x2A << int(typeTableMass) << 10 << "g11" << 0x2A;
+    QTest::newRow("t1") << 0x30 << int(typeTableTemp) << 0 << "t1" << 0x30;
+    QTest::newRow("p2") << 0x41 << int(typeTablePress) << 1 << "p2" << 0x41;
+    QTest::newRow("q5") << 0x54 << int(typeTableEnergy) << 4 << "q5" << 0x54;
+    QTest::newRow("f3 at tariff 1") << 0x62 << int(typeTableVol) << 2 << "f3" << 0x12;
+    QTest::newRow("f16 at tariff 4") << 0x9F << int(typeTableVol) << 15 << "f16" << 0x1F;
+    for (int b : {0xB0, 0xC0, 0xD1, 0xFF, 0x0A, 0xA3, 0xE1})
+        QTest::addRow("%02x names none", b) << b << -1 << (b & 0x0F) << QString::number((b & 0x0F) + 1) << 0;
+}
+
+void TestSubsystems::channelsOfCodes()
+{
+    QFETCH(int, code);
+    QFETCH(int, table);
+    QFETCH(int, row);
+    QFETCH(QString, name);
+    QFETCH(int, plain);
+    const TChannel channel = codeChannel(quint8(code));
+    QCOMPARE(int(channel.table), table);
+    if (table >= 0)
+        QCOMPARE(channel.iRow, row);
+    QCOMPARE(int(channelCode(channel)), plain);
+    QCOMPARE(paramNameByCode(quint8(code)), name);
+}
+
+void TestSubsystems::holders()
+{
+    // Subsystem 0: f1, f3 and the tariff codes of f3 and f5; subsystem 1: f2
+    // and t1; bytes after the end mark belong to nobody.
+    const QByteArray f = field("10126274d1c0b01130b0ff13");
+    const quint8 *p = reinterpret_cast<const quint8 *>(f.constData());
+    QCOMPARE(subsystemsUsing(p, {typeTableVol, 2}), QList<int>{0}); // once, also through its tariff code
+    QCOMPARE(subsystemsUsing(p, {typeTableVol, 4}), QList<int>{0}); // only through its tariff code
+    QCOMPARE(subsystemsUsing(p, {typeTableVol, 1}), QList<int>{1});
+    QCOMPARE(subsystemsUsing(p, {typeTableTemp, 0}), QList<int>{1});
+    QCOMPARE(subsystemsUsing(p, {typeTableVol, 3}), QList<int>());
+    QCOMPARE(subsystemsUsing(p, {typeTablePress, 0}), QList<int>());
 }
 
 void TestSubsystems::storedParams_data()

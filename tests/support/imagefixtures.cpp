@@ -25,4 +25,20 @@ QByteArray snapshot()
     return s + QByteArray::number(g_iDevType);
 }
 
+TWizardFlags wizardFlags(const QString &sFlags)
+{
+    TWizardFlags f;
+    f.bAddQMinMax = sFlags.contains(QLatin1String("QM"));
+    f.bAddVMinMax = sFlags.contains(QLatin1String("VM"));
+    f.bTempDiffContr = sFlags.contains(QLatin1String("TD"));
+    f.bMassDiffContr = sFlags.contains(QLatin1String("MD"));
+    return f;
+}
+
+void setName(char *field, int len, const char *text)
+{
+    std::memset(field, 0, size_t(len));
+    std::memcpy(field, text, qMin(size_t(len), strlen(text)));
+}
+
 } // namespace fixtures

@@ -1,15 +1,21 @@
 // Opens a manual editor so that its layout can be looked at.
 //
-//   editorharness [741|7421] [--rows N] [--sample] [--layout 0|1] [--size WxH]
-//                 [--tab N] [--grab FILE.png]
+//   editorharness [741|742|7421|743] [--rows N] [--sample] [--scheme HEX] [--layout 0|1]
+//                 [--size WxH] [--tab N] [--grab FILE.png]
 //
 // --rows adds N rows to every parameter table of a cleared image; --sample
-// loads a sample boiler-room configuration instead; --layout picks the
+// loads a sample boiler-room configuration instead (for the 743 the rich
+// configuration of its editor tests, tests/editors/fixture743.h); --scheme gives it a
+// scheme code (167: heating on scheme 1, hot water on 6, electricity on 7),
+// whose pictures the common page shows; --layout picks the
 // big- or small-monitor arrangement; --size resizes the window (as on a
 // 1366x768 screen); --tab shows page N of the main tab widget; --grab saves a
 // picture of the window and quits instead of running it.
 #include "editors/qmanualconfig741.h"
 #include "editors/qmanualconfig742new.h"
+#include "editors/qmanualconfig742old.h"
+#include "editors/qmanualconfig743.h"
+#include "fixture743.h"
 #include "images/derived.h"
 #include "images/globals.h"
 
@@ -49,8 +55,10 @@ template <typename Cfg> void sample(Cfg &cfg, int model)
     img.fTColdHeatPeriod = 5;
     img.fTColdColdPeriod = 15;
     img.iReportDay = 25;
-    img.iUnitsP = unitsKgfSm2;
-    img.iUnitsQ = unitsGCal;
+    if constexpr (form::THasUnits<std::decay_t<decltype(img)>>::value) {
+        img.iUnitsP = unitsKgfSm2;
+        img.iUnitsQ = unitsGCal;
+    }
     const quint8 stream[] = {0x10, 0x11, 0x30, 0x31, 0x40, 0x41, 0x20, 0x21, 0x50,
                              0xB0, 0x12, 0x32, 0x22, 0x51, 0xB0, 0x63, 0xB0, 0xFF};
     memset(img.systDescription, 0xFF, sizeof(img.systDescription));
@@ -156,14 +164,16 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
-    parser.addPositionalArgument("model", "741 or 7421 (742 under New Rules)", "[model]");
+    parser.addPositionalArgument("model", "741, 742 (Old rules), 7421 (742 under New Rules) or 743",
+                                 "[model]");
     QCommandLineOption rows("rows", "Rows added to every parameter table.", "N", "0");
     QCommandLineOption sampleCfg("sample", "Load a sample configuration.");
     QCommandLineOption layout("layout", "Layout mode: 0 big monitor, 1 small monitor.", "MODE");
     QCommandLineOption size("size", "Window size.", "WxH");
     QCommandLineOption tab("tab", "Page of the main tab widget.", "N");
     QCommandLineOption grab("grab", "Save a picture of the window and quit.", "FILE");
-    parser.addOptions({rows, sampleCfg, layout, size, tab, grab});
+    QCommandLineOption schemeCode("scheme", "Scheme code of the sample, hexadecimal.", "HEX");
+    parser.addOptions({rows, sampleCfg, schemeCode, layout, size, tab, grab});
     parser.process(app);
 
     const QString sGrab = QFileInfo(parser.value(grab)).absoluteFilePath();
@@ -175,16 +185,31 @@ int main(int argc, char *argv[])
     g_systColor = QColor(74, 212, 9);
     clearVelorConfig();
     const int iModel = parser.positionalArguments().value(0, "7421").toInt();
-    g_iDevType = iModel == typeDev741 ? typeDev741 : typeDev742New;
+    g_iDevType = (iModel == typeDev741 || iModel == typeDev742Old || iModel == typeDev743)
+                     ? iModel
+                     : int(typeDev742New);
     if (parser.isSet(sampleCfg)) {
         if (g_iDevType == typeDev741)
             sample(g_cfg741, typeDev741);
+        else if (g_iDevType == typeDev742Old)
+            sample(g_cfg742Old, typeDev742Old);
+        else if (g_iDevType == typeDev743)
+            fixture743::rich(g_cfg743);
         else
             sample(g_cfg742New, typeDev742New);
+        const quint32 iScheme = parser.value(schemeCode).toUInt(nullptr, 16);
+        if (g_iDevType == typeDev741)
+            g_cfg741.iNumScheme = iScheme;
+        else
+            g_cfg742New.iNumScheme = iScheme;
     }
     std::unique_ptr<QManualConfigBase> editor;
     if (g_iDevType == typeDev741)
         editor = std::make_unique<QManualConfig741>();
+    else if (g_iDevType == typeDev742Old)
+        editor = std::make_unique<QManualConfig742Old>();
+    else if (g_iDevType == typeDev743)
+        editor = std::make_unique<QManualConfig743>();
     else
         editor = std::make_unique<QManualConfig742New>();
     editor->loadCfgToForm();

@@ -1,0 +1,133 @@
+#pragma once
+/// \file tableimage.h
+/// The record a table wizard works on, behind one small interface, so that
+/// the wizard shared by models 741 and 742 New Rules needs no template:
+/// `QTableImageOf<TCfg741>` and `QTableImageOf<TCfg742New>` serve the two
+/// records through the field-name templates of tablegen.h and tablerows.h.
+/// What differs between the models' images (offsets, passport counts) is
+/// their layout, which the templates take from the image structs.
+
+#include "globals.h"
+#include "tablegen.h"
+#include "tablerows.h"
+
+#include <QByteArray>
+#include <cstring>
+#include <memory>
+
+/// A copy of a whole record: the image bytes and the comment.
+struct TRecordCopy {
+    QByteArray image;
+    QString sComment;
+    bool isValid() const { return !image.isEmpty(); }
+};
+
+class QTableImage
+{
+public:
+    virtual ~QTableImage() = default;
+
+    /// Records the image holds per passport kind.
+    virtual tablegen::TPassportCounts passports() const = 0;
+    /// The device variant's input counts (`iMaxFlowmeters` …).
+    virtual void setInputCounts(quint8 iFlow, quint8 iTerm, quint8 iPress) = 0;
+    virtual void setSubsystDescrs(const quint8 (&descrs)[8]) = 0;
+    /// Copies the eight subsystem descriptors into `descrs`.
+    virtual void subsystDescrs(quint8 (&descrs)[8]) const = 0;
+    virtual quint32 numScheme() const = 0;
+    virtual void setNumScheme(quint32 iCode) = 0;
+    /// Writes a mass or energy record (tablegen::writeRecord).
+    virtual bool writeRecord(tablegen::TWizardCounters &c, const tablegen::TOp &op) = 0;
+    /// The constant of pressure record `r` (0 outside the 16 records).
+    virtual float pressConst(int r) const = 0;
+    virtual void setPressConst(int r, float fValue) = 0;
+    /// Name `k` of `systNames`, up to its first zero byte; empty past the names.
+    virtual QString systName(int k) const = 0;
+    /// Rows rebuilt from the image (tablerows.h).
+    virtual tablerows::TVolumeRow volumeRow(int r, int k, const QList<TFlowmeter> &catalogue) const = 0;
+    virtual tablerows::TTempRow tempRow(int r, int k) const = 0;
+    virtual tablerows::TPressRow pressRow(int r, int k) const = 0;
+
+    /// The record as it is now, and back to such a copy.
+    virtual TRecordCopy copy() const = 0;
+    virtual void restore(const TRecordCopy &copy) = 0;
+    /// The image's bytes.
+    virtual QByteArray bytes() const = 0;
+};
+
+/// `QTableImage` over a global configuration record.
+template <typename Record> class QTableImageOf : public QTableImage
+{
+public:
+    explicit QTableImageOf(Record &record) : m_record(record), m_img(record.image()) {}
+
+    tablegen::TPassportCounts passports() const override
+    {
+        using tablerows::detail::countOf;
+        return {countOf(m_img.flowmeters), countOf(m_img.termometers), countOf(m_img.pressuremeters)};
+    }
+    void setInputCounts(quint8 iFlow, quint8 iTerm, quint8 iPress) override
+    {
+        m_img.iMaxFlowmeters = iFlow;
+        m_img.iMaxTermometers = iTerm;
+        m_img.iMaxPressuremeters = iPress;
+    }
+    void setSubsystDescrs(const quint8 (&descrs)[8]) override
+    {
+        std::memcpy(m_img.subsystDescrs, descrs, sizeof(m_img.subsystDescrs));
+    }
+    void subsystDescrs(quint8 (&descrs)[8]) const override
+    {
+        std::memcpy(descrs, m_img.subsystDescrs, sizeof(m_img.subsystDescrs));
+    }
+    quint32 numScheme() const override { return m_img.iNumScheme; }
+    void setNumScheme(quint32 iCode) override { m_img.iNumScheme = iCode; }
+    bool writeRecord(tablegen::TWizardCounters &c, const tablegen::TOp &op) override
+    {
+        return tablegen::writeRecord(m_img, c, op);
+    }
+    float pressConst(int r) const override
+    {
+        return r >= 0 && r < kChannelsPerTable ? m_img.pressParams[r].fConst : 0.0f;
+    }
+    void setPressConst(int r, float fValue) override
+    {
+        if (r >= 0 && r < kChannelsPerTable)
+            m_img.pressParams[r].fConst = fValue;
+    }
+    QString systName(int k) const override
+    {
+        if (k < 0 || k >= tablerows::detail::countOf(m_img.systNames))
+            return QString();
+        return cfgTextToString(m_img.systNames[k], kSystNameLen);
+    }
+    tablerows::TVolumeRow volumeRow(int r, int k, const QList<TFlowmeter> &catalogue) const override
+    {
+        return tablerows::volumeRow(m_img, r, k, catalogue);
+    }
+    tablerows::TTempRow tempRow(int r, int k) const override { return tablerows::tempRow(m_img, r, k); }
+    tablerows::TPressRow pressRow(int r, int k) const override { return tablerows::pressRow(m_img, r, k); }
+
+    TRecordCopy copy() const override { return {bytes(), m_record.sComment}; }
+    void restore(const TRecordCopy &copy) override
+    {
+        if (copy.image.size() != int(sizeof(m_img)))
+            return;
+        std::memcpy(&m_img, copy.image.constData(), sizeof(m_img));
+        m_record.sComment = copy.sComment;
+    }
+    QByteArray bytes() const override
+    {
+        return QByteArray(reinterpret_cast<const char *>(&m_img), int(sizeof(m_img)));
+    }
+
+protected:
+    Record &m_record;
+    typename Record::ImageType &m_img;
+};
+
+/// The table image of a global record: `makeTableImage(g_cfg741)`.
+template <typename Record> std::unique_ptr<QTableImage> makeTableImage(Record &record)
+{
+    return std::make_unique<QTableImageOf<Record>>(record);
+}

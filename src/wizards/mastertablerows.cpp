@@ -1,0 +1,361 @@
+// The row builders of the table wizard: caption rows, volume rows,
+// temperature and pressure rows (new ones and ones rebuilt from the image),
+// and the emergency handling of pressure rows.
+#include "qmastertablebase.h"
+
+#include "app/uiservice.h"
+#include "editors/rowwidgets.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QSignalBlocker>
+#include <QTableWidget>
+
+namespace {
+
+/// The emergency combo's index before the user's latest choice.
+constexpr const char *kPrevIndex = "velorPrevIndex";
+
+constexpr Qt::ItemFlags kMarkFlags = Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled |
+                                     Qt::ItemIsUserCheckable | Qt::ItemIsEnabled;
+
+/// Height of a pressure row with an emergency combo.
+constexpr int kPressRowHeight = 35;
+/// A row whose Replace item gets its second line grows by this factor.
+constexpr double kReplaceGrowth = 1.3;
+
+/// Puts a row's combo into its cell; the column shows the combo's longest
+/// entry whole.
+void placeCombo(QTableWidget *tbl, int iRow, int iColumn, QComboBox *combo)
+{
+    tbl->setCellWidget(iRow, iColumn, combo);
+    if (tbl->columnWidth(iColumn) < combo->sizeHint().width())
+        tbl->setColumnWidth(iColumn, combo->sizeHint().width());
+}
+
+/// A row's combo `sBase` + row of a code table, at `iCurrent` (no entry
+/// when the code has none), in its cell.
+QComboBox *rowCombo(QWidget *owner, QTableWidget *tbl, int iRow, int iColumn, const char *sBase,
+                    const QList<codes::TComboItem> &items, int iCurrent)
+{
+    auto *combo = new QComboBox(owner);
+    combo->setObjectName(rowwidgets::rowName(sBase, iRow));
+    rowwidgets::fillCombo(combo, items);
+    combo->setCurrentIndex(iCurrent >= 0 && iCurrent < combo->count() ? iCurrent : -1);
+    placeCombo(tbl, iRow, iColumn, combo);
+    return combo;
+}
+
+} // namespace
+
+QTableWidgetItem *QMasterTableBase::cellItem(const QString &sText, const QColor &background)
+{
+    auto *item = new QTableWidgetItem(sText);
+    item->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    if (background.isValid())
+        item->setBackground(QBrush(background));
+    return item;
+}
+
+QTableWidgetItem *QMasterTableBase::subsystItem(const QString &sSubsystName)
+{
+    auto *item = new QTableWidgetItem(sSubsystName);
+    if (g_systColor.isValid())
+        item->setBackground(QBrush(g_systColor));
+    return item;
+}
+
+QString QMasterTableBase::replaceItemText(const QString &sValue)
+{
+    return codes::emergencyLabels(typeTablePress).value(emergReplace) + QLatin1Char('\n') + sValue;
+}
+
+int QMasterTableBase::appendRow(QTableWidget *tbl, const QString &sLabel, tablegen::TRowKind kind)
+{
+    QStringList labels;
+    for (int r = 0; r < tbl->rowCount(); ++r)
+        labels << (tbl->verticalHeaderItem(r) ? tbl->verticalHeaderItem(r)->text() : QString());
+    const int r = tbl->rowCount();
+    tbl->insertRow(r);
+    labels << sLabel;
+    tbl->setVerticalHeaderLabels(labels);
+    const QTypeTable t = tbl == m_w.tableTemperatures ? typeTableTemp
+                         : tbl == m_w.tablePressures  ? typeTablePress
+                                                      : typeTableVol;
+    kindsOf(t) << kind;
+    return r;
+}
+
+QDateEdit *QMasterTableBase::placeDateEdit(QTableWidget *tbl, int iRow, int iColumn, const char *sBase,
+                                           const QDate &date)
+{
+    auto *edit = new QDateEdit(this);
+    edit->setObjectName(rowwidgets::rowName(sBase, iRow));
+    edit->setDateRange(tablerows::minCheckDate(), tablerows::maxCheckDate());
+    edit->setDate(date.isValid() ? date : tablerows::minCheckDate());
+    tbl->setCellWidget(iRow, iColumn, edit);
+    return edit;
+}
+
+QComboBox *QMasterTableBase::placeEmergencyCombo(int iRow, int iEmergency, const QString &sReplaceValue)
+{
+    auto *combo = new QComboBox(this);
+    combo->setObjectName(rowwidgets::rowName("cbEmergencyPress", iRow));
+    combo->addItems(codes::emergencyLabels(typeTablePress));
+    if (!sReplaceValue.isEmpty())
+        combo->setItemText(emergReplace, replaceItemText(sReplaceValue));
+    combo->setCurrentIndex(iEmergency < combo->count() ? iEmergency : -1);
+    combo->setProperty(kPrevIndex, combo->currentIndex());
+    placeCombo(m_w.tablePressures, iRow, 2, combo);
+    connect(combo, QOverload<int>::of(&QComboBox::activated), this, &QMasterTableBase::emerCtrlChange);
+    return combo;
+}
+
+// ---- subsystems and volumes ------------------------------------------------------------------------
+
+void QMasterTableBase::addSubsyst(QString sSubsystName)
+{
+    QTableWidget *tbl = m_w.tableSubsyst;
+    const int r = tbl->rowCount();
+    tbl->insertRow(r);
+    auto *item = new QTableWidgetItem(sSubsystName);
+    item->setTextAlignment(Qt::AlignCenter);
+    QFont font(QStringLiteral("Courier new"), 11);
+    font.setItalic(false);
+    item->setFont(font);
+    tbl->setItem(r, tbl->columnCount() - 1, item);
+}
+
+void QMasterTableBase::addVolume(QString sSubsystName)
+{
+    ++iVolRows;
+    ++iVolParams;
+    QTableWidget *tbl = m_w.tableVolumes;
+    const int r = appendRow(tbl, QStringLiteral("V%1").arg(iVolRows), tablegen::rowMeasured);
+    for (int c = 0; c < tbl->columnCount(); ++c)
+        tbl->setItem(r, c, cellItem(QString()));
+    placeDateEdit(tbl, r, tbl->columnCount() - 2, "dateEditFlow", QDate());
+    rowCombo(this, tbl, r, 8, "cbPowCtrl", codes::powCtrlItems(), powCtrlNotProcessed);
+    tbl->setItem(r, tbl->columnCount() - 1, subsystItem(sSubsystName));
+}
+
+void QMasterTableBase::addVolumeTable(QString sSubsystName)
+{
+    ++iVolRows;
+    QTableWidget *tbl = m_w.tableVolumes;
+    const int r = appendRow(tbl, QStringLiteral("V%1").arg(iVolRows), tablegen::rowMeasured);
+    const tablerows::TVolumeRow row = m_image->volumeRow(r, iVolRows - 1, g_listFlowmeters);
+    for (int c = 0; c < tbl->columnCount(); ++c)
+        tbl->setItem(r, c, cellItem(row.cells.value(c)));
+    rowCombo(this, tbl, r, 8, "cbPowCtrl", codes::powCtrlItems(), row.iPowCtrl);
+    placeDateEdit(tbl, r, tbl->columnCount() - 2, "dateEditFlow", row.checkDate);
+    tbl->setItem(r, tbl->columnCount() - 1, subsystItem(sSubsystName));
+}
+
+void QMasterTableBase::addVolumeMin(QString sSubsystName)
+{
+    ++iVolParams;
+    QTableWidget *tbl = m_w.tableVolumes;
+    const int r = appendRow(tbl, QStringLiteral("V%1min").arg(iVolRows), tablegen::rowVolMin);
+    for (int c = 0; c < tbl->columnCount(); ++c)
+        tbl->setItem(r, c, cellItem(QString(), Qt::black));
+    tbl->setItem(r, tbl->columnCount() - 1, subsystItem(sSubsystName));
+}
+
+void QMasterTableBase::addVolumeMax(QString sSubsystName)
+{
+    ++iVolParams;
+    QTableWidget *tbl = m_w.tableVolumes;
+    const int r = appendRow(tbl, QStringLiteral("V%1max").arg(iVolRows), tablegen::rowVolMax);
+    for (int c = 0; c < tbl->columnCount(); ++c)
+        tbl->setItem(r, c, cellItem(QString(), Qt::black));
+    tbl->setItem(r, tbl->columnCount() - 1, subsystItem(sSubsystName));
+}
+
+int QMasterTableBase::addColdSourceRow(QTableWidget *tbl, const QString &sKind, const QString &sName)
+{
+    // The catalogue's first entry names the cold source; the row has no
+    // sensor, so every other cell, the subsystem's included, is black.
+    const int r = appendRow(tbl, sKind + tr("cs", "Cold source"), tablegen::rowColdSource);
+    tbl->setItem(r, 0, cellItem(sName));
+    for (int c = 1; c < tbl->columnCount(); ++c)
+        tbl->setItem(r, c, cellItem(QString(), Qt::black));
+    return r;
+}
+
+// ---- temperatures ------------------------------------------------------------------------------------
+
+void QMasterTableBase::addTemp(QString sSubsystName, bool bTcs)
+{
+    QTableWidget *tbl = m_w.tableTemperatures;
+    if (bTcs) {
+        const int r =
+            addColdSourceRow(tbl, QStringLiteral("T"),
+                             g_listTermometers.isEmpty() ? QString() : g_listTermometers.first().sName);
+        listTUsed << uchar(r);
+        iNumTcs = uchar(r);
+        return;
+    }
+    ++iTempRows;
+    const int r = appendRow(tbl, QStringLiteral("T%1").arg(iTempRows), tablegen::rowMeasured);
+    for (int c = 0; c < tbl->columnCount(); ++c)
+        tbl->setItem(r, c, cellItem(QString()));
+    placeDateEdit(tbl, r, 9, "dateEditTerm", QDate());
+    rowCombo(this, tbl, r, 1, "cbNSC", codes::nscItems(m_layout.iDevType), nsc100P);
+    tbl->setItem(r, tbl->columnCount() - 1, subsystItem(sSubsystName));
+}
+
+void QMasterTableBase::addTempTable(QString sSubsystName, bool bTcs)
+{
+    if (bTcs) {
+        addTemp(sSubsystName, true);
+        return;
+    }
+    ++iTempRows;
+    QTableWidget *tbl = m_w.tableTemperatures;
+    // The thermometer of a row is the passport record of its place among the
+    // measured rows.
+    const int k = m_tempKinds.count(tablegen::rowMeasured);
+    const int r = appendRow(tbl, QStringLiteral("T%1").arg(iTempRows), tablegen::rowMeasured);
+    const tablerows::TTempRow row = m_image->tempRow(r, k);
+    for (int c = 0; c < tbl->columnCount(); ++c)
+        tbl->setItem(r, c, cellItem(row.cells.value(c)));
+    rowCombo(this, tbl, r, 1, "cbNSC", codes::nscItems(m_layout.iDevType), row.iNsc);
+    placeDateEdit(tbl, r, 9, "dateEditTerm", row.checkDate);
+    tbl->setItem(r, tbl->columnCount() - 1, subsystItem(sSubsystName));
+}
+
+void QMasterTableBase::addTempDiff(QString sSubsystName, bool, int iMinVal, int iMaxVal)
+{
+    QTableWidget *tbl = m_w.tableTemperatures;
+    ++iTempDiffRows;
+    const int r = appendRow(tbl, QStringLiteral("Td%1").arg(iTempDiffRows), tablegen::rowDiff);
+    listTUsed << uchar(r);
+    for (int c = 0; c < tbl->columnCount(); ++c) {
+        if (c == 4 || c == 5)
+            tbl->setItem(r, c, cellItem(QString::number(c == 4 ? iMinVal : iMaxVal), Qt::white));
+        else
+            tbl->setItem(r, c, cellItem(QString(), Qt::black));
+    }
+    tbl->setItem(r, tbl->columnCount() - 1, subsystItem(sSubsystName));
+}
+
+// ---- pressures ---------------------------------------------------------------------------------------
+
+void QMasterTableBase::addPress(QString sSubsystName, bool bPcs)
+{
+    QTableWidget *tbl = m_w.tablePressures;
+    if (bPcs) {
+        const int r =
+            addColdSourceRow(tbl, QStringLiteral("P"),
+                             g_listPressMeters.isEmpty() ? QString() : g_listPressMeters.first().sName);
+        listPUsed << uchar(r);
+        iNumPcs = uchar(r);
+        return;
+    }
+    ++iPressRows;
+    const int r = appendRow(tbl, QStringLiteral("P%1").arg(iPressRows), tablegen::rowMeasured);
+    for (int c = 0; c < tbl->columnCount(); ++c)
+        tbl->setItem(r, c, cellItem(QString()));
+    rowCombo(this, tbl, r, 1, "cbTypePressuremeter", codes::currentRangeItems(m_layout.iDevType), range4_20);
+    // A new channel is replaced by 6 kgf/sm2 in an emergency.
+    placeEmergencyCombo(r, emergReplace,
+                        tablerows::number(6.0 * cellrules::unitFactor(unitsKgfSm2, m_iPressUnitHeld)));
+    tbl->setRowHeight(r, kPressRowHeight);
+    placeDateEdit(tbl, r, tbl->columnCount() - 2, "dateEditPress", QDate());
+    tbl->setItem(r, tbl->columnCount() - 1, subsystItem(sSubsystName));
+}
+
+void QMasterTableBase::addPressTable(QString sSubsystName, bool bPcs)
+{
+    if (bPcs) {
+        addPress(sSubsystName, true);
+        return;
+    }
+    ++iPressRows;
+    QTableWidget *tbl = m_w.tablePressures;
+    const int k = m_pressKinds.count(tablegen::rowMeasured);
+    const int r = tbl->rowCount();
+    const tablerows::TPressRow row = m_image->pressRow(r, k);
+    appendRow(tbl, QStringLiteral("P%1").arg(iPressRows),
+              row.bConst ? tablegen::rowConst : tablegen::rowMeasured);
+    if (row.bConst) {
+        tbl->setItem(r, 0, cellItem(tablerows::constRowText(double(row.fConst))));
+        for (int c = 1; c < tbl->columnCount() - 1; ++c)
+            tbl->setItem(r, c, cellItem(QString(), Qt::black));
+        tbl->setItem(r, tbl->columnCount() - 1, subsystItem(sSubsystName));
+        return;
+    }
+    tbl->setItem(r, 0, cellItem(row.cells.value(0)));
+    tbl->setItem(r, 1, cellItem(QString()));
+    rowCombo(this, tbl, r, 1, "cbTypePressuremeter", codes::currentRangeItems(m_layout.iDevType), row.iRange);
+    tbl->setItem(r, 2, cellItem(QString()));
+    const bool bReplace = row.iEmergency == emergReplace;
+    QComboBox *emergency =
+        placeEmergencyCombo(r, row.iEmergency, bReplace ? tablerows::number(double(row.fConst)) : QString());
+    if (bReplace)
+        tbl->setRowHeight(r, kPressRowHeight);
+    if (m_layout.bRebuildRunsEmergency)
+        emit emergency->activated(row.iEmergency);
+    for (int c = 3; c <= 7; ++c)
+        tbl->setItem(r, c, cellItem(row.cells.value(c)));
+    placeDateEdit(tbl, r, 8, "dateEditPress", row.checkDate);
+    tbl->setItem(r, tbl->columnCount() - 1, subsystItem(sSubsystName));
+}
+
+// ---- emergency mode of a pressure row ------------------------------------------------------------------
+
+void QMasterTableBase::emerCtrlChange(int)
+{
+    auto *combo = qobject_cast<QComboBox *>(sender());
+    QTableWidget *tbl = m_w.tablePressures;
+    const int r = combo ? rowwidgets::rowOfName(combo->objectName()) : -1;
+    if (r < 0 || r >= tbl->rowCount())
+        return;
+    const int m = combo->currentIndex();
+
+    if (isVisible() && m == emergReplace) {
+        // The value the Replace item shows is the row's replacement value;
+        // without one, the record's constant.
+        bool bShown = false;
+        double dStart = combo->itemText(emergReplace).section(QLatin1Char('\n'), 1, 1).toDouble(&bShown);
+        if (!bShown)
+            dStart = double(m_image->pressConst(r));
+        dStart = qBound(0.0, dStart, 26.0);
+        bool bOk = false;
+        const double d = QUiService::instance()->getDouble(this, tr("Iput constant value"),
+                                                           tr("Input constant of replace") +
+                                                               QLatin1Char(' ') + tr("in range [0..26]"),
+                                                           dStart, 0, 26, 2, &bOk);
+        if (!bOk) {
+            // Nothing changes: the combo goes back to the mode it had.
+            const QSignalBlocker block(combo);
+            combo->setCurrentIndex(combo->property(kPrevIndex).toInt());
+            return;
+        }
+        m_image->setPressConst(r, float(d));
+        const QString sCurrent = combo->itemText(m);
+        const bool bTall = sCurrent.indexOf(QLatin1Char('\n')) > 0 || g_bKeepRowHeight;
+        combo->setItemText(emergReplace, replaceItemText(tablerows::number(d)));
+        tbl->setRowHeight(r, int(tbl->rowHeight(r) * (bTall ? 1.0 : kReplaceGrowth)));
+    }
+
+    // The emergency marks start again at 0 and 16 kgf/sm2, in the unit the
+    // table shows; they only mean something while the mode is processed.
+    const bool bProcessed = m != emergNotProcessed;
+    const double dFactor = cellrules::unitFactor(unitsKgfSm2, m_iPressUnitHeld);
+    for (int c = 3; c <= 4; ++c) {
+        QTableWidgetItem *item =
+            cellItem(tablerows::number(c == 3 ? 0.0 : 16.0 * dFactor), bProcessed ? Qt::white : Qt::black);
+        item->setFlags(bProcessed ? kMarkFlags | Qt::ItemIsEditable : kMarkFlags);
+        tbl->setItem(r, c, item);
+    }
+
+    if (!isVisible() && m == emergReplace) {
+        // A stored Replace row being rebuilt: its value is the record's.
+        combo->setItemText(emergReplace, replaceItemText(tablerows::number(double(m_image->pressConst(r)))));
+        tbl->setRowHeight(r, int(tbl->rowHeight(r) * kReplaceGrowth));
+        g_bKeepRowHeight = false;
+    }
+    combo->setProperty(kPrevIndex, m);
+}

@@ -1,0 +1,408 @@
+#include "qmastertablebase.h"
+
+#include "app/uiservice.h"
+#include "dialogs/schemeview.h"
+#include "images/scheme.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+
+// The form's icons live in the static library: their registration must be
+// referenced or the linker drops it. Q_INIT_RESOURCE may not stand in a namespace.
+static void initTableWizardResources()
+{
+    Q_INIT_RESOURCE(icons);
+}
+
+namespace {
+
+/// A column header: its source text (with its disambiguation), an
+/// untranslated suffix, and its width (-1: as wide as its text).
+struct THeaderSpec {
+    struct {
+        const char *sText;
+        const char *sComment;
+    } text;
+    const char *sSuffix;
+    int iWidth;
+};
+
+const THeaderSpec kVolumeHeaders[] = {
+    {{QT_TRANSLATE_NOOP("QMasterTableBase", "Name MCS"), nullptr}, "", 140},
+    {{QT_TRANSLATE_NOOP("QMasterTableBase", "DU"), nullptr}, "", 50},
+    {QT_TRANSLATE_NOOP3("QMasterTableBase", "Nom. cons.,\nm3/h", "Nominal consumption"), "", -1},
+    {{QT_TRANSLATE_NOOP("QMasterTableBase", "Fmin\nMCS, m3/h"), nullptr}, "", -1},
+    {{QT_TRANSLATE_NOOP("QMasterTableBase", "Fmax\nMCS, m3/h"), nullptr}, "", -1},
+    {{QT_TRANSLATE_NOOP("QMasterTableBase", "Start mark\nof ES, m3/h"), nullptr}, "", -1},
+    {{QT_TRANSLATE_NOOP("QMasterTableBase", "End mark\nof ES, m3/h"), nullptr}, "", -1},
+    {{QT_TRANSLATE_NOOP("QMasterTableBase", "Pulse weight,\nl/pulse (pulse/kW*h)"), nullptr}, "", 110},
+    {{QT_TRANSLATE_NOOP("QMasterTableBase", "Power\ncontrol"), nullptr}, "", -1},
+    {{QT_TRANSLATE_NOOP("QMasterTableBase", "Serial\nnumber"), nullptr}, "", 100},
+    {{QT_TRANSLATE_NOOP("QMasterTableBase", "Date Checking\nMCS"), nullptr}, "", 105},
+    {{QT_TRANSLATE_NOOP("QMasterTableBase", "Subsystem"), nullptr}, "", -1},
+};
+
+const THeaderSpec kTemperatureHeaders[] = {
+    {{QT_TRANSLATE_NOOP("QMasterTableBase", "Name MCT"), nullptr}, "", 130},
+    {{QT_TRANSLATE_NOOP("QMasterTableBase", "NSC"), nullptr}, "", 80},
+    {{QT_TRANSLATE_NOOP("QMasterTableBase", "Min MCT"), nullptr}, ",\n°C", -1},
+    {{QT_TRANSLATE_NOOP("QMasterTableBase", "Max MCT"), nullptr}, ",\n°C", -1},
+    {{QT_TRANSLATE_NOOP("QMasterTableBase", "Start mark\nof ES"), nullptr}, ",°C", -1},
+    {{QT_TRANSLATE_NOOP("QMasterTableBase", "End mark\nof ES"), nullptr}, ",°C", -1},
+    {{QT_TRANSLATE_NOOP("QMasterTableBase", "Class"), nullptr}, "", -1},
+    {{QT_TRANSLATE_NOOP("QMasterTableBase", "Ldip"), nullptr}, "", -1},
+    {{QT_TRANSLATE_NOOP("QMasterTableBase", "Serial\nnumber"), nullptr}, "", 120},
+    {{QT_TRANSLATE_NOOP("QMasterTableBase", "Date Checking"), nullptr}, "", 100},
+    {{QT_TRANSLATE_NOOP("QMasterTableBase", "Subsystem"), nullptr}, "", -1},
+};
+
+const THeaderSpec kPressureHeaders[] = {
+    {{QT_TRANSLATE_NOOP("QMasterTableBase", "Name"), nullptr}, "", 130},
+    {{QT_TRANSLATE_NOOP("QMasterTableBase", "Limits of\nmeasurement, mA"), nullptr}, "", 100},
+    {{QT_TRANSLATE_NOOP("QMasterTableBase", "emergency\nsituation"), nullptr}, "", 125},
+    {{QT_TRANSLATE_NOOP("QMasterTableBase", "Start mark\nof ES, kgf/cm2"), nullptr}, "", -1},
+    {{QT_TRANSLATE_NOOP("QMasterTableBase", "End mark\nof ES, kgf/cm2"), nullptr}, "", -1},
+    {{QT_TRANSLATE_NOOP("QMasterTableBase", "Pmin current\nkgf/cm2"), nullptr}, "", -1},
+    {{QT_TRANSLATE_NOOP("QMasterTableBase", "Pmax current\nkgf/cm2"), nullptr}, "", -1},
+    {{QT_TRANSLATE_NOOP("QMasterTableBase", "Serial\nnumber"), nullptr}, "", 110},
+    {{QT_TRANSLATE_NOOP("QMasterTableBase", "Date Checking"), nullptr}, "", 100},
+    {{QT_TRANSLATE_NOOP("QMasterTableBase", "Subsystem"), nullptr}, "", -1},
+};
+
+template <size_t N> void applyHeaders(QTableWidget *tbl, const THeaderSpec (&specs)[N])
+{
+    QStringList labels;
+    for (const THeaderSpec &h : specs)
+        labels << QCoreApplication::translate("QMasterTableBase", h.text.sText, h.text.sComment) +
+                      QString::fromUtf8(h.sSuffix);
+    tbl->setHorizontalHeaderLabels(labels);
+    tbl->resizeColumnsToContents();
+    for (int c = 0; c < int(N); ++c)
+        if (specs[c].iWidth > 0)
+            tbl->setColumnWidth(c, specs[c].iWidth);
+}
+
+} // namespace
+
+QMasterTableBase::QMasterTableBase(const TMasterTableLayout &layout, std::unique_ptr<QTableImage> image,
+                                   QWidget *parent)
+    : QDialog(parent, Qt::WindowFlags()), m_layout(layout), m_image(std::move(image)),
+      m_cellRules(cellrules::tableWizardCellRules())
+{
+    initTableWizardResources();
+    scheme::initPictures();
+}
+
+QMasterTableBase::~QMasterTableBase() = default;
+
+void QMasterTableBase::initMasterTable(const TMasterTableWidgets &w)
+{
+    m_w = w;
+    setWindowFlags(Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    m_w.gbTimeSeasons->hide();
+    // The first pressure unit added becomes current and runs the unit change
+    // on the still empty table; the headers set afterwards are the ones that stand.
+    for (const QString &s : codes::unitsPressLabels())
+        m_w.cbUnitsPress->addItem(s);
+    for (const QString &s : codes::unitsEnergyLabels())
+        m_w.cbUnitsEnergy->addItem(s);
+    setHeaders();
+    for (QTableWidget *tbl : {m_w.tableVolumes, m_w.tableTemperatures, m_w.tablePressures})
+        connect(tbl, &QTableWidget::cellChanged, this, &QMasterTableBase::table_cellChanged);
+    moveToCenter();
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        if (frameGeometry().width() > screen->availableGeometry().width())
+            setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void QMasterTableBase::setHeaders()
+{
+    applyHeaders(m_w.tableVolumes, kVolumeHeaders);
+    applyHeaders(m_w.tableTemperatures, kTemperatureHeaders);
+    applyHeaders(m_w.tablePressures, kPressureHeaders);
+}
+
+QStringList QMasterTableBase::pressureHeaders(int iUnit)
+{
+    QString sUnit;
+    if (iUnit == unitsKgfSm2)
+        sUnit = tr("kgf/sm2");
+    else if (iUnit == unitsMPa)
+        sUnit = tr("MPa");
+    return {tr("Name"),
+            tr("Limits of\nmeasurement, mA"),
+            tr("emergency\nsituation"),
+            tr("Start mark\nof ES") + QStringLiteral(", ") + sUnit,
+            tr("End mark\nof ES") + QStringLiteral(", ") + sUnit,
+            tr("Pmin current") + QStringLiteral(",\n") + sUnit,
+            tr("Pmax current") + QStringLiteral(",\n") + sUnit,
+            tr("Serial\nnumber"),
+            tr("Date Checking"),
+            tr("Subsystem")};
+}
+
+QTableWidget *QMasterTableBase::table(QTypeTable kind) const
+{
+    switch (kind) {
+    case typeTableVol:
+        return m_w.tableVolumes;
+    case typeTableTemp:
+        return m_w.tableTemperatures;
+    case typeTablePress:
+        return m_w.tablePressures;
+    default:
+        return nullptr;
+    }
+}
+
+QList<tablegen::TRowKind> &QMasterTableBase::kindsOf(QTypeTable table)
+{
+    switch (table) {
+    case typeTableTemp:
+        return m_tempKinds;
+    case typeTablePress:
+        return m_pressKinds;
+    default:
+        return m_volKinds;
+    }
+}
+
+tablegen::TRowKind QMasterTableBase::rowKind(QTypeTable table, int iRow) const
+{
+    const QList<tablegen::TRowKind> &kinds = table == typeTableTemp    ? m_tempKinds
+                                             : table == typeTablePress ? m_pressKinds
+                                                                       : m_volKinds;
+    return kinds.value(iRow, tablegen::rowMeasured);
+}
+
+void QMasterTableBase::setRowKind(QTypeTable table, int iRow, tablegen::TRowKind kind)
+{
+    QList<tablegen::TRowKind> &kinds = kindsOf(table);
+    if (iRow >= 0 && iRow < kinds.size())
+        kinds[iRow] = kind;
+}
+
+TWizardFlags QMasterTableBase::flags() const
+{
+    return wizardFlags(*this);
+}
+
+void QMasterTableBase::moveToCenter()
+{
+    ui::moveToCenter(this);
+}
+
+// ---- closing -------------------------------------------------------------------------------
+
+void QMasterTableBase::on_pbCancel_clicked()
+{
+    reject();
+}
+
+void QMasterTableBase::reject()
+{
+    const auto answer = ui::warning(this, tr("Confirmation"),
+                                    QStringLiteral("<font face=\"Courier new\" size=5>") +
+                                        tr("Quit without saving configuration?") + QStringLiteral("</font>"),
+                                    QMessageBox::Yes | QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+    QDialog::reject();
+}
+
+void QMasterTableBase::done(int r)
+{
+    // However the wizard ends without OK, the record is as before the fill.
+    if (r != Accepted)
+        restoreRecord();
+    QDialog::done(r);
+}
+
+void QMasterTableBase::takeRecordCopy()
+{
+    m_recordCopy = m_image->copy();
+    m_electChannelsCopy = g_listElectChannels;
+}
+
+void QMasterTableBase::restoreRecord()
+{
+    if (!m_recordCopy.isValid())
+        return;
+    m_image->restore(m_recordCopy);
+    g_listElectChannels = m_electChannelsCopy;
+}
+
+// ---- generation ------------------------------------------------------------------------------
+
+bool QMasterTableBase::fillFromMaster(QStringList listCodes)
+{
+    const tablegen::TGenPlan plan = tablegen::makePlan(listCodes, flags(), m_image->passports());
+    if (!plan.isOk()) {
+        ui::warning(this, tr("Error"), refusalText(plan));
+        return false;
+    }
+    takeRecordCopy();
+    bFromMaster = true;
+    m_image->setInputCounts(iMaxFlowmeters, iMaxTermometers, iMaxPressuremeters);
+    m_w.labRendition->setText(
+        QStringLiteral("%1V %2T %3P").arg(iMaxFlowmeters).arg(iMaxTermometers).arg(iMaxPressuremeters));
+    m_image->setSubsystDescrs(plan.subsystDescrs);
+
+    QStringList captions;
+    for (const tablegen::TCaption &c : plan.captions)
+        captions << captionText(c);
+    for (const tablegen::TOp &op : plan.ops)
+        runOp(op, captions);
+    if (plan.bElectPower)
+        m_w.pbElectEnergConfig->setEnabled(true);
+
+    const uint iCode = calcNumScheme();
+    m_image->setNumScheme(iCode);
+    m_w.labCodePattern->setText(scheme::codeText(iCode));
+    drawSchemeFromMaster(plan.codes);
+    m_w.cbUnitsPress->setCurrentIndex(unitsMPa);
+    m_w.cbUnitsEnergy->setCurrentIndex(unitsGCal);
+    return true;
+}
+
+QString QMasterTableBase::captionText(const tablegen::TCaption &caption) const
+{
+    // The kind words of subsystHeating … subsystElectPower.
+    static const char *const kWords[] = {"", QT_TR_NOOP("Heating"), QT_TR_NOOP("HWS"), QT_TR_NOOP("CWS"),
+                                         QT_TR_NOOP("Power")};
+    return tr(kWords[qBound(0, int(caption.kind), 4)]) + QString::number(caption.iNumber);
+}
+
+void QMasterTableBase::runOp(const tablegen::TOp &op, const QStringList &captions)
+{
+    using namespace tablegen;
+    const QString sCaption = captions.value(op.iCaption);
+    const auto &a = op.args;
+    switch (op.kind) {
+    case opSubsyst:
+        addSubsyst(sCaption);
+        break;
+    case opVolume:
+        addVolume(sCaption);
+        break;
+    case opVolumeMin:
+        addVolumeMin(sCaption);
+        break;
+    case opVolumeMax:
+        addVolumeMax(sCaption);
+        break;
+    case opTemp:
+    case opTempCs:
+        addTemp(sCaption, op.kind == opTempCs);
+        break;
+    case opTempDiff:
+        addTempDiff(sCaption, false, a[0], a[1]);
+        break;
+    case opPress:
+    case opPressCs:
+        addPress(sCaption, op.kind == opPressCs);
+        break;
+    default:
+        writeRecord(op);
+        break;
+    }
+}
+
+QString QMasterTableBase::refusalText(const tablegen::TGenPlan &plan) const
+{
+    using tablegen::TGenError;
+    QString sWhy;
+    switch (plan.error) {
+    case TGenError::tooManySubsystems:
+        sWhy = tr("The resources make %1 subsystems; a configuration holds at most %2.")
+                   .arg(plan.iNeeded)
+                   .arg(plan.iLimit);
+        break;
+    case TGenError::tooManyRows: {
+        const char *const names[] = {QT_TR_NOOP("volumes"), QT_TR_NOOP("temperatures"),
+                                     QT_TR_NOOP("pressures"), QT_TR_NOOP("masses"), QT_TR_NOOP("energies")};
+        sWhy = tr("The resources need %1 %2; a configuration holds at most %3.")
+                   .arg(plan.iNeeded)
+                   .arg(tr(names[qBound(0, int(plan.table), 4)]))
+                   .arg(plan.iLimit);
+        break;
+    }
+    case TGenError::tooManySensors: {
+        const QString sWhat = plan.table == typeTableFlowmeters    ? tr("flowmeters")
+                              : plan.table == typeTableTermometers ? tr("thermometers")
+                                                                   : tr("pressure meters");
+        sWhy = tr("The resources need %1 %2; this device's configuration holds %3.")
+                   .arg(plan.iNeeded)
+                   .arg(sWhat)
+                   .arg(plan.iLimit);
+        break;
+    }
+    case TGenError::archiveFull:
+        sWhy = tr("The archived parameters of the resources take %1 entries; the list holds %2.")
+                   .arg(plan.iNeeded)
+                   .arg(plan.iLimit);
+        break;
+    case TGenError::none:
+        break;
+    }
+    return tr("The configuration can not be generated.") + QLatin1Char('\n') + sWhy;
+}
+
+uint QMasterTableBase::calcNumScheme()
+{
+    quint8 descrs[8];
+    m_image->subsystDescrs(descrs);
+    return scheme::codeOfDescrs(descrs);
+}
+
+// ---- mass and energy records -------------------------------------------------------------------
+
+void QMasterTableBase::writeRecord(const tablegen::TOp &op)
+{
+    // Generation refuses plans that pass the 16 records; a call past them
+    // writes nothing rather than outside the image.
+    m_image->writeRecord(*this, op);
+}
+
+void QMasterTableBase::addMass(uchar iNumG, uchar iNumV, uchar iNumT, uchar iNumP)
+{
+    writeRecord({tablegen::opMass, -1, {iNumG, iNumV, iNumT, iNumP}});
+}
+
+void QMasterTableBase::addMassDif(uchar iNumG)
+{
+    writeRecord({tablegen::opMassDif, -1, {iNumG}});
+}
+
+void QMasterTableBase::addMassSumm(uchar iAdd1, uchar iAdd2, uchar iAdd3, uchar iSubb1, uchar iSubb2,
+                                   uchar iSubb3)
+{
+    writeRecord({tablegen::opMassSumm, -1, {iAdd1, iAdd2, iAdd3, iSubb1, iSubb2, iSubb3}});
+}
+
+void QMasterTableBase::addEnergy(uchar iNumG, uchar iNumT1, uchar iNumT2, uchar iNumP1, uchar iNumP2)
+{
+    writeRecord({tablegen::opEnergy, -1, {iNumG, iNumT1, iNumT2, iNumP1, iNumP2}});
+}
+
+void QMasterTableBase::addEnergyMin(uchar iNumG, uchar iNumT1, uchar iNumT2, uchar iNumP1, uchar iNumP2)
+{
+    writeRecord({tablegen::opEnergyMin, -1, {iNumG, iNumT1, iNumT2, iNumP1, iNumP2}});
+}
+
+void QMasterTableBase::addEnergyMax(uchar iNumG, uchar iNumT1, uchar iNumT2, uchar iNumP1, uchar iNumP2)
+{
+    writeRecord({tablegen::opEnergyMax, -1, {iNumG, iNumT1, iNumT2, iNumP1, iNumP2}});
+}
+
+void QMasterTableBase::addEnergySumm(uchar iAdd1, uchar iAdd2, uchar iAdd3, uchar iSubb1, uchar iSubb2,
+                                     uchar iSubb3)
+{
+    writeRecord({tablegen::opEnergySumm, -1, {iAdd1, iAdd2, iAdd3, iSubb1, iSubb2, iSubb3}});
+}

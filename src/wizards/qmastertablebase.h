@@ -1,0 +1,243 @@
+#pragma once
+/// \file qmastertablebase.h
+/// The table wizard: a modal dialog that turns the resource wizard's codes
+/// into the tables of a configuration of model 741 or 742 New Rules (one
+/// subsystem per code, with its volume, temperature and pressure rows and
+/// its computed mass and energy records), shows the scheme pictures and lets
+/// the engineer complete the devices, units and common fields.
+///
+/// `QMasterTable` (742 New Rules) and `QMasterTableV741` (741) are this
+/// class over their own form; what differs between them is a
+/// `TMasterTableLayout` and the record behind `QTableImage`.
+///
+/// Protocol of the creator (the main window):
+///
+///     QMasterTable wizard;                        // no parent for a new configuration
+///     connect(&wizard, &QMasterTableBase::sigInfo, this, &MainWindow::showInfo);
+///     copyMasterResults(resourceWizard, wizard);  // the seven public values
+///     if (wizard.fillFromMaster(QStringList(resourceWizard.listCodes)))
+///         ui::exec(&wizard);
+///
+/// Filling takes a copy of the model's record first; a wizard that is left
+/// without OK (Cancel or the window's close button, answered Yes to "Quit
+/// without saving configuration?") puts that copy back, so the record is as
+/// it was before the wizard filled it, tariff edits included.
+///
+/// The class is one window split by concern: qmastertablebase.cpp
+/// (construction, closing, filling, records, scheme code), mastertablerows.cpp
+/// (row builders, emergency modes), mastertablecells.cpp (cell checks,
+/// pressure units), mastertablescheme.cpp (scheme column). The rules behind
+/// them live in src/images: tablegen (the generation plan and the record
+/// writer), tablerows (rows rebuilt from an image), cellrules (the cell
+/// checks and unit conversion), wizardscheme (the scheme column's layout).
+///
+/// Every message box and input goes through the UI seam (app/uiservice.h).
+
+#include "images/cellrules.h"
+#include "images/tablegen.h"
+#include "images/tableimage.h"
+
+#include <QDialog>
+#include <QStringList>
+#include <memory>
+
+class QBoxLayout;
+class QComboBox;
+class QDateEdit;
+class QDoubleSpinBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTableWidget;
+class QTableWidgetItem;
+
+class QMasterTableBase : public QDialog, public tablegen::TWizardCounters
+{
+    Q_OBJECT
+
+public:
+    ~QMasterTableBase() override;
+
+    // ---- set by the creator before filling -----------------------------------------
+    uchar iMaxFlowmeters = 0;     ///< V inputs of the device variant
+    uchar iMaxTermometers = 0;    ///< T inputs
+    uchar iMaxPressuremeters = 0; ///< P inputs
+    bool bTempDiffContr = false;  ///< a temperature-difference row per heating subsystem
+    bool bMassDiffContr = false;  ///< a mass-difference record per heating subsystem
+    bool bAddVMinMax = false;     ///< Vmin and Vmax rows after the flowmeters
+    bool bAddQMinMax = false;     ///< Qmin and Qmax records after the heats
+
+    /// The tables come from resource codes (false after reopening an image).
+    bool bFromMaster = true;
+
+    /// Generates the tables, records, descriptors and scheme code from the
+    /// resource codes. Codes that name no resource are left out. Codes that
+    /// would not fit the image (more than 8 subsystems, more than 16 rows or
+    /// records of a table, more sensors than passport records, an archive
+    /// list past its field) are refused with a message before anything is
+    /// written; false then.
+    bool fillFromMaster(QStringList listCodes);
+
+    /// Device type of the wizard's record (741 or 7421).
+    int devType() const { return m_layout.iDevType; }
+    /// What row `iRow` of a parameter table stands for.
+    tablegen::TRowKind rowKind(QTypeTable table, int iRow) const;
+    /// The options as one value.
+    TWizardFlags flags() const;
+
+    /// Texts of the pressure headers for unit `iUnit` (0 kgf/sm2, 1 MPa,
+    /// any other index without a unit).
+    static QStringList pressureHeaders(int iUnit);
+
+signals:
+    /// A status text for the main window's status line.
+    void sigInfo(QString sMsg);
+
+public slots:
+    /// Cancel and the window's close button: asks "Quit without saving
+    /// configuration?"; on Yes the record gets its copy back and the wizard
+    /// is rejected. (Esc reaches it too until the wizard's key filter, which
+    /// keeps Esc for the catalogue lists, takes it.)
+    void reject() override;
+    /// Ends the wizard; any end but Accepted puts the record's copy back.
+    void done(int r) override;
+
+protected:
+    /// What tells one model's wizard from the other's besides the form and
+    /// the record.
+    struct TMasterTableLayout {
+        int iDevType;          ///< 741 or 7421
+        const char *sDevLabel; ///< device label stored with the configuration, "Velor741"
+        /// Rebuilding a stored pressure row runs its emergency handling (741):
+        /// a Replace row grows and clears `g_bKeepRowHeight`.
+        bool bRebuildRunsEmergency;
+    };
+    /// The form's widgets the wizard drives.
+    struct TMasterTableWidgets {
+        QTableWidget *tableVolumes = nullptr;
+        QTableWidget *tableTemperatures = nullptr;
+        QTableWidget *tablePressures = nullptr;
+        QTableWidget *tableSubsyst = nullptr;
+        QComboBox *cbUnitsPress = nullptr;
+        QComboBox *cbUnitsEnergy = nullptr;
+        QLabel *labCodePattern = nullptr;
+        QLabel *labRendition = nullptr;
+        QPushButton *pbElectEnergConfig = nullptr;
+        QGroupBox *gbTimeSeasons = nullptr;
+        QBoxLayout *schemeColumn = nullptr; ///< the frame's layout the pictures go into
+    };
+
+    QMasterTableBase(const TMasterTableLayout &layout, std::unique_ptr<QTableImage> image, QWidget *parent);
+    /// Completes construction once the derived class has set up its form.
+    void initMasterTable(const TMasterTableWidgets &w);
+
+    /// Keeps a copy of the record to put back when the wizard is left
+    /// without OK; the fill operations call it before they write.
+    void takeRecordCopy();
+    /// Puts the copy back (nothing when none was taken).
+    void restoreRecord();
+
+    const TMasterTableLayout &layout() const { return m_layout; }
+    QTableImage &image() { return *m_image; }
+    const TMasterTableWidgets &widgets() const { return m_w; }
+    /// The table of a kind (volumes, temperatures, pressures).
+    QTableWidget *table(QTypeTable kind) const;
+    /// A row changes what it stands for (a pressure row chosen as a
+    /// constant or as the cold source from the catalogue).
+    void setRowKind(QTypeTable table, int iRow, tablegen::TRowKind kind);
+
+    // ---- rows (mastertablerows.cpp) ----------------------------------------------------
+    /// The subsystem cell of a row: the name on `g_systColor`.
+    static QTableWidgetItem *subsystItem(const QString &sSubsystName);
+    /// A centred item, black or white when `background` is set.
+    static QTableWidgetItem *cellItem(const QString &sText, const QColor &background = QColor());
+    /// Makes the check-date editor `sBase` + row in `column` of `tbl`, at `date`
+    /// (the first date when invalid).
+    QDateEdit *placeDateEdit(QTableWidget *tbl, int iRow, int iColumn, const char *sBase, const QDate &date);
+    /// Makes the emergency combo of pressure row `iRow` at `iEmergency`,
+    /// with the Replace item's value when it has one, and connects it.
+    QComboBox *placeEmergencyCombo(int iRow, int iEmergency, const QString &sReplaceValue);
+    /// The text of the Replace item showing `sValue` ("Replace\n6").
+    static QString replaceItemText(const QString &sValue);
+
+private slots:
+    void moveToCenter();
+
+    // ---- rows (mastertablerows.cpp) ------------------------------------------------------
+    void addVolume(QString sSubsystName);
+    void addVolumeTable(QString sSubsystName);
+    void addVolumeMin(QString sSubsystName);
+    void addVolumeMax(QString sSubsystName);
+    void addTemp(QString sSubsystName, bool bTcs = false);
+    void addTempTable(QString sSubsystName, bool bTcs = false);
+    void addTempDiff(QString sSubsystName, bool bTcs = false, int iMinVal = 0, int iMaxVal = 150);
+    void addPress(QString sSubsystName, bool bPcs = false);
+    void addPressTable(QString sSubsystName, bool bPcs = false);
+    void addSubsyst(QString sSubsystName);
+    void emerCtrlChange(int indexEmer);
+
+    // ---- records (qmastertablebase.cpp) ---------------------------------------------------
+    void addMass(uchar iNumG, uchar iNumV, uchar iNumT, uchar iNumP);
+    void addMassDif(uchar iNumG);
+    void addMassSumm(uchar iAdd1 = 0, uchar iAdd2 = 0, uchar iAdd3 = 0, uchar iSubb1 = 0, uchar iSubb2 = 0,
+                     uchar iSubb3 = 0);
+    void addEnergy(uchar iNumG, uchar iNumT1, uchar iNumT2, uchar iNumP1, uchar iNumP2);
+    void addEnergyMin(uchar iNumG, uchar iNumT1, uchar iNumT2, uchar iNumP1, uchar iNumP2);
+    void addEnergyMax(uchar iNumG, uchar iNumT1, uchar iNumT2, uchar iNumP1, uchar iNumP2);
+    void addEnergySumm(uchar iAdd1 = 0, uchar iAdd2 = 0, uchar iAdd3 = 0, uchar iSubb1 = 0, uchar iSubb2 = 0,
+                       uchar iSubb3 = 0);
+
+    // ---- cells and units (mastertablecells.cpp) ---------------------------------------------
+    void table_cellChanged(int row, int column);
+    void checkCellTableFloat(QTableWidget *tbl, int row, int column, float fVal = 0);
+    void checkCellTableInt(QTableWidget *tbl, int row, int column, uint max);
+    QString checkStrLen(QString str, int len);
+    void on_cbUnitsPress_currentIndexChanged(int index);
+
+    uint calcNumScheme();
+    void on_pbCancel_clicked();
+
+protected:
+    // ---- scheme column (mastertablescheme.cpp) -------------------------------------------------
+    void drawSchemeFromMaster(QStringList listCodes);
+    void drawSchemeFromImage(uint iNumScheme);
+
+    /// The characters of `str` before its first NUL character.
+    static QString textBeforeNull(QString str);
+    /// The number of `str` held in [fMin, fMax]; a text that is no finite
+    /// number gives fMin.
+    static double toFloatInRange(QString str, float fMin, float fMax);
+    /// The unit the pressure cells hold now (index of `cbUnitsPress`).
+    int pressUnitHeld() const { return m_iPressUnitHeld; }
+
+private:
+    /// A subsystem caption as the tables show it ("Heating1").
+    QString captionText(const tablegen::TCaption &caption) const;
+    /// Runs one operation of a generation plan.
+    void runOp(const tablegen::TOp &op, const QStringList &captions);
+    void writeRecord(const tablegen::TOp &op);
+    /// Why a plan was refused, as the message says it.
+    QString refusalText(const tablegen::TGenPlan &plan) const;
+    void setHeaders();
+    /// Appends a row to `tbl` with the vertical header label `sLabel`; returns its index.
+    int appendRow(QTableWidget *tbl, const QString &sLabel, tablegen::TRowKind kind);
+    /// Appends the cold-source row of `tbl` ("T" or "P" + "cs"); returns its index.
+    int addColdSourceRow(QTableWidget *tbl, const QString &sKind, const QString &sName);
+    /// Converts the pressure cells of row `r` from unit `iFrom` into the held unit.
+    void convertPressureRow(int r, int iFrom);
+    QList<tablegen::TRowKind> &kindsOf(QTypeTable table);
+
+    TMasterTableLayout m_layout;
+    std::unique_ptr<QTableImage> m_image;
+    TMasterTableWidgets m_w;
+    QList<cellrules::TCellRule> m_cellRules;
+    QList<tablegen::TRowKind> m_volKinds;
+    QList<tablegen::TRowKind> m_tempKinds;
+    QList<tablegen::TRowKind> m_pressKinds;
+    TRecordCopy m_recordCopy;
+    QList<quint8> m_electChannelsCopy;
+    int m_iPressUnitHeld = 0; ///< the unit every pressure cell is in
+};

@@ -1,0 +1,352 @@
+// The 743 editor over a temporary database: the rich configuration loaded,
+// accepted unedited and stored again; every type code of every table kept;
+// a new configuration stored; the checks of its own before storing (the
+// atmospheric pressure, the range extension); a failing database.
+#include "editors/qmanualconfig743.h"
+#include "fixture743.h"
+#include "images/globals.h"
+#include "scriptedui.h"
+#include "store/cfgdatabase.h"
+#include "store/programdir.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+QByteArray image743()
+{
+    return QByteArray(reinterpret_cast<const char *>(g_cfg743.imageData()), g_cfg743.imageSize());
+}
+
+int rowCount(const char *sTable)
+{
+    QSqlQuery q;
+    q.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(sTable)));
+    return q.next() ? q.value(0).toInt() : -1;
+}
+
+/// The offsets where two images differ, as "0x1a3: 05 stored, 00 loaded".
+QStringList differences(const QByteArray &stored, const QByteArray &loaded)
+{
+    QStringList list;
+    for (int i = 0; i < loaded.size() && i < stored.size(); ++i)
+        if (stored.at(i) != loaded.at(i))
+            list << QString("0x%1: %2 stored, %3 loaded")
+                        .arg(i, 3, 16, QChar('0'))
+                        .arg(quint8(stored.at(i)), 2, 16, QChar('0'))
+                        .arg(quint8(loaded.at(i)), 2, 16, QChar('0'));
+    return list;
+}
+
+} // namespace
+
+class TestEditorStore743 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void roundTrip();
+    void normalisations_data();
+    void normalisations();
+    void everyTypeKeepsItsCode_data();
+    void everyTypeKeepsItsCode();
+    void storesNewConfiguration();
+    void failingDatabaseKeepsWindowOpen();
+    void patmRequired_data();
+    void patmRequired();
+    void rangeExtensionIsNotStored();
+
+private:
+    std::unique_ptr<QManualConfig743> open();
+
+    QTemporaryDir m_dir;
+};
+
+void TestEditorStore743::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+    programdir::setOverride(m_dir.path());
+    g_systColor = QColor(74, 212, 9);
+    g_pCodecName = "Windows-1251";
+    g_iMaxCommentLen = 30;
+}
+
+void TestEditorStore743::init()
+{
+    clearVelorConfig();
+    g_iDevType = typeDev743;
+    g_bKeepRowHeight = true;
+    bLockParamInArch = true;
+    g_listFlowmeters.clear();
+    QFile::remove(m_dir.filePath("db.sl3"));
+    QVERIFY(cfgdb::open(m_dir.filePath("db.sl3")).bOk);
+}
+
+void TestEditorStore743::cleanup()
+{
+    cfgdb::close();
+}
+
+std::unique_ptr<QManualConfig743> TestEditorStore743::open()
+{
+    auto e = std::make_unique<QManualConfig743>();
+    e->loadCfgToForm();
+    return e;
+}
+
+void TestEditorStore743::roundTrip()
+{
+    // The rich configuration, stored and loaded back as the history does.
+    fixture743::rich(g_cfg743);
+    const QByteArray fixture = image743();
+    const cfgdb::TStoreResult stored = cfgdb::storeCfg(typeDev743, "-1");
+    QVERIFY(stored.bOk);
+    clearVelorConfig();
+    QVERIFY(cfgdb::loadCfg(stored.iId).bOk);
+    g_sIdCfg = QString::number(stored.iId);
+    const QByteArray loaded = image743();
+    QCOMPARE(loaded, fixture); // its passports as the store derives them
+    auto e = open();
+    QCOMPARE(image743(), loaded); // loading changes nothing
+
+    QScriptedUi ui;
+    ui.answerMessage(QMessageBox::Yes); // the nominal consumptions are in no catalogue
+    QSignalSpy accepted(e.get(), &QManualConfigBase::sigAccept);
+    QCOMPARE(int(e->on_actionAccept_triggered()), 0);
+    QCOMPARE(accepted.count(), 1);
+
+    // Stored again over the same row, byte for byte. What the editor makes of
+    // an image is built into the fixture: the stream closed with 0xFF, a
+    // row's marks on "Not processed" taken from its input's device (0..100,
+    // 0..150, 0..16 without one), a row without an averaging combo on 3 min,
+    // a bank's unused fields on their defaults, a row's signal limits only
+    // where its type has them.
+    const cfgdb::TStoredCfg back = cfgdb::readCfg(stored.iId);
+    QCOMPARE(back.status, cfgdb::TStoredCfg::Ok);
+    QCOMPARE(back.sComment, QString::fromUtf8("Котельная Север"));
+    const QStringList diff = differences(back.image, loaded);
+    QVERIFY2(diff.isEmpty(), qPrintable(diff.join('\n')));
+    QCOMPARE(rowCount("devices"), 1);
+}
+
+void TestEditorStore743::normalisations_data()
+{
+    // What accepting makes of a loaded image: a change to the rich
+    // configuration, the field it lands in (offset, size) and what is stored there.
+    QTest::addColumn<int>("change");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QByteArray>("stored");
+    const int vol = 0x0d9, bank1 = 0xf49 + 66;
+    QTest::newRow("a short name is padded with blanks")
+        << 0 << vol + 0x13 << 10 << QByteArray("56312020000000000000");
+    QTest::newRow("the stream after its end mark") << 1 << 0x04c + 41 << 4 << QByteArray("ffffffff");
+    QTest::newRow("marks on \"Not processed\" come from the input's device")
+        << 2 << vol + 6 * 52 + 1 << 8 << QByteArray("0000003f00004041");
+    QTest::newRow("a row without an averaging combo averages 3 min")
+        << 3 << vol + 3 * 52 + 0x0d << 1 << QByteArray("01");
+    QTest::newRow("a field the bank's kind does not use") << 4 << bank1 + 4 << 4 << QByteArray("3333333f");
+    QTest::newRow("signal limits of a type without them") << 5 << vol + 0x23 << 4 << QByteArray("00000000");
+}
+
+void TestEditorStore743::normalisations()
+{
+    QFETCH(int, change);
+    QFETCH(int, offset);
+    QFETCH(int, size);
+    QFETCH(QByteArray, stored);
+    fixture743::rich(g_cfg743);
+    TImage743 &img = g_cfg743.image();
+    switch (change) {
+    case 0:
+        fixture743::put(img.volParams[0].sName, kParamNameLen, "V1");
+        break;
+    case 1:
+        img.systDescription[41] = 0x10; // after the 0xFF at byte 40
+        break;
+    case 2:
+        img.volParams[6].fStartMarkES = 3; // Vmin on "Not processed", watching f1
+        break;
+    case 3:
+        img.volParams[3].iTimeAveraging = avg20min; // a constant
+        break;
+    case 4:
+        img.appendixBanks[1].pc = 0.8f; // a vapour bank: the gas density is not its
+        break;
+    default:
+        img.volParams[0].fFmin = 7; // a pulse input
+        break;
+    }
+    g_sIdCfg = "-1";
+    auto e = open();
+    QScriptedUi ui;
+    ui.answerMessage(QMessageBox::Yes);
+    QCOMPARE(int(e->on_actionAccept_triggered()), 0);
+    QCOMPARE(image743().mid(offset, size).toHex(), stored);
+}
+
+void TestEditorStore743::everyTypeKeepsItsCode_data()
+{
+    QTest::addColumn<int>("table");
+    QTest::addColumn<int>("code");
+    const int last[] = {16, 16, 6, 5, 3};
+    for (int t = typeTableVol; t <= typeTableEnergy; ++t)
+        for (int code = 0; code <= last[t]; ++code)
+            QTest::addRow("%s%d", qPrintable(codes::tablePrefix(QTypeTable(t))), code) << t << code;
+}
+
+void TestEditorStore743::everyTypeKeepsItsCode()
+{
+    // Two rows in each table, all of them in a subsystem: constants (an empty
+    // sum for the energies) and, in the table under test, row 1 of the code on
+    // input 2 (naming row 1 where the code names a row). Loaded and accepted,
+    // the row keeps its code.
+    QFETCH(int, table);
+    QFETCH(int, code);
+    TImage743 &img = g_cfg743.image();
+    img.iMaxFlowmeters = img.iMaxTermometers = img.iMaxPressuremeters = 6;
+    const quint8 stream[] = {0x10, 0x11, 0x30, 0x31, 0x40, 0x41, 0x20, 0x21, 0x50, 0x51, 0xB0, 0xFF};
+    memcpy(img.systDescription, stream, sizeof(stream));
+    fixture743::put(img.systNames[0], kSystNameLen, "Heating   ");
+    for (int r = 0; r < 2; ++r) {
+        img.volParams[r].iType = flowConst;
+        img.tempParams[r].iType = temp743Const;
+        img.pressParams[r].iType = pressConst;
+        img.massParams[r].iType = massConst;
+        img.energyParams[r].iType = energySummDiff;
+    }
+    quint8 *type = nullptr;
+    switch (table) {
+    case typeTableVol:
+        type = &img.volParams[1].iType;
+        break;
+    case typeTableTemp:
+        type = &img.tempParams[1].iType;
+        break;
+    case typeTablePress:
+        type = &img.pressParams[1].iType;
+        break;
+    case typeTableMass:
+        type = &img.massParams[1].iType;
+        break;
+    default:
+        type = &img.energyParams[1].iType;
+        break;
+    }
+    *type = quint8(code);
+    formula::recordSources(img, QTypeTable(table), 1)[0] = 1;
+    for (quint32 *use :
+         {&img.iStructUseV, &img.iStructUseT, &img.iStructUseP, &img.iStructUseG, &img.iStructUseQ})
+        *use = structUseWord(2, true);
+    recalcCfgCounters(img);
+    g_sIdCfg = "-1";
+    auto e = open();
+    QScriptedUi ui;
+    ui.answerMessage(QMessageBox::Yes); // the inputs have no passports
+    QCOMPARE(int(e->on_actionAccept_triggered()), 0);
+    QCOMPARE(int(*type), code);
+}
+
+void TestEditorStore743::storesNewConfiguration()
+{
+    // A new configuration, as the main window prepares it.
+    g_cfg743.iMaxFlowmeters = g_cfg743.iMaxTermometers = g_cfg743.iMaxPressuremeters = 6;
+    g_sIdCfg = "-1";
+    auto e = open();
+    QScriptedUi ui;
+    QCOMPARE(int(e->on_actionAccept_triggered()), 0);
+    QCOMPARE(rowCount("devices"), 1);
+    QCOMPARE(rowCount("coef"), 1);
+    QSqlQuery q("SELECT d.devType, c.config FROM devices d JOIN coef c ON c.id = d.id");
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toString(), QString("Velor743"));
+    const QByteArray hex = q.value(1).toByteArray();
+    QCOMPARE(hex.size(), 8646);
+    QCOMPARE(hex, hex.toLower());
+    QCOMPARE(QByteArray::fromHex(hex), image743());
+}
+
+void TestEditorStore743::failingDatabaseKeepsWindowOpen()
+{
+    QScriptedUi ui;
+    g_sIdCfg = "-1";
+    auto e = open();
+    e->show();
+    QSqlQuery("DROP TABLE coef");
+    QSignalSpy accepted(e.get(), &QManualConfigBase::sigAccept);
+    QCOMPARE(int(e->on_actionAccept_triggered()), -1);
+    QCOMPARE(accepted.count(), 0);
+    QVERIFY(e->isVisible());
+    QVERIFY(!e->isFinished());
+    QCOMPARE(rowCount("devices"), 0);
+    QCOMPARE(ui.asked.last().sTitle, QString("Error"));
+    QVERIFY(ui.asked.last().sText.contains("coef"));
+}
+
+void TestEditorStore743::patmRequired_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<float>("patm");
+    QTest::newRow("empty") << "" << false << 0.0f;
+    QTest::newRow("a point alone") << "." << false << 0.0f;
+    QTest::newRow("decimal comma") << "1,033" << true << 1.033f;
+    QTest::newRow("letters filtered") << "1.0a5" << true << 1.05f;
+}
+
+void TestEditorStore743::patmRequired()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, stored);
+    QFETCH(float, patm);
+    g_sIdCfg = "-1";
+    g_cfg743.fPatm = 0.75f;
+    auto e = open();
+    e->show();
+    auto *lePatm = e->findChild<QLineEdit *>("lePatm");
+    QCOMPARE(lePatm->text(), QString("0.75"));
+    lePatm->setText(typed);
+    QScriptedUi ui;
+    QCOMPARE(int(e->on_actionAccept_triggered()), stored ? 0 : -1);
+    QCOMPARE(rowCount("devices"), stored ? 1 : 0);
+    if (stored) {
+        QCOMPARE(g_cfg743.fPatm, patm);
+        return;
+    }
+    // Refused with a message, on the page of the pressure; nothing changed.
+    QCOMPARE(ui.asked.last().sTitle, QString("Warning"));
+    QVERIFY(ui.asked.last().sText.contains("Patm"));
+    QCOMPARE(e->findChild<QTabWidget *>("tabWidget")->currentIndex(), 3);
+    QCOMPARE(g_cfg743.fPatm, 0.75f);
+    QVERIFY(!e->isFinished());
+}
+
+void TestEditorStore743::rangeExtensionIsNotStored()
+{
+    g_sIdCfg = "-1";
+    auto e = open();
+    e->show();
+    e->findChild<QPushButton *>("pbAddPess")->click();
+    e->findChild<QComboBox *>("cbTypeOfSourcePress0")->setCurrentIndex(5);
+    QScriptedUi ui;
+    QCOMPARE(int(e->on_actionAccept_triggered()), -1);
+    QCOMPARE(ui.asked.last().sText, QString("Pressure p1 is a range extension, which a 743 configuration has "
+                                            "no code for.\nChoose another type of source for it before "
+                                            "storing."));
+    QCOMPARE(rowCount("devices"), 0);
+}
+
+QTEST_MAIN(TestEditorStore743)
+#include "tst_editorstore743.moc"

@@ -1,0 +1,621 @@
+// The editor of model 742 under Old rules on its own: a stored configuration
+// that uses every type code, emergency mode, current range, power control,
+// coherence and date loads and, accepted unedited, is stored as it was but
+// for the normalisations listed here; the cleared image; damaged images that
+// claim more rows, names and subsystems than they hold; dialogs left by
+// Cancel; the catalogue's nominal consumption; a removal and the subsystems.
+#include "editors/qmanualconfig742old.h"
+#include "imagefixtures.h"
+#include "images/derived.h"
+#include "images/globals.h"
+#include "scriptedui.h"
+#include "store/cfgdatabase.h"
+#include "store/programdir.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using TImage = TImage742Old;
+
+using fixtures::setName;
+using fixtures::setSlots;
+
+void setDate(quint8 &day, quint8 &month, qint8 &year, int d, int m, int y)
+{
+    day = quint8(d);
+    month = quint8(m);
+    year = qint8(y - 2000);
+}
+
+/// A configuration that uses every type code the Old rules store (and two
+/// they have no entry for), every emergency mode, the three current ranges,
+/// power control, coherence, seven-digit reals, ten-digit serial numbers and
+/// verification dates inside and outside the editors' range. Its derived
+/// bytes and the marks of rows on "Not processed" are what loading makes of
+/// them, so that only the listed normalisations remain.
+void fixture(TCfg742Old &cfg)
+{
+    TImage &img = cfg.image();
+    cfg.sComment = "Boiler 'North'";
+    img.iVerInterface = 0x0203;
+    img.iCalibReserved = 7;
+    img.fResRef = 100.5f;
+    img.fVoltRef = 2.048f;
+    img.iQuartzCorr = 0x1234;
+    img.iCrcCfg = 0xBEEF;
+    memcpy(img.sHardwareNumber, "12345678", 8);
+    img.iMaxFlowmeters = img.iMaxTermometers = img.iMaxPressuremeters = 6;
+    img.iColdPeriodDay = 5;
+    img.iColdPeriodMonth = 5;
+    img.iHeatPeriodDay = 1;
+    img.iHeatPeriodMonth = 10;
+    img.fTColdColdPeriod = 15;
+    img.fTColdHeatPeriod = 5.5f;
+    img.iReportDay = 25;
+    img.bSystChanged = 1;
+    img.bTimeSeasonsDisabled = 0;
+    img.iNumPattern = 7;
+
+    // Three subsystems holding every row; after the end mark, what a device left.
+    const quint8 stream[] = {0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x30, 0x31, 0x32,
+                             0x33, 0x34, 0x35, 0x36, 0x37, 0x38, 0x39, 0xC0, 0xB0, 0x40,
+                             0x41, 0x42, 0x43, 0x44, 0x45, 0x46, 0x20, 0x21, 0x22, 0x23,
+                             0x24, 0xC0, 0xB0, 0x50, 0x51, 0x52, 0x53, 0xC0, 0xB0, 0xFF};
+    memset(img.systDescription, 0x00, sizeof(img.systDescription));
+    memcpy(img.systDescription, stream, sizeof(stream));
+    setName(img.systNames[0], 10, "Heating");
+    memcpy(img.systNames[1], "HWS       ", 10);
+    setName(img.systNames[2], 10, "Elect");
+    setName(img.systNames[5], 10, "stale");
+
+    for (int i = 0; i < 6; ++i) {
+        auto &f = img.flowmeters[i];
+        setName(f.sName, 14, "SKS-3");
+        memcpy(f.sNumber, "1234567890", 10);
+        f.iDU = 50;
+        f.fMin = 0.5f;
+        f.fMax = 250.1f;
+        setDate(f.iCheckDay, f.iCheckMonth, f.iCheckYear, 15, 3, 2019);
+        f.iPulseOutNumber = quint8(1 + i % 4);
+    }
+    setDate(img.flowmeters[4].iCheckDay, img.flowmeters[4].iCheckMonth, img.flowmeters[4].iCheckYear, 1, 2,
+            2010);                                                   // before the editors' range
+    img.flowmeters[5].iCheckDay = img.flowmeters[5].iCheckMonth = 0; // no date at all
+    const quint8 nsc[] = {nsc50P, nsc100P, nsc1000P, nscPt50, nscPt500, nscPt1000};
+    for (int i = 0; i < 6; ++i) {
+        auto &t = img.termometers[i];
+        setName(t.sName, 15, "KTPTR-01");
+        setName(t.sNumber, 10, "T-77");
+        t.iNSC = nsc[i];
+        t.fMin = -50;
+        t.fMax = 180;
+        t.sClass = 'A';
+        t.iLdip = 80;
+        setDate(t.iCheckDay, t.iCheckMonth, t.iCheckYear, 1, 7, 2054);
+    }
+    for (int i = 0; i < 6; ++i) {
+        auto &p = img.pressuremeters[i];
+        setName(p.sName, 15, "PD-1");
+        memcpy(p.sNumber, "9876543210", 10);
+        p.fMinCurrent = 4;
+        p.fMaxCurrent = 20;
+        setDate(p.iCheckDay, p.iCheckMonth, p.iCheckYear, 29, 2, 2024);
+    }
+
+    auto &v = img.volParams;
+    v[0].iType = flowPulseInPowCtrl; // input 1, its flowmeter with power control
+    v[0].iEmergency = emergControl;
+    v[0].fStartMarkES = 1;
+    v[0].fEndMarkES = 50;
+    v[0].iTimeAveraging = avg20min;
+    v[0].fPulseWeight = 10;
+    v[1].iType = flowElectIn;
+    v[1].sources[0] = 1;
+    v[1].fPulseWeight = 0.1234567f;
+    v[1].iTimeAveraging = avg1min;
+    v[2].iType = flowPulseIn;
+    v[2].sources[0] = 2;
+    v[2].iEmergency = emergReplace;
+    v[2].fConst = 9999999;
+    v[2].fStartMarkES = 0.1234567f;
+    v[2].fEndMarkES = 150;
+    v[2].iTimeAveraging = avg3min;
+    v[2].fPulseWeight = 2.5f;
+    v[3].iType = flowConst;
+    v[3].fConst = 0.1234567f;
+    v[3].iTimeAveraging = avg10min; // no averaging combo: stored as 3 min
+    v[4].iType = flowSummDiff;
+    setSlots(v[4].sources, {1, 2, 0, 3});
+    v[4].iEmergency = emergAlarm;
+    v[4].fStartMarkES = 2;
+    v[4].fEndMarkES = 60;
+    v[5].iType = flowAvg;
+    setSlots(v[5].sources, {1, 3});
+    v[6].iType = flowVmin; // a New-Rules code: no entry, kept whole
+    v[6].sources[0] = 3;
+    v[6].iEmergency = emergControl;
+    v[6].fConst = 7;
+    v[6].fStartMarkES = 3;
+    v[6].iTimeAveraging = avg5min;
+    // Rows on "Not processed" show and store their device's range, or 0..100.
+    v[1].fStartMarkES = 0.5f;
+    v[1].fEndMarkES = 250.1f;
+    v[3].fEndMarkES = v[5].fEndMarkES = 100;
+    for (int i : {3, 4, 5})
+        v[i].iTimeAveraging = avg3min;
+    v[3].iTimeAveraging = avg10min;
+    setName(v[0].sName, 10, "ab"); // shorter than 4 bytes
+    for (int i = 1; i < 7; ++i)
+        setName(v[i].sName, 10, QByteArray("Volume").append(char('0' + i)).constData());
+    v[10].iType = 0x5A; // beyond the count
+    v[0].iReserved = 0x77;
+
+    auto &t = img.tempParams;
+    for (int i = 0; i < 6; ++i) {
+        t[i].iType = nsc[i];
+        t[i].sources[0] = quint8(i);
+        t[i].iEmergency = quint8(i % 4);
+        t[i].fStartMarkES = i % 4 ? 10.0f + i : -50;
+        t[i].fEndMarkES = i % 4 ? 90.0f + i : 180;
+        t[i].iCoherence = quint8((i % 3) << 4 | i);
+    }
+    t[2].fConst = 12.5f; // "Replace"
+    t[6].iType = tempConst;
+    t[6].fConst = 20;
+    t[7].iType = tempTcs;
+    t[8].iType = tempSummDiff;
+    setSlots(t[8].sources, {1, 2, 0, 3});
+    t[8].iEmergency = emergControl;
+    t[8].fStartMarkES = 5;
+    t[8].fEndMarkES = 95;
+    t[9].iType = tempAvg;
+    setSlots(t[9].sources, {1, 2});
+    for (int i : {6, 7, 9})
+        t[i].fEndMarkES = 150;
+    for (int i = 0; i < 10; ++i)
+        setName(t[i].sName, 10, QByteArray("Temp").append(char('0' + i)).constData());
+
+    auto &p = img.pressParams;
+    for (int i = 0; i < 3; ++i) { // the three current ranges
+        p[i].iType = quint8(i);
+        p[i].sources[0] = quint8(i);
+        p[i].fAtMinCurrent = 0;
+        p[i].fAtMaxCurrent = 1.6f + i;
+        p[i].fEndMarkES = 16;
+    }
+    p[1].iEmergency = emergControl;
+    p[1].fStartMarkES = 0.5f;
+    p[1].fEndMarkES = 12;
+    p[2].iEmergency = emergAlarm;
+    p[2].fStartMarkES = 1;
+    p[2].fEndMarkES = 10;
+    p[3].iType = pressConst;
+    p[3].fConst = 25.5f;
+    p[4].iType = pressSummDiff;
+    setSlots(p[4].sources, {1, 2});
+    p[4].iEmergency = emergReplace;
+    p[4].fConst = 2.5f;
+    p[4].fStartMarkES = 1;
+    p[4].fEndMarkES = 10;
+    p[5].iType = pressAvg;
+    setSlots(p[5].sources, {1, 3});
+    p[6].iType = pressPcs;
+    p[6].fConst = 1.1f;
+    for (int i : {3, 5, 6})
+        p[i].fEndMarkES = 16;
+    for (int i : {4, 5}) // the currents a new row shows
+        p[i].fAtMaxCurrent = 16;
+    for (int i = 0; i < 7; ++i)
+        setName(p[i].sName, 10, QByteArray("Press").append(char('0' + i)).constData());
+
+    auto &g = img.massParams;
+    g[0].iType = massPhisIn;
+    setSlots(g[0].sources, {0, 0, 0});
+    g[1].iType = massConst;
+    g[1].fConst = 3.5f;
+    g[2].iType = massSummDiff;
+    setSlots(g[2].sources, {0, 1, 0, 0, 0, 2}); // g1-g2, gathered by the "Replace" check
+    g[2].iEmergency = emergReplace;
+    g[2].fSetpointMB = 5.5f;
+    g[2].iControlType = massCtrlAbsGreater;
+    g[3].iType = massAvg;
+    setSlots(g[3].sources, {1, 2});
+    g[3].iEmergency = emergControl;
+    g[3].fSetpointMB = 3;
+    g[4].iType = 9; // no entry, kept whole
+    g[4].fConst = 1.5f;
+    g[4].iEmergency = emergControl;
+    for (int i = 0; i < 5; ++i)
+        setName(g[i].sName, 10, QByteArray("Mass").append(char('0' + i)).constData());
+
+    auto &q = img.energyParams;
+    q[0].iType = energyPhisIn;
+    setSlots(q[0].sources, {0, 0, 1, 0, 1});
+    q[0].iEmergency = emergControl;
+    q[1].iType = energySummDiff;
+    setSlots(q[1].sources, {1, 0, 0, 3});
+    q[1].iEmergency = emergReplace;
+    q[2].iType = energyQmin;
+    setSlots(q[2].sources, {1, 0, 1, 0, 0xFF});
+    q[3].iType = energyQmax;
+    setSlots(q[3].sources, {0, 1, 0, 0xFF, 0});
+    for (int i = 0; i < 4; ++i)
+        setName(q[i].sName, 10, QByteArray("Heat").append(char('0' + i)).constData());
+
+    img.iStructUseV = structUseWord(7, true);
+    img.iStructUseT = structUseWord(10, true);
+    img.iStructUseP = structUseWord(7, true);
+    img.iStructUseG = structUseWord(5, true);
+    img.iStructUseQ = structUseWord(4, true);
+    recalcCfgCounters(img);
+}
+
+/// What the editor makes of the fixture on an unedited accept, each as the
+/// rules that say so describe it; `bOnLoad` when loading does it already.
+const struct {
+    const char *sWhat;
+    bool bOnLoad;
+    std::function<void(TImage &)> apply;
+} kNormalisations[] = {
+    {"the stream is closed with 0xFF from its end mark on", false,
+     [](TImage &img) { memset(img.systDescription + 40, 0xFF, sizeof(img.systDescription) - 40); }},
+    {"subsystem names are padded with spaces, names beyond the subsystems are zero", false,
+     [](TImage &img) {
+         memcpy(img.systNames[0], "Heating   ", 10);
+         memcpy(img.systNames[2], "Elect     ", 10);
+         memset(img.systNames[5], 0, 10);
+     }},
+    {"a parameter name is padded with spaces to four bytes", false,
+     [](TImage &img) { img.volParams[0].sName[2] = img.volParams[0].sName[3] = ' '; }},
+    {"records beyond the counts and reserved bytes are zero", false,
+     [](TImage &img) {
+         img.volParams[10].iType = 0;
+         img.volParams[0].iReserved = 0;
+     }},
+    {"a volume row without an averaging combo stores 3 minutes", false,
+     [](TImage &img) { img.volParams[3].iTimeAveraging = avg3min; }},
+    {"a mass sum on \"Replace\" has its operands in slots 0 and 3 (its check runs as it loads)", true,
+     [](TImage &img) {
+         setSlots(img.massParams[2].sources, {1, 0, 0, 2});
+     }},
+};
+
+QByteArray bytesOf(const TImage &img)
+{
+    return QByteArray(reinterpret_cast<const char *>(&img), int(sizeof(img)));
+}
+
+/// The first differing byte, named, or an empty text.
+QString firstDifference(const QByteArray &actual, const QByteArray &expected)
+{
+    for (int i = 0; i < expected.size(); ++i)
+        if (actual.at(i) != expected.at(i))
+            return QString("byte 0x%1: %2 stored, %3 expected")
+                .arg(i, 3, 16, QChar('0'))
+                .arg(quint8(actual.at(i)), 2, 16, QChar('0'))
+                .arg(quint8(expected.at(i)), 2, 16, QChar('0'));
+    return actual.size() == expected.size() ? QString() : QString("sizes differ");
+}
+
+} // namespace
+
+class TestManualConfig742Old : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void roundTrip();
+    void clearedImage();
+    void damagedImageLoadsBounded();
+    void cancelledDialogsLeaveEverything();
+    void catalogueFindsItsValuesAgain();
+    void removalKeepsSubsystemCodes();
+
+private:
+    std::unique_ptr<QManualConfig742Old> open();
+    QTableWidget *table(QWidget *e, const char *name) { return e->findChild<QTableWidget *>(name); }
+    QComboBox *combo(QWidget *e, const QString &name) { return e->findChild<QComboBox *>(name); }
+
+    QTemporaryDir m_dir;
+};
+
+void TestManualConfig742Old::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+    programdir::setOverride(m_dir.path());
+    g_systColor = QColor(74, 212, 9);
+}
+
+void TestManualConfig742Old::init()
+{
+    clearVelorConfig();
+    g_iDevType = typeDev742Old;
+    g_sIdCfg = "-1";
+    g_bKeepRowHeight = true;
+    bLockParamInArch = true;
+    g_listFlowmeters.clear();
+    for (const char *file : {"db.sl3", "cfg/flowmeters.xml", "cfg/ui.ini"})
+        QFile::remove(m_dir.filePath(file));
+    QDir().mkpath(m_dir.filePath("cfg"));
+    QVERIFY(cfgdb::open(m_dir.filePath("db.sl3")).bOk);
+}
+
+void TestManualConfig742Old::cleanup()
+{
+    cfgdb::close();
+}
+
+std::unique_ptr<QManualConfig742Old> TestManualConfig742Old::open()
+{
+    auto e = std::make_unique<QManualConfig742Old>();
+    e->loadCfgToForm();
+    return e;
+}
+
+void TestManualConfig742Old::roundTrip()
+{
+    fixture(g_cfg742Old);
+    const QByteArray given = bytesOf(g_cfg742Old.image());
+    const int id = cfgdb::storeCfg(typeDev742Old, "-1").iId;
+    clearVelorConfig();
+    QVERIFY(cfgdb::loadCfg(id).bOk);
+    QCOMPARE(firstDifference(bytesOf(g_cfg742Old.image()), given), QString()); // derived bytes as given
+    g_sIdCfg = QString::number(id);
+    QScriptedUi ui;
+    auto e = open();
+    QCOMPARE(ui.countOf(QScriptedUi::Message), 0);
+    TCfg742Old expected;
+    memcpy(&expected.image(), given.constData(), size_t(given.size()));
+    for (const auto &n : kNormalisations) {
+        const QByteArray before = bytesOf(expected.image());
+        if (n.bOnLoad)
+            n.apply(expected.image());
+        QVERIFY2(bytesOf(expected.image()) != before || !n.bOnLoad, n.sWhat);
+    }
+    QCOMPARE(firstDifference(bytesOf(g_cfg742Old.image()), bytesOf(expected.image())), QString());
+
+    // What loading shows.
+    QCOMPARE(e->windowTitle(), QString("Velor742 (Old Rules) №12345678 configuration"));
+    QCOMPARE(e->findChild<QLabel *>("labCodePattern")->text(), QString("7"));
+    QCOMPARE(e->findChild<QLabel *>("labRendition")->text(), QString("6<b>V</b>6<b>T</b>6<b>P</b>"));
+    QVERIFY(e->findChild<QRadioButton *>("rbTimeSeasonsEnabled")->isChecked());
+    QCOMPARE(e->findChild<QDateEdit *>("dateHeatPeriod")->text(), QString("01.10"));
+    QTableWidget *cons = table(e.get(), "tableCons");
+    QCOMPARE(cons->item(2, 4)->text(), QString("0.1234567"));
+    QCOMPARE(cons->item(3, 2)->text(), QString("0.1234567"));
+    QCOMPARE(combo(e.get(), "cbEmergencyFlow2")->itemText(2), QString("Replace\n9999999"));
+    QCOMPARE(combo(e.get(), "cbPowCtrl0")->currentIndex(), 1);
+    QCOMPARE(combo(e.get(), "cbTypeOfSourceFlow0")->currentIndex(), 0);
+    QCOMPARE(combo(e.get(), "cbTypeOfSourceFlow6")->currentIndex(), -1); // no entry for code 6
+    QCOMPARE(cons->item(4, 2)->text(), QString("f1+f2-f3"));
+    QCOMPARE(table(e.get(), "tableTemp")->item(9, 2)->text(), QString("(t1+t2)/2"));
+    QCOMPARE(table(e.get(), "tableMass")->item(2, 2)->text(), QString("g1-g2"));
+    QCOMPARE(table(e.get(), "tableEnergy")->item(3, 2)->text(), QString("F(g1,t2,t1,p0,p1)"));
+    QCOMPARE(combo(e.get(), "cbTypeOfSourceMass4")->currentIndex(), -1);
+    for (int r = 0; r < 3; ++r)
+        QCOMPARE(combo(e.get(), QString("cbTypePressuremeter%1").arg(r))->currentIndex(), r);
+    QCOMPARE(combo(e.get(), "cbNSC5")->currentIndex(), int(nscPt1000));
+    QCOMPARE(combo(e.get(), "cbTypeCoherence2")->currentIndex(), 2);
+    QCOMPARE(combo(e.get(), "cbChannelCoherence2")->currentIndex(), 2);
+    auto *flow = table(e.get(), "tableFlowmeters");
+    QCOMPARE(flow->item(0, 1)->text(), QString("1234567890"));
+    QCOMPARE(flow->item(4, 7)->text(), QString("1.2.2010"));
+    QCOMPARE(e->findChild<QDateEdit *>("dateEditFlow4")->date(),
+             QDate(2014, 7, 1)); // as far as its range goes
+    QCOMPARE(table(e.get(), "tablePressuremeters")->item(3, 1)->text(), QString("9876543210"));
+    QCOMPARE(table(e.get(), "tableSubsyst")->rowCount(), 3);
+    QCOMPARE(table(e.get(), "tableSubsyst")->item(0, 0)->text(), QString("Heating"));
+    QCOMPARE(table(e.get(), "tablePress")->item(6, 8)->text().trimmed(), QString("HWS"));
+
+    // Accepted unedited (the nominal consumptions are in no catalogue: the question is answered Yes).
+    ui.answerMessage(QMessageBox::Yes);
+    QSignalSpy accepted(e.get(), &QManualConfigBase::sigAccept);
+    QCOMPARE(int(e->on_actionAccept_triggered()), 0);
+    QCOMPARE(accepted.count(), 1);
+    const cfgdb::TStoredCfg back = cfgdb::readCfg(id);
+    QCOMPARE(back.status, cfgdb::TStoredCfg::Ok);
+    QCOMPARE(back.sComment, QString("Boiler 'North'"));
+
+    for (const auto &n : kNormalisations) {
+        const QByteArray before = bytesOf(expected.image());
+        if (!n.bOnLoad)
+            n.apply(expected.image());
+        QVERIFY2(bytesOf(expected.image()) != before || n.bOnLoad,
+                 n.sWhat); // each one is seen in the fixture
+    }
+    const QString sDiff = firstDifference(back.image, bytesOf(expected.image()));
+    QVERIFY2(sDiff.isEmpty(), qPrintable(sDiff));
+}
+
+void TestManualConfig742Old::clearedImage()
+{
+    auto e = std::make_unique<QManualConfig742Old>();
+    const QDate unset = e->findChild<QDateEdit *>("dateEditTerm0")->date();
+    e->loadCfgToForm();
+    QCOMPARE(e->windowTitle(), QString("Velor742 (Old Rules) № configuration"));
+    for (const char *t : {"tableCons", "tableTemp", "tablePress", "tableMass", "tableEnergy", "tableSubsyst"})
+        QCOMPARE(table(e.get(), t)->rowCount(), 0);
+    QCOMPARE(e->findChild<QLabel *>("labRendition")->text(), QString("0<b>V</b>0<b>T</b>0<b>P</b>"));
+    QCOMPARE(e->findChild<QDateEdit *>("dateHeatPeriod")->text(), QString("15.09"));
+    QCOMPARE(e->findChild<QDateEdit *>("dateColdPeriod")->text(), QString("05.05"));
+    QCOMPARE(e->findChild<QDoubleSpinBox *>("sbTColdHeatPeriod")->value(), 5.0);
+    QCOMPARE(e->findChild<QDoubleSpinBox *>("sbTColdColdPeriod")->value(), 15.0);
+    QCOMPARE(e->findChild<QSpinBox *>("datePeriodReport")->value(), 1);
+    QVERIFY(e->findChild<QRadioButton *>("rbTimeSeasonsDisabled")->isChecked());
+    QCOMPARE(e->findChild<QLabel *>("labCodePattern")->text(), QString("0"));
+    QCOMPARE(e->findChild<QLineEdit *>("leComment")->text(), QString());
+    for (int k = 0; k < 6; ++k) {
+        QCOMPARE(combo(e.get(), QString("cbNSC%1").arg(k))->currentIndex(), 1);
+        QCOMPARE(table(e.get(), "tableFlowmeters")->item(k, 7)->text(), QString("0.0.2000"));
+        QCOMPARE(e->findChild<QDateEdit *>(QString("dateEditTerm%1").arg(k))->date(), unset);
+    }
+}
+
+void TestManualConfig742Old::damagedImageLoadsBounded()
+{
+    // An image (from a file or a device) that claims more than it holds.
+    TImage &img = g_cfg742Old.image();
+    img.iCountV = img.iCountT = img.iCountP = img.iCountG = img.iCountQ = 200;
+    img.iCountSyst = 40;
+    memset(img.systDescription, 0x10, sizeof(img.systDescription)); // no end mark at all
+    for (int i = 3; i < 55; i += 3)
+        img.systDescription[i] = 0xB0;
+    for (int j = 0; j < 16; ++j)
+        memset(img.systNames[j], 'A' + j, 10);
+    img.iNumPattern = 0x5A;
+    const QByteArray beforeLoad = bytesOf(img);
+    QScriptedUi ui;
+    auto e = open();
+    QCOMPARE(bytesOf(img), beforeLoad);
+    for (const char *t : {"tableCons", "tableTemp", "tablePress", "tableMass", "tableEnergy", "tableSubsyst"})
+        QCOMPARE(table(e.get(), t)->rowCount(), 16);
+    QCOMPARE(table(e.get(), "tableSubsyst")->item(15, 0)->text(), QString("PPPPPPPPPP"));
+    QVERIFY(!e->findChild<QPushButton *>("pbAddCons")->isEnabled());
+    QVERIFY(!e->findChild<QPushButton *>("pbAddSyst")->isEnabled());
+    // The walks of the stream stop at its 55 bytes.
+    QCOMPARE(e->systemsWithParam("f0").size(), 18);
+
+    ui.answerMessage(QMessageBox::Yes); // inputs without devices
+    QCOMPARE(int(e->on_actionAccept_triggered()), 0);
+    // Nothing landed on the pattern number or beyond the sixteen names.
+    QCOMPARE(int(img.iNumPattern), 0x5A);
+    QCOMPARE(int(img.iCountSyst), 16);
+    QCOMPARE(int(img.iCountV), 16);
+    QCOMPARE(img.iStructUseQ, 0xFFFFFFFFu);
+    QCOMPARE(QByteArray(img.systNames[15], 10), QByteArray("PPPPPPPPPP"));
+}
+
+void TestManualConfig742Old::cancelledDialogsLeaveEverything()
+{
+    TImage &img = g_cfg742Old.image();
+    img.iCountV = 3;
+    img.volParams[2].iType = flowSummDiff;
+    setSlots(img.volParams[2].sources, {1, 2});
+    auto e = open();
+    e->show();
+    QVERIFY(QTest::qWaitForWindowExposed(e.get()));
+    QScriptedUi ui;
+    QTableWidget *cons = table(e.get(), "tableCons");
+    const QByteArray before = bytesOf(img);
+
+    // The formula dialog closed by Esc after a change of its operand: cell and record as they were.
+    ui.onDialog([](QDialog *d) {
+        d->findChild<QComboBox *>("cbK2")->setCurrentIndex(3);
+        QTest::keyClick(d, Qt::Key_Escape);
+        return d->result();
+    });
+    emit cons->cellDoubleClicked(2, 2);
+    QCOMPARE(ui.countOf(QScriptedUi::Dialog), 1);
+    QCOMPARE(cons->item(2, 2)->text(), QString("f1+f2"));
+    QCOMPARE(bytesOf(img), before);
+
+    // The constant of a new Const row: cancelled, the cell keeps what the type shows.
+    combo(e.get(), "cbTypeOfSourceFlow0")->setCurrentIndex(2);
+    ui.answerCancel();
+    combo(e.get(), "cbTypeOfSourceFlow1")->setCurrentIndex(2);
+    QCOMPARE(ui.asked.last().kind, QScriptedUi::Double);
+    QCOMPARE(cons->item(1, 2)->text(), QString("0"));
+
+    // The colour dialog cancelled: the colour and the settings stay.
+    const QColor colour = g_systColor;
+    ui.answerCancel();
+    QTest::keyClick(e.get(), Qt::Key_C, Qt::AltModifier);
+    QCOMPARE(ui.asked.last().kind, QScriptedUi::Color);
+    QCOMPARE(g_systColor, colour);
+    QVERIFY(!QSettings(m_dir.filePath("cfg/ui.ini"), QSettings::IniFormat).contains("main/systColor_red"));
+    e->on_actionDecline_triggered();
+}
+
+void TestManualConfig742Old::catalogueFindsItsValuesAgain()
+{
+    TFlowmeterDU du;
+    du.iDU = 50;
+    for (double flow : {250.1, 1234.567}) {
+        TNomFlow nf;
+        nf.dFlow = flow;
+        nf.dMin = flow / 100;
+        nf.dMax = flow;
+        nf.listPulseWeight = QStringList{"10", "100"};
+        du.listNomFlow << nf;
+    }
+    TFlowmeter f;
+    f.sName = "SKS-3";
+    f.listDU << du;
+    g_listFlowmeters = {f};
+    QFile xml(m_dir.filePath("cfg/flowmeters.xml"));
+    QVERIFY(xml.open(QIODevice::WriteOnly));
+    xml.close();
+    TImage &img = g_cfg742Old.image();
+    for (int i : {0, 1}) {
+        setName(img.flowmeters[i].sName, 14, "SKS-3");
+        img.flowmeters[i].iDU = 50;
+    }
+    img.flowmeters[0].fMax = 250.1f;
+    img.flowmeters[1].fMax = 1234.567f;
+    auto e = open();
+    auto *flow = table(e.get(), "tableFlowmeters");
+    // The stored single-precision maxima find their catalogue entries ...
+    QCOMPARE(flow->item(0, 3)->text(), QString("250.1"));
+    QCOMPARE(flow->item(1, 3)->text(), QString("1234.567"));
+    // ... and a nominal flow chosen by its text fills its row.
+    for (int r : {0, 1}) {
+        emit flow->cellDoubleClicked(r, 3);
+        QComboBox *nomFlow = combo(e.get(), QString("cbNomFlowFlowmeter%1").arg(r));
+        QVERIFY(nomFlow);
+        QCOMPARE(nomFlow->itemText(1), QString("1234.567"));
+        nomFlow->setCurrentIndex(r);
+        emit nomFlow->activated(r);
+        QCOMPARE(flow->item(r, 5)->text(), r == 0 ? QString("250.1") : QString("1234.567"));
+        QCOMPARE(flow->item(r, 6)->text(), QString("10"));
+    }
+}
+
+void TestManualConfig742Old::removalKeepsSubsystemCodes()
+{
+    TImage &img = g_cfg742Old.image();
+    img.iCountV = 4;
+    const quint8 stream[] = {0x10, 0x13, 0xC0, 0xB0, 0xFF};
+    memcpy(img.systDescription, stream, sizeof(stream));
+    setName(img.systNames[0], 10, "Heating");
+    img.iCountSyst = 1;
+    auto e = open();
+    QScriptedUi ui;
+    QTableWidget *cons = table(e.get(), "tableCons");
+    // f2 is in no subsystem: it goes, and the code of f4 follows its row to f3.
+    cons->setCurrentCell(1, 0);
+    e->findChild<QPushButton *>("pbRemoveCons")->click();
+    QCOMPARE(ui.countOf(QScriptedUi::Message), 0);
+    QCOMPARE(cons->rowCount(), 3);
+    QCOMPARE(QByteArray((const char *)img.systDescription, 5).toHex(), QByteArray("1012c0b0ff"));
+    QCOMPARE(cons->item(2, 7)->text(), QString("Heating"));
+    QCOMPARE(cons->item(1, 7)->text(), QString());
+    QCOMPARE(int(img.iCountV), 3);
+    // f1 is: refused, naming the subsystem.
+    cons->setCurrentCell(0, 0);
+    e->findChild<QPushButton *>("pbRemoveCons")->click();
+    QCOMPARE(ui.asked.last().sText, QString("Parameter f1 is being contained in folowing systems:\nHeating\n"
+                                            "Remove parameter from all systems first"));
+    QCOMPARE(cons->rowCount(), 3);
+}
+
+QTEST_MAIN(TestManualConfig742Old)
+#include "tst_manualconfig742old.moc"
