@@ -52,6 +52,12 @@ struct TLinkTiming {
     int iWriteTimeoutMs = 700;      ///< answer time-out of a configuration write
     int iFirmwareTimeoutMs = 15000; ///< answer time-out of a firmware update
     int iUnansweredPauseMs = 50;    ///< pause after an unanswered read attempt
+    // Firmware update: pauses the boot loader and the device need.
+    int iBootEntryPauseMs = 1000;  ///< 741: between the two boot-entry frames
+    int iBootEntrySettleMs = 2000; ///< 741: after them, before the boot command
+    int iEndPauseMs = 500;         ///< after the end sequence
+    int iBlankRestartMs = 10000;   ///< blank variant: until the new firmware answers
+    int iMigrationWaitMs = 15000;  ///< Old-rules migration: until the new firmware answers
 };
 
 /// Set when the line returns every byte sent (an echoing RS-485 adapter);
@@ -121,6 +127,12 @@ public:
     QString logFileName() const;
     /// Bytes of the answer to the last request (echo removed).
     QByteArray lastAnswer() const;
+    /// Where the firmware images are looked for (":/firmware" unless set).
+    void setFirmwareDirectory(const QString &sDir);
+    QString firmwareDirectory() const;
+    /// Step text of the block whose read drew an exception answer in the last
+    /// configuration read, or an empty text when none did.
+    QString refusedBlock() const;
 
     /// Passport records of a sensor kind (0 flowmeters, 1 thermometers,
     /// 2 pressure meters) a model's image holds: 5, 4, 4 on a 741, 6 on the
@@ -162,7 +174,8 @@ protected:
     void writeConfiguration743();
     void identifyDevice();
     int readFloatOrder();
-    /// Firmware transfer: not part of this build; answers with a notice.
+    /// Interface firmware update: boot loader, image transfer, and for a 742
+    /// leaving the Old rules or a blank device the writes that follow.
     void updateInterfaceFirmware();
 
     // ---- link layer -------------------------------------------------------------
@@ -171,6 +184,9 @@ protected:
     void writeRegisters(uchar address, ushort firstRegister, const char *data, int length, QString stepText);
     void receiveRaw(QByteArray *buffer, int expectedLength);
     void checkEcho();
+    /// Sends one firmware record and waits for its acknowledgement: 0
+    /// accepted, -25 refused, -12 no answer, -28 aborted.
+    int sendBootBlock(QByteArray *block);
 
 private:
     enum class TRequestKind { Read, Write };
@@ -193,6 +209,20 @@ private:
     void writeConfiguration(int iDevType);
     void copyCalibration();
     void alignReadData(int iSize);
+    /// Waits for `iExpected` raw bytes after the echo of the frame sent;
+    /// with `bUntilQuiet` it goes on collecting while more keep coming.
+    /// False on abort.
+    bool waitRaw(int iExpected, bool bUntilQuiet);
+    /// The raw answer collected, without the echo of the frame sent.
+    QByteArray rawAnswer() const;
+    /// True when every record of the update's image was acknowledged.
+    bool transferImage(const QVector<QByteArray> &records);
+    /// Writes the blocks a 742 leaving the Old rules needs under its new
+    /// firmware; true when every step succeeded.
+    bool migrateFromOldRules();
+    /// Blank variant: after the restart, the serial number read and the
+    /// default New-Rules configuration; true when every step succeeded.
+    bool writeBlankConfiguration();
 
     TWakeup m_wake;
     TRequestFlag bQuit{&m_wake};
@@ -219,6 +249,8 @@ private:
     TLinkTiming m_timing;
     mutable QMutex m_timingMutex;
     std::function<QDateTime()> m_clock;
+    QString m_sFirmwareDir; ///< guarded by m_timingMutex; empty: the embedded images
+    QString m_sRefusedBlock;
 
     QMutex m_callMutex; ///< one GUI call at a time
     std::atomic<QThread *> m_pCaller{nullptr};
