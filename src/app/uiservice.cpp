@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QPushButton>
 
 namespace {
 QUiService g_defaultUi;
@@ -20,6 +21,19 @@ QMessageBox::StandardButton QUiService::message(QWidget *parent, QMessageBox::Ic
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     return QMessageBox::StandardButton(box.exec());
+}
+
+int QUiService::choice(QWidget *parent, QMessageBox::Icon icon, const QString &sTitle, const QString &sText,
+                       const QStringList &buttons, int iDefault)
+{
+    QMessageBox box(icon, sTitle, sText, QMessageBox::NoButton, parent);
+    QList<QAbstractButton *> added;
+    for (const QString &sButton : buttons)
+        added << box.addButton(sButton, QMessageBox::ActionRole);
+    if (iDefault >= 0 && iDefault < added.size())
+        box.setDefaultButton(qobject_cast<QPushButton *>(added[iDefault]));
+    box.exec();
+    return added.indexOf(box.clickedButton());
 }
 
 double QUiService::getDouble(QWidget *parent, const QString &sTitle, const QString &sLabel,

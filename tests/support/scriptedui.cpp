@@ -7,6 +7,7 @@ QScriptedUi::QScriptedUi() { QUiService::setInstance(this); }
 QScriptedUi::~QScriptedUi() { QUiService::setInstance(nullptr); }
 
 void QScriptedUi::answerMessage(QMessageBox::StandardButton button) { m_answers << int(button); }
+void QScriptedUi::answerChoice(int iIndex) { m_answers << iIndex; }
 void QScriptedUi::answerDouble(double value) { m_answers << value; }
 void QScriptedUi::answerInt(int value) { m_answers << value; }
 void QScriptedUi::answerText(const QString &value) { m_answers << value; }
@@ -61,6 +62,17 @@ QMessageBox::StandardButton QScriptedUi::message(QWidget *, QMessageBox::Icon ic
     return (buttons & QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::NoButton;
 }
 
+int QScriptedUi::choice(QWidget *, QMessageBox::Icon icon, const QString &sTitle, const QString &sText,
+                        const QStringList &buttons, int iDefault)
+{
+    Prompt p{Choice, sTitle, sText};
+    p.icon = icon;
+    p.options = buttons;
+    p.iCurrent = iDefault;
+    asked << p;
+    return m_answers.isEmpty() ? iDefault : m_answers.takeFirst().toInt();
+}
+
 double QScriptedUi::getDouble(QWidget *, const QString &sTitle, const QString &sLabel, double dValue,
                               double dMin, double dMax, int iDecimals, bool *pbOk)
 {
@@ -98,10 +110,13 @@ QString QScriptedUi::getText(QWidget *, const QString &sTitle, const QString &sL
     return takeAnswer(pbOk).toString();
 }
 
-QString QScriptedUi::getItem(QWidget *, const QString &sTitle, const QString &sLabel, const QStringList &,
-                             int, bool *pbOk)
+QString QScriptedUi::getItem(QWidget *, const QString &sTitle, const QString &sLabel, const QStringList &items,
+                             int iCurrent, bool *pbOk)
 {
-    asked << Prompt{Item, sTitle, sLabel};
+    Prompt p{Item, sTitle, sLabel};
+    p.options = items;
+    p.iCurrent = iCurrent;
+    asked << p;
     return takeAnswer(pbOk).toString();
 }
 

@@ -18,7 +18,7 @@
 class QScriptedUi : public QUiService
 {
 public:
-    enum Kind { Message, Double, Int, Text, Item, OpenFile, SaveFile, Directory, Dialog };
+    enum Kind { Message, Double, Int, Text, Item, OpenFile, SaveFile, Directory, Dialog, Choice };
 
     struct Prompt {
         Kind kind;
@@ -27,6 +27,8 @@ public:
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         double dMin = 0, dMax = 0; ///< range of a number input
         int iDecimals = 0;
+        QStringList options = {}; ///< buttons of a choice, items of an item input
+        int iCurrent = -1;   ///< default button of a choice, current item of an item input
     };
 
     QScriptedUi();
@@ -36,6 +38,8 @@ public:
     QList<Prompt> asked;
 
     void answerMessage(QMessageBox::StandardButton button);
+    /// Next choice box returns button `iIndex` (-1: closed without one).
+    void answerChoice(int iIndex);
     /// Next number/text/item/file input returns `value`; an invalid QVariant means Cancel.
     void answerDouble(double value);
     void answerInt(int value);
@@ -47,13 +51,15 @@ public:
     void onDialog(std::function<int(QDialog *)> handler);
 
     /// Answers when the queue is empty: the default button (or Ok) for a
-    /// message, Cancel for input, Rejected for a dialog.
+    /// message or a choice, Cancel for input, Rejected for a dialog.
     int countOf(Kind kind) const;
     QStringList titles() const;
     QStringList texts() const;
 
     QMessageBox::StandardButton message(QWidget *, QMessageBox::Icon, const QString &, const QString &,
                                         QMessageBox::StandardButtons, QMessageBox::StandardButton) override;
+    int choice(QWidget *, QMessageBox::Icon, const QString &, const QString &, const QStringList &,
+               int) override;
     double getDouble(QWidget *, const QString &, const QString &, double, double, double, int, bool *) override;
     int getInt(QWidget *, const QString &, const QString &, int, int, int, int, bool *) override;
     QString getText(QWidget *, const QString &, const QString &, const QString &, bool *) override;
