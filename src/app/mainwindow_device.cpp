@@ -233,8 +233,10 @@ void MainWindow::openConvertedConfiguration()
     g_cfg742New.iVerInterface = iVersion;
     if (!copyVelor742ConfigOldToNew())
         return;
-    // A new configuration: storing it never replaces another one.
+    // A new configuration of the New-Rules model: storing it never replaces
+    // another one, and the editor offers what that model offers.
     g_sIdCfg = QStringLiteral("-1");
+    g_iDevType = typeDev742New;
     auto *editor = new QManualConfig742New(this);
     connect(editor, &QManualConfigBase::sigAccept, this, &MainWindow::updateHistory);
     connect(editor, &QManualConfigBase::sigInfo, this, &MainWindow::showInfo);
@@ -405,10 +407,9 @@ void MainWindow::writeBlankFirmware()
         ui::critical(this, tr("Confirmation"), tr("The device not requied update interface"));
         return;
     }
-    const int iChoice =
-        QUiService::instance()->choice(nullptr, QMessageBox::Information, tr("Confirmation"),
-                                       bigFont(tr("Choose whitch interface will writting in device")),
-                                       {QStringLiteral("TU2010"), QStringLiteral("TU2015"), tr("Cancel")}, 2);
+    const int iChoice = QUiService::instance()->choice(
+        nullptr, tr("Confirmation"), bigFont(tr("Choose whitch interface will writting in device")),
+        {QStringLiteral("TU2010"), QStringLiteral("TU2015"), tr("Cancel")}, QMessageBox::Information, 2);
     pRequest->iRetries = iRetries;
     if (iChoice != 0 && iChoice != 1) {
         pRequest->closePort();

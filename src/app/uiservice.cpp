@@ -23,8 +23,8 @@ QMessageBox::StandardButton QUiService::message(QWidget *parent, QMessageBox::Ic
     return QMessageBox::StandardButton(box.exec());
 }
 
-int QUiService::choice(QWidget *parent, QMessageBox::Icon icon, const QString &sTitle, const QString &sText,
-                       const QStringList &buttons, int iDefault)
+int QUiService::choice(QWidget *parent, const QString &sTitle, const QString &sText,
+                       const QStringList &buttons, QMessageBox::Icon icon, int iDefault)
 {
     QMessageBox box(icon, sTitle, sText, QMessageBox::NoButton, parent);
     QList<QAbstractButton *> added;

@@ -24,12 +24,13 @@ public:
                                                 QMessageBox::StandardButton defaultButton =
                                                     QMessageBox::NoButton);
 
-    /// A message box with buttons of its own texts, added in this order with
-    /// the action role; `iDefault` is the index of the default button (-1:
-    /// none). Returns the index of the button pressed, -1 when the box was
-    /// closed without one.
-    virtual int choice(QWidget *parent, QMessageBox::Icon icon, const QString &sTitle, const QString &sText,
-                       const QStringList &buttons, int iDefault = -1);
+    /// A question with buttons of its own, added in the order of `buttons`;
+    /// returns the index of the button chosen, -1 when the box was closed
+    /// without one. `sText` may be rich text; `iDefault` is the index of the
+    /// default button (-1: none).
+    virtual int choice(QWidget *parent, const QString &sTitle, const QString &sText,
+                       const QStringList &buttons, QMessageBox::Icon icon = QMessageBox::Question,
+                       int iDefault = -1);
 
     /// Number input (QInputDialog::getDouble semantics: `*pbOk` false on cancel).
     virtual double getDouble(QWidget *parent, const QString &sTitle, const QString &sLabel,

@@ -334,6 +334,7 @@ void TstDeviceCommands::conversionOffered()
     QCOMPARE(editors.first()->metaObject()->className(), "QManualConfig742New");
     QVERIFY(editors.first()->isVisible());
     QCOMPARE(g_sIdCfg, QStringLiteral("-1"));
+    QCOMPARE(g_iDevType, int(typeDev742New));
     QCOMPARE(g_cfg742New.sComment, QStringLiteral("stored"));
     QCOMPARE(int(g_cfg742New.iReportDay), 17);
     QCOMPARE(g_cfg742New.iNumScheme, 0u);
@@ -476,7 +477,7 @@ void TstDeviceCommands::floatOrder()
     if (bAsked) {
         const QScriptedUi::Prompt item = b.ui.asked.value(2);
         QCOMPARE(item.sTitle, QStringLiteral("Choice..."));
-        QCOMPARE(item.options, QStringList({"0 1 2 3", "1 0 3 2", "3 2 1 0", "2 3 0 1"}));
+        QCOMPARE(item.items, QStringList({"0 1 2 3", "1 0 3 2", "3 2 1 0", "2 3 0 1"}));
         QCOMPARE(item.iCurrent, current);
     }
     QCOMPARE(int(b.sim.floatOrder()), order);

@@ -7,7 +7,7 @@ QScriptedUi::QScriptedUi() { QUiService::setInstance(this); }
 QScriptedUi::~QScriptedUi() { QUiService::setInstance(nullptr); }
 
 void QScriptedUi::answerMessage(QMessageBox::StandardButton button) { m_answers << int(button); }
-void QScriptedUi::answerChoice(int iIndex) { m_answers << iIndex; }
+void QScriptedUi::answerChoice(int index) { m_answers << index; }
 void QScriptedUi::answerDouble(double value) { m_answers << value; }
 void QScriptedUi::answerInt(int value) { m_answers << value; }
 void QScriptedUi::answerText(const QString &value) { m_answers << value; }
@@ -62,15 +62,17 @@ QMessageBox::StandardButton QScriptedUi::message(QWidget *, QMessageBox::Icon ic
     return (buttons & QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::NoButton;
 }
 
-int QScriptedUi::choice(QWidget *, QMessageBox::Icon icon, const QString &sTitle, const QString &sText,
-                        const QStringList &buttons, int iDefault)
+int QScriptedUi::choice(QWidget *, const QString &sTitle, const QString &sText, const QStringList &buttons,
+                        QMessageBox::Icon icon, int iDefault)
 {
     Prompt p{Choice, sTitle, sText};
     p.icon = icon;
-    p.options = buttons;
-    p.iCurrent = iDefault;
+    p.buttons = buttons;
+    p.iDefault = iDefault;
     asked << p;
-    return m_answers.isEmpty() ? iDefault : m_answers.takeFirst().toInt();
+    bool ok = false;
+    const QVariant v = takeAnswer(&ok);
+    return ok ? v.toInt() : -1;
 }
 
 double QScriptedUi::getDouble(QWidget *, const QString &sTitle, const QString &sLabel, double dValue,
@@ -114,7 +116,7 @@ QString QScriptedUi::getItem(QWidget *, const QString &sTitle, const QString &sL
                              int iCurrent, bool *pbOk)
 {
     Prompt p{Item, sTitle, sLabel};
-    p.options = items;
+    p.items = items;
     p.iCurrent = iCurrent;
     asked << p;
     return takeAnswer(pbOk).toString();

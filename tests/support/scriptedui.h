@@ -27,8 +27,10 @@ public:
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         double dMin = 0, dMax = 0; ///< range of a number input
         int iDecimals = 0;
-        QStringList options = {}; ///< buttons of a choice, items of an item input
-        int iCurrent = -1;   ///< default button of a choice, current item of an item input
+        QStringList buttons = {}; ///< the buttons of a choice
+        int iDefault = -1;        ///< the default button of a choice
+        QStringList items = {};   ///< the entries of an item input
+        int iCurrent = -1;        ///< the current entry of an item input
     };
 
     QScriptedUi();
@@ -38,8 +40,8 @@ public:
     QList<Prompt> asked;
 
     void answerMessage(QMessageBox::StandardButton button);
-    /// Next choice box returns button `iIndex` (-1: closed without one).
-    void answerChoice(int iIndex);
+    /// Next choice answers with the button of index `index` (-1: closed).
+    void answerChoice(int index);
     /// Next number/text/item/file input returns `value`; an invalid QVariant means Cancel.
     void answerDouble(double value);
     void answerInt(int value);
@@ -51,14 +53,14 @@ public:
     void onDialog(std::function<int(QDialog *)> handler);
 
     /// Answers when the queue is empty: the default button (or Ok) for a
-    /// message or a choice, Cancel for input, Rejected for a dialog.
+    /// message, closed for a choice, Cancel for input, Rejected for a dialog.
     int countOf(Kind kind) const;
     QStringList titles() const;
     QStringList texts() const;
 
     QMessageBox::StandardButton message(QWidget *, QMessageBox::Icon, const QString &, const QString &,
                                         QMessageBox::StandardButtons, QMessageBox::StandardButton) override;
-    int choice(QWidget *, QMessageBox::Icon, const QString &, const QString &, const QStringList &,
+    int choice(QWidget *, const QString &, const QString &, const QStringList &, QMessageBox::Icon,
                int) override;
     double getDouble(QWidget *, const QString &, const QString &, double, double, double, int, bool *) override;
     int getInt(QWidget *, const QString &, const QString &, int, int, int, int, bool *) override;
