@@ -201,6 +201,9 @@ private:
     bool firmwareImageReady(bool bOldRules);
     /// The critical box that stops a firmware update, and the port closed.
     void refuseFirmware(const QString &sText);
+    /// The question of an interface update, then the identification (the
+    /// records cleared first when asked); false when either stops it.
+    bool confirmFirmwareUpdate(bool bClearRecords);
     /// Asks for the update the firmware commands prepared; not waited for.
     void startFirmwareUpdate(bool bOldRules);
 

@@ -333,16 +333,24 @@ static void showOperatorInstructions(QWidget *parent)
                             QLatin1Char('\n') + MainWindow::tr("3. Press OK button")));
 }
 
-void MainWindow::on_pbWritefirmwareToDev_clicked()
+bool MainWindow::confirmFirmwareUpdate(bool bClearRecords)
 {
     if (ui::question(this, tr("Confirmation"), bigFont(tr("Are you realy want to update user interface?")),
                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
-        return;
-    clearVelorConfig();
+        return false;
+    if (bClearRecords)
+        clearVelorConfig();
     if (!identifyDevice(tr("Type device checking"))) {
         refuseFirmware(tr("ERRORS occured.\n User interface updating stopped"));
-        return;
+        return false;
     }
+    return true;
+}
+
+void MainWindow::on_pbWritefirmwareToDev_clicked()
+{
+    if (!confirmFirmwareUpdate(true))
+        return;
     const quint16 iVersion = g_cfg742New.iVerInterface;
     const bool bAllowed = g_iDevType == typeDev743 || g_iDevType == typeDev742Old || g_iDevType == typeDev741 ||
                           (g_iDevType == typeDev742New && iVersion <= 279 && iVersion != 264);
@@ -360,13 +368,8 @@ void MainWindow::on_pbWritefirmwareToDev_clicked()
 
 void MainWindow::writeOldRulesFirmware()
 {
-    if (ui::question(this, tr("Confirmation"), bigFont(tr("Are you realy want to update user interface?")),
-                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+    if (!confirmFirmwareUpdate(false))
         return;
-    if (!identifyDevice(tr("Type device checking"))) {
-        refuseFirmware(tr("ERRORS occured.\n User interface updating stopped"));
-        return;
-    }
     if (g_iDevType != typeDev742Old) {
         refuseFirmware(tr("Current user interface not requied update.\n User interface updating stopped"));
         return;

@@ -17,19 +17,6 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 
-/// The link's waits shortened; the pause after a firmware transfer's end
-/// sequence keeps its real length, as the boot loader needs the quiet line.
-inline TLinkTiming benchTiming()
-{
-    TLinkTiming t = fastTiming(300);
-    t.iFirmwareTimeoutMs = 1000;
-    t.iBootEntryPauseMs = 10;
-    t.iBootEntrySettleMs = 10;
-    t.iBlankRestartMs = 100;
-    t.iMigrationWaitMs = 100;
-    return t;
-}
-
 class TDeviceBench
 {
 public:
@@ -72,7 +59,7 @@ public:
         if (!settingsfiles::writeConnParam(settingsfiles::connectionIniInCurrentDir(), par))
             return false;
         w.reset(new MainWindow(QStringList{"velorconfigurator", "restart", "1"}));
-        w->request()->setTiming(benchTiming());
+        w->request()->setTiming(firmwareTiming(300));
         w->request()->setClock([] { return testClock(); });
         w->request()->setFirmwareDirectory(testFirmwareDirectory());
         return true;

@@ -18,19 +18,6 @@ Q_DECLARE_METATYPE(SimModel)
 
 namespace {
 
-/// The link's waits shortened, except the pause after the end sequence: the
-/// boot loader tells the end from a record by the quiet line after it.
-TLinkTiming firmwareTiming()
-{
-    TLinkTiming t = fastTiming(1000);
-    t.iFirmwareTimeoutMs = 1000;
-    t.iBootEntryPauseMs = 10;
-    t.iBootEntrySettleMs = 10;
-    t.iBlankRestartMs = 100;
-    t.iMigrationWaitMs = 100;
-    return t;
-}
-
 QList<int> kindsOf(const QVector<SimBootEvent> &events)
 {
     QList<int> kinds;
