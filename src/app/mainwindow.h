@@ -133,12 +133,14 @@ private slots:
     void on_pbClearDev_clicked();
     void on_pbWritefirmwareToDev_clicked();
     void on_btnReadCoef_clicked();
-    // Commands of the editors, the wizards and the documents: their buttons
-    // are on the form and their handlers arrive with them.
+    // Commands of the editors and the wizards: their buttons are on the form
+    // and their handlers arrive with them.
     void on_tableView_doubleClicked(QModelIndex) {}
     void on_btnNewCfg_clicked() {}
-    void on_pbSaveToPDF_clicked() {}
-    void on_pbSavePassportAppendix_clicked() {}
+    /// The programming map (mainwindow_documents.cpp).
+    void on_pbSaveToPDF_clicked();
+    /// Passport appendix A (mainwindow_documents.cpp).
+    void on_pbSavePassportAppendix_clicked();
     void on_btnMaster_clicked() {}
 
 protected:
@@ -159,6 +161,12 @@ private:
     /// A box titled "Error" (critical) or "Information" with `sText`, and
     /// the same text in the status line and the log.
     void tell(QMessageBox::Icon icon, const QString &sText);
+
+    // ---- documents (mainwindow_documents.cpp) -----------------------------------
+    struct TDocumentRun;
+    /// Loads the selected configuration, asks for a PDF file and prints the
+    /// document of `run` into it; offers to open the file.
+    void saveDocument(const TDocumentRun &run);
 
     // ---- exchange thread -------------------------------------------------------
     // The only places that start, stop and configure it; the device commands

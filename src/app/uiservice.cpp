@@ -1,9 +1,11 @@
 #include "uiservice.h"
 
+#include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QPushButton>
+#include <QUrl>
 
 namespace {
 QUiService g_defaultUi;
@@ -23,13 +25,13 @@ QMessageBox::StandardButton QUiService::message(QWidget *parent, QMessageBox::Ic
     return QMessageBox::StandardButton(box.exec());
 }
 
-int QUiService::choice(QWidget *parent, const QString &sTitle, const QString &sText,
-                       const QStringList &buttons, QMessageBox::Icon icon, int iDefault)
+int QUiService::choice(QWidget *parent, QMessageBox::Icon icon, const QString &sTitle, const QString &sText,
+                       const QStringList &buttons, int iDefault, const QList<QMessageBox::ButtonRole> &roles)
 {
     QMessageBox box(icon, sTitle, sText, QMessageBox::NoButton, parent);
     QList<QAbstractButton *> added;
-    for (const QString &sButton : buttons)
-        added << box.addButton(sButton, QMessageBox::ActionRole);
+    for (int i = 0; i < buttons.size(); ++i)
+        added << box.addButton(buttons.at(i), roles.value(i, QMessageBox::ActionRole));
     if (iDefault >= 0 && iDefault < added.size())
         box.setDefaultButton(qobject_cast<QPushButton *>(added[iDefault]));
     box.exec();
@@ -78,6 +80,8 @@ QString QUiService::getExistingDirectory(QWidget *parent, const QString &sCaptio
 }
 
 int QUiService::execDialog(QDialog *dialog) { return dialog->exec(); }
+
+bool QUiService::openUrl(const QUrl &url) { return QDesktopServices::openUrl(url); }
 
 QUiService *QUiService::instance() { return g_ui ? g_ui : &g_defaultUi; }
 

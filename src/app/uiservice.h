@@ -10,6 +10,7 @@
 #include <QStringList>
 
 class QDialog;
+class QUrl;
 class QWidget;
 
 class QUiService
@@ -24,13 +25,14 @@ public:
                                                 QMessageBox::StandardButton defaultButton =
                                                     QMessageBox::NoButton);
 
-    /// A question with buttons of its own, added in the order of `buttons`;
-    /// returns the index of the button chosen, -1 when the box was closed
-    /// without one. `sText` may be rich text; `iDefault` is the index of the
-    /// default button (-1: none).
-    virtual int choice(QWidget *parent, const QString &sTitle, const QString &sText,
-                       const QStringList &buttons, QMessageBox::Icon icon = QMessageBox::Question,
-                       int iDefault = -1);
+    /// A message box with buttons of its own texts, added in this order with
+    /// the action role unless `roles` gives theirs (the roles place the
+    /// buttons and decide which one Escape clicks); `iDefault` is the index
+    /// of the default button (-1: none). Returns the index of the button
+    /// pressed, -1 when the box was closed without one.
+    virtual int choice(QWidget *parent, QMessageBox::Icon icon, const QString &sTitle, const QString &sText,
+                       const QStringList &buttons, int iDefault = -1,
+                       const QList<QMessageBox::ButtonRole> &roles = {});
 
     /// Number input (QInputDialog::getDouble semantics: `*pbOk` false on cancel).
     virtual double getDouble(QWidget *parent, const QString &sTitle, const QString &sLabel,
@@ -51,6 +53,10 @@ public:
 
     /// Runs a modal dialog and returns its result (QDialog::Accepted/Rejected).
     virtual int execDialog(QDialog *dialog);
+
+    /// Opens `url` with the desktop's application for it (QDesktopServices);
+    /// false when that failed.
+    virtual bool openUrl(const QUrl &url);
 
     /// The service in use; never null.
     static QUiService *instance();

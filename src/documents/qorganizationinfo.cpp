@@ -1,8 +1,8 @@
 #include "qorganizationinfo.h"
 #include "ui_qorganizationinfo.h"
 
-#include "store/programdir.h"
 #include "app/uiservice.h"
+#include "store/programdir.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 // Organisation details: defaults, accept and decline, the settings file.
-#include "store/programdir.h"
 #include "documents/qorganizationinfo.h"
 #include "scriptedui.h"
+#include "store/programdir.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -7,7 +7,7 @@ QScriptedUi::QScriptedUi() { QUiService::setInstance(this); }
 QScriptedUi::~QScriptedUi() { QUiService::setInstance(nullptr); }
 
 void QScriptedUi::answerMessage(QMessageBox::StandardButton button) { m_answers << int(button); }
-void QScriptedUi::answerChoice(int index) { m_answers << index; }
+void QScriptedUi::answerChoice(int iIndex) { m_answers << iIndex; }
 void QScriptedUi::answerDouble(double value) { m_answers << value; }
 void QScriptedUi::answerInt(int value) { m_answers << value; }
 void QScriptedUi::answerText(const QString &value) { m_answers << value; }
@@ -62,17 +62,15 @@ QMessageBox::StandardButton QScriptedUi::message(QWidget *, QMessageBox::Icon ic
     return (buttons & QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::NoButton;
 }
 
-int QScriptedUi::choice(QWidget *, const QString &sTitle, const QString &sText, const QStringList &buttons,
-                        QMessageBox::Icon icon, int iDefault)
+int QScriptedUi::choice(QWidget *, QMessageBox::Icon icon, const QString &sTitle, const QString &sText,
+                        const QStringList &buttons, int iDefault, const QList<QMessageBox::ButtonRole> &)
 {
     Prompt p{Choice, sTitle, sText};
     p.icon = icon;
-    p.buttons = buttons;
-    p.iDefault = iDefault;
+    p.options = buttons;
+    p.iCurrent = iDefault;
     asked << p;
-    bool ok = false;
-    const QVariant v = takeAnswer(&ok);
-    return ok ? v.toInt() : -1;
+    return m_answers.isEmpty() ? iDefault : m_answers.takeFirst().toInt();
 }
 
 double QScriptedUi::getDouble(QWidget *, const QString &sTitle, const QString &sLabel, double dValue,
@@ -116,7 +114,7 @@ QString QScriptedUi::getItem(QWidget *, const QString &sTitle, const QString &sL
                              int iCurrent, bool *pbOk)
 {
     Prompt p{Item, sTitle, sLabel};
-    p.items = items;
+    p.options = items;
     p.iCurrent = iCurrent;
     asked << p;
     return takeAnswer(pbOk).toString();
@@ -128,9 +126,11 @@ QString QScriptedUi::getOpenFileName(QWidget *, const QString &sCaption, const Q
     return takeAnswer(nullptr).toString();
 }
 
-QString QScriptedUi::getSaveFileName(QWidget *, const QString &sCaption, const QString &, const QString &)
+QString QScriptedUi::getSaveFileName(QWidget *, const QString &sCaption, const QString &sDir, const QString &)
 {
-    asked << Prompt{SaveFile, sCaption, sCaption};
+    Prompt p{SaveFile, sCaption, sCaption};
+    p.sDir = sDir;
+    asked << p;
     return takeAnswer(nullptr).toString();
 }
 
@@ -146,4 +146,10 @@ int QScriptedUi::execDialog(QDialog *dialog)
     if (m_dialogHandlers.isEmpty())
         return QDialog::Rejected;
     return m_dialogHandlers.takeFirst()(dialog);
+}
+
+bool QScriptedUi::openUrl(const QUrl &url)
+{
+    openedUrls << url;
+    return bOpenUrlOk;
 }

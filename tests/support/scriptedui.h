@@ -12,6 +12,7 @@
 #include "app/uiservice.h"
 
 #include <QList>
+#include <QUrl>
 #include <QVariant>
 #include <functional>
 
@@ -27,10 +28,9 @@ public:
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         double dMin = 0, dMax = 0; ///< range of a number input
         int iDecimals = 0;
-        QStringList buttons = {}; ///< the buttons of a choice
-        int iDefault = -1;        ///< the default button of a choice
-        QStringList items = {};   ///< the entries of an item input
-        int iCurrent = -1;        ///< the current entry of an item input
+        QStringList options = {}; ///< buttons of a choice, entries of an item input
+        int iCurrent = -1;        ///< default button of a choice, current entry of an item input
+        QString sDir = {};        ///< start path of a file dialog
     };
 
     QScriptedUi();
@@ -40,8 +40,8 @@ public:
     QList<Prompt> asked;
 
     void answerMessage(QMessageBox::StandardButton button);
-    /// Next choice answers with the button of index `index` (-1: closed).
-    void answerChoice(int index);
+    /// Next choice box returns button `iIndex` (-1: closed without one).
+    void answerChoice(int iIndex);
     /// Next number/text/item/file input returns `value`; an invalid QVariant means Cancel.
     void answerDouble(double value);
     void answerInt(int value);
@@ -52,16 +52,20 @@ public:
     /// Next modal dialog is handed to `handler`, which returns its result.
     void onDialog(std::function<int(QDialog *)> handler);
 
+    /// URLs handed to the desktop to open, in order; opening reports `bOpenUrlOk`.
+    QList<QUrl> openedUrls;
+    bool bOpenUrlOk = true;
+
     /// Answers when the queue is empty: the default button (or Ok) for a
-    /// message, closed for a choice, Cancel for input, Rejected for a dialog.
+    /// message or a choice, Cancel for input, Rejected for a dialog.
     int countOf(Kind kind) const;
     QStringList titles() const;
     QStringList texts() const;
 
     QMessageBox::StandardButton message(QWidget *, QMessageBox::Icon, const QString &, const QString &,
                                         QMessageBox::StandardButtons, QMessageBox::StandardButton) override;
-    int choice(QWidget *, const QString &, const QString &, const QStringList &, QMessageBox::Icon,
-               int) override;
+    int choice(QWidget *, QMessageBox::Icon, const QString &, const QString &, const QStringList &, int,
+               const QList<QMessageBox::ButtonRole> &) override;
     double getDouble(QWidget *, const QString &, const QString &, double, double, double, int, bool *) override;
     int getInt(QWidget *, const QString &, const QString &, int, int, int, int, bool *) override;
     QString getText(QWidget *, const QString &, const QString &, const QString &, bool *) override;
@@ -70,6 +74,7 @@ public:
     QString getSaveFileName(QWidget *, const QString &, const QString &, const QString &) override;
     QString getExistingDirectory(QWidget *, const QString &, const QString &) override;
     int execDialog(QDialog *dialog) override;
+    bool openUrl(const QUrl &url) override;
 
 private:
     QVariant takeAnswer(bool *pbOk);
