@@ -592,10 +592,6 @@ type</source>
         <translation>Прибор не поддерживает выбор порядка байтов в числах float. Запись параметра в прибор не выполнена</translation>
     </message>
     <message>
-        <source>The editor of %1 is not part of this version: the configuration read is kept, not opened</source>
-        <translation>Редактор для %1 в эту версию не входит: считанная конфигурация сохранена в памяти, но не открыта</translation>
-    </message>
-    <message>
         <source>The firmware image %1 is damaged.
  User interface updating stopped</source>
         <translation>Образ прошивки %1 повреждён.

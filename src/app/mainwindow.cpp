@@ -6,6 +6,7 @@
 #include "store/cfgfile.h"
 #include "images/conversion.h"
 #include "documents/qorganizationinfo.h"
+#include "dialogs/schemeview.h"
 #include "images/globals.h"
 #include "link/qconnectparam.h"
 #include "link/qrequest.h"
@@ -40,6 +41,7 @@
 static void initVelorResources()
 {
     Q_INIT_RESOURCE(icons);
+    scheme::initPictures(); // scheme pictures and the dialogs' icons
 }
 
 MainWindow::MainWindow(QWidget *parent) : MainWindow(QCoreApplication::arguments(), parent) {}
@@ -365,7 +367,8 @@ void MainWindow::on_pbLoadCfg_clicked()
         tell(QMessageBox::Critical, res.sMessage);
         return;
     }
-    // The loaded configuration opens in its model's editor once the editors exist.
+    if (!openCfg(TOpenedFrom::File))
+        return; // the table type was not chosen: the record keeps the file's image
     showInfo(res.sMessage.isEmpty() ? tr("File ") + sPath + tr(" loaded successfull") : res.sMessage);
 }
 

@@ -14,6 +14,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QModelIndex>
+#include <QPointer>
 #include <QSqlDatabase>
 #include <QStringList>
 #include <functional>
@@ -27,6 +28,7 @@ class QCloseEvent;
 class QConnectParam;
 class QRequest;
 class TRequestFlag;
+class QManualConfigBase;
 
 class MainWindow : public QMainWindow
 {
@@ -97,6 +99,17 @@ public:
     /// until the thread has served it, `sMsg` in the status line meanwhile.
     void requestAndWait(TRequestFlag *pFlag, int value, const QString &sMsg);
 
+    // ---- opening configurations (mainwindow_open.cpp) ----------------------------
+    /// Where the configuration in the current model's record came from; it
+    /// decides whether the history selects a row after the editor stored it.
+    enum class TOpenedFrom { History, NewConfiguration, File, DeviceRead, Converted };
+    /// Opens the configuration of the current model's record (`g_iDevType`)
+    /// in its editor; a 741 or 742 New-Rules configuration with a scheme code
+    /// first asks for the table type. False when that question was cancelled.
+    bool openCfg(TOpenedFrom from);
+    /// The manual editor last opened for a model (741, 742, 7421, 743); nullptr when none.
+    QManualConfigBase *manualEditor(int iDevType) const;
+
 public slots:
     void getErrorStr(int iErrCode);
     void showInfo(QString sMsg);
@@ -133,10 +146,9 @@ private slots:
     void on_pbClearDev_clicked();
     void on_pbWritefirmwareToDev_clicked();
     void on_btnReadCoef_clicked();
-    // Commands of the editors and the wizards: their buttons are on the form
-    // and their handlers arrive with them.
-    void on_tableView_doubleClicked(QModelIndex) {}
-    void on_btnNewCfg_clicked() {}
+    // Openers (mainwindow_open.cpp).
+    void on_tableView_doubleClicked(QModelIndex index);
+    void on_btnNewCfg_clicked();
     /// The programming map (mainwindow_documents.cpp).
     void on_pbSaveToPDF_clicked();
     /// Passport appendix A (mainwindow_documents.cpp).
@@ -161,6 +173,8 @@ private:
     /// A box titled "Error" (critical) or "Information" with `sText`, and
     /// the same text in the status line and the log.
     void tell(QMessageBox::Icon icon, const QString &sText);
+    /// Creates, connects, loads and shows the manual editor of `g_iDevType`.
+    QManualConfigBase *openManualEditor(TOpenedFrom from);
 
     // ---- documents (mainwindow_documents.cpp) -----------------------------------
     struct TDocumentRun;
@@ -195,9 +209,6 @@ private:
     /// After a write or clear: `sDone` and the elapsed time, or the elapsed
     /// time and "Error" with the error code reset.
     void reportWrite(const QString &sDone, qint64 iElapsedMs);
-    /// Opens a configuration just read in its model's editor; a model whose
-    /// editor is not part of the program keeps it in its record.
-    void openReadConfiguration();
     /// A stored 742 Old-rules configuration converted for a New-Rules device,
     /// opened in the New-Rules editor as a new configuration.
     void openConvertedConfiguration();
@@ -223,6 +234,9 @@ private:
     QConnectParam *pConnectParam = nullptr;
     QString sLastDir;
     int iRowToSelect = -1;
+    /// The editors last opened, per model (QPointer: an editor goes with its window).
+    QPointer<QManualConfigBase> pManualConfig741;
+    QPointer<QManualConfigBase> pManualConfig742New;
 
     std::function<bool()> m_exchangeBusy;
     std::function<bool(const QString &, const QStringList &, const QString &)> m_startDetached;

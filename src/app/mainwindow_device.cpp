@@ -7,7 +7,6 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "editors/qmanualconfig742new.h"
 #include "images/globals.h"
 #include "link/devicecheck.h"
 #include "link/firmware.h"
@@ -20,7 +19,6 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
 
 namespace {
 
@@ -163,15 +161,7 @@ void MainWindow::on_btnReadDevice_clicked()
         g_cfg742Old.iTypeDev = typeDev742Old;
     else if (g_iDevType == typeDev743)
         g_cfg743.iTypeDev = typeDev743;
-    openReadConfiguration();
-}
-
-void MainWindow::openReadConfiguration()
-{
-    // The editors open here as they become part of the program; until then
-    // the configuration read stays in its model's record.
-    showInfo(tr("The editor of %1 is not part of this version: the configuration read is kept, not opened")
-                 .arg(deviceName(g_iDevType)));
+    openCfg(TOpenedFrom::DeviceRead);
 }
 
 // ---- write and clear ---------------------------------------------------------------
@@ -237,15 +227,7 @@ void MainWindow::openConvertedConfiguration()
     // another one, and the editor offers what that model offers.
     g_sIdCfg = QStringLiteral("-1");
     g_iDevType = typeDev742New;
-    auto *editor = new QManualConfig742New(this);
-    connect(editor, &QManualConfigBase::sigAccept, this, &MainWindow::updateHistory);
-    connect(editor, &QManualConfigBase::sigInfo, this, &MainWindow::showInfo);
-    editor->loadCfgToForm();
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (screen && editor->width() > screen->availableGeometry().width())
-        editor->showMaximized();
-    else
-        editor->show();
+    openManualEditor(TOpenedFrom::Converted);
 }
 
 void MainWindow::on_pbClearDev_clicked()
@@ -411,8 +393,9 @@ void MainWindow::writeBlankFirmware()
         return;
     }
     const int iChoice = QUiService::instance()->choice(
-        nullptr, tr("Confirmation"), bigFont(tr("Choose whitch interface will writting in device")),
-        {QStringLiteral("TU2010"), QStringLiteral("TU2015"), tr("Cancel")}, QMessageBox::Information, 2);
+        nullptr, QMessageBox::Information, tr("Confirmation"),
+        bigFont(tr("Choose whitch interface will writting in device")),
+        {QStringLiteral("TU2010"), QStringLiteral("TU2015"), tr("Cancel")}, 2);
     pRequest->iRetries = iRetries;
     if (iChoice != 0 && iChoice != 1) {
         pRequest->closePort();

@@ -1,6 +1,7 @@
 #include "uiservice.h"
 
 #include <QDesktopServices>
+#include <QColorDialog>
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -77,6 +78,14 @@ QString QUiService::getSaveFileName(QWidget *parent, const QString &sCaption, co
 QString QUiService::getExistingDirectory(QWidget *parent, const QString &sCaption, const QString &sDir)
 {
     return QFileDialog::getExistingDirectory(parent, sCaption, sDir);
+}
+
+QColor QUiService::getColor(QWidget *parent, const QColor &initial, const QString &sTitle, bool *pbOk)
+{
+    const QColor color = QColorDialog::getColor(initial, parent, sTitle);
+    if (pbOk)
+        *pbOk = color.isValid();
+    return color;
 }
 
 int QUiService::execDialog(QDialog *dialog) { return dialog->exec(); }

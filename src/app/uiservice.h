@@ -5,6 +5,7 @@
 /// `QUiService`. The program uses the default, which shows real dialogs;
 /// tests install a scripted one that answers without blocking.
 
+#include <QColor>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
@@ -50,6 +51,9 @@ public:
                                     const QString &sFilter);
     virtual QString getExistingDirectory(QWidget *parent, const QString &sCaption,
                                          const QString &sDir);
+
+    /// Colour choice (QColorDialog::getColor); `*pbOk` false when cancelled.
+    virtual QColor getColor(QWidget *parent, const QColor &initial, const QString &sTitle, bool *pbOk);
 
     /// Runs a modal dialog and returns its result (QDialog::Accepted/Rejected).
     virtual int execDialog(QDialog *dialog);

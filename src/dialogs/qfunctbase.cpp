@@ -7,7 +7,10 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QShowEvent>
 #include <QStandardItemModel>
 
 using namespace formula;
@@ -19,16 +22,16 @@ QList<const char *> captionsOf(int iMode)
 {
     switch (iMode) {
     case modeHeat:
-        return {QT_TR_NOOP("Mass"), QT_TR_NOOP("Temperature\nof feeding pipe"),
-                QT_TR_NOOP("Temperature\nof return pipe"), QT_TR_NOOP("Pressure\nof feeding pipe"),
-                QT_TR_NOOP("Pressure\nof return pipe")};
+        return {QT_TRANSLATE_NOOP("QFunctBase", "Mass"), QT_TRANSLATE_NOOP("QFunctBase", "Temperature\nof feeding pipe"),
+                QT_TRANSLATE_NOOP("QFunctBase", "Temperature\nof return pipe"), QT_TRANSLATE_NOOP("QFunctBase", "Pressure\nof feeding pipe"),
+                QT_TRANSLATE_NOOP("QFunctBase", "Pressure\nof return pipe")};
     case modeMass:
     case modeVTP:
-        return {QT_TR_NOOP("Volumes"), QT_TR_NOOP("Temperatures"), QT_TR_NOOP("Pressures")};
+        return {QT_TRANSLATE_NOOP("QFunctBase", "Volumes"), QT_TRANSLATE_NOOP("QFunctBase", "Temperatures"), QT_TRANSLATE_NOOP("QFunctBase", "Pressures")};
     case modeDpPT:
-        return {QT_TR_NOOP("Pressure\ndrop"), QT_TR_NOOP("Pressure"), QT_TR_NOOP("Temperature")};
+        return {QT_TRANSLATE_NOOP("QFunctBase", "Pressure\ndrop"), QT_TRANSLATE_NOOP("QFunctBase", "Pressure"), QT_TRANSLATE_NOOP("QFunctBase", "Temperature")};
     case modeRange:
-        return {QT_TR_NOOP("Range1"), QT_TR_NOOP("Range2"), QT_TR_NOOP("Range3")};
+        return {QT_TRANSLATE_NOOP("QFunctBase", "Range1"), QT_TRANSLATE_NOOP("QFunctBase", "Range2"), QT_TRANSLATE_NOOP("QFunctBase", "Range3")};
     default:
         return {};
     }
@@ -40,8 +43,8 @@ QFunctBase::QFunctBase(QWidget *parent) : QDialog(parent) {}
 
 QString QFunctBase::trText(const char *sText) const
 {
-    // Each model's class is the translation context of its texts.
-    return QCoreApplication::translate(metaObject()->className(), sText);
+    // The dialogs of every model share the texts of their common behaviour.
+    return QCoreApplication::translate("QFunctBase", sText);
 }
 
 void QFunctBase::init(const TFunctWidgets &widgets, const TFunctModel &model, int iModeArg,
@@ -54,7 +57,7 @@ void QFunctBase::init(const TFunctWidgets &widgets, const TFunctModel &model, in
     iTypeTable = iTypeTableArg;
     m_bKnownMode = isKnownMode(iMode, m_model.b743);
     setWindowFlags(Qt::Window | Qt::WindowMinimizeButtonHint);
-    setWindowTitle(trText("Formula"));
+    setWindowTitle(tr("Formula"));
 
     const bool bReplaceSum = iMode == modeSum && iTypeTable == typeTableMass && bReplace == 1;
     if (m_bKnownMode) {
@@ -67,7 +70,7 @@ void QFunctBase::init(const TFunctWidgets &widgets, const TFunctModel &model, in
             // subtracted mass; the locked combos show "Not selected" and are stored so.
             if (bReplaceSum && !m_model.b743 && g_iDevType == typeDev742Old)
                 m_clearedSlots = {false, true, true, false, true, true};
-            listParams.prepend(trText("Not selected"));
+            listParams.prepend(tr("Not selected"));
             fillOperandCombos(listParams, iNumChannel + 1);
         }
     }
@@ -120,7 +123,7 @@ void QFunctBase::splitGroups(const QStringList &listParams)
     while (lists.size() < groups.size())
         lists << QStringList();
     for (int i = 0; i < groups.size(); ++i) {
-        const QStringList list = QStringList(trText("Not selected")) + lists.at(i);
+        const QStringList list = QStringList(tr("Not selected")) + lists.at(i);
         switch (groups.at(i)) {
         case typeTableVol:
             listVolumes = list;
@@ -189,6 +192,30 @@ void QFunctBase::greyEntry(QComboBox *cb, int iRow)
     if (auto *model = qobject_cast<QStandardItemModel *>(cb->model()))
         if (QStandardItem *item = model->item(iRow))
             item->setFlags(Qt::NoItemFlags);
+}
+
+void QFunctBase::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    fitFractionBar();
+}
+
+void QFunctBase::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    fitFractionBar();
+}
+
+void QFunctBase::fitFractionBar()
+{
+    if (iMode != modeAvg || !m_w.line || !m_w.cbK[0] || !m_w.cbK[1])
+        return;
+    if (layout())
+        layout()->activate();
+    const int iLeft = m_w.cbK[0]->mapTo(this, QPoint(0, 0)).x();
+    const int iRight = m_w.cbK[1]->mapTo(this, QPoint(m_w.cbK[1]->width(), 0)).x();
+    if (iRight > iLeft && m_w.line->width() != iRight - iLeft)
+        m_w.line->setFixedWidth(iRight - iLeft);
 }
 
 void QFunctBase::slotAccept()

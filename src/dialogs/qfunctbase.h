@@ -14,7 +14,7 @@
 ///
 /// Caller protocol (the editors):
 ///
-///     QString s = execFunct<QFunct741>(iMode, iRow, iTypeTable, listParams, bReplace, this);
+///     TFormulaResult r = execFunct<QFunct741>(iMode, iRow, iTypeTable, listParams, bReplace, this);
 ///
 /// or construct the dialog, run it with ui::exec() and read `sFormula`.
 
@@ -104,11 +104,16 @@ protected:
     QStringList listPressures;
     QStringList listMasses;
 
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
 private slots:
     void slotAccept();
     void slotDecline();
 
 private:
+    /// The fraction bar of an average spans both operands, whatever the dialog's width.
+    void fitFractionBar();
     QString trText(const char *sText) const;
     void setUpWidgets(bool bReplaceSum);
     void splitGroups(const QStringList &listParams);
@@ -122,13 +127,16 @@ private:
     std::array<bool, 6> m_clearedSlots{}; ///< shown as "Not selected" by the Replace set-up
 };
 
-/// Runs a formula dialog of type `Dialog` modally through the UI seam and
-/// returns its formula text (whatever the dialog's result).
+/// Runs a formula dialog of type `Dialog` modally through the UI seam: its
+/// formula text, and whether it was accepted (only then has it written the
+/// record, and only then does the caller's cell change).
 template <typename Dialog>
-QString execFunct(int iMode, uchar iNumChannel, int iTypeTable, const QStringList &listParams, uchar bReplace,
-                  QWidget *parent)
+TFormulaResult execFunct(int iMode, uchar iNumChannel, int iTypeTable, const QStringList &listParams,
+                         uchar bReplace, QWidget *parent)
 {
     Dialog dlg(iMode, iNumChannel, iTypeTable, listParams, bReplace, parent);
-    ui::exec(&dlg);
-    return dlg.sFormula;
+    TFormulaResult result;
+    result.bAccepted = ui::exec(&dlg) == QDialog::Accepted;
+    result.sFormula = dlg.sFormula;
+    return result;
 }

@@ -1,7 +1,7 @@
 #pragma once
 /// \file qmanualconfig741.h
 /// Manual editor of model 741: its form over the shared editor, on the
-/// record `g_cfg741`. The window is window-modal.
+/// record `g_cfg741`.
 
 #include "editors/qmanualconfigbase.h"
 

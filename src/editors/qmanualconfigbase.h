@@ -3,20 +3,32 @@
 /// Behaviour shared by the manual editors of every model.
 ///
 /// A model's editor (`QManualConfig741`, `QManualConfig742New`, …) is its
-/// form plus a hand-over: it builds its generated form, collects the widgets
-/// with `manualConfigWidgets()` and calls `initEditor()`. Everything the
-/// editors do alike lives here, driven by the model's `TManualConfigLayout`
-/// (the image it edits, passport row counts, row growth, dialogs, texts).
-/// The slots keep the names the editors have always had, so the forms bind
-/// their `on_…` slots by name and other windows find them as before.
+/// form plus a hand-over: it builds its generated form and calls
+/// `initEditor()`, which finds the widgets it uses by object name (a form
+/// that lacks one simply goes without what it serves). What differs between
+/// the models is data and one strategy object:
+/// - `TManualConfigLayout`: device type of the code tables, titles, passport
+///   rows, the columns of every table, the type-of-source plans, the cell
+///   rules, the formula dialog, the "Replace" growth;
+/// - `QEditorImage` (images/editorimage.h): the record, with what loading
+///   shows (`loadPlan`) and what accepting writes (`writeForm`).
 ///
-/// Per-row combos of the parameter tables are made, found, removed and
-/// renumbered by rowwidgets.h; what a type of source does to its row, the
-/// subsystem walk and the record moves are plain rules in
-/// images/editorlogic.h. Every message box and input dialog goes through the
-/// UI seam (app/uiservice.h).
+/// The class is one window split by concern over several files:
+/// qmanualconfigbase.cpp (construction, layout modes, keys, closing),
+/// editorrows.cpp (rows, types of source, inputs, emergency modes, formula
+/// cell, removal with its references), editorload.cpp (loading),
+/// editordevices.cpp (catalogue choices in the device tables),
+/// editorcells.cpp (cell checks, pressure units), editorstore.cpp (checks
+/// before storing, reading the form, storing). The pure rules behind them
+/// live in src/images (editorlogic, loadrules, formwriters, cellrules,
+/// catalogrules, rowrefs). Slots keep the names the editors have always had,
+/// so the forms bind their `on_…` slots by name. Every message box and input
+/// dialog goes through the UI seam (app/uiservice.h).
 
+#include "images/cellrules.h"
 #include "images/editorimage.h"
+#include "images/formstate.h"
+#include "images/rowrefs.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -25,46 +37,74 @@
 
 class QAction;
 class QCheckBox;
+class QCloseEvent;
 class QComboBox;
+class QDateEdit;
+class QDoubleSpinBox;
 class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
+class QLabel;
 class QLayout;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QSlider;
+class QSpinBox;
 class QStatusBar;
 class QTabWidget;
 class QTableWidget;
 class QTableWidgetItem;
 class QVBoxLayout;
 
-/// Runs a model's formula dialog modally and returns its formula text.
-using TFormulaRunner = QString (*)(int iMode, uchar iNumChannel, int iTypeTable,
-                                   const QStringList &listParams, uchar bReplace, QWidget *parent);
+/// Runs a model's formula dialog modally.
+using TFormulaRunner = TFormulaResult (*)(int iMode, uchar iNumChannel, int iTypeTable,
+                                          const QStringList &listParams, uchar bReplace, QWidget *parent);
+
+/// A header label: a text translated in context "QManualConfigBase", and an
+/// untranslated suffix.
+struct THeader {
+    const char *sText;
+    const char *sSuffix = nullptr;
+};
+
+/// The columns of one table: labels, the columns sized to their contents
+/// (from `iResizeFrom` on, -1 none; before or after the fixed widths), the
+/// fixed widths (column, width), and the texts a new row starts with.
+struct TTableColumns {
+    QList<THeader> headers;
+    int iResizeFrom = -1;
+    bool bResizeLast = false;
+    QList<QPair<int, int>> widths;
+    QList<QPair<int, const char *>> newRowTexts;
+};
 
 /// What tells one model's editor from another's.
 struct TManualConfigLayout {
-    int iDevType;         ///< model whose code tables the editor offers (741, 742, 7421, 743)
-    const char *sContext; ///< translation context of every editor text
-    const char *sTitle;   ///< window title until a configuration is loaded
-    int iFlowmeterRows;   ///< passport rows of the device tables
+    int iDevType;                ///< model whose code tables the editor offers (741, 742, 7421, 743)
+    const char *sContext;        ///< translation context of the title texts
+    const char *sTitle;          ///< window title until a configuration is loaded
+    const char *sLoadedTitle;    ///< title before the serial number, "Velor741 №"
+    const char *sLoadedTitleEnd; ///< title after the serial number, " configuration"
+    int iFlowmeterRows;          ///< passport rows of the device tables
     int iTermometerRows;
     int iPressuremeterRows;
     double dReplaceGrowth;     ///< a "Replace" row grows by this factor
     bool bClearRecordOnRemove; ///< a removed row clears its whole record, else only its name
-    /// New temperature and pressure rows show default marks and currents, and a
-    /// change of type keeps what the mark and current cells show; without it
-    /// every cell a type rebuilds starts empty.
-    bool bDefaultMarksOnAdd;
+    /// A change of type keeps what the mark and current cells show; without
+    /// it every cell a type rebuilds starts empty.
+    bool bKeepCellTexts;
     bool bVolExtrasOnlyOwnType; ///< "Vmin", "Vmax", "NoWater" only while `g_iDevType` is `iDevType`
-    bool bEnergyCellCheck;      ///< the energy table's edits run the cell check too
-    const char *sDeviceLabel;   ///< device label stored with the configuration
-    TFormulaRunner runFormula;  ///< the model's formula dialog
+    /// The columns of a table (parameter tables 0-4 and device tables 7-9).
+    TTableColumns (*columns)(QTypeTable table);
+    /// How a type-of-source entry builds its row (editorlogic::typePlan for 741 and 742).
+    const editorlogic::TTypePlan *(*typePlan)(QTypeTable table, int iTypeIndex, int iDevType);
+    QList<cellrules::TCellRule> cellRules; ///< the silent checks of the cells
+    TFormulaRunner runFormula;             ///< the model's formula dialog
 };
 
-/// The widgets of an editor's form that the shared code uses. Every model's
-/// form has them under the same names; `manualConfigWidgets()` collects them.
+/// The widgets of an editor's form that the shared code uses, found by
+/// object name; a widget the form lacks stays nullptr.
 struct TManualConfigWidgets {
     QTabWidget *tabWidget = nullptr;
     QTabWidget *tabWidget_2 = nullptr;
@@ -78,6 +118,16 @@ struct TManualConfigWidgets {
     QComboBox *cbUnitsPress = nullptr;
     QComboBox *cbUnitsEnergy = nullptr;
     QLineEdit *leComment = nullptr;
+    QLineEdit *leHardwareNumber = nullptr;
+    QLabel *labRendition = nullptr;
+    QLabel *labCodePattern = nullptr;
+    QDateEdit *dateHeatPeriod = nullptr;
+    QDateEdit *dateColdPeriod = nullptr;
+    QDoubleSpinBox *sbTColdHeatPeriod = nullptr;
+    QDoubleSpinBox *sbTColdColdPeriod = nullptr;
+    QSpinBox *datePeriodReport = nullptr;
+    QRadioButton *rbTimeSeasonsEnabled = nullptr;
+    QPushButton *pbRemoveSyst = nullptr;
     QPushButton *pbElectEnergConfig = nullptr;
     QStatusBar *statusbar = nullptr;
     // moved by the layout modes
@@ -99,43 +149,8 @@ struct TManualConfigWidgets {
     QAction *actionSmallMonitor = nullptr;
 };
 
-/// Collects the shared widgets of any model's generated form.
-template <typename Ui> TManualConfigWidgets manualConfigWidgets(Ui *ui)
-{
-    TManualConfigWidgets w;
-    w.tabWidget = ui->tabWidget;
-    w.tabWidget_2 = ui->tabWidget_2;
-    w.paramTables = {ui->tableCons, ui->tableTemp, ui->tablePress, ui->tableMass, ui->tableEnergy};
-    w.pbAdd = {ui->pbAddCons, ui->pbAddTemp, ui->pbAddPess, ui->pbAddMass, ui->pbAddEnerg};
-    w.pbRemove = {ui->pbRemoveCons, ui->pbRemoveTemp, ui->pbRemovePress, ui->pbRemoveMass, ui->pbRemoveEnerg};
-    w.tableFlowmeters = ui->tableFlowmeters;
-    w.tableTermometers = ui->tableTermometers;
-    w.tablePressuremeters = ui->tablePressuremeters;
-    w.tableSubsyst = ui->tableSubsyst;
-    w.cbUnitsPress = ui->cbUnitsPress;
-    w.cbUnitsEnergy = ui->cbUnitsEnergy;
-    w.leComment = ui->leComment;
-    w.pbElectEnergConfig = ui->pbElectEnergConfig;
-    w.statusbar = ui->statusbar;
-    w.gridLayout_2 = ui->gridLayout_2;
-    w.horizontalLayout = ui->horizontalLayout;
-    w.horizontalLayout_2 = ui->horizontalLayout_2;
-    w.verticalLayout_15 = ui->verticalLayout_15;
-    w.verticalLayout_16 = ui->verticalLayout_16;
-    w.tabLayouts = {ui->layoutVol, ui->layoutTemp, ui->layoutPress, ui->layoutMass, ui->layoutEnergry};
-    w.paramGroups = {ui->gbCons, ui->gbTemp, ui->gbPress, ui->gbMass, ui->gbEnergy};
-    w.gridLayout_25 = ui->gridLayout_25;
-    w.gbParameters = ui->gbParameters;
-    w.commonGroups = {ui->gbPatternName,  ui->gbIdentParams, ui->gbSubsystems,      ui->gbColdSource,
-                      ui->gbReportPeriod, ui->gbTimeSeasons, ui->gbElectricalEnergy};
-    w.checkBox = ui->checkBox;
-    w.checkBox_2 = ui->checkBox_2;
-    w.verticalSlider = ui->verticalSlider;
-    w.verticalSlider_2 = ui->verticalSlider_2;
-    w.actionViewBigMonitor = ui->actionViewBigMonitor;
-    w.actionSmallMonitor = ui->actionSmallMonitor;
-    return w;
-}
+/// Finds the shared widgets of a built form among the descendants of `window`.
+TManualConfigWidgets findManualConfigWidgets(QWidget *window);
 
 class QManualConfigBase : public QMainWindow
 {
@@ -146,8 +161,7 @@ public:
 
     const TManualConfigLayout &modelLayout() const { return m_layout; }
 
-    /// Fills the form from the model's record. Loading comes with the
-    /// editor's loader; until then it only marks the form as not dealt with.
+    /// Fills the form from the model's record; run once, before the window is shown.
     void loadCfgToForm();
 
     /// Stores the layout mode under `main/lineUpManualconfig` of "cfg/ui.ini"
@@ -158,6 +172,9 @@ public:
     /// Names of the subsystems holding the parameter `sParam` (a row letter
     /// and the 0-based row, "t1"), once per occurrence.
     QStringList systemsWithParam(QString sParam);
+    /// Is volume row `iRow` an electricity-meter input ("Elect in")? Asked by
+    /// the measuring-system dialogs.
+    bool isElectInput(uchar iRow);
     /// Described devices (non-empty name) of a device table (7, 8, 9); 255 otherwise.
     uchar countDevicesInTable(QTypeTable typeTable);
     /// Asks a number in [min, max] and writes it into the cell; a cancelled
@@ -165,29 +182,70 @@ public:
     void inputConstant(QTableWidget *table, uchar row, uchar column, double min, double max);
     /// "Structure of use" word of a parameter table (lock bits while `bLockParamInArch`).
     quint32 tableArchiveMask(QTableWidget *tbl);
+    /// The text cut to `len` characters.
+    static QString checkStrLen(QString str, int len);
+
+    /// The form as plain data, as accepting writes it.
+    form::TFormState formState();
+    /// The form's common fields into the image (`readCommonDataForm` of the
+    /// accept; the table wizards share the operation).
+    void readCommonDataForm();
+    /// 0 when every chosen physical input has a complete device row, else -1.
+    int checkInputDevices();
+    int checkFlowmeterRow(int iRow);
+    int checkTermometerRow(int iRow);
+    int checkPressuremeterRow(int iRow);
+    /// 0 when every computed row of `tbl` and its operands belong to a
+    /// subsystem, else -1 after a warning.
+    int checkParamsInSystems(QTableWidget *tbl);
+
+    /// True once the configuration has been accepted past its checks or declined.
+    bool isFinished() const { return bFinished; }
 
 signals:
     void sigAccept();
     void sigInfo(QString sMsg);
+
+public slots:
+    /// Checks, writes the form into the image and stores it. 0 when stored
+    /// and the window closed; -1 when a question was answered No, a check
+    /// refused or the database failed (the window stays open).
+    signed char on_actionAccept_triggered();
+    void on_actionDecline_triggered();
 
 protected:
     QManualConfigBase(const TManualConfigLayout &layout, std::unique_ptr<QEditorImage> image,
                       QWidget *parent);
 
     /// The constructor's work once the model's form is built.
-    void initEditor(const TManualConfigWidgets &widgets);
+    void initEditor();
 
     bool eventFilter(QObject *obj, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+    /// Hook of the scheme pictures, drawn after loading; the pictures come
+    /// with the subsystem dialogs.
+    virtual void drawScheme(uint iNumScheme);
 
     /// Set false by loading, true once the configuration is accepted or declined.
     bool bFinished = false;
     /// Layout mode read from the settings at construction.
     int iLineUp = 8;
 
+protected slots:
+    // Measuring subsystems and tariffs: the buttons of the subsystem table
+    // and the tariff button. Their dialogs come with the subsystem and
+    // tariff dialogs; until then the buttons do nothing.
+    virtual void on_pbAddSyst_clicked() {}
+    virtual void on_pbFixSyst_clicked() {}
+    virtual void on_pbRemoveSyst_clicked() {}
+    virtual void on_pbElectEnergConfig_clicked() {}
+
 private slots:
     void moveToCenter();
     void cellDblClicked(int iRow, int iCol);
     void cellDblClicked_meters(int iRow, int iCol);
+    void cbPrimaryDevIndChanged(int index);
     void typeSourceFlowChanged(int iInd);
     void typeSourceTempChanged(int iInd);
     void typeSourcePressChanged(int iInd);
@@ -198,6 +256,9 @@ private slots:
     void typeSourceEnergChanged(int iInd);
     void emergencyMassChanged(int iNewIndex);
     void table_cellChanged(int row, int column);
+    void checkCellTableFloat(QTableWidget *tbl, int row, int column);
+    void checkCellTableInt(QTableWidget *tbl, int row, int column, uint max);
+    void on_cbUnitsPress_activated(int index);
     void markParamsToSyst();
     void emerCtrlChange(int indexEmer);
     void renameRowsTable(QTypeTable typeTable);
@@ -226,20 +287,30 @@ private slots:
     void on_actionSmallMonitor_triggered();
 
 private:
-    /// A text in the model's translation context.
+    /// A title text in the model's context.
     QString trm(const char *sText) const;
     QStringList comboTexts(const QList<codes::TComboItem> &items) const;
     void fillCombo(QComboBox *combo, const QList<codes::TComboItem> &items) const;
 
     QTableWidget *paramTable(QTypeTable table) const;
     QTableWidget *deviceTable(QTypeTable table) const;
-    /// The parameter table whose per-row combo or table sent the running signal.
-    QTypeTable senderTable() const;
+    /// The kind of a table of the form (0-4, 7-9); -1 for none.
+    QTypeTable tableKind(const QObject *table) const;
+    const editorlogic::TTypePlan *planOf(QTypeTable table, int iTypeIndex) const;
+    /// The type plan of a row as its type combo shows it; nullptr without one.
+    const editorlogic::TTypePlan *rowPlan(QTypeTable table, int iRow) const;
 
+    /// Lets every page scroll rather than squeeze its groups on a small screen.
+    void fitToSmallScreens();
+    /// Widens the common groups to their titles, and their column to at least `iMinWidth`.
+    void fitGroupTitles(int iMinWidth);
+    /// Device columns as wide as their headers, texts and widgets.
+    void fitDeviceColumns();
     void prepareParamTables();
     void prepareDeviceTables();
     void makeConnections();
 
+    // rows (editorrows.cpp)
     void addRow(QTypeTable table);
     void addTypeCombo(QTableWidget *table, int iRow);
     QComboBox *addEmergencyCombo(QTableWidget *table, QTypeTable typeTable, int iRow);
@@ -247,7 +318,12 @@ private:
     void addRowItems(QTableWidget *table, QTypeTable typeTable, int iRow);
     void removeRow(QTypeTable table);
     void renumberBelowCurrent(QTypeTable table);
-
+    /// The references of every row, as the form shows them.
+    rowrefs::TFormLinks formLinks() const;
+    /// Refuses the removal of `row` with a message naming who uses it; false then.
+    bool removalAllowed(const rowrefs::TRow &row);
+    /// Moves every reference to the rows below `row` up, in the image and on screen.
+    void renumberReferences(const rowrefs::TRow &row);
     void typeSourceChanged(QTypeTable table, int iInd);
     void applyEmergencyAct(QComboBox *emergency, editorlogic::TEmergencyAct act);
     void makeInputCombo(QTableWidget *table, QTypeTable typeTable, int iRow);
@@ -259,6 +335,27 @@ private:
     void checkInputDevice(QComboBox *source, QTableWidget *devices, const QString &sText, int iNewIndex);
     void removeMassControl(int iRow);
     void setMassControl(int iRow);
+    void runFormulaDialog(QTableWidget *table, QTypeTable typeTable, int iRow);
+
+    // loading (editorload.cpp)
+    void loadCommon(const loadrules::TCommonLoad &c);
+    void loadDevices(QTableWidget *table, const QList<loadrules::TDeviceLoad> &rows, const char *sComboBase,
+                     const char *sDateBase);
+    void loadRows(QTypeTable table, const QList<loadrules::TRowLoad> &rows);
+
+    // device tables (editordevices.cpp)
+    bool catalogueExists(QTypeTable devices) const;
+    void closeCatalogueCombo(QComboBox *combo);
+
+    // cells (editorcells.cpp)
+    void setCellText(QTableWidget *table, int iRow, int iColumn, const QString &sText);
+    void relabelPressure(int iUnit);
+
+    // storing (editorstore.cpp)
+    form::TParamRow paramRow(QTypeTable table, int iRow) const;
+    form::TDeviceRow deviceRow(QTableWidget *table, int iRow, const char *sComboBase,
+                               const char *sDateBase) const;
+    bool storeToDatabase();
 
     QTableWidgetItem *newItem(const QString &sText = QString()) const;
     void setLook(QTableWidgetItem *item, const editorlogic::TCellLook &look) const;
@@ -266,4 +363,8 @@ private:
     TManualConfigLayout m_layout;
     std::unique_ptr<QEditorImage> m_image;
     TManualConfigWidgets m_w;
+    /// The pressure unit the pressure values are shown in.
+    int m_iShownUnitPress = 0;
+    /// Loading builds the rows: the handlers it sets off take their loading paths.
+    bool m_bLoading = false;
 };

@@ -96,7 +96,11 @@ void place(QTableWidget *table, QComboBox *combo, TRowWidget kind, QTypeTable ty
     combo->setObjectName(objectName(kind, typeTable, iRow));
     if (bRowInWhatsThis)
         combo->setWhatsThis(QString::number(iRow));
-    table->setCellWidget(iRow, column(kind, typeTable), combo);
+    const int iColumn = column(kind, typeTable);
+    table->setCellWidget(iRow, iColumn, combo);
+    // The column shows the combo's longest entry whole.
+    if (table->columnWidth(iColumn) < combo->sizeHint().width())
+        table->setColumnWidth(iColumn, combo->sizeHint().width());
 }
 
 void remove(QWidget *owner, QTableWidget *table, TRowWidget kind, QTypeTable typeTable, int iRow)

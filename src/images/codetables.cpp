@@ -20,7 +20,9 @@ QStringList texts(const QList<TComboItem> &items)
     return list;
 }
 
-TComboItem tr(const char *s, bool bSelectable = true) { return {s, false, bSelectable}; }
+/// A translated entry; its text is marked with QT_TRANSLATE_NOOP("QCodeTables", …),
+/// the context it is looked up in.
+TComboItem item(const char *s, bool bSelectable = true) { return {s, false, bSelectable}; }
 TComboItem plain(const char *s, bool bSelectable = true) { return {s, true, bSelectable}; }
 
 bool isOld(int devType) { return devType == typeDev742Old; }
@@ -47,34 +49,34 @@ QList<TComboItem> typeItems(QTypeTable table, int devType)
     switch (table) {
     case typeTableVol:
         if (is743(devType))
-            return {tr("Pulse in"), tr("Elect in"), tr("Const"), tr("Summ/Diff"), tr("Avg"),
-                    tr("Vmin"), tr("Vmax"), tr("Frequency"), tr("Current in"),
-                    tr("F_gas(dP,p,t)"), tr("F_gas(v,t,p)"), tr("Over Limit Cons._gas"),
-                    tr("F_vapor(dP,p,t)")};
+            return {item(QT_TRANSLATE_NOOP("QCodeTables", "Pulse in")), item(QT_TRANSLATE_NOOP("QCodeTables", "Elect in")), item(QT_TRANSLATE_NOOP("QCodeTables", "Const")), item(QT_TRANSLATE_NOOP("QCodeTables", "Summ/Diff")), item(QT_TRANSLATE_NOOP("QCodeTables", "Avg")),
+                    item(QT_TRANSLATE_NOOP("QCodeTables", "Vmin")), item(QT_TRANSLATE_NOOP("QCodeTables", "Vmax")), item(QT_TRANSLATE_NOOP("QCodeTables", "Frequency")), item(QT_TRANSLATE_NOOP("QCodeTables", "Current in")),
+                    item(QT_TRANSLATE_NOOP("QCodeTables", "F_gas(dP,p,t)")), item(QT_TRANSLATE_NOOP("QCodeTables", "F_gas(v,t,p)")), item(QT_TRANSLATE_NOOP("QCodeTables", "Over Limit Cons._gas")),
+                    item(QT_TRANSLATE_NOOP("QCodeTables", "F_vapor(dP,p,t)"))};
         if (isOld(devType))
-            return {tr("Pulse in"), tr("Elect in"), tr("Const"), tr(summ), tr("Avg")};
-        return {tr("Pulse in"), tr("Elect in"), tr("Const"), tr("Summ/Diff"), tr("Avg"),
-                tr("Vmin"), tr("Vmax"),
-                devType == typeDev741 ? tr("No water") : tr("NoWater")};
+            return {item(QT_TRANSLATE_NOOP("QCodeTables", "Pulse in")), item(QT_TRANSLATE_NOOP("QCodeTables", "Elect in")), item(QT_TRANSLATE_NOOP("QCodeTables", "Const")), item(summ), item(QT_TRANSLATE_NOOP("QCodeTables", "Avg"))};
+        return {item(QT_TRANSLATE_NOOP("QCodeTables", "Pulse in")), item(QT_TRANSLATE_NOOP("QCodeTables", "Elect in")), item(QT_TRANSLATE_NOOP("QCodeTables", "Const")), item(QT_TRANSLATE_NOOP("QCodeTables", "Summ/Diff")), item(QT_TRANSLATE_NOOP("QCodeTables", "Avg")),
+                item(QT_TRANSLATE_NOOP("QCodeTables", "Vmin")), item(QT_TRANSLATE_NOOP("QCodeTables", "Vmax")),
+                devType == typeDev741 ? item(QT_TRANSLATE_NOOP("QCodeTables", "No water")) : item(QT_TRANSLATE_NOOP("QCodeTables", "NoWater"))};
     case typeTableTemp:
         if (is743(devType))
-            return {tr("Resist in"), tr("Current in"), tr("Const"), tr("Summ/Diff"), tr("Avg"),
-                    tr("Tcs")};
-        return {tr("Phis in"), tr("Const"), tr(summ), tr("Avg"), tr("Tcs")};
+            return {item(QT_TRANSLATE_NOOP("QCodeTables", "Resist in")), item(QT_TRANSLATE_NOOP("QCodeTables", "Current in")), item(QT_TRANSLATE_NOOP("QCodeTables", "Const")), item(QT_TRANSLATE_NOOP("QCodeTables", "Summ/Diff")), item(QT_TRANSLATE_NOOP("QCodeTables", "Avg")),
+                    item(QT_TRANSLATE_NOOP("QCodeTables", "Tcs"))};
+        return {item(QT_TRANSLATE_NOOP("QCodeTables", "Phis in")), item(QT_TRANSLATE_NOOP("QCodeTables", "Const")), item(summ), item(QT_TRANSLATE_NOOP("QCodeTables", "Avg")), item(QT_TRANSLATE_NOOP("QCodeTables", "Tcs"))};
     case typeTablePress:
         if (is743(devType))
-            return {tr("Phis in"), tr("Const"), tr("Summ/Diff"), tr("Avg"), tr("Pcs"),
-                    tr("Range\nextension")};
-        return {tr("Phis in"), tr("Const"), tr(summ), tr("Avg"), tr("Pcs")};
+            return {item(QT_TRANSLATE_NOOP("QCodeTables", "Phis in")), item(QT_TRANSLATE_NOOP("QCodeTables", "Const")), item(QT_TRANSLATE_NOOP("QCodeTables", "Summ/Diff")), item(QT_TRANSLATE_NOOP("QCodeTables", "Avg")), item(QT_TRANSLATE_NOOP("QCodeTables", "Pcs")),
+                    item(QT_TRANSLATE_NOOP("QCodeTables", "Range\nextension"))};
+        return {item(QT_TRANSLATE_NOOP("QCodeTables", "Phis in")), item(QT_TRANSLATE_NOOP("QCodeTables", "Const")), item(summ), item(QT_TRANSLATE_NOOP("QCodeTables", "Avg")), item(QT_TRANSLATE_NOOP("QCodeTables", "Pcs"))};
     case typeTableMass:
         if (is743(devType))
-            return {tr("Phis in"), tr("Const"), tr("Summ/Diff"), tr("Avg"), tr("F(dP,P,t) vapor"),
-                    tr("F(v,t,p) vapor")};
-        return {tr("Phis in"), tr("Const"), tr(summ), tr("Avg")};
+            return {item(QT_TRANSLATE_NOOP("QCodeTables", "Phis in")), item(QT_TRANSLATE_NOOP("QCodeTables", "Const")), item(QT_TRANSLATE_NOOP("QCodeTables", "Summ/Diff")), item(QT_TRANSLATE_NOOP("QCodeTables", "Avg")), item(QT_TRANSLATE_NOOP("QCodeTables", "F(dP,P,t) vapor")),
+                    item(QT_TRANSLATE_NOOP("QCodeTables", "F(v,t,p) vapor"))};
+        return {item(QT_TRANSLATE_NOOP("QCodeTables", "Phis in")), item(QT_TRANSLATE_NOOP("QCodeTables", "Const")), item(summ), item(QT_TRANSLATE_NOOP("QCodeTables", "Avg"))};
     case typeTableEnergy:
         if (isOld(devType))
-            return {tr("Phis in"), tr(summ), tr("Qmin", false), tr("Qmax", false)};
-        return {tr("Phis in"), tr("Summ/Diff"), tr("Qmin"), tr("Qmax")};
+            return {item(QT_TRANSLATE_NOOP("QCodeTables", "Phis in")), item(summ), item(QT_TRANSLATE_NOOP("QCodeTables", "Qmin"), false), item(QT_TRANSLATE_NOOP("QCodeTables", "Qmax"), false)};
+        return {item(QT_TRANSLATE_NOOP("QCodeTables", "Phis in")), item(QT_TRANSLATE_NOOP("QCodeTables", "Summ/Diff")), item(QT_TRANSLATE_NOOP("QCodeTables", "Qmin")), item(QT_TRANSLATE_NOOP("QCodeTables", "Qmax"))};
     default:
         return {};
     }
@@ -155,6 +157,17 @@ int typeCodeToIndex(QTypeTable table, int devType, int code, bool *pbPowCtrl)
     }
 }
 
+TCodeChoice typeCodeChoice(QTypeTable table, int devType, int code)
+{
+    TCodeChoice c;
+    c.iIndex = typeCodeToIndex(table, devType, code, &c.bPowCtrl);
+    if (c.iIndex >= 0)
+        c.outcome = TCodeChoice::Found;
+    else if (table == typeTableMass || table == typeTableEnergy)
+        c.outcome = TCodeChoice::NoEntry;
+    return c;
+}
+
 int typeIndexToCode(QTypeTable table, int devType, int index, const TInputContext &ctx)
 {
     const bool b743 = is743(devType);
@@ -227,10 +240,10 @@ QList<TComboItem> nscItems(int devType)
     // Pt100 and Pt500 be picked by hand; a stored other one is still shown.
     const bool all = is743(devType);
     QList<TComboItem> items{
-        tr("50P", all), tr("100P"), tr("500P"), tr("1000P", all),
+        item(QT_TRANSLATE_NOOP("QCodeTables", "50P"), all), item(QT_TRANSLATE_NOOP("QCodeTables", "100P")), item(QT_TRANSLATE_NOOP("QCodeTables", "500P")), item(QT_TRANSLATE_NOOP("QCodeTables", "1000P"), all),
         plain("Pt50", all), plain("Pt100"), plain("Pt500"), plain("Pt1000", all)};
     if (all)
-        items << tr("50M") << tr("100M");
+        items << item(QT_TRANSLATE_NOOP("QCodeTables", "50M")) << item(QT_TRANSLATE_NOOP("QCodeTables", "100M"));
     return items;
 }
 
@@ -289,11 +302,11 @@ int currentRangeFromLimits(float fMinCurrent, float fMaxCurrent)
 
 QList<TComboItem> emergencyItems(QTypeTable table)
 {
-    QList<TComboItem> items{tr(QT_TRANSLATE_NOOP("QCodeTables", "Not processed")),
-                            tr(QT_TRANSLATE_NOOP("QCodeTables", "Control")),
-                            tr(QT_TRANSLATE_NOOP("QCodeTables", "Replace"))};
+    QList<TComboItem> items{item(QT_TRANSLATE_NOOP("QCodeTables", "Not processed")),
+                            item(QT_TRANSLATE_NOOP("QCodeTables", "Control")),
+                            item(QT_TRANSLATE_NOOP("QCodeTables", "Replace"))};
     if (table == typeTableVol || table == typeTableTemp || table == typeTablePress)
-        items << tr(QT_TRANSLATE_NOOP("QCodeTables", "Alarm"));
+        items << item(QT_TRANSLATE_NOOP("QCodeTables", "Alarm"));
     return items;
 }
 
@@ -301,7 +314,7 @@ QStringList emergencyLabels(QTypeTable table) { return texts(emergencyItems(tabl
 
 QList<TComboItem> massControlItems()
 {
-    return {tr(QT_TRANSLATE_NOOP("QCodeTables", "G<-UstBM")), tr(QT_TRANSLATE_NOOP("QCodeTables", "|G|>UstBM"))};
+    return {item(QT_TRANSLATE_NOOP("QCodeTables", "G<-UstBM")), item(QT_TRANSLATE_NOOP("QCodeTables", "|G|>UstBM"))};
 }
 
 QStringList massControlLabels() { return texts(massControlItems()); }
@@ -323,43 +336,43 @@ int timeAveragingMinutes(int code)
 
 QList<TComboItem> coherenceTypeItems()
 {
-    return {tr(QT_TRANSLATE_NOOP("QCodeTables", "Avg")), tr(QT_TRANSLATE_NOOP("QCodeTables", "Avg by vol")),
-            tr(QT_TRANSLATE_NOOP("QCodeTables", "Avg by mass"))};
+    return {item(QT_TRANSLATE_NOOP("QCodeTables", "Avg")), item(QT_TRANSLATE_NOOP("QCodeTables", "Avg by vol")),
+            item(QT_TRANSLATE_NOOP("QCodeTables", "Avg by mass"))};
 }
 
 QStringList coherenceTypeLabels() { return texts(coherenceTypeItems()); }
 
 QList<TComboItem> powCtrlItems()
 {
-    return {tr(QT_TRANSLATE_NOOP("QCodeTables", "not processed")),
-            tr(QT_TRANSLATE_NOOP("QCodeTables", "processed"))};
+    return {item(QT_TRANSLATE_NOOP("QCodeTables", "not processed")),
+            item(QT_TRANSLATE_NOOP("QCodeTables", "processed"))};
 }
 
 QStringList powCtrlLabels() { return texts(powCtrlItems()); }
 
 QList<TComboItem> unitsPressItems(int devType)
 {
-    return {tr(is743(devType) ? QT_TRANSLATE_NOOP("QCodeTables", "kg*f/sm2")
+    return {item(is743(devType) ? QT_TRANSLATE_NOOP("QCodeTables", "kg*f/sm2")
                               : QT_TRANSLATE_NOOP("QCodeTables", "kgf/sm2")),
-            tr(QT_TRANSLATE_NOOP("QCodeTables", "MPa"))};
+            item(QT_TRANSLATE_NOOP("QCodeTables", "MPa"))};
 }
 
 QStringList unitsPressLabels(int devType) { return texts(unitsPressItems(devType)); }
 
 QList<TComboItem> unitsEnergyItems()
 {
-    return {tr(QT_TRANSLATE_NOOP("QCodeTables", "GCal")), tr(QT_TRANSLATE_NOOP("QCodeTables", "GJ")),
-            tr(QT_TRANSLATE_NOOP("QCodeTables", "MJ")), tr(QT_TRANSLATE_NOOP("QCodeTables", "MWh")),
-            tr(QT_TRANSLATE_NOOP("QCodeTables", "kWh"))};
+    return {item(QT_TRANSLATE_NOOP("QCodeTables", "GCal")), item(QT_TRANSLATE_NOOP("QCodeTables", "GJ")),
+            item(QT_TRANSLATE_NOOP("QCodeTables", "MJ")), item(QT_TRANSLATE_NOOP("QCodeTables", "MWh")),
+            item(QT_TRANSLATE_NOOP("QCodeTables", "kWh"))};
 }
 
 QStringList unitsEnergyLabels() { return texts(unitsEnergyItems()); }
 
 QStringList dayTypeLabels()
 {
-    return texts({tr(QT_TRANSLATE_NOOP("QCodeTables", "Working day")),
-                  tr(QT_TRANSLATE_NOOP("QCodeTables", "Day off")),
-                  tr(QT_TRANSLATE_NOOP("QCodeTables", "Holiday"))});
+    return texts({item(QT_TRANSLATE_NOOP("QCodeTables", "Working day")),
+                  item(QT_TRANSLATE_NOOP("QCodeTables", "Day off")),
+                  item(QT_TRANSLATE_NOOP("QCodeTables", "Holiday"))});
 }
 
 } // namespace codes

@@ -207,6 +207,23 @@ QStringList typeLabels(QTypeTable table, int devType);
 /// (5, and 16 in model 743) `pbPowCtrl` is set to true, otherwise false.
 int typeCodeToIndex(QTypeTable table, int devType, int code, bool *pbPowCtrl = nullptr);
 
+/// How a stored type code shows in its type combo.
+struct TCodeChoice {
+    enum Outcome : quint8 {
+        Found,   ///< the combo goes to `iIndex`
+        Keep,    ///< the code has no entry: the combo stays where it is
+        NoEntry, ///< the code has no entry: the combo shows none (index -1)
+    };
+    Outcome outcome = Keep;
+    int iIndex = -1;       ///< combo index when Found
+    bool bPowCtrl = false; ///< a flow code with power control (5; 16 in model 743)
+};
+
+/// The type combo choice of a stored code. A volume, temperature or pressure
+/// code without an entry keeps the combo on the entry it has; a mass or
+/// energy code without one leaves the combo on no entry.
+TCodeChoice typeCodeChoice(QTypeTable table, int devType, int code);
+
 /// What the stored type code of a row depends on besides its combo index:
 /// the passport row of the row's chosen input.
 struct TInputContext {

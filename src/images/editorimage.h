@@ -3,10 +3,20 @@
 /// The image an editor works on, behind one small interface, so that the
 /// editor code shared by every model needs no template: `QEditorImageOf<T>`
 /// serves any model's record through the field-name templates of
-/// editorlogic.h.
+/// editorlogic.h, loadrules.h and formwriters.h.
+///
+/// It is also the editor's strategy for what differs between the images:
+/// what loading shows (`loadPlan`) and what accepting writes (`writeForm`).
+/// The images of models 741 and 742 under New Rules are served as they
+/// are; a model whose image lacks a field the shared rules use (the 742
+/// Old-rules image has no units and no scheme code) derives from
+/// `QEditorImageOf` and overrides these two with its own combination of the
+/// rule pieces.
 
 #include "editorlogic.h"
+#include "formwriters.h"
 #include "globals.h"
+#include "loadrules.h"
 
 #include <memory>
 
@@ -26,20 +36,33 @@ public:
     virtual void setConstant(QTypeTable table, int iRow, float fValue) = 0;
     virtual void clearRecord(QTypeTable table, int iRow) = 0;
     virtual void clearName(QTypeTable table, int iRow) = 0;
+    /// Row `iRow` moves up by one: record iRow - 1 takes its whole record,
+    /// then the constant (Const rows) and mass setpoint the form shows.
     virtual void moveUp(QTypeTable table, int iRow, editorlogic::TRowRole role, float fConstCell,
                         float fSetpointCell) = 0;
     virtual void setUse(QTypeTable table, quint8 iCount, quint32 iStructUse) = 0;
     virtual const TSystDescription &systDescription() const = 0;
+    virtual TSystDescription &systDescription() = 0;
     /// Name of subsystem `iSubsystem`: its 10 bytes decoded, cut at the first
     /// zero byte when `bCut`, otherwise whole; empty beyond the names the image holds.
     virtual QString systName(int iSubsystem, bool bCut = true) const = 0;
+
+    /// What loading shows in the form, for the code tables of `iDevType`.
+    virtual loadrules::TLoadPlan loadPlan(int iDevType) const = 0;
+    /// Writes an accepted form into the record (image and comment).
+    /// `bLock` is the lock-in-archive flag of the "Structure of use" words.
+    virtual void writeForm(const form::TFormState &state, bool bLock) = 0;
+    /// Writes the common fields of a form (comment included) and nothing else.
+    virtual void writeCommon(const form::TCommon &common) = 0;
+    /// The image's bytes, as stored.
+    virtual QByteArray bytes() const = 0;
 };
 
 /// `QEditorImage` over the image of a configuration record.
 template <typename Record> class QEditorImageOf : public QEditorImage
 {
 public:
-    explicit QEditorImageOf(Record &record) : m_img(record.image()) {}
+    explicit QEditorImageOf(Record &record) : m_record(record), m_img(record.image()) {}
 
     int inputCount(QTypeTable table) const override { return editorlogic::inputCount(m_img, table); }
     quint8 *operandSlots(QTypeTable table, int iRow) override
@@ -69,6 +92,7 @@ public:
         editorlogic::setParamUse(m_img, table, iCount, iStructUse);
     }
     const TSystDescription &systDescription() const override { return m_img.systDescription; }
+    TSystDescription &systDescription() override { return m_img.systDescription; }
     QString systName(int iSubsystem, bool bCut = true) const override
     {
         constexpr int kNames = int(sizeof(m_img.systNames) / sizeof(m_img.systNames[0]));
@@ -77,8 +101,27 @@ public:
         return bCut ? cfgTextToString(m_img.systNames[iSubsystem], kSystNameLen)
                     : editorlogic::wholeText(m_img.systNames[iSubsystem], kSystNameLen);
     }
+    loadrules::TLoadPlan loadPlan(int iDevType) const override
+    {
+        return loadrules::loadPlan(m_img, m_record.sComment, iDevType, g_listFlowmeters);
+    }
+    void writeForm(const form::TFormState &state, bool bLock) override
+    {
+        m_record.sComment = state.common.sComment;
+        formwriters::writeForm(m_img, state, bLock);
+    }
+    void writeCommon(const form::TCommon &common) override
+    {
+        m_record.sComment = common.sComment;
+        formwriters::writeCommon(m_img, common);
+    }
+    QByteArray bytes() const override
+    {
+        return QByteArray(reinterpret_cast<const char *>(&m_img), int(sizeof(m_img)));
+    }
 
-private:
+protected:
+    Record &m_record;
     typename Record::ImageType &m_img;
 };
 

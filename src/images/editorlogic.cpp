@@ -1,6 +1,7 @@
 #include "editorlogic.h"
 
 #include "globals.h"
+#include "rowrefs.h"
 
 #include <QTextCodec>
 
@@ -14,10 +15,10 @@ const TParamTable kTables[] = {
     {typeTableEnergy, 'q', "Energy", 5, 5},
 };
 
-constexpr const char *kSumDif = QT_TRANSLATE_NOOP("QManualConfig", "sum/dif");
-constexpr const char *kAvg = QT_TRANSLATE_NOOP("QManualConfig", "avg");
-constexpr const char *kTcs = QT_TRANSLATE_NOOP("QManualConfig", "Tcs");
-constexpr const char *kPcs = QT_TRANSLATE_NOOP("QManualConfig", "Pcs");
+constexpr const char *kSumDif = QT_TRANSLATE_NOOP("QManualConfigBase", "sum/dif");
+constexpr const char *kAvg = QT_TRANSLATE_NOOP("QManualConfigBase", "avg");
+constexpr const char *kTcs = QT_TRANSLATE_NOOP("QManualConfigBase", "Tcs");
+constexpr const char *kPcs = QT_TRANSLATE_NOOP("QManualConfigBase", "Pcs");
 
 constexpr TDefaultName numbered(const char *s)
 {
@@ -306,35 +307,12 @@ QList<TSubsystMark> subsystemMarks(const quint8 (&systDescription)[kSystDescript
             continue;
         }
         const int iKind = b >> 4;
-        QTypeTable table;
-        switch (iKind) {
-        case 0xB:
-        case 0xC:
-        case 0xD:
-            continue;
-        case 1:
-        case 6:
-        case 7:
-        case 8:
-        case 9:
-            table = typeTableVol;
-            break;
-        case 2:
-            table = typeTableMass;
-            break;
-        case 3:
-            table = typeTableTemp;
-            break;
-        case 4:
-            table = typeTablePress;
-            break;
-        case 5:
-            table = typeTableEnergy;
-            break;
-        default:
-            return marks;
-        }
-        marks << TSubsystMark{table, b & 0x0F, iSubsystem};
+        if (iKind == 0xB || iKind == 0xC || iKind == 0xD)
+            continue; // the fixed bytes of a subsystem's group
+        const rowrefs::TRow row = rowrefs::codeRow(b);
+        if (row.table < 0)
+            return marks; // a byte of no known kind ends the walk
+        marks << TSubsystMark{row.table, row.iRow, iSubsystem};
     }
     return marks;
 }

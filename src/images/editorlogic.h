@@ -251,48 +251,40 @@ template <typename Image> void clearParamName(Image &img, QTypeTable table, int 
 }
 
 /// Row `iRow` moves up by one when the row above it is removed: record
-/// iRow - 1 takes the data that the editor keeps in the image between edits.
-/// `role` is that of the moving row's type; `fConstCell` and `fSetpointCell`
-/// are the numbers shown in its Source and (masses) Setpoint MB cells.
+/// iRow - 1 takes the whole record of row `iRow` (its replacement value,
+/// operand slots, marks and everything else the image keeps between edits),
+/// then the numbers the form shows where the form is what counts: the Source
+/// cell of a Const row (`fConstCell`) and the Setpoint MB cell of a mass row
+/// (`fSetpointCell`). `role` is that of the moving row's type.
 template <typename Image>
 void moveParamUp(Image &img, QTypeTable table, int iRow, TRowRole role, float fConstCell, float fSetpointCell)
 {
     if (iRow < 1 || iRow >= kChannelsPerTable)
         return;
-    const bool bSlots = role == roleSum || role == roleAvg;
-    auto moveCommon = [&](auto &to, const auto &from) {
-        if (role == roleConst)
-            to.fConst = fConstCell;
-        else if (bSlots)
-            std::memcpy(to.sources, from.sources, sizeof(to.sources));
-    };
-    auto moveMarks = [](auto &to, const auto &from) {
-        to.fStartMarkES = from.fStartMarkES;
-        to.fEndMarkES = from.fEndMarkES;
-    };
     const int p = iRow;
+    auto move = [&](auto(&recs)[kChannelsPerTable]) {
+        recs[p - 1] = recs[p];
+        if constexpr (!std::is_same_v<std::decay_t<decltype(recs[0])>, TEnergyParamStd>) {
+            if (role == roleConst)
+                recs[p - 1].fConst = fConstCell;
+        }
+    };
     switch (table) {
     case typeTableVol:
-        moveMarks(img.volParams[p - 1], img.volParams[p]);
-        moveCommon(img.volParams[p - 1], img.volParams[p]);
+        move(img.volParams);
         break;
     case typeTableTemp:
-        moveMarks(img.tempParams[p - 1], img.tempParams[p]);
-        moveCommon(img.tempParams[p - 1], img.tempParams[p]);
+        move(img.tempParams);
         break;
     case typeTablePress:
-        moveMarks(img.pressParams[p - 1], img.pressParams[p]);
-        img.pressParams[p - 1].fAtMinCurrent = img.pressParams[p].fAtMinCurrent;
-        img.pressParams[p - 1].fAtMaxCurrent = img.pressParams[p].fAtMaxCurrent;
-        moveCommon(img.pressParams[p - 1], img.pressParams[p]);
+        move(img.pressParams);
         break;
     case typeTableMass:
+        move(img.massParams);
         img.massParams[p - 1].fSetpointMB = fSetpointCell;
-        moveCommon(img.massParams[p - 1], img.massParams[p]);
         break;
     case typeTableEnergy:
-        std::memcpy(img.energyParams[p - 1].sources, img.energyParams[p].sources,
-                    sizeof(img.energyParams[p].sources));
+        move(img.energyParams);
         break;
     default:
         break;

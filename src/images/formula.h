@@ -26,6 +26,12 @@
 #include <QStringList>
 #include <array>
 
+/// What a formula dialog left: whether it was accepted, and its text.
+struct TFormulaResult {
+    bool bAccepted = false;
+    QString sFormula;
+};
+
 namespace formula {
 
 /// Formula kinds (`iMode` of the formula dialogs).

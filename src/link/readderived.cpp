@@ -1,26 +1,10 @@
 #include "readderived.h"
 
+#include "images/scheme.h"
+
 quint8 subsystDescrOfDigit(int iDigit, quint8 iOld)
 {
-    switch (iDigit) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 9:
-    case 10:
-    case 11:
-        return quint8(0x10 + iDigit);
-    case 6:
-        return 0x36;
-    case 7:
-        return 0x47;
-    case 8:
-        return 0x28;
-    default:
-        return iOld;
-    }
+    return scheme::descrOfDigit(iDigit, iOld);
 }
 
 bool isDiffPair(const quint8 (&sources)[kSourceSlots])

@@ -4,6 +4,7 @@
 
 #include "devicebench.h"
 
+#include "editors/qmanualconfigbase.h"
 #include "link/deviceclock.h"
 #include "link/linkerrors.h"
 #include "link/qrequest.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QToolBox>
@@ -93,6 +95,8 @@ class TstDeviceCommands : public QObject
 private slots:
     void read_data() { models_data(); }
     void read();
+    void readWithSchemeCode_data();
+    void readWithSchemeCode();
     void readThatFails_data();
     void readThatFails();
     void readStoppedByRefusedBlock();
@@ -123,6 +127,12 @@ void TstDeviceCommands::read()
     QFETCH(SimModel, model);
     const int iDevType = devTypeOf(model);
     TDeviceBench b(model);
+    // Without a scheme code the editor opens without the table-type question.
+    if (const int iScheme = linkLayout(iDevType)->iNumScheme; iScheme >= 0) {
+        QByteArray img = b.sim.image();
+        img.replace(iScheme, 4, QByteArray(4, '\0'));
+        QVERIFY(b.sim.setImage(img));
+    }
     QVERIFY(b.open());
     g_sIdCfg = QStringLiteral("12");
     clearVelorConfig();
@@ -130,6 +140,7 @@ void TstDeviceCommands::read()
     b.ui.answerMessage(QMessageBox::Yes);
     b.child<QPushButton>("btnReadDevice")->click();
 
+    QCOMPARE(b.ui.asked.size(), 1);
     QCOMPARE(b.ui.asked.first().sText, QStringLiteral("Read configuration from device?"));
     QCOMPARE(g_iDevType, iDevType);
     QCOMPARE(g_sIdCfg, QStringLiteral("-1"));
@@ -138,7 +149,51 @@ void TstDeviceCommands::read()
     QVERIFY(b.log().contains(" Info: Configuration read successfull"));
     QVERIFY(QRegularExpression(" Info: Time reading \\d+min \\d+sec \\d+msec").match(b.log()).hasMatch());
     QCOMPARE(int(b.w->request()->iLastError), 0);
-    QCOMPARE(b.ui.countOf(QScriptedUi::Message), 1);
+
+    // 741 and 742 New Rules open in their editor, showing what was read.
+    const QList<QManualConfigBase *> editors = b.w->findChildren<QManualConfigBase *>();
+    const bool bEditor = iDevType == typeDev741 || iDevType == typeDev742New;
+    QCOMPARE(editors.size(), bEditor ? 1 : 0);
+    if (bEditor) {
+        QVERIFY(editors.first()->isVisible());
+        QCOMPARE(editors.first()->findChild<QLineEdit *>("leHardwareNumber")->text(), b.sim.serialNumber());
+    } else {
+        QCOMPARE(b.status(), QStringLiteral(" Info: There is no editor for configurations of this device type yet"));
+    }
+}
+
+void TstDeviceCommands::readWithSchemeCode_data()
+{
+    QTest::addColumn<SimModel>("model");
+    QTest::addColumn<int>("answer"); // Cancel, Master, Manual configuration
+    QTest::addColumn<bool>("editor");
+    QTest::newRow("741, manual configuration") << SimModel::M741 << 2 << true;
+    QTest::newRow("742 New Rules, cancelled") << SimModel::M742New << 0 << false;
+}
+
+void TstDeviceCommands::readWithSchemeCode()
+{
+    QFETCH(SimModel, model);
+    QFETCH(int, answer);
+    QFETCH(bool, editor);
+    const int iDevType = devTypeOf(model);
+    TDeviceBench b(model);
+    QByteArray img = b.sim.image();
+    img.replace(linkLayout(iDevType)->iNumScheme, 4, QByteArray::fromHex("86000000"));
+    QVERIFY(b.sim.setImage(img));
+    QVERIFY(b.open());
+    b.ui.answerMessage(QMessageBox::Yes);
+    b.ui.answerChoice(answer);
+    b.child<QPushButton>("btnReadDevice")->click();
+
+    QCOMPARE(b.ui.asked.last().sTitle, QStringLiteral("Table type"));
+    QCOMPARE(b.ui.asked.last().options,
+             QStringList({"Cancel", "Master", "Manual configuration"}));
+    QCOMPARE(b.w->findChildren<QManualConfigBase *>().size(), editor ? 1 : 0);
+    // Cancelled, the record keeps what was read.
+    const TImageBytes read = imageBytes(iDevType);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(read.pData) + linkLayout(iDevType)->iNumScheme, 4),
+             QByteArray::fromHex("86000000"));
 }
 
 void TstDeviceCommands::readThatFails_data()
@@ -477,7 +532,7 @@ void TstDeviceCommands::floatOrder()
     if (bAsked) {
         const QScriptedUi::Prompt item = b.ui.asked.value(2);
         QCOMPARE(item.sTitle, QStringLiteral("Choice..."));
-        QCOMPARE(item.items, QStringList({"0 1 2 3", "1 0 3 2", "3 2 1 0", "2 3 0 1"}));
+        QCOMPARE(item.options, QStringList({"0 1 2 3", "1 0 3 2", "3 2 1 0", "2 3 0 1"}));
         QCOMPARE(item.iCurrent, current);
     }
     QCOMPARE(int(b.sim.floatOrder()), order);

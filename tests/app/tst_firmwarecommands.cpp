@@ -214,8 +214,8 @@ void TstFirmwareCommands::blankKey()
         } else {
             const QScriptedUi::Prompt box = b.ui.asked.last();
             QCOMPARE(box.kind, QScriptedUi::Choice);
-            QCOMPARE(box.buttons, QStringList({"TU2010", "TU2015", "Cancel"}));
-            QCOMPARE(box.iDefault, 2);
+            QCOMPARE(box.options, QStringList({"TU2010", "TU2015", "Cancel"}));
+            QCOMPARE(box.iCurrent, 2);
             QCOMPARE(box.icon, QMessageBox::Information);
         }
         QVERIFY(!r->bWriteFirmware);

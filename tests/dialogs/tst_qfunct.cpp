@@ -164,6 +164,8 @@ private slots:
     void nothingToAddress_data();
     void nothingToAddress();
     void runsThroughTheSeam();
+    void fractionBarUnderBothOperands_data();
+    void fractionBarUnderBothOperands();
 };
 
 void TestQFunct::init()
@@ -481,13 +483,49 @@ void TestQFunct::runsThroughTheSeam()
         d->findChild<QPushButton *>("pbApply")->click();
         return d->result();
     });
-    QCOMPARE(execFunct<QFunct742New>(3, 0, typeTableVol, names(typeTableVol, 3), 0, nullptr), QString("f2"));
+    const TFormulaResult accepted = execFunct<QFunct742New>(3, 0, typeTableVol, names(typeTableVol, 3), 0, nullptr);
+    QVERIFY(accepted.bAccepted);
+    QCOMPARE(accepted.sFormula, QString("f2"));
     QCOMPARE(scripted.asked.last().sText, QString("QFunct742New"));
     QCOMPARE(slotsHex(typeDev742New, typeTableVol, 0), QByteArray("020000000000"));
 
-    // Unanswered, the seam rejects: the caller still gets a text.
-    QCOMPARE(execFunct<QFunct741>(4, 0, typeTableTemp, names(typeTableTemp, 3), 0, nullptr),
-             QString("(t0+t0)/2"));
+    // Unanswered, the seam rejects: the caller learns that nothing was accepted.
+    const TFormulaResult rejected = execFunct<QFunct741>(4, 0, typeTableTemp, names(typeTableTemp, 3), 0, nullptr);
+    QVERIFY(!rejected.bAccepted);
+    QCOMPARE(rejected.sFormula, QString("(t0+t0)/2"));
+}
+
+void TestQFunct::fractionBarUnderBothOperands_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("width");
+    QTest::newRow("741 at its own size") << int(typeDev741) << 0;
+    QTest::newRow("742 New Rules widened") << int(typeDev742New) << 1200;
+    QTest::newRow("742 Old rules narrowed") << int(typeDev742Old) << 600;
+}
+
+void TestQFunct::fractionBarUnderBothOperands()
+{
+    QFETCH(int, model);
+    QFETCH(int, width);
+    g_iDevType = model;
+    auto d = dialog(model, 4, typeTableVol, 0, names(typeTableVol, 3));
+    if (width > 0)
+        d->resize(width, d->height());
+    d->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+    auto *line = d->findChild<QFrame *>("line");
+    auto *k1 = d->findChild<QComboBox *>("cbK1");
+    auto *k2 = d->findChild<QComboBox *>("cbK2");
+    QVERIFY(line->isVisible());
+    const int left = k1->mapTo(d.get(), QPoint(0, 0)).x();
+    const int right = k2->mapTo(d.get(), QPoint(k2->width(), 0)).x();
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(line->mapTo(d.get(), QPoint(0, 0)).x() - left) <= 2, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(line->mapTo(d.get(), QPoint(line->width(), 0)).x() - right) <= 2, 10000);
+    // The divisor stands under the middle of the bar.
+    auto *div = d->findChild<QLabel *>("labelDiv");
+    const int middle = div->mapTo(d.get(), QPoint(div->width() / 2, 0)).x();
+    QVERIFY2(qAbs(middle - (left + right) / 2) <= 4, qPrintable(QString("%1 %2 %3").arg(middle).arg(left).arg(right)));
 }
 
 QTEST_MAIN(TestQFunct)

@@ -223,7 +223,7 @@ void TestManualConfig::freshWindow()
     const bool b741 = model == typeDev741;
 
     QCOMPARE(e->windowTitle(), b741 ? QString("Velor741 configuration") : QString("Velor742 configuration"));
-    QCOMPARE(e->windowModality(), b741 ? Qt::WindowModal : Qt::NonModal);
+    QCOMPARE(e->windowModality(), Qt::WindowModal); // both edit the shared record in place
     QCOMPARE(e->findChild<QLineEdit *>("leComment")->maxLength(), 30);
     QVERIFY(!e->findChild<QPushButton *>("pbElectEnergConfig")->isEnabled());
     QCOMPARE(e->findChild<QTabWidget *>("tabWidget")->currentIndex(), 1);
@@ -377,18 +377,27 @@ void TestManualConfig::addRows()
              (QStringList{"1min", "3min", "5min", "10min", "20min"}));
     QCOMPARE(combo(e.get(), "cbTimeAveraging1")->currentIndex(), 1);
 
-    // Default marks and currents of a new row (742 New Rules); the marks stay
-    // black while the row is "Not processed".
-    QCOMPARE(table(e.get(), 1)->item(1, 4)->text(), bMarks ? QString("0") : QString());
-    QCOMPARE(table(e.get(), 1)->item(1, 5)->text(), bMarks ? QString("150") : QString());
-    QCOMPARE(table(e.get(), 2)->item(1, 7)->text(), bMarks ? QString("16") : QString());
+    // Default marks and currents of a new row (742 New Rules; 741 starts them
+    // empty, which the number check makes 0); the marks stay black while the
+    // row is "Not processed".
+    QCOMPARE(table(e.get(), 1)->item(1, 4)->text(), QString("0"));
+    QCOMPARE(table(e.get(), 1)->item(1, 5)->text(), bMarks ? QString("150") : QString("0"));
+    QCOMPARE(table(e.get(), 2)->item(1, 7)->text(), bMarks ? QString("16") : QString("0"));
     // "Subsystem" cells: editable in volumes only.
     QVERIFY(table(e.get(), 0)->item(1, 7)->flags() & Qt::ItemIsEditable);
     for (int t = 1; t < 5; ++t) {
         const QTableWidget *tbl = table(e.get(), t);
         QVERIFY(!(tbl->item(1, tbl->columnCount() - 1)->flags() & Qt::ItemIsEditable));
     }
-    // Adding writes nothing into the image.
+    // Adding writes nothing into the image but the new rows' empty operand
+    // slots: the arguments of a mass or heat formula are "Not selected".
+    withRecord(model, [&](auto &cfg) {
+        QCOMPARE(QByteArray((const char *)cfg.massParams[1].sources, 6).toHex(), QByteArray("ffffff000000"));
+        QCOMPARE(QByteArray((const char *)cfg.energyParams[0].sources, 6).toHex(), QByteArray("ffffffffff00"));
+        for (int t = 0; t < 5; ++t)
+            for (int r = 0; r < 2; ++r)
+                memset(formula::recordSources(cfg, QTypeTable(t), r), 0, kSourceSlots);
+    });
     QCOMPARE(QByteArray((const char *)bytes(model), imageSizeOf(model)), before);
 }
 
@@ -449,6 +458,10 @@ void TestManualConfig::removeRenumbersAndMovesRecords()
     typeCombo(e.get(), 0, 2)->setCurrentIndex(2); // Const
     cons->item(2, 2)->setText("5.5");
     typeCombo(e.get(), 0, 3)->setCurrentIndex(3); // Summ/Diff
+    withRecord(model, [](auto &cfg) {
+        const quint8 sum[kSourceSlots] = {1, 3, 0, 0, 0, 0}; // f1+f3
+        memcpy(cfg.volParams[3].sources, sum, sizeof(sum));
+    });
     QComboBox *type2 = typeCombo(e.get(), 0, 2);
     QComboBox *emergency3 = combo(e.get(), "cbEmergencyFlow3");
 
@@ -464,15 +477,17 @@ void TestManualConfig::removeRenumbersAndMovesRecords()
     QVERIFY(!typeCombo(e.get(), 0, 3));
 
     withRecord(model, [&](auto &cfg) {
-        // Record 1 was cleared (742 New Rules: whole; 741: its name) before the rows below moved up.
-        QCOMPARE(cfg.volParams[1].sName[0], '\0');
-        QCOMPARE(int(cfg.volParams[1].iType), model == typeDev741 ? 11 : 0);
+        // Each record below moved up whole; a Const row takes the number its cell shows.
+        QCOMPARE(QByteArray(cfg.volParams[1].sName, 4), QByteArray("NAME"));
+        QCOMPARE(int(cfg.volParams[1].iType), 12);
         QCOMPARE(cfg.volParams[1].fStartMarkES, 3.0f);
         QCOMPARE(cfg.volParams[1].fEndMarkES, 12.0f);
         QCOMPARE(cfg.volParams[1].fConst, 5.5f);
         QCOMPARE(cfg.volParams[2].fStartMarkES, 4.0f);
-        QCOMPARE(int(cfg.volParams[2].sources[0]), 4); // a sum hands on its operands
-        QCOMPARE(int(cfg.volParams[3].iType), 13);     // the last record keeps its data
+        // The sum hands on its operands, f3 now named f2.
+        QCOMPARE(int(cfg.volParams[2].sources[0]), 1);
+        QCOMPARE(int(cfg.volParams[2].sources[1]), 2);
+        QCOMPARE(int(cfg.volParams[3].iType), 13); // the last record keeps its data
         QCOMPARE(cfg.iCountV, quint8(4));
         QCOMPARE(cfg.iStructUseV, quint32(0xFF));
     });
@@ -484,7 +499,7 @@ void TestManualConfig::removeRenamesEveryRowWidget_data()
     QTest::addColumn<int>("table");
     QTest::addColumn<int>("type");       // type of source set on the moving row
     QTest::addColumn<int>("emergency");  // user's emergency choice on the moving row
-    QTest::addColumn<bool>("slotsMove"); // its operand slots go with it
+    QTest::addColumn<bool>("formula");   // its operand slots name rows of its table
     for (int model : {int(typeDev742New), int(typeDev741)}) {
         const char *m = model == typeDev741 ? "741" : "742New";
         QTest::newRow(qPrintable(QString("%1 volumes").arg(m))) << model << 0 << 0 << 0 << false;
@@ -502,20 +517,20 @@ void TestManualConfig::removeRenamesEveryRowWidget()
     QFETCH(int, table);
     QFETCH(int, type);
     QFETCH(int, emergency);
-    QFETCH(bool, slotsMove);
-    // What the image keeps of the moving row (record 2) between edits.
-    const quint8 operands[kSourceSlots] = {1, 2, 0, 3, 0, 0};
-    withRecord(model, [&](auto &cfg) {
-        memcpy(formula::recordSources(cfg, QTypeTable(table), 2), operands, sizeof(operands));
-        cfg.volParams[2].fStartMarkES = cfg.tempParams[2].fStartMarkES = cfg.pressParams[2].fStartMarkES = 7;
-        cfg.pressParams[2].fAtMinCurrent = 4.5f;
-    });
+    QFETCH(bool, formula);
     auto e = makeEditor(model);
     add(e.get(), table, 3);
     QTableWidget *tbl = this->table(e.get(), table);
     typeCombo(e.get(), table, 2)->setCurrentIndex(type);
     if (emergency)
         choose(combo(e.get(), QString("cbEmergency%1%2").arg(kKinds[table]).arg(2)), emergency);
+    // What the image keeps of the moving row (record 2) between edits.
+    const quint8 operands[kSourceSlots] = {2, 3, 0, 0, 0, 0};
+    withRecord(model, [&](auto &cfg) {
+        memcpy(formula::recordSources(cfg, QTypeTable(table), 2), operands, sizeof(operands));
+        cfg.volParams[2].fStartMarkES = cfg.tempParams[2].fStartMarkES = cfg.pressParams[2].fStartMarkES = 7;
+        cfg.pressParams[2].fAtMinCurrent = 4.5f;
+    });
     QHash<int, QComboBox *> before; // column -> combo of row 2
     for (int c = 0; c < tbl->columnCount(); ++c)
         if (auto *cb = qobject_cast<QComboBox *>(tbl->cellWidget(2, c)))
@@ -539,10 +554,12 @@ void TestManualConfig::removeRenamesEveryRowWidget()
                      cb->objectName().startsWith("cbTypePressuremeter"),
                  qPrintable(cb->objectName()));
 
-    // Record 1 took over what the moving row keeps in the image.
+    // Record 1 took over what the moving row keeps in the image; a formula's
+    // operands below the removed row moved up with their rows.
     withRecord(model, [&](auto &cfg) {
         const quint8 *moved = formula::recordSources(cfg, QTypeTable(table), 1);
-        QCOMPARE(memcmp(moved, operands, sizeof(operands)) == 0, slotsMove);
+        const QByteArray expected = formula ? QByteArray::fromHex("010200000000") : QByteArray::fromHex("020300000000");
+        QCOMPARE(QByteArray((const char *)moved, kSourceSlots).toHex(), expected.toHex());
         switch (table) {
         case 0:
             QCOMPARE(cfg.volParams[1].fStartMarkES, 7.0f);
@@ -594,8 +611,7 @@ void TestManualConfig::subsystemMarks()
         add(e.get(), t, 2);
     QVERIFY(QMetaObject::invokeMethod(e.get(), "markParamsToSyst"));
     const QTableWidgetItem *f1 = table(e.get(), 0)->item(0, 7);
-    QVERIFY(f1->text().startsWith("Heating"));
-    QCOMPARE(f1->text().size(), 10); // the whole name field
+    QCOMPARE(f1->text(), QString("Heating")); // up to the name's first zero byte
     QCOMPARE(f1->background().color(), g_systColor);
     QVERIFY(table(e.get(), 0)->item(1, 7)->text().startsWith("Water")); // tariff code of f2
     QVERIFY(table(e.get(), 3)->item(1, 6)->text().startsWith("Heating"));
@@ -728,10 +744,12 @@ void TestManualConfig::everyTypeOfSource()
     QCOMPARE(emergency->isEnabled(), emergencyEnabled);
     // A disabled mode is "Not processed", except that energies keep theirs.
     QCOMPARE(emergency->currentIndex(), !emergencyEnabled && table == 4 ? 1 : 0);
-    // Model 741 rebuilds every cell empty; 742 New Rules keeps the marks' texts.
+    // Model 741 rebuilds every cell empty (a number cell then reads 0); 742
+    // New Rules keeps the marks' texts.
     if (model == typeDev741)
         for (int c = 3; c < tbl->columnCount() - 1; ++c)
-            QCOMPARE(tbl->item(1, c)->text(), QString());
+            QVERIFY2(tbl->item(1, c)->text().isEmpty() || tbl->item(1, c)->text() == "0",
+                     qPrintable(tbl->item(1, c)->text()));
     QCOMPARE(ui.countOf(QScriptedUi::Message), 0); // no devices described, nothing chosen
 
     if (table == 0) {
@@ -854,35 +872,63 @@ void TestManualConfig::formulaCell()
 {
     QFETCH(int, model);
     withRecord(model, [](auto &cfg) {
-        const quint8 sum[] = {1, 2, 0, 3, 0, 0};
-        memcpy(cfg.volParams[1].sources, sum, sizeof(sum));
+        const quint8 left[] = {2, 2, 0, 2, 0, 0}; // left by an earlier configuration
+        memcpy(cfg.volParams[1].sources, left, sizeof(left));
     });
     auto e = makeEditor(model);
     add(e.get(), 0, 3);
     add(e.get(), 3, 2);
     typeCombo(e.get(), 0, 1)->setCurrentIndex(3);
+    auto slotsOf = [&](int t, int r) {
+        QByteArray hex;
+        withRecord(model, [&](auto &cfg) {
+            hex = QByteArray((const char *)formula::recordSources(cfg, QTypeTable(t), r), kSourceSlots).toHex();
+        });
+        return hex;
+    };
+    // A new type starts with empty operands.
+    QCOMPARE(slotsOf(0, 1), QByteArray("000000000000"));
+    QTableWidget *cons = table(e.get(), 0);
+    cons->item(1, 2)->setText("f1+f3");
+
+    // The dialog offers what the cell says; declined, it changes nothing.
     QScriptedUi ui;
     QString className;
     QStringList offered;
+    QList<int> shown;
     ui.onDialog([&](QDialog *d) {
         className = d->metaObject()->className();
         offered = itemsOf(d->findChild<QComboBox *>("cbK1"));
+        for (const char *k : {"cbK1", "cbK2", "cbK4"})
+            shown << d->findChild<QComboBox *>(k)->currentIndex();
         return int(QDialog::Rejected);
     });
-    emit table(e.get(), 0)->cellDoubleClicked(1, 2);
+    emit cons->cellDoubleClicked(1, 2);
     QCOMPARE(className, model == typeDev741 ? QString("QFunct741") : QString("QFunct742New"));
     QCOMPARE(offered, (QStringList{"Not selected", "f1", "f2", "f3"}));
-    // Whatever the dialog's result, its text goes into the cell, read-only.
-    const QTableWidgetItem *cell = table(e.get(), 0)->item(1, 2);
-    QCOMPARE(cell->text(), QString("+f1+f2-f3"));
+    QCOMPARE(shown, (QList<int>{1, 3, 0}));
+    QCOMPARE(cons->item(1, 2)->text(), QString("f1+f3"));
+    QCOMPARE(slotsOf(0, 1), QByteArray("000000000000"));
+
+    // Accepted: the cell shows the dialog's formula, read-only, and the record holds it.
+    ui.onDialog([](QDialog *d) {
+        d->findChild<QComboBox *>("cbK2")->setCurrentIndex(0);
+        d->findChild<QComboBox *>("cbK4")->setCurrentIndex(3);
+        d->findChild<QPushButton *>("pbApply")->click();
+        return d->result();
+    });
+    emit cons->cellDoubleClicked(1, 2);
+    const QTableWidgetItem *cell = cons->item(1, 2);
+    QCOMPARE(cell->text(), QString("f1-f3"));
     QVERIFY(!(cell->flags() & Qt::ItemIsEditable));
+    QCOMPARE(slotsOf(0, 1), QByteArray("010000030000"));
 
     // No dialog for a constant or a watched-volume row.
     typeCombo(e.get(), 0, 2)->setCurrentIndex(5);
     emit table(e.get(), 0)->cellDoubleClicked(2, 2);
     typeCombo(e.get(), 3, 0)->setCurrentIndex(1);
     emit table(e.get(), 3)->cellDoubleClicked(0, 2);
-    QCOMPARE(ui.countOf(QScriptedUi::Dialog), 1);
+    QCOMPARE(ui.countOf(QScriptedUi::Dialog), 2);
 
     // A mass sum on "Replace" opens the dialog with only one operand per side.
     typeCombo(e.get(), 3, 1)->setCurrentIndex(2);
@@ -894,7 +940,7 @@ void TestManualConfig::formulaCell()
         return int(QDialog::Rejected);
     });
     emit table(e.get(), 3)->cellDoubleClicked(1, 2);
-    QCOMPARE(ui.countOf(QScriptedUi::Dialog), 2);
+    QCOMPARE(ui.countOf(QScriptedUi::Dialog), 3);
     QVERIFY(!k2Enabled);
 }
 
@@ -902,15 +948,15 @@ void TestManualConfig::massReplaceFormulaCheck()
 {
     QFETCH(int, model);
     const quint8 twoAdded[] = {2, 3, 0, 0, 0, 4};
+    auto e = makeEditor(model);
+    add(e.get(), 3, 2);
+    for (int r = 0; r < 2; ++r)
+        typeCombo(e.get(), 3, r)->setCurrentIndex(2);
     withRecord(model, [&](auto &cfg) {
         memcpy(cfg.massParams[0].sources, twoAdded, sizeof(twoAdded));
         const quint8 ok[] = {0, 0, 2, 0, 0, 5};
         memcpy(cfg.massParams[1].sources, ok, sizeof(ok));
     });
-    auto e = makeEditor(model);
-    add(e.get(), 3, 2);
-    for (int r = 0; r < 2; ++r)
-        typeCombo(e.get(), 3, r)->setCurrentIndex(2);
     QScriptedUi ui;
     // Refused: warning, back to "Not processed", the record unchanged.
     choose(combo(e.get(), "cbEmergencyMass0"), 2);

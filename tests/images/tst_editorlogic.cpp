@@ -145,33 +145,28 @@ void TestEditorLogic::moveUp_data()
 {
     QTest::addColumn<QTypeTable>("table");
     QTest::addColumn<int>("role");
-    QTest::addColumn<bool>("movesSlots");
     QTest::addColumn<bool>("takesConstCell");
-    QTest::newRow("volume const") << typeTableVol << int(roleConst) << false << true;
-    QTest::newRow("volume sum") << typeTableVol << int(roleSum) << true << false;
-    QTest::newRow("volume input") << typeTableVol << int(roleInput) << false << false;
-    QTest::newRow("temperature avg") << typeTableTemp << int(roleAvg) << true << false;
-    QTest::newRow("pressure const") << typeTablePress << int(roleConst) << false << true;
-    QTest::newRow("pressure pcs") << typeTablePress << int(roleOther) << false << false;
-    QTest::newRow("mass sum") << typeTableMass << int(roleSum) << true << false;
-    QTest::newRow("energy, any role") << typeTableEnergy << int(roleOther) << true << false;
+    QTest::newRow("volume const") << typeTableVol << int(roleConst) << true;
+    QTest::newRow("volume sum") << typeTableVol << int(roleSum) << false;
+    QTest::newRow("volume input on Replace") << typeTableVol << int(roleInput) << false;
+    QTest::newRow("temperature avg") << typeTableTemp << int(roleAvg) << false;
+    QTest::newRow("pressure const") << typeTablePress << int(roleConst) << true;
+    QTest::newRow("pressure pcs") << typeTablePress << int(roleOther) << false;
+    QTest::newRow("mass sum") << typeTableMass << int(roleSum) << false;
+    QTest::newRow("energy, any role") << typeTableEnergy << int(roleOther) << false;
 }
 
 void TestEditorLogic::moveUp()
 {
     QFETCH(QTypeTable, table);
     QFETCH(int, role);
-    QFETCH(bool, movesSlots);
     QFETCH(bool, takesConstCell);
     TImage742New img;
     memset(&img, 0, sizeof(img));
+    // Record 2 holds everything a row keeps between edits, its replacement value (fConst) too.
+    withParamRecord(img, table, 2, [&](auto &rec) { memset(&rec, 0x3C, sizeof(rec)); });
     img.volParams[2].fStartMarkES = 1.5f;
-    img.volParams[2].fEndMarkES = 9.5f;
-    img.tempParams[2].fStartMarkES = 2.5f;
     img.pressParams[2].fAtMinCurrent = 3.5f;
-    img.pressParams[2].fAtMaxCurrent = 4.5f;
-    const quint8 src[kSourceSlots] = {1, 2, 0, 3, 0, 0};
-    withParamRecord(img, table, 2, [&](auto &rec) { memcpy(rec.sources, src, sizeof(src)); });
     withParamRecord(img, table, 2, [&](auto &rec) {
         if constexpr (!std::is_same_v<std::decay_t<decltype(rec)>, TEnergyParamStd>)
             rec.fConst = 77.0f;
@@ -180,24 +175,23 @@ void TestEditorLogic::moveUp()
 
     moveParamUp(img, table, 2, TRowRole(role), 5.5f, 6.5f);
 
-    quint8 *to = formula::recordSources(img, table, 1);
-    QCOMPARE(memcmp(to, src, kSourceSlots) == 0, movesSlots);
-    QCOMPARE(paramConstant(img, table, 1) == 5.5f, takesConstCell);
-    if (table == typeTableVol) {
-        QCOMPARE(img.volParams[1].fStartMarkES, 1.5f);
-        QCOMPARE(img.volParams[1].fEndMarkES, 9.5f);
-    }
-    if (table == typeTableTemp)
-        QCOMPARE(img.tempParams[1].fStartMarkES, 2.5f);
-    if (table == typeTablePress) {
-        QCOMPARE(img.pressParams[1].fAtMinCurrent, 3.5f);
-        QCOMPARE(img.pressParams[1].fAtMaxCurrent, 4.5f);
-    }
+    // Record 1 is record 2 whole, except what the form shows for a Const row
+    // and a mass row's setpoint.
+    TImage742New expected = before;
+    withParamRecord(expected, table, 1, [&](auto &rec) {
+        withParamRecord(before, table, 2, [&](const auto &src) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(rec)>, std::decay_t<decltype(src)>>)
+                rec = src;
+        });
+        if constexpr (!std::is_same_v<std::decay_t<decltype(rec)>, TEnergyParamStd>)
+            if (takesConstCell)
+                rec.fConst = 5.5f;
+    });
     if (table == typeTableMass)
-        QCOMPARE(img.massParams[1].fSetpointMB, 6.5f); // from the cell, whatever the role
-    // The moving row's own record keeps all of its data.
-    QCOMPARE(memcmp(&img.volParams[2], &before.volParams[2], sizeof(TVolParamStd)), 0);
-    QCOMPARE(memcmp(&img.massParams[2], &before.massParams[2], sizeof(TMassParamStd)), 0);
+        expected.massParams[1].fSetpointMB = 6.5f; // from the cell, whatever the role
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(&img), sizeof(img)),
+             QByteArray(reinterpret_cast<const char *>(&expected), sizeof(expected)));
+    QCOMPARE(paramConstant(img, table, 1), table == typeTableEnergy ? 0.0f : takesConstCell ? 5.5f : 77.0f);
 }
 
 void TestEditorLogic::clearOnRemove()

@@ -1,5 +1,6 @@
 #include "scriptedui.h"
 
+#include <QColor>
 #include <QDialog>
 
 QScriptedUi::QScriptedUi() { QUiService::setInstance(this); }
@@ -37,6 +38,15 @@ QStringList QScriptedUi::texts() const
     QStringList list;
     for (const Prompt &p : asked)
         list << p.sText;
+    return list;
+}
+
+QStringList QScriptedUi::messages() const
+{
+    QStringList list;
+    for (const Prompt &p : asked)
+        if (p.kind == Message)
+            list << p.sTitle + QLatin1Char('|') + p.sText;
     return list;
 }
 
@@ -152,4 +162,16 @@ bool QScriptedUi::openUrl(const QUrl &url)
 {
     openedUrls << url;
     return bOpenUrlOk;
+}
+
+void QScriptedUi::answerColor(const QColor &color) { m_answers << color; }
+
+QColor QScriptedUi::getColor(QWidget *, const QColor &initial, const QString &sTitle, bool *pbOk)
+{
+    asked << Prompt{Color, sTitle, sTitle};
+    bool ok = false;
+    const QVariant v = takeAnswer(&ok);
+    if (pbOk)
+        *pbOk = ok;
+    return ok ? v.value<QColor>() : initial;
 }

@@ -19,7 +19,7 @@
 class QScriptedUi : public QUiService
 {
 public:
-    enum Kind { Message, Double, Int, Text, Item, OpenFile, SaveFile, Directory, Dialog, Choice };
+    enum Kind { Message, Double, Int, Text, Item, OpenFile, SaveFile, Directory, Dialog, Choice, Color };
 
     struct Prompt {
         Kind kind;
@@ -42,6 +42,8 @@ public:
     void answerMessage(QMessageBox::StandardButton button);
     /// Next choice box returns button `iIndex` (-1: closed without one).
     void answerChoice(int iIndex);
+    /// Next colour dialog returns `color` (answerCancel() cancels it).
+    void answerColor(const QColor &color);
     /// Next number/text/item/file input returns `value`; an invalid QVariant means Cancel.
     void answerDouble(double value);
     void answerInt(int value);
@@ -61,6 +63,8 @@ public:
     int countOf(Kind kind) const;
     QStringList titles() const;
     QStringList texts() const;
+    /// "title|text" of every message box, in order (dialogs and inputs left out).
+    QStringList messages() const;
 
     QMessageBox::StandardButton message(QWidget *, QMessageBox::Icon, const QString &, const QString &,
                                         QMessageBox::StandardButtons, QMessageBox::StandardButton) override;
@@ -73,6 +77,7 @@ public:
     QString getOpenFileName(QWidget *, const QString &, const QString &, const QString &) override;
     QString getSaveFileName(QWidget *, const QString &, const QString &, const QString &) override;
     QString getExistingDirectory(QWidget *, const QString &, const QString &) override;
+    QColor getColor(QWidget *, const QColor &, const QString &, bool *) override;
     int execDialog(QDialog *dialog) override;
     bool openUrl(const QUrl &url) override;
 

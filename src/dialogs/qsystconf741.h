@@ -1,0 +1,28 @@
+#pragma once
+/// \file qsystconf741.h
+/// Measuring-system dialog of model 741 (`g_cfg741`): the shared
+/// dialog with its own form, on the image of its model whatever the current
+/// device type.
+
+#include "dialogs/qsystconfbase.h"
+
+namespace Ui {
+class QSystConf741;
+}
+
+class QSystConf741 : public QSystConfBase
+{
+    Q_OBJECT
+
+public:
+    /// `iNumSyst`: 0-based subsystem (the editor's subsystem row);
+    /// `sNameSyst`: its name, for the title; `mapParams`, `mapDescr`,
+    /// `listKindPos`: the parameters offered (subsyst::paramList()).
+    /// `mapDescr` is held by reference and must outlive the dialog.
+    QSystConf741(uchar iNumSyst, QString sNameSyst, QMap<int, QString> mapParams,
+                 QMap<int, QString> &mapDescr, QList<uchar> listKindPos, QWidget *parent = nullptr);
+    ~QSystConf741() override;
+
+private:
+    Ui::QSystConf741 *ui;
+};

@@ -1,0 +1,276 @@
+// Accepting and declining a manual editor: the checks before storing, the
+// form read into plain data (written by images/formwriters.h through the
+// editor's image) and the store (store/cfgdatabase.h).
+#include "qmanualconfigbase.h"
+
+#include "app/uiservice.h"
+#include "editorshared.h"
+#include "rowwidgets.h"
+#include "store/cfgdatabase.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSet>
+#include <QSpinBox>
+#include <QTableWidget>
+
+using namespace editorlogic;
+using namespace editorshared;
+
+namespace {
+
+QString textOf(const QTableWidget *table, int iRow, int iColumn)
+{
+    const QTableWidgetItem *item = table->item(iRow, iColumn);
+    return item ? item->text() : QString();
+}
+
+int indexOf(const QComboBox *combo)
+{
+    return combo ? combo->currentIndex() : form::kNoCombo;
+}
+
+} // namespace
+
+// ---- the form as data ----------------------------------------------------------------
+
+form::TParamRow QManualConfigBase::paramRow(QTypeTable table, int iRow) const
+{
+    const QTableWidget *t = paramTable(table);
+    form::TParamRow row;
+    for (int c = 0; c < t->columnCount(); ++c)
+        row.cells << textOf(t, iRow, c);
+    const QComboBox *type = rowwidgets::find(this, rowType, table, iRow);
+    row.iType = type ? type->currentIndex() : form::kNoEntry;
+    row.iSource = indexOf(rowwidgets::find(this, rowSource, table, iRow));
+    if (const QComboBox *emergency = rowwidgets::find(this, rowEmergency, table, iRow)) {
+        row.iEmergency = emergency->currentIndex();
+        row.sEmergencyText = emergency->currentText();
+    }
+    row.iAveraging = indexOf(rowwidgets::find(this, rowAveraging, table, iRow));
+    row.iCoherenceType = indexOf(rowwidgets::find(this, rowCoherenceType, table, iRow));
+    row.iCoherenceChannel = indexOf(rowwidgets::find(this, rowCoherenceChannel, table, iRow));
+    row.iMassControl = indexOf(rowwidgets::find(this, rowMassControl, table, iRow));
+    return row;
+}
+
+form::TDeviceRow QManualConfigBase::deviceRow(QTableWidget *table, int iRow, const char *sComboBase,
+                                              const char *sDateBase) const
+{
+    form::TDeviceRow row;
+    for (int c = 0; c < table->columnCount(); ++c)
+        row.cells << textOf(table, iRow, c);
+    row.iCombo = indexOf(findChild<QComboBox *>(rowwidgets::rowName(sComboBase, iRow)));
+    if (const auto *date = findChild<QDateEdit *>(rowwidgets::rowName(sDateBase, iRow)))
+        if (!date->property(kUnsetDate).toBool())
+            row.date = date->date();
+    return row;
+}
+
+form::TFormState QManualConfigBase::formState()
+{
+    form::TFormState f;
+    form::TCommon &c = f.common;
+    if (m_w.leHardwareNumber)
+        c.sHardwareNumber = m_w.leHardwareNumber->text();
+    if (m_w.leComment)
+        c.sComment = m_w.leComment->text();
+    if (QTableWidget *syst = m_w.tableSubsyst)
+        for (int j = 0; j < syst->rowCount(); ++j)
+            c.subsystems << textOf(syst, j, 0);
+    if (m_w.dateHeatPeriod)
+        c.heatPeriod = m_w.dateHeatPeriod->date();
+    if (m_w.dateColdPeriod)
+        c.coldPeriod = m_w.dateColdPeriod->date();
+    if (m_w.sbTColdHeatPeriod)
+        c.dTColdHeatPeriod = m_w.sbTColdHeatPeriod->value();
+    if (m_w.sbTColdColdPeriod)
+        c.dTColdColdPeriod = m_w.sbTColdColdPeriod->value();
+    if (m_w.datePeriodReport)
+        c.iReportDay = m_w.datePeriodReport->value();
+    c.bTimeSeasonsEnabled = m_w.rbTimeSeasonsEnabled && m_w.rbTimeSeasonsEnabled->isChecked();
+    c.iUnitsP = m_w.cbUnitsPress ? m_w.cbUnitsPress->currentIndex() : form::kNoEntry;
+    c.iUnitsQ = m_w.cbUnitsEnergy ? m_w.cbUnitsEnergy->currentIndex() : form::kNoEntry;
+    for (QTypeTable t : kParamTables)
+        if (const QTableWidget *table = paramTable(t))
+            for (int r = 0; r < table->rowCount(); ++r)
+                f.params[size_t(t)] << paramRow(t, r);
+    const struct {
+        QTableWidget *table;
+        QList<form::TDeviceRow> *rows;
+        const char *sCombo;
+        const char *sDate;
+    } devices[] = {{m_w.tableFlowmeters, &f.flowmeters, "cbPowCtrl", "dateEditFlow"},
+                   {m_w.tableTermometers, &f.termometers, "cbNSC", "dateEditTerm"},
+                   {m_w.tablePressuremeters, &f.pressuremeters, "cbTypePressuremeter", "dateEditPress"}};
+    for (const auto &d : devices)
+        for (int r = 0; d.table && r < d.table->rowCount(); ++r)
+            *d.rows << deviceRow(d.table, r, d.sCombo, d.sDate);
+    return f;
+}
+
+void QManualConfigBase::readCommonDataForm()
+{
+    // Only the common fields: the tables and passports of the image stay as they are.
+    m_image->writeCommon(formState().common);
+}
+
+// ---- checks ---------------------------------------------------------------------------
+
+namespace {
+
+/// 0 when row `iRow` of `t` is complete up to column `iLast`: the combo
+/// `sCombo` + row has a current item (in column 2, when named), every other
+/// cell a text; -1 at the first gap, and for a row the table does not have.
+int checkDeviceRow(const QWidget *owner, const QTableWidget *t, int iRow, int iLast, const char *sCombo)
+{
+    if (!t || iRow < 0 || iRow >= t->rowCount())
+        return -1;
+    for (int c = 0; c <= iLast; ++c) {
+        if (sCombo && c == 2) {
+            const auto *combo = owner->findChild<QComboBox *>(rowwidgets::rowName(sCombo, iRow));
+            if (!combo || combo->currentIndex() < 0)
+                return -1;
+        } else if (textOf(t, iRow, c).isEmpty()) {
+            return -1;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+int QManualConfigBase::checkFlowmeterRow(int iRow)
+{
+    // "Name" to "Date Checking": power control and pulse-out number are not required.
+    const QTableWidget *t = m_w.tableFlowmeters;
+    return checkDeviceRow(this, t, iRow, t ? t->columnCount() - 3 : 0, nullptr);
+}
+
+int QManualConfigBase::checkTermometerRow(int iRow)
+{
+    const QTableWidget *t = m_w.tableTermometers;
+    return checkDeviceRow(this, t, iRow, t ? t->columnCount() - 2 : 0, "cbNSC");
+}
+
+int QManualConfigBase::checkPressuremeterRow(int iRow)
+{
+    const QTableWidget *t = m_w.tablePressuremeters;
+    return checkDeviceRow(this, t, iRow, t ? t->columnCount() - 2 : 0, "cbTypePressuremeter");
+}
+
+int QManualConfigBase::checkInputDevices()
+{
+    if (const QTableWidget *cons = paramTable(typeTableVol)) {
+        for (int r = 0; r < cons->rowCount(); ++r) {
+            const QComboBox *type = rowwidgets::find(this, rowType, typeTableVol, r);
+            const QComboBox *source = rowwidgets::find(this, rowSource, typeTableVol, r);
+            if (type && source && (type->currentIndex() == 0 || type->currentIndex() == 1) &&
+                checkFlowmeterRow(source->currentIndex() - 1) == -1)
+                return -1;
+        }
+    }
+    const struct {
+        QTypeTable table;
+        int (QManualConfigBase::*check)(int);
+    } inputs[] = {{typeTableTemp, &QManualConfigBase::checkTermometerRow},
+                  {typeTablePress, &QManualConfigBase::checkPressuremeterRow}};
+    for (const auto &in : inputs) {
+        const QTableWidget *table = paramTable(in.table);
+        for (int r = 0; table && r < table->rowCount(); ++r)
+            if (const QComboBox *source = rowwidgets::find(this, rowSource, in.table, r))
+                if ((this->*in.check)(source->currentIndex() - 1) == -1)
+                    return -1;
+    }
+    return 0;
+}
+
+int QManualConfigBase::checkParamsInSystems(QTableWidget *tbl)
+{
+    const QTypeTable table = tableKind(tbl);
+    const TParamTable *facts = editorlogic::paramTable(table);
+    if (!facts)
+        return 0;
+    // Membership as the stream says it (the subsystem column shows the same
+    // marks, but a subsystem's name may be empty).
+    QSet<int> inSystem;
+    for (const TSubsystMark &mark : subsystemMarks(m_image->systDescription()))
+        if (mark.table == table)
+            inSystem << mark.iRow;
+    const int iAvg = table == typeTableVol ? 4 : table == typeTableEnergy ? -1 : 3;
+    const int iSum = table == typeTableVol ? 3 : table == typeTableEnergy ? 1 : 2;
+    for (int r = 0; r < tbl->rowCount(); ++r) {
+        const QComboBox *type = rowwidgets::find(this, rowType, table, r);
+        const int iType = type ? type->currentIndex() : -1;
+        if (iType < 0 || (iType != iAvg && iType != iSum))
+            continue;
+        QList<int> rows{r};
+        const formula::TSlots s = formula::readSlots(m_image->operandSlots(table, r));
+        for (int k = 0; k < (iType == 4 ? 3 : kSourceSlots); ++k)
+            if (s[size_t(k)] >= 1 && s[size_t(k)] <= 15)
+                rows << s[size_t(k)] - 1;
+        for (int i : rows) {
+            // An operand naming a row the table does not have cannot be in a
+            // subsystem; it is refused like one outside every subsystem.
+            const bool bInSystem = i < tbl->rowCount() && inSystem.contains(i);
+            if (!bInSystem && iType != 4) {
+                ui::warning(
+                    this, tr("Warning"),
+                    tr("Parameter ") + QLatin1Char(facts->cLetter) + QString::number(i + 1) +
+                        tr(" is calculated in formula \"Summ/Dif\" or \"Avg\" or if he is addendum should "
+                           "had been consist in any subsystem\nSave proccess is broken"));
+                return -1;
+            }
+        }
+    }
+    return 0;
+}
+
+// ---- accept and decline -----------------------------------------------------------------
+
+signed char QManualConfigBase::on_actionAccept_triggered()
+{
+    if (checkInputDevices() == -1 &&
+        ui::question(this, tr("Warning"),
+                     tr("One or more input device not configured for selected physical input.\n") +
+                         tr("Continue save configuration?"),
+                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        return -1;
+    for (QTypeTable t : kParamTables)
+        if (QTableWidget *table = paramTable(t))
+            if (checkParamsInSystems(table) == -1)
+                return -1;
+    bFinished = true;
+    m_image->writeForm(formState(), bLockParamInArch);
+    if (!storeToDatabase()) {
+        // Nothing was stored: the window stays open and closing asks again.
+        bFinished = false;
+        return -1;
+    }
+    emit sigAccept();
+    close();
+    return 0;
+}
+
+bool QManualConfigBase::storeToDatabase()
+{
+    const cfgdb::TStoreResult res = cfgdb::storeCfg(m_layout.iDevType, g_sIdCfg);
+    for (const QString &sLine : res.lsInfo)
+        emit sigInfo(sLine);
+    if (res.bOk)
+        return true;
+    ui::critical(this, tr("Error"),
+                 tr("The configuration has not been stored in the data base:") + QLatin1Char('\n') +
+                     res.sError);
+    return false;
+}
+
+void QManualConfigBase::on_actionDecline_triggered()
+{
+    bFinished = true;
+    emit sigInfo(tr("Data has been not saved in db"));
+    close();
+}

@@ -1,0 +1,185 @@
+#include "cellrules.h"
+
+namespace cellrules {
+
+namespace {
+
+QString text(double d)
+{
+    return QString::number(d, 'g', 6);
+}
+
+} // namespace
+
+QString checkedFloat(const QString &sText)
+{
+    QString s = sText;
+    s.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool bOk = false;
+    s.toFloat(&bOk);
+    return bOk ? s : QStringLiteral("0");
+}
+
+QString checkedInt(const QString &sText, uint iMax)
+{
+    QString s = sText;
+    // A number read from a zero-padded field ends at its first zero.
+    const int iNul = s.indexOf(QChar(0));
+    if (iNul >= 0)
+        s.truncate(iNul);
+    s.replace(QLatin1Char(','), QLatin1Char('.'));
+    // Nothing entered stays so: an unused passport row keeps its empty number.
+    if (s.isEmpty())
+        return s;
+    bool bOk = false;
+    const uint v = s.toUInt(&bOk);
+    if (!bOk)
+        return QStringLiteral("0");
+    if (v > iMax)
+        return QString::number(iMax);
+    return s;
+}
+
+QString cut(const QString &sText, int iLen)
+{
+    return sText.left(iLen);
+}
+
+TBounds constBounds(int iUnit)
+{
+    switch (iUnit) {
+    case unitsKgfSm2:
+        return {0.0f, 408.0f};
+    case unitsMPa:
+        return {0.0f, 40.0f};
+    default:
+        return {0.0f, 9999.0f};
+    }
+}
+
+TBounds pcsBounds(int iUnit)
+{
+    switch (iUnit) {
+    case unitsKgfSm2:
+        return {0.8f, 1.2f};
+    case unitsMPa:
+        return {0.07f, 0.118f};
+    default:
+        return {0.0f, 9999.0f};
+    }
+}
+
+QString clamped(const QString &sText, TBounds b)
+{
+    bool bOk = false;
+    float v = sText.toFloat(&bOk);
+    if (!bOk)
+        v = 0;
+    if (v < b.fMin)
+        return text(double(b.fMin));
+    if (v > b.fMax)
+        return text(double(b.fMax));
+    return sText;
+}
+
+QList<TCellRule> cellRules(bool bEnergyNames)
+{
+    QList<TCellRule> rules{
+        {typeTableVol, 0, ruleCut, 10},
+        {typeTableVol, 4, ruleFloat, 0},
+        {typeTableVol, 5, ruleFloat, 0},
+        {typeTableTemp, 0, ruleCut, 10},
+        {typeTableTemp, 4, ruleFloat, 0},
+        {typeTableTemp, 5, ruleFloat, 0},
+        {typeTablePress, 0, ruleCut, 10},
+        {typeTablePress, 2, rulePressSource, 0},
+        {typeTablePress, 4, ruleFloat, 0},
+        {typeTablePress, 5, ruleFloat, 0},
+        {typeTablePress, 6, ruleFloat, 0},
+        {typeTablePress, 7, ruleFloat, 0},
+        {typeTableMass, 0, ruleCut, 10},
+        {typeTableMass, 4, ruleMassSetpoint, 0},
+        {typeTableFlowmeters, 0, ruleCut, 15},
+        {typeTableFlowmeters, 1, ruleCutInt, 999999999},
+        {typeTableFlowmeters, 2, ruleCutInt, 255},
+        {typeTableFlowmeters, 3, ruleFloat, 0},
+        {typeTableFlowmeters, 4, ruleFloat, 0},
+        {typeTableFlowmeters, 5, ruleFloat, 0},
+        {typeTableFlowmeters, 6, ruleFloat, 0},
+        {typeTableFlowmeters, 9, rulePulseOut, 4},
+        {typeTableTermometers, 0, ruleCut, 15},
+        {typeTableTermometers, 3, ruleFloat, 0},
+        {typeTableTermometers, 4, ruleFloat, 0},
+        {typeTableTermometers, 5, ruleCut, 1},
+        {typeTableTermometers, 6, ruleCutInt, 999999999},
+        {typeTablePressuremeters, 0, ruleCut, 15},
+        {typeTablePressuremeters, 1, ruleCutInt, 999999999},
+    };
+    if (bEnergyNames)
+        rules << TCellRule{typeTableEnergy, 0, ruleCut, 10};
+    return rules;
+}
+
+QString checkedCell(const QList<TCellRule> &rules, QTypeTable table, int iColumn, const QString &sText,
+                    const TCellContext &ctx)
+{
+    for (const TCellRule &r : rules) {
+        if (r.table != table || r.iColumn != iColumn)
+            continue;
+        switch (r.rule) {
+        case ruleFloat:
+            return checkedFloat(sText);
+        case ruleCut:
+            return cut(sText, int(r.iArg));
+        case ruleCutInt:
+            return checkedInt(cut(sText, 10), r.iArg);
+        case rulePulseOut: {
+            const QString s = checkedInt(cut(sText, 1), r.iArg);
+            return s == QLatin1String("0") ? QStringLiteral("1") : s;
+        }
+        case rulePressSource:
+            if (ctx.iPressType == 4)
+                return clamped(checkedFloat(sText), pcsBounds(ctx.iUnitPress));
+            if (ctx.iPressType == 1)
+                return clamped(checkedFloat(sText), constBounds(ctx.iUnitPress));
+            return sText;
+        case ruleMassSetpoint:
+            return ctx.bMassEmergency ? checkedFloat(sText) : sText;
+        }
+    }
+    return sText;
+}
+
+double unitFactor(int iUnit)
+{
+    switch (iUnit) {
+    case unitsMPa:
+        return 0.0980665;
+    case unitsKgfSm2:
+        return 10.197162;
+    default:
+        return 1.0;
+    }
+}
+
+QString convertedConstant(const QString &sText, int iPressType, int iUnit)
+{
+    bool bOk = false;
+    double v = sText.toDouble(&bOk);
+    if (!bOk)
+        v = 0;
+    v *= unitFactor(iUnit);
+    const TBounds b = iPressType == 4 ? pcsBounds(iUnit) : constBounds(iUnit);
+    v = qMax(v, double(b.fMin));
+    v = qMin(v, double(b.fMax));
+    return text(v);
+}
+
+QString convertedValue(const QString &sText, int iUnit)
+{
+    bool bOk = false;
+    const double v = sText.toDouble(&bOk);
+    return text((bOk ? v : 0.0) * unitFactor(iUnit));
+}
+
+} // namespace cellrules

@@ -1,0 +1,705 @@
+// Manual editors over a temporary database: a stored configuration loaded,
+// accepted unedited and stored again; storing new and existing rows and a
+// failing database; the checks before storing; closing; keys; the device
+// tables with a small catalogue; cell checks and pressure units; and what a
+// row removal does to the rows that name others.
+#include "editors/qmanualconfig741.h"
+#include "editors/qmanualconfig742new.h"
+#include "images/derived.h"
+#include "images/globals.h"
+#include "scriptedui.h"
+#include "store/cfgdatabase.h"
+#include "store/programdir.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+const char *const kTables[] = {"tableCons", "tableTemp", "tablePress", "tableMass", "tableEnergy"};
+
+template <typename F> void withRecord(int model, F f)
+{
+    if (model == typeDev741)
+        f(g_cfg741);
+    else
+        f(g_cfg742New);
+}
+
+void setName(char *field, int len, const char *text)
+{
+    memset(field, 0, size_t(len));
+    memcpy(field, text, qMin(size_t(len), strlen(text)));
+}
+
+template <size_t N> void setSlots(quint8 (&operands)[N], std::initializer_list<int> values)
+{
+    memset(operands, 0, N);
+    int k = 0;
+    for (int v : values)
+        operands[k++] = quint8(v);
+}
+
+/// A configuration that uses every kind of row the editors know, its
+/// computed rows and their operands in one subsystem, consistent with the
+/// rules of loading (derived bytes, six significant digits).
+template <typename Cfg> void distinctive(Cfg &cfg, int model)
+{
+    auto &img = cfg.image();
+    img.iTypeDev = quint16(model);
+    cfg.sComment = "Boiler 'North'";
+    memcpy(img.sHardwareNumber, "12345678", 8);
+    img.iHeatPeriodDay = 15;
+    img.iHeatPeriodMonth = 10;
+    img.iColdPeriodDay = 1;
+    img.iColdPeriodMonth = 5;
+    img.fTColdHeatPeriod = 5.5f;
+    img.fTColdColdPeriod = 15;
+    img.iReportDay = 25;
+    img.bTimeSeasonsDisabled = 0;
+    img.iUnitsP = unitsMPa;
+    img.iUnitsQ = unitsGJ;
+    img.iNumScheme = 0;
+    const quint8 stream[] = {0x10, 0x11, 0x12, 0x13, 0x30, 0x31, 0x32, 0x40,
+                             0x41, 0x20, 0x21, 0x50, 0x51, 0xB0, 0xFF};
+    memset(img.systDescription, 0xFF, sizeof(img.systDescription));
+    memcpy(img.systDescription, stream, sizeof(stream));
+    memset(img.systNames, 0, sizeof(img.systNames));
+    memcpy(img.systNames[0], "Heating   ", 10);
+    img.iCountSyst = 1;
+    const int nFlow = int(sizeof(img.flowmeters) / sizeof(img.flowmeters[0]));
+    for (int i = 0; i < nFlow; ++i) {
+        auto &f = img.flowmeters[i];
+        setName(f.sName, 14, "SKS-3");
+        setName(f.sNumber, 10, "4567");
+        f.iDU = 50;
+        f.fMin = 0.5f;
+        f.fMax = 12;
+        f.iCheckDay = 15;
+        f.iCheckMonth = 3;
+        f.iCheckYear = 19;
+        f.iPulseOutNumber = 2;
+    }
+    img.flowmeters[0].fPulseWeight = 10;
+    img.flowmeters[1].fPulseWeight = 2.5f;
+    img.flowmeters[2].fPulseWeight = 1;
+    img.iMaxFlowmeters = quint8(nFlow);
+    img.iMaxTermometers = 4;
+    img.iMaxPressuremeters = 4;
+    for (auto &t : img.termometers) {
+        setName(t.sName, 15, "KTPTR");
+        setName(t.sNumber, 10, "77");
+        t.iNSC = nscPt500;
+        t.fMin = -50;
+        t.fMax = 180;
+        t.sClass = 'A';
+        t.iLdip = 80;
+    }
+    for (auto &p : img.pressuremeters) {
+        setName(p.sName, 15, "PD-1");
+        setName(p.sNumber, 10, "9");
+        p.fMinCurrent = 4;
+        p.fMaxCurrent = 20;
+    }
+    auto &v = img.volParams;
+    v[0].iType = flowPulseInPowCtrl; // input 1, power control on
+    v[0].iEmergency = emergControl;
+    v[0].fStartMarkES = 1;
+    v[0].fEndMarkES = 50;
+    v[0].iTimeAveraging = avg5min;
+    v[0].fPulseWeight = 10;
+    v[1].iType = flowElectIn;
+    v[1].sources[0] = 1;
+    v[1].iTimeAveraging = avg3min;
+    v[1].fPulseWeight = 2.5f;
+    v[2].iType = flowConst;
+    v[2].fConst = 2.5f;
+    v[2].iTimeAveraging = avg3min;
+    v[3].iType = flowSummDiff;
+    setSlots(v[3].sources, {1, 2, 0, 3});
+    v[3].iTimeAveraging = avg3min;
+    v[4].iType = flowVmax;
+    v[4].sources[0] = 4;
+    v[4].iTimeAveraging = avg3min;
+    v[5].iType = flowNoWater;
+    v[5].sources[0] = 2;
+    v[5].iTimeAveraging = avg3min;
+    v[5].iEmergency = emergControl;
+    v[5].fStartMarkES = 2;
+    v[5].fEndMarkES = 40;
+    // A row on "Not processed" shows the marks of its input's flowmeter, or
+    // 0..100 without one, and stores what it shows: such marks are given so.
+    for (int i : {1, 4}) {
+        v[i].fStartMarkES = 0.5f;
+        v[i].fEndMarkES = 12;
+    }
+    for (int i : {2, 3})
+        v[i].fEndMarkES = 100;
+    for (int i = 0; i < 6; ++i)
+        setName(v[i].sName, 10, QByteArray("Vol").append(char('1' + i)).constData());
+    auto &t = img.tempParams;
+    t[0].iType = nscPt500;
+    t[0].iEmergency = emergReplace;
+    t[0].fConst = 12.5f;
+    t[0].fStartMarkES = 0;
+    t[0].fEndMarkES = 150;
+    t[0].iCoherence = 0x12;
+    t[1].iType = tempConst;
+    t[1].fConst = 20;
+    t[2].iType = tempAvg;
+    setSlots(t[2].sources, {1, 2});
+    t[3].iType = tempTcs;
+    for (int i : {1, 2, 3})
+        t[i].fEndMarkES = 150;
+    for (int i = 0; i < 4; ++i)
+        setName(t[i].sName, 10, QByteArray("Temp").append(char('1' + i)).constData());
+    auto &p = img.pressParams;
+    p[0].iType = pressPhis4_20;
+    p[0].fAtMinCurrent = 0;
+    p[0].fAtMaxCurrent = 1.6f;
+    p[1].iType = pressConst;
+    p[1].fConst = 0.5f;
+    p[2].iType = pressPcs;
+    p[2].fConst = 0.1f;
+    for (int i = 0; i < 3; ++i) {
+        p[i].fEndMarkES = 16;
+        setName(p[i].sName, 10, QByteArray("Pres").append(char('1' + i)).constData());
+    }
+    auto &g = img.massParams;
+    g[0].iType = massPhisIn;
+    setSlots(g[0].sources, {0, 0, 0});
+    g[1].iType = massSummDiff;
+    setSlots(g[1].sources, {1, 0, 0, 0, 0, 0});
+    g[1].iEmergency = emergControl;
+    g[1].fSetpointMB = 4;
+    g[1].iControlType = massCtrlAbsGreater;
+    setName(g[0].sName, 10, "Mass1");
+    setName(g[1].sName, 10, "Mass2");
+    auto &q = img.energyParams;
+    q[0].iType = energyPhisIn;
+    setSlots(q[0].sources, {0, 0, 2, 0, 0xFF});
+    q[1].iType = energySummDiff;
+    setSlots(q[1].sources, {1});
+    q[2].iType = 7; // a code without an entry in the list: kept as it is
+    q[2].iEmergency = 1;
+    setSlots(q[2].sources, {5, 6, 7, 8, 9, 10});
+    for (int i = 0; i < 3; ++i)
+        setName(q[i].sName, 10, QByteArray("Heat").append(char('1' + i)).constData());
+    img.iStructUseV = structUseWord(6, true);
+    img.iStructUseT = structUseWord(4, true);
+    img.iStructUseP = structUseWord(3, true);
+    img.iStructUseG = structUseWord(2, true);
+    img.iStructUseQ = structUseWord(3, true);
+    recalcCfgCounters(img);
+}
+
+QByteArray imageOf(int model)
+{
+    const TImageBytes b = imageBytes(model);
+    return QByteArray(reinterpret_cast<const char *>(b.pData), b.iSize);
+}
+
+int rowCount(const char *sTable)
+{
+    QSqlQuery q;
+    q.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(sTable)));
+    return q.next() ? q.value(0).toInt() : -1;
+}
+
+} // namespace
+
+class TestEditorStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void roundTrip_data() { models(); }
+    void roundTrip();
+    void storesNewAndExisting_data() { models(); }
+    void storesNewAndExisting();
+    void failingDatabaseKeepsWindowOpen();
+    void checksBeforeStoring();
+    void closingQuestion_data();
+    void closingQuestion();
+    void keys();
+    void catalogueChoices();
+    void cellChecksAndUnits_data() { models(); }
+    void cellChecksAndUnits();
+    void removalKeepsReferences_data() { models(); }
+    void removalKeepsReferences();
+
+private:
+    void models();
+    std::unique_ptr<QManualConfigBase> makeEditor(int model);
+    /// Stores the distinctive configuration, loads it back as the history does, opens the editor.
+    std::unique_ptr<QManualConfigBase> openStored(int model, int *pId);
+    QTableWidget *table(QWidget *e, int t) { return e->findChild<QTableWidget *>(kTables[t]); }
+    QComboBox *combo(QWidget *e, const QString &name) { return e->findChild<QComboBox *>(name); }
+
+    QTemporaryDir m_dir;
+};
+
+void TestEditorStore::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+    programdir::setOverride(m_dir.path());
+    g_systColor = QColor(74, 212, 9);
+    g_pCodecName = "Windows-1251";
+    g_iMaxCommentLen = 30;
+}
+
+void TestEditorStore::init()
+{
+    clearVelorConfig();
+    g_bKeepRowHeight = true;
+    bLockParamInArch = true;
+    g_bShowObjectNames = false;
+    g_listFlowmeters.clear();
+    g_listTermometers.clear();
+    g_listPressMeters.clear();
+    for (const char *file : {"db.sl3", "cfg/flowmeters.xml", "cfg/termometers.xml", "cfg/ui.ini"})
+        QFile::remove(m_dir.filePath(file));
+    QDir().mkpath(m_dir.filePath("cfg"));
+    QVERIFY(cfgdb::open(m_dir.filePath("db.sl3")).bOk);
+}
+
+void TestEditorStore::cleanup()
+{
+    cfgdb::close();
+}
+
+void TestEditorStore::models()
+{
+    QTest::addColumn<int>("model");
+    QTest::newRow("742New") << int(typeDev742New);
+    QTest::newRow("741") << int(typeDev741);
+}
+
+std::unique_ptr<QManualConfigBase> TestEditorStore::makeEditor(int model)
+{
+    g_iDevType = model;
+    if (model == typeDev741)
+        return std::make_unique<QManualConfig741>();
+    return std::make_unique<QManualConfig742New>();
+}
+
+std::unique_ptr<QManualConfigBase> TestEditorStore::openStored(int model, int *pId)
+{
+    withRecord(model, [&](auto &cfg) { distinctive(cfg, model); });
+    const cfgdb::TStoreResult stored = cfgdb::storeCfg(model, QStringLiteral("-1"));
+    *pId = stored.iId;
+    clearVelorConfig();
+    if (!cfgdb::loadCfg(*pId).bOk)
+        return nullptr;
+    g_sIdCfg = QString::number(*pId);
+    auto e = makeEditor(model);
+    e->loadCfgToForm();
+    return e;
+}
+
+void TestEditorStore::roundTrip()
+{
+    QFETCH(int, model);
+    int id = -1;
+    auto e = openStored(model, &id);
+    QVERIFY(e);
+    const QByteArray loaded = imageOf(model);
+    QVERIFY(e->findChild<QLineEdit *>("leComment")->text() == "Boiler 'North'");
+
+    // What loading shows.
+    const QString sTitle = model == typeDev741 ? "Velor741 №12345678 configuration"
+                                               : "Velor742 (New Rules) №12345678 configuration";
+    QCOMPARE(e->windowTitle(), sTitle);
+    QCOMPARE(table(e.get(), 0)->item(3, 2)->text(), QString("f1+f2-f3"));
+    QCOMPARE(table(e.get(), 1)->item(2, 2)->text(), QString("(t1+t2)/2"));
+    QCOMPARE(table(e.get(), 3)->item(0, 2)->text(), QString("F(f1,t1,p1)"));
+    QCOMPARE(table(e.get(), 4)->item(0, 2)->text(), QString("F(g1,t1,t3,p1,p0)"));
+    QCOMPARE(combo(e.get(), "cbPowCtrl0")->currentIndex(), 1);
+    QCOMPARE(combo(e.get(), "cbSourceFlow4")->currentIndex(), 4);          // Vmax watches f4
+    QCOMPARE(combo(e.get(), "cbTypeOfSourceEnergy2")->currentIndex(), -1); // code 7 has no entry
+    QCOMPARE(combo(e.get(), "cbEmergencyTemp0")->itemText(2), QString("Replace\n12.5"));
+    QCOMPARE(e->findChild<QTableWidget *>("tableFlowmeters")->item(0, 7)->text(), QString("15.3.2019"));
+    QCOMPARE(e->findChild<QLabel *>("labRendition")->text(),
+             QString("%1<b>V</b>4<b>T</b>4<b>P</b>").arg(model == typeDev741 ? 5 : 6));
+    QCOMPARE(table(e.get(), 2)->horizontalHeaderItem(4)->text(), QString("Min,\nMPa"));
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(imageBytes(model).pData), imageBytes(model).iSize),
+             loaded);
+
+    QScriptedUi ui;
+    ui.answerMessage(QMessageBox::Yes); // the nominal consumptions are not in a catalogue
+    QSignalSpy accepted(e.get(), &QManualConfigBase::sigAccept);
+    QCOMPARE(int(e->on_actionAccept_triggered()), 0);
+    QCOMPARE(accepted.count(), 1);
+    QVERIFY(e->isFinished());
+
+    // Stored again over the same row: the image as it was loaded, the stream's
+    // tail and the passport dates and codes as they were.
+    const cfgdb::TStoredCfg back = cfgdb::readCfg(id);
+    QCOMPARE(back.status, cfgdb::TStoredCfg::Ok);
+    QCOMPARE(back.sComment, QString("Boiler 'North'"));
+    for (int i = 0; i < loaded.size(); ++i)
+        if (back.image.at(i) != loaded.at(i))
+            QFAIL(qPrintable(QString("byte 0x%1: %2 stored, %3 loaded")
+                                 .arg(i, 3, 16, QChar('0'))
+                                 .arg(quint8(back.image.at(i)), 2, 16, QChar('0'))
+                                 .arg(quint8(loaded.at(i)), 2, 16, QChar('0'))));
+    QCOMPARE(rowCount("devices"), 1);
+}
+
+void TestEditorStore::storesNewAndExisting()
+{
+    QFETCH(int, model);
+    QScriptedUi ui;
+    // A new configuration: one devices row with the model's label and one coef row under its id.
+    g_sIdCfg = "-1";
+    auto e = makeEditor(model);
+    e->loadCfgToForm();
+    e->findChild<QLineEdit *>("leComment")->setText("it's \"ours\"");
+    e->findChild<QLineEdit *>("leHardwareNumber")->setText("1234");
+    QSignalSpy info(e.get(), &QManualConfigBase::sigInfo);
+    QCOMPARE(int(e->on_actionAccept_triggered()), 0);
+    QCOMPARE(rowCount("devices"), 1);
+    QCOMPARE(rowCount("coef"), 1);
+    QSqlQuery q(
+        "SELECT d.id, d.number, d.devType, d.comment, c.config FROM devices d JOIN coef c ON c.id = d.id");
+    QVERIFY(q.next());
+    const int id = q.value(0).toInt();
+    QCOMPARE(q.value(1).toString(), QString("1234----"));
+    QCOMPARE(q.value(2).toString(), model == typeDev741 ? QString("Velor741") : QString("Velor742"));
+    QCOMPARE(q.value(3).toString(), QString("it's \"ours\""));
+    QCOMPARE(q.value(4).toByteArray().size(), 2 * imageSizeOf(model));
+    QVERIFY(info.count() >= 2);
+    QCOMPARE(info.at(0).at(0).toString(), QString("Data has been saved into device table"));
+
+    // The same configuration again: both rows updated, the label kept.
+    QSqlQuery("UPDATE devices SET devType='Mine' WHERE id=" + QString::number(id));
+    g_sIdCfg = QString::number(id);
+    e = makeEditor(model);
+    e->loadCfgToForm();
+    e->findChild<QLineEdit *>("leComment")->setText("second");
+    QCOMPARE(int(e->on_actionAccept_triggered()), 0);
+    QCOMPARE(rowCount("devices"), 1);
+    QSqlQuery again("SELECT devType, comment FROM devices");
+    QVERIFY(again.next());
+    QCOMPARE(again.value(0).toString(), QString("Mine"));
+    QCOMPARE(again.value(1).toString(), QString("second"));
+}
+
+void TestEditorStore::failingDatabaseKeepsWindowOpen()
+{
+    QScriptedUi ui;
+    g_sIdCfg = "-1";
+    auto e = makeEditor(typeDev742New);
+    e->loadCfgToForm();
+    e->show();
+    QSqlQuery("DROP TABLE coef");
+    QSignalSpy accepted(e.get(), &QManualConfigBase::sigAccept);
+    QCOMPARE(int(e->on_actionAccept_triggered()), -1);
+    QCOMPARE(accepted.count(), 0);
+    QVERIFY(e->isVisible());
+    QVERIFY(!e->isFinished());
+    QCOMPARE(rowCount("devices"), 0); // one transaction: nothing half-stored
+    QCOMPARE(ui.asked.last().sTitle, QString("Error"));
+    QVERIFY2(ui.asked.last().sText.startsWith("The configuration has not been stored in the data base:\n"),
+             qPrintable(ui.asked.last().sText));
+    QVERIFY(ui.asked.last().sText.contains("coef"));
+}
+
+void TestEditorStore::checksBeforeStoring()
+{
+    QScriptedUi ui;
+    g_sIdCfg = "-1";
+    g_cfg741.iMaxTermometers = 4;
+    auto e = makeEditor(typeDev741);
+    e->loadCfgToForm();
+    // A pulse input without a described flowmeter: the question, and No keeps everything.
+    e->findChild<QPushButton *>("pbAddCons")->click();
+    ui.answerMessage(QMessageBox::No);
+    QCOMPARE(int(e->on_actionAccept_triggered()), -1);
+    QCOMPARE(ui.asked.last().sText, QString("One or more input device not configured for selected physical "
+                                            "input.\nContinue save configuration?"));
+    QCOMPARE(rowCount("devices"), 0);
+    QVERIFY(!e->isFinished());
+
+    // A sum temperature whose operand t2 is in no subsystem is refused, naming t2.
+    e->findChild<QPushButton *>("pbRemoveCons")->click();
+    e->findChild<QPushButton *>("pbAddTemp")->click();
+    e->findChild<QPushButton *>("pbAddTemp")->click();
+    combo(e.get(), "cbTypeOfSourceTemp0")->setCurrentIndex(2);
+    combo(e.get(), "cbTypeOfSourceTemp1")->setCurrentIndex(1);
+    g_cfg741.tempParams[0].sources[0] = 2;
+    const quint8 stream[] = {0x30, 0xB0, 0xFF};
+    memcpy(g_cfg741.systDescription, stream, sizeof(stream));
+    QVERIFY(QMetaObject::invokeMethod(e.get(), "markParamsToSyst"));
+    ui.asked.clear();
+    QCOMPARE(int(e->on_actionAccept_triggered()), -1);
+    QCOMPARE(ui.asked.size(), 1);
+    QCOMPARE(ui.asked[0].sText,
+             QString("Parameter t2 is calculated in formula \"Summ/Dif\" or \"Avg\" or if he is "
+                     "addendum should had been consist in any subsystem\nSave proccess is broken"));
+    QCOMPARE(rowCount("devices"), 0);
+}
+
+void TestEditorStore::closingQuestion_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("Yes stores") << int(QMessageBox::Yes) << true << 1;
+    QTest::newRow("No declines") << int(QMessageBox::No) << true << 0;
+    QTest::newRow("Cancel stays") << int(QMessageBox::Cancel) << false << 0;
+}
+
+void TestEditorStore::closingQuestion()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
+    QFETCH(int, stored);
+    QScriptedUi ui;
+    g_sIdCfg = "-1";
+    auto e = makeEditor(typeDev742New);
+    e->loadCfgToForm();
+    e->show();
+    QSignalSpy info(e.get(), &QManualConfigBase::sigInfo);
+    ui.answerMessage(QMessageBox::StandardButton(answer));
+    e->close();
+    QCOMPARE(ui.asked[0].sTitle, QString("Attention"));
+    QCOMPARE(ui.asked[0].sText, QString("Close window and save data to data base?"));
+    QCOMPARE(e->isVisible(), !closed);
+    QCOMPARE(rowCount("devices"), stored);
+    if (answer == QMessageBox::No)
+        QCOMPARE(info.last().at(0).toString(), QString("Data has been not saved in db"));
+    // Once accepted or declined, closing asks nothing.
+    if (closed) {
+        e->show();
+        e->close();
+        QCOMPARE(ui.asked.size(), 1);
+    }
+}
+
+void TestEditorStore::keys()
+{
+    QScriptedUi ui;
+    auto e = makeEditor(typeDev741);
+    e->loadCfgToForm();
+    e->show();
+    QVERIFY(QTest::qWaitForWindowExposed(e.get()));
+    QTest::keyClick(e.get(), Qt::Key_L, Qt::ControlModifier);
+    QCOMPARE(ui.asked.last().sText, QString("bLockParamInArch=0"));
+    QVERIFY(!bLockParamInArch);
+    QTest::keyClick(e.get(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier); // modifiers must match
+    QTest::keyClick(e.get(), Qt::Key_I, Qt::AltModifier | Qt::ShiftModifier);
+    QCOMPARE(ui.asked.size(), 1);
+    QTest::keyClick(e.get(), Qt::Key_I, Qt::AltModifier);
+    QCOMPARE(ui.asked.last().sTitle, QString("Information"));
+    QCOMPARE(ui.asked.last().sText, QString("bObjectName=1"));
+    QVERIFY(g_bShowObjectNames);
+    // Alt+C: a colour chosen repaints and is kept; a cancelled dialog keeps the old one.
+    ui.answerColor(QColor(1, 2, 3));
+    QTest::keyClick(e.get(), Qt::Key_C, Qt::AltModifier);
+    QCOMPARE(ui.asked.last().sTitle, QString("Select a color"));
+    QCOMPARE(g_systColor, QColor(1, 2, 3));
+    QCOMPARE(
+        QSettings(m_dir.filePath("cfg/ui.ini"), QSettings::IniFormat).value("main/systColor_blue").toInt(),
+        3);
+    ui.answerCancel();
+    QTest::keyClick(e.get(), Qt::Key_C, Qt::AltModifier);
+    QCOMPARE(g_systColor, QColor(1, 2, 3));
+    bLockParamInArch = true;
+}
+
+void TestEditorStore::catalogueChoices()
+{
+    auto e = makeEditor(typeDev742New);
+    e->loadCfgToForm();
+    auto *flow = e->findChild<QTableWidget *>("tableFlowmeters");
+    auto *term = e->findChild<QTableWidget *>("tableTermometers");
+    TFlowmeter f;
+    f.sName = "SKS-3";
+    for (int du : {50, 80}) {
+        TFlowmeterDU d;
+        d.iDU = quint16(du);
+        TNomFlow nf;
+        nf.dFlow = du / 2.0;
+        nf.dMin = du / 100.0;
+        nf.dMax = du;
+        nf.listPulseWeight = QStringList{QString::number(du * 10), "1"};
+        d.listNomFlow << nf;
+        f.listDU << d;
+    }
+    g_listFlowmeters = {f};
+    TTermometer a, marker, b;
+    a.sName = "KTPTR";
+    marker.sName = QString::fromUtf8("Тхи");
+    b.sName = "TSP";
+    b.iNSCInd = nscPt500;
+    b.dMin = -40;
+    b.dMax = 160;
+    b.listClassPrecc = QStringList{"B", "C"};
+    b.listLenghtDip = {60};
+    g_listTermometers = {a, marker, b};
+
+    // Without the catalogue file the cells stay typed.
+    emit flow->cellDoubleClicked(2, 0);
+    QVERIFY(!combo(e.get(), "cbNameFlowmeter2"));
+    for (const char *file : {"cfg/flowmeters.xml", "cfg/termometers.xml"}) {
+        QFile xml(m_dir.filePath(file));
+        QVERIFY(xml.open(QIODevice::WriteOnly));
+    }
+    emit flow->cellDoubleClicked(2, 0);
+    QComboBox *names = combo(e.get(), "cbNameFlowmeter2");
+    QVERIFY(names && flow->cellWidget(2, 0) == names);
+    QCOMPARE(names->whatsThis(), QString("0"));
+    QCOMPARE(names->currentIndex(), -1);
+    names->setCurrentIndex(0);
+    emit names->activated(0);
+    QCOMPARE(flow->item(2, 0)->text(), QString("SKS-3"));
+    QTRY_VERIFY_WITH_TIMEOUT(!combo(e.get(), "cbNameFlowmeter2"), 10000);
+
+    // Choosing DU 80 brings its first nominal flow, limits and pulse weight, and no combo stays.
+    emit flow->cellDoubleClicked(2, 2);
+    QComboBox *du = combo(e.get(), "cbDUFlowmeter2");
+    QCOMPARE(du->count(), 2);
+    du->setCurrentIndex(1);
+    emit du->activated(1);
+    QCOMPARE(flow->item(2, 2)->text(), QString("80"));
+    QCOMPARE(flow->item(2, 3)->text(), QString("40"));
+    QCOMPARE(flow->item(2, 4)->text(), QString("0.8"));
+    QCOMPARE(flow->item(2, 5)->text(), QString("80"));
+    QCOMPARE(flow->item(2, 6)->text(), QString("800"));
+    QVERIFY(!flow->cellWidget(2, 2) && !flow->cellWidget(2, 3));
+
+    // The thermometer list leaves the marker out; its second item is the third entry.
+    emit term->cellDoubleClicked(5, 0);
+    QComboBox *tnames = combo(e.get(), "cbNameTermometer5");
+    QCOMPARE(tnames->count(), 2);
+    tnames->setCurrentIndex(1);
+    emit tnames->activated(1);
+    QCOMPARE(term->item(5, 0)->text(), QString("TSP"));
+    QCOMPARE(combo(e.get(), "cbNSC5")->currentIndex(), int(nscPt500));
+    QCOMPARE(term->item(5, 3)->text(), QString("-40"));
+    QCOMPARE(term->item(5, 5)->text(), QString("B"));
+    QCOMPARE(term->item(5, 6)->text(), QString("60"));
+
+    // Esc in an open catalogue combo of the sixth row puts the cell back, current.
+    emit term->cellDoubleClicked(5, 5);
+    QComboBox *cls = combo(e.get(), "cbPrecTermometer5");
+    QVERIFY(cls);
+    QTest::keyClick(cls, Qt::Key_Escape);
+    QVERIFY(!term->cellWidget(5, 5));
+    QCOMPARE(term->currentRow(), 5);
+    QCOMPARE(term->currentColumn(), 5);
+    QCOMPARE(term->item(5, 5)->text(), QString("B"));
+}
+
+void TestEditorStore::cellChecksAndUnits()
+{
+    QFETCH(int, model);
+    QScriptedUi ui;
+    auto e = makeEditor(model);
+    e->loadCfgToForm();
+    auto *flow = e->findChild<QTableWidget *>("tableFlowmeters");
+    flow->item(0, 2)->setText("300");
+    QCOMPARE(flow->item(0, 2)->text(), QString("255"));
+    flow->item(0, 9)->setText("0");
+    QCOMPARE(flow->item(0, 9)->text(), QString("1"));
+    // The energies' names are cut only in the 741 editor.
+    e->findChild<QPushButton *>("pbAddEnerg")->click();
+    table(e.get(), 4)->item(0, 0)->setText("EnergyName12");
+    QCOMPARE(table(e.get(), 4)->item(0, 0)->text(),
+             model == typeDev741 ? QString("EnergyName") : QString("EnergyName12"));
+
+    // A Const pressure: held in the unit's range; a switch of unit converts
+    // once, and picking the unit already shown converts nothing.
+    e->findChild<QPushButton *>("pbAddPess")->click();
+    combo(e.get(), "cbTypeOfSourcePress0")->setCurrentIndex(1);
+    QTableWidget *press = table(e.get(), 2);
+    press->item(0, 2)->setText("500");
+    QCOMPARE(press->item(0, 2)->text(), QString("408"));
+    press->item(0, 2)->setText("100");
+    QComboBox *units = combo(e.get(), "cbUnitsPress");
+    for (int i = 0; i < 2; ++i) {
+        units->setCurrentIndex(1);
+        emit units->activated(1);
+        QCOMPARE(press->item(0, 2)->text(), QString("9.80665"));
+    }
+    QCOMPARE(press->horizontalHeaderItem(7)->text(), QString("At max current,\nMPa"));
+    units->setCurrentIndex(0);
+    emit units->activated(0);
+    QCOMPARE(press->item(0, 2)->text(), QString("100"));
+    QCOMPARE(press->horizontalHeaderItem(4)->text(), QString("Min,\nkgf/sm2"));
+}
+
+void TestEditorStore::removalKeepsReferences()
+{
+    QFETCH(int, model);
+    int id = -1;
+    auto e = openStored(model, &id);
+    QVERIFY(e);
+    QScriptedUi ui;
+    QTableWidget *cons = table(e.get(), 0);
+    // f3 is held by a subsystem, is an operand of f4's sum and is the volume t1
+    // is averaged by: refused, naming them all.
+    cons->setCurrentCell(2, 0);
+    e->findChild<QPushButton *>("pbRemoveCons")->click();
+    QCOMPARE(cons->rowCount(), 6);
+    QCOMPARE(ui.asked.last().sTitle, QString("Warning"));
+    QVERIFY2(
+        ui.asked.last().sText.startsWith("Parameter f3 is being contained in folowing systems:\nHeating"),
+        qPrintable(ui.asked.last().sText));
+    QVERIFY(ui.asked.last().sText.endsWith("Remove parameter from all systems first\n\n"
+                                           "Parameter f3 is used by the parameters:\nf4\nt1\n"
+                                           "Change their formulas or sources first"));
+    // f5 (Vmax) goes: nothing names it; f6 moves up, the stream follows.
+    withRecord(model, [](auto &cfg) {
+        cfg.systDescription[13] = 0x15;
+        cfg.systDescription[14] = 0xB0;
+        cfg.systDescription[15] = 0xFF;
+    });
+    ui.asked.clear();
+    cons->setCurrentCell(4, 0);
+    e->findChild<QPushButton *>("pbRemoveCons")->click();
+    QCOMPARE(ui.asked.size(), 0);
+    QCOMPARE(cons->rowCount(), 5);
+    withRecord(model, [](auto &cfg) {
+        QCOMPARE(int(cfg.systDescription[13]), 0x14);
+        QCOMPARE(int(cfg.volParams[4].iType), int(flowNoWater)); // moved up whole
+        QCOMPARE(cfg.volParams[4].fEndMarkES, 40.0f);
+    });
+    // Removing f1 is refused too: the sum, the mass formula and the subsystem name it.
+    cons->setCurrentCell(0, 0);
+    e->findChild<QPushButton *>("pbRemoveCons")->click();
+    QVERIFY(ui.asked.last().sText.contains("is being contained in folowing systems:\nHeating"));
+    QVERIFY(ui.asked.last().sText.contains("is used by the parameters:\nf4\ng1\n"));
+    // t2 goes once the average no longer names it: the heat formula's t3 becomes t2.
+    combo(e.get(), "cbTypeOfSourceTemp2")->setCurrentIndex(1);           // the average becomes a constant
+    withRecord(model, [](auto &cfg) { cfg.systDescription[5] = 0xD1; }); // t2 out of the subsystem
+    ui.asked.clear();
+    table(e.get(), 1)->setCurrentCell(1, 0);
+    e->findChild<QPushButton *>("pbRemoveTemp")->click();
+    QCOMPARE(ui.asked.size(), 0);
+    QCOMPARE(table(e.get(), 4)->item(0, 2)->text(), QString("F(g1,t1,t2,p1,p0)"));
+    withRecord(model, [](auto &cfg) {
+        QCOMPARE(QByteArray((const char *)cfg.energyParams[0].sources, 6).toHex(),
+                 QByteArray("00000100ff00"));
+        QCOMPARE(int(cfg.systDescription[6]), 0x31); // t3 of the stream is t2 now
+    });
+}
+
+QTEST_MAIN(TestEditorStore)
+#include "tst_editorstore.moc"
