@@ -8,6 +8,7 @@
 #include "link/deviceclock.h"
 #include "link/linkerrors.h"
 #include "link/qrequest.h"
+#include "store/cfgdatabase.h"
 
 #include "simfault.h"
 
@@ -15,6 +16,8 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlRecord>
+#include <QSqlTableModel>
 #include <QTableView>
 #include <QToolBox>
 #include <QtTest>
@@ -61,13 +64,123 @@ void prepareRecord(int iDevType, quint8 iType = 0, qint8 iSlot0 = 0)
     }
 }
 
+/// Where `a` and `b` first differ, with the bytes from there; empty when equal.
+QString firstDifference(const QByteArray &a, const QByteArray &b)
+{
+    for (int i = 0; i < qMax(a.size(), b.size()); ++i) {
+        if (i >= a.size() || i >= b.size() || a.at(i) != b.at(i))
+            return QString("0x%1: %2 | %3")
+                .arg(i, 0, 16)
+                .arg(QString(a.mid(i, 8).toHex(' ')), QString(b.mid(i, 8).toHex(' ')));
+    }
+    return QString();
+}
+
 /// The simulator's image holds `record` in every block a write of it sends.
 void compareWritten(const QByteArray &device, const QByteArray &record, int iDevType, bool bNewRules)
 {
     for (const TBlockStep &s : writePlan(iDevType, bNewRules)) {
         if (s.kind != TBlockKind::Write)
             continue;
-        QCOMPARE(device.mid(s.iOffset, s.iLength).toHex(' '), record.mid(s.iOffset, s.iLength).toHex(' '));
+        QCOMPARE(s.sStepText + QLatin1Char(' ') +
+                     firstDifference(device.mid(s.iOffset, s.iLength), record.mid(s.iOffset, s.iLength)),
+                 s.sStepText + QLatin1Char(' '));
+    }
+}
+
+/// A configuration as an editor stores it: a pulse volume channel on
+/// flowmeter input 2 and, with `iThermometer`, a Pt100 temperature channel
+/// on that thermometer input; the passports of the inputs in use filled in,
+/// every thermometer passport 100P unless a channel reads it.
+void prepareReadable(int iDevType, int iThermometer)
+{
+    clearVelorConfig();
+    auto fill = [&](auto &cfg) {
+        cfg.iStructUseV = 3; // in use, locked in the archive
+        cfg.iCountV = 1;
+        auto &v = cfg.volParams[0];
+        memcpy(v.sName, "Flow", 4);
+        v.iType = 0;
+        v.sources[0] = 1;
+        v.fPulseWeight = 2.5f;
+        v.iTimeAveraging = 1;
+        v.iEmergency = 1;
+        auto &f = cfg.flowmeters[1];
+        memcpy(f.sName, "VSR", 3);
+        memcpy(f.sNumber, "1234", 4);
+        f.iDU = 50;
+        f.fPulseWeight = 2.5f;
+        f.fMin = 0.5f;
+        f.fMax = 30.0f;
+        f.iCheckDay = 1;
+        f.iCheckMonth = 6;
+        f.iCheckYear = 24;
+        for (auto &r : cfg.flowmeters)
+            r.iPulseOutNumber = 1; // 1 to 4; the editors store 1 for none
+        for (auto &t : cfg.termometers)
+            t.iNSC = 1;
+        for (auto &p : cfg.pressuremeters) { // an empty row shows and stores 4-20 mA
+            p.fMinCurrent = 4.0f;
+            p.fMaxCurrent = 20.0f;
+        }
+        if (iThermometer > 0) {
+            cfg.iStructUseT = 3;
+            cfg.iCountT = 1;
+            auto &c = cfg.tempParams[0];
+            memcpy(c.sName, "Temp", 4);
+            c.iType = 5;
+            c.sources[0] = quint8(iThermometer - 1);
+            c.iEmergency = 1;
+            auto &t = cfg.termometers[iThermometer - 1];
+            memcpy(t.sName, "KTPTR", 5);
+            memcpy(t.sNumber, "77", 2);
+            t.iNSC = 5;
+            t.fMin = 0.0f;
+            t.fMax = 150.0f;
+            t.sClass = 'A';
+            t.iLdip = 80;
+            t.iCheckDay = 2;
+            t.iCheckMonth = 7;
+            t.iCheckYear = 24;
+        }
+        memset(cfg.systDescription, 0xFF, sizeof(cfg.systDescription));
+        cfg.sComment = QStringLiteral("on the device");
+    };
+    switch (iDevType) {
+    case typeDev741:
+        fill(g_cfg741);
+        break;
+    case typeDev742Old:
+        fill(g_cfg742Old);
+        break;
+    case typeDev742New:
+        fill(g_cfg742New);
+        break;
+    default:
+        fill(g_cfg743);
+        break;
+    }
+}
+
+/// The simulator holding `record` in every block a write of it sends.
+void putOnDevice(SimCalculator &sim, const QByteArray &record, int iDevType)
+{
+    QByteArray image = sim.image();
+    for (const TBlockStep &s : writePlan(iDevType, iDevType != typeDev742Old)) {
+        if (s.kind == TBlockKind::Write)
+            image.replace(s.iOffset, s.iLength, record.mid(s.iOffset, s.iLength));
+    }
+    QVERIFY(sim.setImage(image));
+}
+
+/// `a` and `b` agree in every block a read fetches.
+void compareRead(const QByteArray &a, const QByteArray &b, int iDevType)
+{
+    for (const TBlockStep &s : readPlan(iDevType)) {
+        if (s.kind == TBlockKind::Read)
+            QCOMPARE(s.sStepText + QLatin1Char(' ') +
+                         firstDifference(a.mid(s.iOffset, s.iLength), b.mid(s.iOffset, s.iLength)),
+                     s.sStepText + QLatin1Char(' '));
     }
 }
 
@@ -104,6 +217,9 @@ private slots:
     void write();
     void writeRefused_data();
     void writeRefused();
+    void roundTrip_data();
+    void roundTrip();
+    void conversionOffered_data();
     void conversionOffered();
     void clear();
     void calibrationToClipboard_data();
@@ -357,42 +473,126 @@ void TstDeviceCommands::writeRefused()
     QCOMPARE(int(b.w->request()->iLastError), 0);
 }
 
+void TstDeviceCommands::roundTrip_data()
+{
+    QTest::addColumn<SimModel>("model");
+    QTest::addColumn<int>("thermometer"); // input of the temperature channel; 0: none
+    QTest::newRow("742 New Rules, no temperature channel") << SimModel::M742New << 0;
+    QTest::newRow("742 New Rules, thermometer on input 3") << SimModel::M742New << 3;
+    QTest::newRow("741, thermometer on input 3") << SimModel::M741 << 3;
+    QTest::newRow("742 Old rules, thermometer on input 3") << SimModel::M742Old << 3;
+    QTest::newRow("743, thermometer on input 3") << SimModel::M743 << 3;
+}
+
+void TstDeviceCommands::roundTrip()
+{
+    // Read, stored by the editor as it stands, written back and read again:
+    // the device holds the stored configuration, and the second read is the first.
+    QFETCH(SimModel, model);
+    QFETCH(int, thermometer);
+    const int iDevType = devTypeOf(model);
+    TDeviceBench b(model);
+    prepareReadable(iDevType, thermometer);
+    putOnDevice(b.sim, recordBytes(iDevType), iDevType);
+    b.store(iDevType); // a row before: the read is stored after it
+    QVERIFY(b.open());
+    b.ui.answerMessage(QMessageBox::Yes);
+    b.child<QPushButton>("btnReadDevice")->click();
+    QVERIFY(b.log().contains(" Info: Configuration read successfull"));
+    const QByteArray first = recordBytes(iDevType);
+
+    QManualConfigBase *editor = b.w->manualEditor(iDevType);
+    QVERIFY(editor && editor->isVisible());
+    // These models never deliver their passports: the editor asks to store
+    // without them.
+    const bool bPassportsRead = model == SimModel::M741 || model == SimModel::M742New;
+    if (!bPassportsRead)
+        b.ui.answerMessage(QMessageBox::Yes);
+    QCOMPARE(int(editor->on_actionAccept_triggered()), 0);
+    QSqlTableModel *history = b.w->historyModel();
+    QCOMPARE(history->rowCount(), 2);
+    QCOMPARE(b.child<QTableView>("tableView")->currentIndex().row(), 1);
+    const QByteArray stored = cfgdb::readCfg(history->record(1).value("id").toInt()).image;
+
+    b.ui.answerMessage(QMessageBox::Yes);
+    b.child<QPushButton>("pbWriteCfgToDev")->click();
+    QVERIFY(b.status().startsWith(" Info: Time writing "));
+    QVERIFY(b.log().contains(" Info: Configuration writed successfull"));
+    compareWritten(b.sim.image(), stored, iDevType, model != SimModel::M742Old);
+
+    b.ui.answerMessage(QMessageBox::Yes);
+    b.child<QPushButton>("btnReadDevice")->click();
+    const QByteArray second = recordBytes(iDevType);
+    compareRead(second, stored, iDevType);
+    QCOMPARE(firstDifference(second, first), QString());
+}
+
+void TstDeviceCommands::conversionOffered_data()
+{
+    QTest::addColumn<SimModel>("device");
+    QTest::newRow("742 New Rules") << SimModel::M742New;
+    QTest::newRow("743") << SimModel::M743;
+}
+
 void TstDeviceCommands::conversionOffered()
 {
-    TDeviceBench b(SimModel::M743);
+    QFETCH(SimModel, device);
+    const QString sDevice = device == SimModel::M742New ? "Velor-742 (New Rules)" : "Velor-743";
+    TDeviceBench b(device);
     prepareRecord(typeDev742Old);
     memcpy(g_cfg742Old.systDescription, "\x11\x12\xB0\xFF", 4);
-    b.store(typeDev742Old);
+    const int iOldId = b.store(typeDev742Old);
     QVERIFY(b.open());
+    const QByteArray oldStored = cfgdb::readCfg(iOldId).image;
+
+    // The stored configuration opens in the Old-rules editor, which is left.
+    auto *view = b.child<QTableView>("tableView");
+    view->selectRow(0);
+    QVERIFY(QMetaObject::invokeMethod(b.w.get(), "on_tableView_doubleClicked",
+                                      Q_ARG(QModelIndex, view->currentIndex())));
+    QManualConfigBase *oldEditor = b.w->manualEditor(typeDev742Old);
+    QVERIFY(oldEditor && oldEditor->isVisible());
+    oldEditor->on_actionDecline_triggered();
+    QVERIFY(!oldEditor->isVisible());
+
     // Something of another configuration in the New-Rules record.
     g_cfg742New.iNumScheme = 0x86;
     g_cfg742New.iUnitsP = 3;
-    g_sIdCfg = QStringLiteral("5");
 
     b.ui.answerMessage(QMessageBox::Yes);
     b.ui.answerMessage(QMessageBox::Ok);
     b.ui.answerMessage(QMessageBox::No);
     b.child<QPushButton>("pbWriteCfgToDev")->click();
-    QCOMPARE(b.ui.asked.value(1).sText, QStringLiteral("Selected device - Velor-742 (Old rules), not same as "
-                                                       "connected device - Velor-743\nWriting aborted"));
+    QCOMPARE(b.ui.asked.value(1).sText, "Selected device - Velor-742 (Old rules), not same as connected device - " +
+                                            sDevice + "\nWriting aborted");
     QCOMPARE(b.ui.asked.value(2).sText, QStringLiteral("Change rules type?"));
-    QVERIFY(b.w->findChildren<QMainWindow *>().isEmpty());
+    QVERIFY(!b.w->manualEditor(typeDev742New));
 
     b.ui.answerMessage(QMessageBox::Yes);
     b.ui.answerMessage(QMessageBox::Ok);
     b.ui.answerMessage(QMessageBox::Yes);
     b.child<QPushButton>("pbWriteCfgToDev")->click();
-    const QList<QMainWindow *> editors = b.w->findChildren<QMainWindow *>();
-    QCOMPARE(editors.size(), 1);
-    QCOMPARE(editors.first()->metaObject()->className(), "QManualConfig742New");
-    QVERIFY(editors.first()->isVisible());
+    QVERIFY(registersOf(b.sim.requestLog(), 16).isEmpty());
+    // The New-Rules editor opens the converted configuration as a new one.
+    QManualConfigBase *editor = b.w->manualEditor(typeDev742New);
+    QVERIFY(editor && editor->isVisible());
+    QCOMPARE(editor->metaObject()->className(), "QManualConfig742New");
     QCOMPARE(g_sIdCfg, QStringLiteral("-1"));
     QCOMPARE(g_iDevType, int(typeDev742New));
     QCOMPARE(g_cfg742New.sComment, QStringLiteral("stored"));
     QCOMPARE(int(g_cfg742New.iReportDay), 17);
     QCOMPARE(g_cfg742New.iNumScheme, 0u);
     QCOMPARE(int(g_cfg742New.iUnitsP), 0);
-    QVERIFY(registersOf(b.sim.requestLog(), 16).isEmpty());
+
+    // Stored, it is a new row, shown as the newest; the Old-rules one stays.
+    b.ui.answerMessage(QMessageBox::Yes); // the pulse input has no flowmeter described
+    QCOMPARE(int(editor->on_actionAccept_triggered()), 0);
+    QSqlTableModel *history = b.w->historyModel();
+    QCOMPARE(history->rowCount(), 2);
+    QCOMPARE(view->currentIndex().row(), 1);
+    QCOMPARE(cfgdb::readCfg(iOldId).image, oldStored);
+    const QByteArray converted = cfgdb::readCfg(history->record(1).value("id").toInt()).image;
+    QCOMPARE(converted.left(2), le16(quint16(typeDev742New)));
 }
 
 void TstDeviceCommands::clear()
