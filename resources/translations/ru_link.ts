@@ -299,4 +299,43 @@
         <translation> — чтение</translation>
     </message>
 </context>
+<context>
+    <name>QSelectDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a device</source>
+        <translation>Выберите прибор</translation>
+    </message>
+    <message>
+        <source>Accept current device</source>
+        <translation>Принять выбранный прибор</translation>
+    </message>
+    <message>
+        <source>Decline current device</source>
+        <translation>Отказаться от выбора прибора</translation>
+    </message>
+    <message>
+        <source>Deice type</source>
+        <translation>Тип прибора</translation>
+    </message>
+    <message>
+        <source>Velor-741</source>
+        <translation>Velor-741</translation>
+    </message>
+    <message>
+        <source>Velor-742 old rules</source>
+        <translation>Velor-742 старые правила</translation>
+    </message>
+    <message>
+        <source>Velor-742 new rules</source>
+        <translation>Velor-742 новые правила</translation>
+    </message>
+    <message>
+        <source>Velor-743</source>
+        <translation>Velor-743</translation>
+    </message>
+</context>
 </TS>
