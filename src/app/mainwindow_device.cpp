@@ -35,7 +35,8 @@ class TRecordsSnapshot
 {
 public:
     TRecordsSnapshot()
-        : m_741(g_cfg741), m_742Old(g_cfg742Old), m_742New(g_cfg742New), m_743(g_cfg743), m_iDevType(g_iDevType)
+        : m_741(g_cfg741), m_742Old(g_cfg742Old), m_742New(g_cfg742New), m_743(g_cfg743),
+          m_iDevType(g_iDevType)
     {
     }
     void restore() const
@@ -197,8 +198,8 @@ void MainWindow::on_pbWriteCfgToDev_clicked()
         showInfo(sMsg);
         ui::information(this, tr("Information"), sMsg);
         if (iStoredType == typeDev742Old &&
-            ui::question(this, tr("Confirmation"), tr("Change rules type?"), QMessageBox::Yes | QMessageBox::No,
-                         QMessageBox::No) == QMessageBox::Yes)
+            ui::question(this, tr("Confirmation"), tr("Change rules type?"),
+                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes)
             openConvertedConfiguration();
         return;
     }
@@ -266,8 +267,8 @@ int MainWindow::checkConfig(QString &sOutMsg)
     }
     case TConfigCheck::OldInterface:
         sOutMsg = tr("The user interface version must be more or equeal of") + QLatin1Char(' ') +
-                  versionText(check.iNeeded) + QStringLiteral(". ") + tr("Current user interface version is") +
-                  QLatin1Char(' ') + versionText(check.iVersion);
+                  versionText(check.iNeeded) + QStringLiteral(". ") +
+                  tr("Current user interface version is") + QLatin1Char(' ') + versionText(check.iVersion);
         break;
     }
     return -1;
@@ -334,7 +335,8 @@ void MainWindow::on_pbWritefirmwareToDev_clicked()
     if (!confirmFirmwareUpdate(true))
         return;
     const quint16 iVersion = g_cfg742New.iVerInterface;
-    const bool bAllowed = g_iDevType == typeDev743 || g_iDevType == typeDev742Old || g_iDevType == typeDev741 ||
+    const bool bAllowed = g_iDevType == typeDev743 || g_iDevType == typeDev742Old ||
+                          g_iDevType == typeDev741 ||
                           (g_iDevType == typeDev742New && iVersion <= 279 && iVersion != 264);
     if (!bAllowed) {
         refuseFirmware(tr("Current user interface not requied update.\n User interface updating stopped"));
@@ -392,10 +394,10 @@ void MainWindow::writeBlankFirmware()
         ui::critical(this, tr("Confirmation"), tr("The device not requied update interface"));
         return;
     }
-    const int iChoice = QUiService::instance()->choice(
-        nullptr, QMessageBox::Information, tr("Confirmation"),
-        bigFont(tr("Choose whitch interface will writting in device")),
-        {QStringLiteral("TU2010"), QStringLiteral("TU2015"), tr("Cancel")}, 2);
+    const int iChoice =
+        QUiService::instance()->choice(nullptr, QMessageBox::Information, tr("Confirmation"),
+                                       bigFont(tr("Choose whitch interface will writting in device")),
+                                       {QStringLiteral("TU2010"), QStringLiteral("TU2015"), tr("Cancel")}, 2);
     pRequest->iRetries = iRetries;
     if (iChoice != 0 && iChoice != 1) {
         pRequest->closePort();
@@ -425,21 +427,22 @@ void MainWindow::setFloatOrder()
     requestAndWait(&pRequest->bReadFloatOrder, 1, QString());
     const int iOrder = pRequest->iFloatOrder;
     if (iOrder == -2) {
-        ui::critical(this, tr("Error"),
-                     tr("The device not support order of sequence bytes in float. Writing parameter in device "
-                        "is stopped"));
+        ui::critical(
+            this, tr("Error"),
+            tr("The device not support order of sequence bytes in float. Writing parameter in device "
+               "is stopped"));
         return;
     }
     const QStringList orders{QStringLiteral("0 1 2 3"), QStringLiteral("1 0 3 2"), QStringLiteral("3 2 1 0"),
                              QStringLiteral("2 3 0 1")};
     bool bOk = false;
-    const QString sChosen =
-        QUiService::instance()->getItem(this, tr("Choice..."),
-                                        tr("Choose order of sequense bytes for float digits in modBus frame"),
-                                        orders, iOrder, &bOk);
+    const QString sChosen = QUiService::instance()->getItem(
+        this, tr("Choice..."), tr("Choose order of sequense bytes for float digits in modBus frame"), orders,
+        iOrder, &bOk);
     const int iCode = orders.indexOf(sChosen);
     if (!bOk || iCode < 0) {
-        ui::information(this, tr("Information"), tr("Cancel is pressed. Writing parameter in device is stopped"));
+        ui::information(this, tr("Information"),
+                        tr("Cancel is pressed. Writing parameter in device is stopped"));
         return;
     }
     if (pRequest->writeFloatOrder(iCode) == 0)

@@ -63,16 +63,16 @@ void recalc(Image &img)
     const auto inUse = [](quint32 iStructUse, int l) { return (iStructUse & (1u << (2 * l))) != 0; };
     for (int l = 0; l < kChannelsPerTable; ++l) {
         const auto &v = img.volParams[l];
-        if (inUse(img.iStructUseV, l) && (v.iType == 0 || v.iType == 5 || v.iType == 1)
-            && v.sources[0] < kFlowmeters)
+        if (inUse(img.iStructUseV, l) && (v.iType == 0 || v.iType == 5 || v.iType == 1) &&
+            v.sources[0] < kFlowmeters)
             img.flowmeters[v.sources[0]].fPulseWeight = v.fPulseWeight;
         const auto &t = img.tempParams[l];
         if (inUse(img.iStructUseT, l) && t.iType <= maxNscCode<Image>() && t.sources[0] < kTermometers)
             img.termometers[t.sources[0]].iNSC = t.iType;
         const auto &p = img.pressParams[l];
         float fMin = 0, fMax = 0;
-        if (inUse(img.iStructUseP, l) && p.sources[0] < kPressuremeters
-            && codes::currentRangeLimits(p.iType, &fMin, &fMax)) {
+        if (inUse(img.iStructUseP, l) && p.sources[0] < kPressuremeters &&
+            codes::currentRangeLimits(p.iType, &fMin, &fMax)) {
             // Through locals: the packed record's floats may sit unaligned.
             img.pressuremeters[p.sources[0]].fMinCurrent = fMin;
             img.pressuremeters[p.sources[0]].fMaxCurrent = fMax;

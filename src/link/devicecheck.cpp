@@ -54,7 +54,8 @@ TConfigCheck checkImage(const Image &img, const TCalibrConst &limits, bool bNoWa
         }
     }
     for (int i = 0; i < nP; ++i) {
-        if (img.pressParams[i].iType <= pressPhis0_5 && inputOf(img.pressParams[i]) > limits.iMaxPressuremeters) {
+        if (img.pressParams[i].iType <= pressPhis0_5 &&
+            inputOf(img.pressParams[i]) > limits.iMaxPressuremeters) {
             refuseInputs(2, limits.iMaxPressuremeters);
             return res;
         }
@@ -93,7 +94,8 @@ QString text742(const TCalibrConst &c, const float *pResRef2)
         s += QStringLiteral("\tОпорное сопротивление Rэт=\t\t\t") + g7(c.fResRef) + QLatin1Char('\n');
     }
     s += QStringLiteral("\tОпорное напряжение Uэт=\t\t\t") + g7(c.fVoltRef) + QLatin1Char('\n');
-    s += QStringLiteral("\tКоэф. кор-ии частоты кварц. генер. Тэт=\t\t\t") + g7(c.iQuartzCorr) + QLatin1Char('\n');
+    s += QStringLiteral("\tКоэф. кор-ии частоты кварц. генер. Тэт=\t\t\t") + g7(c.iQuartzCorr) +
+         QLatin1Char('\n');
     return s;
 }
 
@@ -140,7 +142,8 @@ QString calibrationText(int iDevType, const TCalibrConst &calibr741, const TCali
         s += joined(c.fResInputs, 4) + QLatin1Char('\n');
         s += QStringLiteral("Опорное сопротивление Rэт1=\t\t\t") + g7(c.fResRef) + QLatin1Char('\n');
         s += QStringLiteral("Опорное напряжение Uэт2=\t\t\t") + g7(c.fVoltRef) + QLatin1Char('\n');
-        s += QStringLiteral("Коэф. кор-ии частоты кварц. генер. Тэт=\t\t\t") + g7(c.iQuartzCorr) + QLatin1Char('\n');
+        s += QStringLiteral("Коэф. кор-ии частоты кварц. генер. Тэт=\t\t\t") + g7(c.iQuartzCorr) +
+             QLatin1Char('\n');
         s += QStringLiteral("Контрольная сумма калибровочных\n");
         s += QStringLiteral("коэффициентов КСкалибр=\t\t\t") + QString::number(c.iCrc);
         return s;

@@ -17,8 +17,8 @@ struct TConfigCheck {
         OldInterface,  ///< a "no water" volume channel needs a newer interface
     };
     Kind kind = Ok;
-    int iSensorKind = 0; ///< TooManyInputs: 0 flowmeters, 1 thermometers, 2 pressure meters
-    int iAllowed = 0;    ///< TooManyInputs: inputs of that kind the device has
+    int iSensorKind = 0;  ///< TooManyInputs: 0 flowmeters, 1 thermometers, 2 pressure meters
+    int iAllowed = 0;     ///< TooManyInputs: inputs of that kind the device has
     quint16 iVersion = 0; ///< OldInterface: the image's interface version
     /// OldInterface: the oldest version that takes the channel (1.18 on a
     /// 742 under New Rules, 4.9 on a 741), major times 256 plus minor.

@@ -12,7 +12,6 @@
 #include "modbusrtu.h"
 #include "registermap.h"
 
-
 namespace {
 constexpr qint64 kNsPerMs = 1000000;
 /// The greeting is taken as whole once the line has been quiet this long

@@ -238,10 +238,10 @@ public:
             const QString sNumber = QString::number(n + 1);
             add(m_bWrite ? TBlockKind::Write : TBlockKind::Read, quint16(529 + n), L.iBanks + n * L.iBankLen,
                 L.iBankLen,
-                m_bWrite ? translated(QT_TRANSLATE_NOOP("QRequest", "Appendix parameters group ")) + QLatin1Char(' ') +
-                               sNumber + suffix()
-                         : translated(QT_TRANSLATE_NOOP("QRequest", "Group")) + translated(QT_TRANSLATE_NOOP("QRequest", " №")) +
-                               sNumber + QLatin1Char(' ') +
+                m_bWrite ? translated(QT_TRANSLATE_NOOP("QRequest", "Appendix parameters group ")) +
+                               QLatin1Char(' ') + sNumber + suffix()
+                         : translated(QT_TRANSLATE_NOOP("QRequest", "Group")) +
+                               translated(QT_TRANSLATE_NOOP("QRequest", " №")) + sNumber + QLatin1Char(' ') +
                                translated(QT_TRANSLATE_NOOP("QRequest", "of appendix parameters reading")),
                 -1);
         }
@@ -265,8 +265,8 @@ public:
     }
     void currentDate()
     {
-        add(TBlockKind::CurrentDate, 98, -1, 8, translated(QT_TRANSLATE_NOOP("QRequest", "Current date")) + suffix(),
-            0);
+        add(TBlockKind::CurrentDate, 98, -1, 8,
+            translated(QT_TRANSLATE_NOOP("QRequest", "Current date")) + suffix(), 0);
     }
 
     QVector<TBlockStep> steps;
@@ -274,7 +274,8 @@ public:
 private:
     QString suffix() const
     {
-        return m_bWrite ? translated(QT_TRANSLATE_NOOP("QRequest", " writing")) : translated(QT_TRANSLATE_NOOP("QRequest", " reading"));
+        return m_bWrite ? translated(QT_TRANSLATE_NOOP("QRequest", " writing"))
+                        : translated(QT_TRANSLATE_NOOP("QRequest", " reading"));
     }
     void block(quint16 iRegister, int iOffset, int iLength, const char *sStem, int iRegisters = -1)
     {

@@ -34,20 +34,9 @@ void addFault(SimCalculator &sim, const QString &sFault)
     sim.addFault(f);
 }
 
-/// A configuration with one volume channel of type `iType` on input
-/// `iSlot0` + 1, a comment and non-default season data.
-void prepareRecord(int iDevType, quint8 iType = 0, qint8 iSlot0 = 0)
+/// Runs `fill` on the global record of `iDevType`.
+template <typename Fill> void onRecord(int iDevType, Fill fill)
 {
-    clearVelorConfig();
-    auto fill = [&](auto &cfg) {
-        cfg.iStructUseV = 1;
-        cfg.volParams[0].iType = iType;
-        cfg.volParams[0].sources[0] = quint8(iSlot0);
-        cfg.iReportDay = 17;
-        cfg.fTColdHeatPeriod = 7.5f;
-        memcpy(cfg.systNames, "Boiler", 6);
-        cfg.sComment = QStringLiteral("stored");
-    };
     switch (iDevType) {
     case typeDev741:
         fill(g_cfg741);
@@ -62,6 +51,23 @@ void prepareRecord(int iDevType, quint8 iType = 0, qint8 iSlot0 = 0)
         fill(g_cfg743);
         break;
     }
+}
+
+/// A configuration with one volume channel of type `iType` on input
+/// `iSlot0` + 1, a comment and non-default season data.
+void prepareRecord(int iDevType, quint8 iType = 0, qint8 iSlot0 = 0)
+{
+    clearVelorConfig();
+    auto fill = [&](auto &cfg) {
+        cfg.iStructUseV = 1;
+        cfg.volParams[0].iType = iType;
+        cfg.volParams[0].sources[0] = quint8(iSlot0);
+        cfg.iReportDay = 17;
+        cfg.fTColdHeatPeriod = 7.5f;
+        memcpy(cfg.systNames, "Boiler", 6);
+        cfg.sComment = QStringLiteral("stored");
+    };
+    onRecord(iDevType, fill);
 }
 
 /// Where `a` and `b` first differ, with the bytes from there; empty when equal.
@@ -146,20 +152,7 @@ void prepareReadable(int iDevType, int iThermometer)
         memset(cfg.systDescription, 0xFF, sizeof(cfg.systDescription));
         cfg.sComment = QStringLiteral("on the device");
     };
-    switch (iDevType) {
-    case typeDev741:
-        fill(g_cfg741);
-        break;
-    case typeDev742Old:
-        fill(g_cfg742Old);
-        break;
-    case typeDev742New:
-        fill(g_cfg742New);
-        break;
-    default:
-        fill(g_cfg743);
-        break;
-    }
+    onRecord(iDevType, fill);
 }
 
 /// The simulator holding `record` in every block a write of it sends.
@@ -301,8 +294,7 @@ void TstDeviceCommands::readWithSchemeCode()
     b.child<QPushButton>("btnReadDevice")->click();
 
     QCOMPARE(b.ui.asked.last().sTitle, QStringLiteral("Table type"));
-    QCOMPARE(b.ui.asked.last().options,
-             QStringList({"Cancel", "Master", "Manual configuration"}));
+    QCOMPARE(b.ui.asked.last().options, QStringList({"Cancel", "Master", "Manual configuration"}));
     QCOMPARE(b.w->findChildren<QManualConfigBase *>().size(), editor ? 1 : 0);
     // Cancelled, the record keeps what was read.
     const TImageBytes read = imageBytes(iDevType);
@@ -418,9 +410,9 @@ void TstDeviceCommands::writeRefused_data()
                                 "interface version is 1.17";
     const QString sNoWater741 = "The user interface version must be more or equeal of 4.9. Current user "
                                 "interface version is 4.8";
-    QTest::newRow("another model")
-        << SimModel::M742New << "1.23" << QString() << 741 << 0 << 0
-        << "Selected device - Velor-741, not same as connected device - Velor-742 (New Rules)\nWriting aborted";
+    QTest::newRow("another model") << SimModel::M742New << "1.23" << QString() << 741 << 0 << 0
+                                   << "Selected device - Velor-741, not same as connected device - Velor-742 "
+                                      "(New Rules)\nWriting aborted";
     QTest::newRow("input 5 of 4") << SimModel::M742New << "1.23" << QString() << 7421 << 0 << 4
                                   << "Current configuration contain number flowmeters more then is allowed "
                                      "to connect in connected device (4)";
@@ -429,10 +421,13 @@ void TstDeviceCommands::writeRefused_data()
                                      << QString();
     QTest::newRow("no water, 1.17") << SimModel::M742New << "1.17" << QString() << 7421 << 8 << 0
                                     << sNoWater742;
-    QTest::newRow("no water, 1.18") << SimModel::M742New << "1.18" << QString() << 7421 << 8 << 0 << QString();
-    QTest::newRow("741 no water, 4.8") << SimModel::M741 << "4.8" << QString() << 741 << 8 << 0 << sNoWater741;
+    QTest::newRow("no water, 1.18") << SimModel::M742New << "1.18" << QString() << 7421 << 8 << 0
+                                    << QString();
+    QTest::newRow("741 no water, 4.8")
+        << SimModel::M741 << "4.8" << QString() << 741 << 8 << 0 << sNoWater741;
     QTest::newRow("741 no water, 4.9") << SimModel::M741 << "4.9" << QString() << 741 << 8 << 0 << QString();
-    QTest::newRow("silent device") << SimModel::M742New << "1.23" << "reg=1800,kind=silence" << 7421 << 0 << 0
+    QTest::newRow("silent device") << SimModel::M742New << "1.23"
+                                   << "reg=1800,kind=silence" << 7421 << 0 << 0
                                    << "A device is not answered. Check connections settings (left bottom "
                                       "corner),physical line connection of a device and device connection "
                                       "settings";
@@ -448,7 +443,8 @@ void TstDeviceCommands::writeRefused()
     QFETCH(int, slot0);
     QFETCH(QString, refusal);
     TDeviceBench b(device);
-    b.sim.setInterfaceVersion(quint8(version.section('.', 0, 0).toInt()), quint8(version.section('.', 1).toInt()));
+    b.sim.setInterfaceVersion(quint8(version.section('.', 0, 0).toInt()),
+                              quint8(version.section('.', 1).toInt()));
     QByteArray calibr = b.sim.calibration();
     calibr[49] = 4; // four pulse inputs
     QVERIFY(b.sim.setCalibration(calibr));
@@ -563,8 +559,9 @@ void TstDeviceCommands::conversionOffered()
     b.ui.answerMessage(QMessageBox::Ok);
     b.ui.answerMessage(QMessageBox::No);
     b.child<QPushButton>("pbWriteCfgToDev")->click();
-    QCOMPARE(b.ui.asked.value(1).sText, "Selected device - Velor-742 (Old rules), not same as connected device - " +
-                                            sDevice + "\nWriting aborted");
+    QCOMPARE(b.ui.asked.value(1).sText,
+             "Selected device - Velor-742 (Old rules), not same as connected device - " + sDevice +
+                 "\nWriting aborted");
     QCOMPARE(b.ui.asked.value(2).sText, QStringLiteral("Change rules type?"));
     QVERIFY(!b.w->manualEditor(typeDev742New));
 
@@ -602,9 +599,10 @@ void TstDeviceCommands::clear()
     b.ui.answerMessage(QMessageBox::Yes);
     b.child<QPushButton>("pbClearDev")->click();
 
-    QCOMPARE(b.ui.asked.first().sText,
-             QStringLiteral("Clear configuration of connected device?\nATTENTION Device clock will be set same "
-                            "as system clock"));
+    QCOMPARE(
+        b.ui.asked.first().sText,
+        QStringLiteral("Clear configuration of connected device?\nATTENTION Device clock will be set same "
+                       "as system clock"));
     QVERIFY(b.log().contains(" Info: Configuration cleared successfull"));
     QVERIFY(b.status().startsWith(" Info: Time writing "));
     clearVelorConfig();
@@ -689,8 +687,8 @@ void TstDeviceCommands::floatOrder_data()
                                    << "The device not support order of sequence bytes in float. Writing "
                                       "parameter in device is stopped"
                                    << 1;
-    QTest::newRow("write refused") << "reg=1544,fc=16,kind=exception,code=4" << "0 1 2 3" << 1
-                                   << "ERROR writing parameter in device" << 1;
+    QTest::newRow("write refused") << "reg=1544,fc=16,kind=exception,code=4"
+                                   << "0 1 2 3" << 1 << "ERROR writing parameter in device" << 1;
 }
 
 void TstDeviceCommands::floatOrder()

@@ -18,9 +18,10 @@ Q_DECLARE_METATYPE(SimModel)
 
 namespace {
 
-const char *const kInstructions = "<font face=\"Courier new\" size=5>1. Change device work mode to TEST<br>2. "
-                                  "Connect for a moment contacts RST on heatmeter board<br>3. Press OK "
-                                  "button</font>";
+const char *const kInstructions =
+    "<font face=\"Courier new\" size=5>1. Change device work mode to TEST<br>2. "
+    "Connect for a moment contacts RST on heatmeter board<br>3. Press OK "
+    "button</font>";
 
 QString big(const QString &sText)
 {
@@ -41,8 +42,10 @@ bool updateEnded(TDeviceBench &b)
 {
     QRequest *r = b.w->request();
     return TLinkHarness::waitFor(
-        [&] { return !r->bWriteFirmware && !b.sim.bootLoader().holdsLine() &&
-                     b.child<QPushButton>("btnReadDevice")->isEnabled(); },
+        [&] {
+            return !r->bWriteFirmware && !b.sim.bootLoader().holdsLine() &&
+                   b.child<QPushButton>("btnReadDevice")->isEnabled();
+        },
         30000);
 }
 
@@ -70,17 +73,19 @@ void TstFirmwareCommands::button_data()
     QTest::addColumn<QString>("image");   // empty: refused
     QTest::addColumn<QString>("refusal"); // the box of a refusal
     const QString sNotNeeded = "Current user interface not requied update.\n User interface updating stopped";
-    QTest::newRow("741, no instructions") << SimModel::M741 << "4.10" << QString() << true << "741" << QString();
+    QTest::newRow("741, no instructions")
+        << SimModel::M741 << "4.10" << QString() << true << "741" << QString();
     QTest::newRow("743") << SimModel::M743 << "1.2" << QString() << true << "743" << QString();
     QTest::newRow("742 Old rules, then migrated")
         << SimModel::M742Old << "1.5" << QString() << true << "742(TU2010)" << QString();
-    QTest::newRow("742 New Rules 1.23") << SimModel::M742New << "1.23" << QString() << true << "742(TU2015)"
-                                        << QString();
-    QTest::newRow("742 New Rules 1.24") << SimModel::M742New << "1.24" << QString() << true << QString()
-                                        << sNotNeeded;
-    QTest::newRow("742 New Rules 1.8") << SimModel::M742New << "1.8" << QString() << true << QString()
-                                       << sNotNeeded;
-    QTest::newRow("silent device") << SimModel::M743 << "1.2" << "reg=1800,kind=silence" << true << QString()
+    QTest::newRow("742 New Rules 1.23")
+        << SimModel::M742New << "1.23" << QString() << true << "742(TU2015)" << QString();
+    QTest::newRow("742 New Rules 1.24")
+        << SimModel::M742New << "1.24" << QString() << true << QString() << sNotNeeded;
+    QTest::newRow("742 New Rules 1.8")
+        << SimModel::M742New << "1.8" << QString() << true << QString() << sNotNeeded;
+    QTest::newRow("silent device") << SimModel::M743 << "1.2"
+                                   << "reg=1800,kind=silence" << true << QString()
                                    << "ERRORS occured.\n User interface updating stopped";
     QTest::newRow("image not installed")
         << SimModel::M743 << "1.2" << QString() << false << QString()
@@ -96,7 +101,8 @@ void TstFirmwareCommands::button()
     QFETCH(QString, image);
     QFETCH(QString, refusal);
     TDeviceBench b(model);
-    b.sim.setInterfaceVersion(quint8(version.section('.', 0, 0).toInt()), quint8(version.section('.', 1).toInt()));
+    b.sim.setInterfaceVersion(quint8(version.section('.', 0, 0).toInt()),
+                              quint8(version.section('.', 1).toInt()));
     if (model == SimModel::M742Old)
         b.sim.bootLoader().setInstalledModel(SimModel::M742New);
     if (!fault.isEmpty()) {
@@ -177,8 +183,8 @@ void TstFirmwareCommands::blankKey_data()
     QTest::addColumn<QString>("refusal");
     QTest::newRow("TU2015") << QString() << false << 1 << "742(TU2015)" << QString();
     QTest::newRow("cancelled") << QString() << false << 2 << QString() << QString();
-    QTest::newRow("configured device") << "74210001" << false << 0 << QString()
-                                       << "The device not requied update interface";
+    QTest::newRow("configured device")
+        << "74210001" << false << 0 << QString() << "The device not requied update interface";
     QTest::newRow("error pending") << QString() << true << 0 << QString()
                                    << big("ERRORS occured.\n User interface updating stopped");
 }

@@ -86,8 +86,7 @@ void TestDerived::subsystems()
 namespace {
 /// Eight pulse and electric channels in use on the inputs 8 to 1, in that
 /// order, channel l weighing l + 1; what the passport records hold after.
-template <typename Image>
-QList<float> flowmeterWeights(Image &img)
+template <typename Image> QList<float> flowmeterWeights(Image &img)
 {
     memset(&img, 0, sizeof(img));
     img.iStructUseV = structUseWord(8, false);
@@ -128,9 +127,21 @@ void TestDerived::flowmeterLimitPerModel()
         QCOMPARE(img->iFlowmetersPad, quint8(0));
         break;
     }
-    case 742: { auto img = std::make_unique<TImage742Old>(); got = flowmeterWeights(*img); break; }
-    case 7421: { auto img = std::make_unique<TImage742New>(); got = flowmeterWeights(*img); break; }
-    case 743: { auto img = std::make_unique<TImage743>(); got = flowmeterWeights(*img); break; }
+    case 742: {
+        auto img = std::make_unique<TImage742Old>();
+        got = flowmeterWeights(*img);
+        break;
+    }
+    case 7421: {
+        auto img = std::make_unique<TImage742New>();
+        got = flowmeterWeights(*img);
+        break;
+    }
+    case 743: {
+        auto img = std::make_unique<TImage743>();
+        got = flowmeterWeights(*img);
+        break;
+    }
     }
     QCOMPARE(got, weights);
 }

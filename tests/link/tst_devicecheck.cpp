@@ -38,15 +38,16 @@ void TstDeviceCheck::check_data()
     QTest::newRow("electric input 5") << 741 << 0 << 0 << 1 << int(flowElectIn) << 4 << 0x409 << inputs << 0;
     QTest::newRow("no input chosen") << 7421 << 0 << 0 << 1 << int(flowElectIn) << -1 << 0x117 << ok << 0;
     QTest::newRow("a computed channel") << 7421 << 0 << 0 << 1 << int(flowConst) << 9 << 0x117 << ok << 0;
-    QTest::newRow("beyond the channels in use") << 7421 << 0 << 1 << 1 << int(flowPulseIn) << 9 << 0x117 << ok
-                                                << 0;
-    QTest::newRow("no water on input 5, Old rules") << 742 << 0 << 0 << 1 << int(flowNoWater) << 4 << 0 << ok
-                                                    << 0;
-    QTest::newRow("no water on input 5") << 7421 << 0 << 0 << 1 << int(flowNoWater) << 4 << 0x117 << inputs
-                                         << 0;
+    QTest::newRow("beyond the channels in use")
+        << 7421 << 0 << 1 << 1 << int(flowPulseIn) << 9 << 0x117 << ok << 0;
+    QTest::newRow("no water on input 5, Old rules")
+        << 742 << 0 << 0 << 1 << int(flowNoWater) << 4 << 0 << ok << 0;
+    QTest::newRow("no water on input 5")
+        << 7421 << 0 << 0 << 1 << int(flowNoWater) << 4 << 0x117 << inputs << 0;
     QTest::newRow("no water, 1.17") << 7421 << 0 << 0 << 1 << int(flowNoWater) << 0 << 0x111 << old << 0;
     QTest::newRow("no water, 4.8") << 741 << 0 << 0 << 1 << int(flowNoWater) << 0 << 0x408 << old << 0;
-    QTest::newRow("thermometer input 4") << 7421 << 1 << 2 << 3 << int(nscPt1000) << 3 << 0x117 << inputs << 1;
+    QTest::newRow("thermometer input 4")
+        << 7421 << 1 << 2 << 3 << int(nscPt1000) << 3 << 0x117 << inputs << 1;
     QTest::newRow("constant temperature") << 7421 << 1 << 0 << 1 << int(tempConst) << 3 << 0x117 << ok << 1;
     QTest::newRow("current input 3") << 741 << 2 << 0 << 1 << int(pressPhis0_5) << 2 << 0x409 << inputs << 2;
     QTest::newRow("constant pressure") << 741 << 2 << 0 << 1 << int(pressConst) << 2 << 0x409 << ok << 2;

@@ -45,10 +45,7 @@ QVector<QByteArray> recordsOf(const QString &sName)
 
 /// A harness whose exchange thread finds the test images.
 struct TFirmwareHarness : TLinkHarness {
-    explicit TFirmwareHarness(SimModel model) : TLinkHarness(model)
-    {
-        sim.bootLoader().setRestartMs(0);
-    }
+    explicit TFirmwareHarness(SimModel model) : TLinkHarness(model) { sim.bootLoader().setRestartMs(0); }
     bool start(int iAddr = 1)
     {
         if (!server.start())
@@ -179,8 +176,8 @@ void TstFirmware::transfer_data()
     QTest::newRow("743") << SimModel::M743 << 1 << false << QString() << "743" << QList<int>{0, 36, 100};
     QTest::newRow("742 New Rules 1.23, a record that looks like the end")
         << SimModel::M742New << 1 << false << QString() << "742(TU2015)" << QList<int>{0, 1, 92, 100};
-    QTest::newRow("742 New Rules on an echoing line")
-        << SimModel::M742New << 1 << false << "kind=echo" << "742(TU2015)" << QList<int>{0, 1, 92, 100};
+    QTest::newRow("742 New Rules on an echoing line") << SimModel::M742New << 1 << false << "kind=echo"
+                                                      << "742(TU2015)" << QList<int>{0, 1, 92, 100};
     QTest::newRow("742 Old rules, Old-rules image")
         << SimModel::M742Old << 1 << true << QString() << "742(old)" << QList<int>{0, 23, 100};
 }
@@ -242,18 +239,17 @@ void TstFirmware::migration_data()
     QTest::addColumn<QList<int>>("progress");
     QTest::addColumn<bool>("ok");
     const QByteArray tail = QByteArray::fromHex("d1d2d3d4d5c0b0");
-    QTest::newRow("two groups")
-        << QByteArray::fromHex("1112b021b0ff") << QString()
-        << QByteArray::fromHex("1112") + tail + QByteArray::fromHex("21") + tail + QByteArray::fromHex("ff")
-        << QList<int>{1, 12, 23, 34, 45, 56, 57, 68, 79, 100} << true;
+    QTest::newRow("two groups") << QByteArray::fromHex("1112b021b0ff") << QString()
+                                << QByteArray::fromHex("1112") + tail + QByteArray::fromHex("21") + tail +
+                                       QByteArray::fromHex("ff")
+                                << QList<int>{1, 12, 23, 34, 45, 56, 57, 68, 79, 100} << true;
     QTest::newRow("eight groups of three do not fit")
-        << QByteArray::fromHex("111213b0").repeated(8) + QByteArray::fromHex("ff") << QString() << QByteArray()
-        << QList<int>{1, 12, 23, 34, 45, 56, 57, 68, 100} << false;
+        << QByteArray::fromHex("111213b0").repeated(8) + QByteArray::fromHex("ff") << QString()
+        << QByteArray() << QList<int>{1, 12, 23, 34, 45, 56, 57, 68, 100} << false;
     // The last write succeeds: the outcome still counts the refused one.
-    QTest::newRow("scheme number refused")
-        << QByteArray::fromHex("11b0ff") << "reg=788,kind=exception,code=2"
-        << QByteArray::fromHex("11") + tail + QByteArray::fromHex("ff")
-        << QList<int>{1, 12, 23, 34, 45, 56, 57, 68, 79, 100} << false;
+    QTest::newRow("scheme number refused") << QByteArray::fromHex("11b0ff") << "reg=788,kind=exception,code=2"
+                                           << QByteArray::fromHex("11") + tail + QByteArray::fromHex("ff")
+                                           << QList<int>{1, 12, 23, 34, 45, 56, 57, 68, 79, 100} << false;
 }
 
 void TstFirmware::migration()
@@ -372,22 +368,22 @@ void TstFirmware::failures_data()
     QTest::newRow("another greeting") << QByteArray("Velor742 v1.0 ") << true << 0 << 0 << false << "test"
                                       << QList<int>{errBootString} << 0 << QList<int>{E::Command};
     QTest::newRow("a greeting one byte longer")
-        << QByteArray("Velor742 v1.1 X") << true << 0 << 0 << false << "test" << QList<int>{errBootString} << 0
-        << QList<int>{E::Command};
+        << QByteArray("Velor742 v1.1 X") << true << 0 << 0 << false << "test" << QList<int>{errBootString}
+        << 0 << QList<int>{E::Command};
     QTest::newRow("no boot loader") << good << false << 0 << 0 << false << "test" << QList<int>{errTimeout}
                                     << int(errTimeout) << QList<int>{};
     QTest::newRow("record refused four times")
         << good << true << 2 << 4 << false << "test" << QList<int>{errBlockFirmware, errBlockFirmware} << 0
-        << QList<int>{E::Command, E::Record, E::RecordRefused, E::RecordRefused, E::RecordRefused,
-                          E::RecordRefused};
+        << QList<int>{E::Command,       E::Record,        E::RecordRefused,
+                      E::RecordRefused, E::RecordRefused, E::RecordRefused};
     QTest::newRow("record unanswered four times")
         << good << true << 1 << 4 << true << "test" << QList<int>{errBlockFirmware, errTimeout} << 0
         << QList<int>{E::Command, E::RecordUnanswered, E::RecordUnanswered, E::RecordUnanswered,
-                          E::RecordUnanswered};
+                      E::RecordUnanswered};
     QTest::newRow("record refused three times, taken the fourth")
         << good << true << 2 << 3 << false << "test" << QList<int>{} << 0
-        << QList<int>{E::Command,       E::Record,       E::RecordRefused, E::RecordRefused,
-                          E::RecordRefused, E::Record,       E::End,           E::Restarted};
+        << QList<int>{E::Command,       E::Record, E::RecordRefused, E::RecordRefused,
+                      E::RecordRefused, E::Record, E::End,           E::Restarted};
     QTest::newRow("image missing") << good << true << 0 << 0 << false << "missing" << QList<int>{} << 0
                                    << QList<int>{};
     QTest::newRow("image damaged") << good << true << 0 << 0 << false << "damaged" << QList<int>{} << 0
@@ -431,8 +427,8 @@ void TstFirmware::failures()
     QCOMPARE(kindsOf(h.sim.bootLoader().events()), events);
     if (images != "test") {
         QVERIFY(h.sim.requestLog().isEmpty());
-        QVERIFY(h.sig.infos.contains(QString("The firmware image 743 is %1. Nothing has been sent to the device")
-                                         .arg(images)));
+        QVERIFY(h.sig.infos.contains(
+            QString("The firmware image 743 is %1. Nothing has been sent to the device").arg(images)));
     }
     // Nothing claims a success after a failure.
     const bool bDone = events.contains(SimBootEvent::End);

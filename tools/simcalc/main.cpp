@@ -118,7 +118,8 @@ bool runCommand(const QString &line, SimCalculator &calc, const Dumps &dumps)
         calc.bootLoader().arm();
         say(QStringLiteral("OK reset: the boot loader answers the next boot command"));
     } else {
-        say(QStringLiteral("ERR unknown command \"%1\" (dump [FILE], fault FAULT, clearfaults, clear, stats, reset, quit)")
+        say(QStringLiteral("ERR unknown command \"%1\" (dump [FILE], fault FAULT, clearfaults, clear, stats, "
+                           "reset, quit)")
                 .arg(cmd));
     }
     return true;
@@ -138,12 +139,14 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("velor-simcalc"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Simulated heat-metering calculator: a Modbus RTU slave on a pseudo-terminal.\n"
-        "Prints \"PTY <path>\" first; reads commands on standard input: dump [FILE], fault FAULT,\n"
-        "clearfaults, clear, stats, reset, quit. FAULT: ") + QStringLiteral(
-        "kind=%1,reg=N|any,fc=3|16,attempts=N|N-M|N-|all,code=N,value=N,ms=N,size=N,gap=N,seed=N")
-                                         .arg(SimFault::kindNames().join(QLatin1Char('|'))));
+    parser.setApplicationDescription(
+        QStringLiteral(
+            "Simulated heat-metering calculator: a Modbus RTU slave on a pseudo-terminal.\n"
+            "Prints \"PTY <path>\" first; reads commands on standard input: dump [FILE], fault FAULT,\n"
+            "clearfaults, clear, stats, reset, quit. FAULT: ") +
+        QStringLiteral(
+            "kind=%1,reg=N|any,fc=3|16,attempts=N|N-M|N-|all,code=N,value=N,ms=N,size=N,gap=N,seed=N")
+            .arg(SimFault::kindNames().join(QLatin1Char('|'))));
     parser.addHelpOption();
     const QCommandLineOption modelOpt(QStringLiteral("model"), QStringLiteral("741, 742old, 742new or 743 (default 742new)."),
                                       QStringLiteral("model"), QStringLiteral("742new"));
@@ -177,26 +180,31 @@ int main(int argc, char *argv[])
     const QCommandLineOption dumpWritesOpt(QStringLiteral("dump-writes"),
                                            QStringLiteral("Write the log of writes here on exit and on \"dump\"."),
                                            QStringLiteral("file"));
-    const QCommandLineOption bootReadyOpt(QStringLiteral("boot-ready"),
-                                          QStringLiteral("Start in the boot loader's reach, as after the operator's reset."));
-    const QCommandLineOption bootStringOpt(QStringLiteral("boot-string"),
-                                           QStringLiteral("Greeting of the boot loader (default Velor741/Velor742 v1.1 )."),
-                                           QStringLiteral("text"));
+    const QCommandLineOption bootReadyOpt(
+        QStringLiteral("boot-ready"),
+        QStringLiteral("Start in the boot loader's reach, as after the operator's reset."));
+    const QCommandLineOption bootStringOpt(
+        QStringLiteral("boot-string"),
+        QStringLiteral("Greeting of the boot loader (default Velor741/Velor742 v1.1 )."),
+        QStringLiteral("text"));
     const QCommandLineOption restartOpt(QStringLiteral("restart-ms"),
                                         QStringLiteral("Silence after a firmware transfer (default 2000)."),
                                         QStringLiteral("N"), QStringLiteral("2000"));
-    const QCommandLineOption afterUpdateOpt(QStringLiteral("after-update"),
-                                            QStringLiteral("Model the device answers as after new firmware (default its own)."),
-                                            QStringLiteral("model"));
-    const QCommandLineOption dumpFirmwareOpt(QStringLiteral("dump-firmware"),
-                                             QStringLiteral("Write the firmware records received here on exit and on \"dump\"."),
-                                             QStringLiteral("file"));
+    const QCommandLineOption afterUpdateOpt(
+        QStringLiteral("after-update"),
+        QStringLiteral("Model the device answers as after new firmware (default its own)."),
+        QStringLiteral("model"));
+    const QCommandLineOption dumpFirmwareOpt(
+        QStringLiteral("dump-firmware"),
+        QStringLiteral("Write the firmware records received here on exit and on \"dump\"."),
+        QStringLiteral("file"));
     const QCommandLineOption noStdinOpt(QStringLiteral("no-stdin"),
                                         QStringLiteral("Ignore standard input; run until SIGINT or SIGTERM."));
-    parser.addOptions({modelOpt, addrOpt, imageOpt, versionOpt, serialOpt, oldFwOpt, modelWordOpt,
-                       calibrBytesOpt, crcOpt, floatOpt, baudOpt, wireOpt, faultOpt, dumpImageOpt,
-                       dumpWritesOpt, bootReadyOpt, bootStringOpt, restartOpt, afterUpdateOpt,
-                       dumpFirmwareOpt, noStdinOpt});
+    parser.addOptions({modelOpt,     addrOpt,       imageOpt,       versionOpt,     serialOpt,
+                       oldFwOpt,     modelWordOpt,  calibrBytesOpt, crcOpt,         floatOpt,
+                       baudOpt,      wireOpt,       faultOpt,       dumpImageOpt,   dumpWritesOpt,
+                       bootReadyOpt, bootStringOpt, restartOpt,     afterUpdateOpt, dumpFirmwareOpt,
+                       noStdinOpt});
     parser.process(app);
 
     SimModel model;

@@ -35,9 +35,8 @@ QByteArray endSequence()
 } // namespace
 
 SimBootLoader::SimBootLoader(SimModel model)
-    : m_model(model)
-    , m_installed(model)
-    , m_bootString(model == SimModel::M741 ? "Velor741 v1.1 " : "Velor742 v1.1 ")
+    : m_model(model), m_installed(model),
+      m_bootString(model == SimModel::M741 ? "Velor741 v1.1 " : "Velor742 v1.1 ")
 {
 }
 
