@@ -17,6 +17,7 @@ constexpr quint8 kFnRead = 0x03;  ///< read holding registers
 constexpr quint8 kFnWrite = 0x10; ///< write multiple registers
 constexpr int kWriteAnswerLen = 8;
 constexpr int kExceptionLen = 5;
+constexpr int kMaxReadAnswerBytes = 250; ///< data bytes of the longest read answer (125 registers)
 
 /// CRC-16/MODBUS (reflected 0xA001, initial 0xFFFF, table-driven) of `data`.
 quint16 calcCrc(const QByteArray &data);

@@ -293,8 +293,17 @@ void QRequest::identifyDevice()
 
 int QRequest::readFloatOrder()
 {
-    // A read of no registers: the device answers the two bytes of the code.
-    readRegisters(quint8(connParam.iAddr), 1544, 0, tr("float sequence reading"), {2});
+    // A read of no registers: how many data bytes the device answers with is
+    // its own choice (the code's two, a register pair, none at all). Its
+    // answer is the one frame of this operation, so any byte count is taken
+    // and the code looked for in the first two data bytes.
+    static const QVector<int> anyCount = [] {
+        QVector<int> counts;
+        for (int i = 0; i <= modbus::kMaxReadAnswerBytes; ++i)
+            counts << i;
+        return counts;
+    }();
+    readRegisters(quint8(connParam.iAddr), 1544, 0, tr("float sequence reading"), anyCount);
     if (iLastError == errExchange || iLastError == errTimeout)
         return -2;
     if (iLastError != errOk)
