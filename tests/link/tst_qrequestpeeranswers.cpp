@@ -30,10 +30,9 @@ const QVector<TBehaviourCase> &cases()
         {"write answers with another quantity", 7, [](TPeerBehaviour &b) { b.iWriteQuantity = 0x7B; }},
         {"busy once on every block", 7,
          [](TPeerBehaviour &b) {
-             // Exception 6, "busy, try again": a write is retried; a read
-             // stops at an exception, so only writes get it.
-             b.exceptions = {{258, 6}, {513, 6}, {98, 6}, {1541, 6}};
-             b.iExceptionFunction = 0x10;
+             // Exception 6, "busy, try again", to the first request of a
+             // block, read or write; the model register among them.
+             b.exceptions = {{1800, 6}, {257, 6}, {258, 6}, {513, 6}, {98, 6}, {1541, 6}, {1544, 6}};
              b.iExceptionAttempts = 1;
          }},
         {"device at address 247", 7, [](TPeerBehaviour &) {}, 247},
@@ -59,6 +58,12 @@ const QVector<TForbiddenCase> &forbidden()
          1,
          [](TPeerBehaviour &b) {
              b.exceptions = {{514, 2}};
+         },
+         {-16}},
+        {"read: a block busy on every attempt",
+         1,
+         [](TPeerBehaviour &b) {
+             b.exceptions = {{514, 6}};
          },
          {-16}},
         {"read: a block's checksum always damaged",
@@ -161,7 +166,7 @@ void TstQRequestPeerAnswers::forbiddenBehaviour()
     // Never wrong data: the device's bytes after a success; after a failure
     // the record as it was (a refused block: the blocks before it).
     const QByteArray got = recordBytes(typeDev742New);
-    if (r.iLastError == -16)
+    if (!r.refusedBlock().isEmpty())
         return;
     const QByteArray want = r.iLastError == 0 ? expectedRead(model, before, run.peer.memory()) : before;
     QVERIFY2(got == want, qPrintable(firstDifference(model, got, want)));

@@ -16,6 +16,12 @@ TLinkTiming programTiming()
     return t;
 }
 
+/// The device refuses every request of `iRegister`: it has no such register.
+bool lacks(const TPeerBehaviour &b, quint16 iRegister)
+{
+    return b.exceptions.contains(iRegister) && b.iExceptionAttempts == 0;
+}
+
 bool isPassport(quint16 iRegister)
 {
     return iRegister >= 785 && iRegister <= 787;
@@ -170,7 +176,7 @@ void checkEveryOperation(TPeerModel model, const TBehaviourCase &c, bool bConfig
     const QByteArray header = recordBytes(iType).left(4);
     QCOMPARE(header.left(2), le16(quint16(iType)));
     if (!bOld)
-        QCOMPARE(header.mid(2, 2), le16(b.exceptions.contains(1801) ? 0 : b.iVersion));
+        QCOMPARE(header.mid(2, 2), le16(lacks(b, 1801) ? 0 : b.iVersion));
     const int iData = model == TPeerModel::M743 ? 58 : 54;
     const int iCalibBytes = model == TPeerModel::M743 && b.iCalibrationBytes ? b.iCalibrationBytes : 0;
     const QByteArray calibration = calibrationOf(r, iType);
@@ -184,7 +190,7 @@ void checkEveryOperation(TPeerModel model, const TBehaviourCase &c, bool bConfig
         return;
 
     // The service exchanges: float byte order both ways, serial number.
-    const bool bNoFloatOrder = b.exceptions.contains(1544);
+    const bool bNoFloatOrder = lacks(b, 1544);
     r.iLastError = 0;
     QVERIFY(run.run(r.bReadFloatOrder));
     QCOMPARE(int(r.iFloatOrder), bNoFloatOrder ? -2 : b.iFloatOrderBytes < 2 ? -1 : int(b.iFloatOrder));
