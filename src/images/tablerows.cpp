@@ -1,6 +1,6 @@
 #include "tablerows.h"
 
-#include <cmath>
+#include "loadrules.h"
 
 namespace tablerows {
 
@@ -27,34 +27,28 @@ QString number(double d)
     return QString::number(d, 'g', 6);
 }
 
-QString nominalFlowText(const QList<TFlowmeter> &catalogue, const QString &sName, int iDU, float fMax)
+QString storedNumber(float f)
 {
-    for (const TFlowmeter &fm : catalogue) {
-        if (fm.sName != sName)
-            continue;
-        for (const TFlowmeterDU &du : fm.listDU) {
-            if (du.iDU != iDU)
-                continue;
-            for (const TNomFlow &nf : du.listNomFlow)
-                if (std::fabs(nf.dMax - double(fMax)) < 0.000001)
-                    return number(nf.dFlow);
-        }
-    }
-    return QString();
+    return loadrules::numberText(double(f));
 }
 
-QString constRowText(double dValue)
+QString constRowText(const QString &sValue)
 {
-    return QString::fromUtf8("Конст ") + number(dValue);
+    return QString::fromUtf8("Конст ") + sValue;
 }
 
-double constRowValue(const QString &sCell, bool *pbOk)
+QString hardwareDigits(const char *pField, int iLen)
 {
-    const QString sValue = sCell.section(QLatin1Char(' '), 1, 1);
-    bool bOk = false;
-    const double d = sValue.toDouble(&bOk);
-    *pbOk = bOk && std::isfinite(d);
-    return *pbOk ? d : 0.0;
+    QString s;
+    for (int i = 0; i < iLen; ++i)
+        if (pField[i] >= '0' && pField[i] <= '9')
+            s += QLatin1Char(pField[i]);
+    return s;
+}
+
+QDate dayMonth(quint8 iDay, quint8 iMonth)
+{
+    return QDate(2000, iMonth, iDay);
 }
 
 } // namespace tablerows

@@ -113,8 +113,12 @@ void QMasterTableBase::initMasterTable(const TMasterTableWidgets &w)
     for (const QString &s : codes::unitsEnergyLabels())
         m_w.cbUnitsEnergy->addItem(s);
     setHeaders();
-    for (QTableWidget *tbl : {m_w.tableVolumes, m_w.tableTemperatures, m_w.tablePressures})
+    for (QTableWidget *tbl : {m_w.tableVolumes, m_w.tableTemperatures, m_w.tablePressures}) {
+        connect(tbl, &QTableWidget::cellDoubleClicked, this, &QMasterTableBase::cellDblClicked);
         connect(tbl, &QTableWidget::cellChanged, this, &QMasterTableBase::table_cellChanged);
+    }
+    // The keys, and Esc kept from closing the wizard.
+    installEventFilter(this);
     moveToCenter();
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         if (frameGeometry().width() > screen->availableGeometry().width())
@@ -161,31 +165,49 @@ QTableWidget *QMasterTableBase::table(QTypeTable kind) const
     }
 }
 
-QList<tablegen::TRowKind> &QMasterTableBase::kindsOf(QTypeTable table)
+QList<QMasterTableBase::TRowInfo> &QMasterTableBase::rowsOf(QTypeTable table)
 {
     switch (table) {
     case typeTableTemp:
-        return m_tempKinds;
+        return m_tempRows;
     case typeTablePress:
-        return m_pressKinds;
+        return m_pressRows;
     default:
-        return m_volKinds;
+        return m_volRows;
     }
+}
+
+const QList<QMasterTableBase::TRowInfo> &QMasterTableBase::rowsOf(QTypeTable table) const
+{
+    return const_cast<QMasterTableBase *>(this)->rowsOf(table);
 }
 
 tablegen::TRowKind QMasterTableBase::rowKind(QTypeTable table, int iRow) const
 {
-    const QList<tablegen::TRowKind> &kinds = table == typeTableTemp    ? m_tempKinds
-                                             : table == typeTablePress ? m_pressKinds
-                                                                       : m_volKinds;
-    return kinds.value(iRow, tablegen::rowMeasured);
+    const QList<TRowInfo> &rows = rowsOf(table);
+    return iRow >= 0 && iRow < rows.size() ? rows.at(iRow).kind : tablegen::rowMeasured;
 }
 
 void QMasterTableBase::setRowKind(QTypeTable table, int iRow, tablegen::TRowKind kind)
 {
-    QList<tablegen::TRowKind> &kinds = kindsOf(table);
-    if (iRow >= 0 && iRow < kinds.size())
-        kinds[iRow] = kind;
+    QList<TRowInfo> &rows = rowsOf(table);
+    if (iRow >= 0 && iRow < rows.size())
+        rows[iRow].kind = kind;
+}
+
+int QMasterTableBase::rowsOfKind(QTypeTable table, tablegen::TRowKind kind) const
+{
+    int n = 0;
+    for (const TRowInfo &row : rowsOf(table))
+        if (row.kind == kind)
+            ++n;
+    return n;
+}
+
+bool QMasterTableBase::isElectInput(int iRow) const
+{
+    const int iSubsyst = iRow >= 0 && iRow < m_volRows.size() ? m_volRows.at(iRow).iSubsyst : -1;
+    return m_subsystKinds.value(iSubsyst, subsystNone) == subsystElectPower;
 }
 
 TWizardFlags QMasterTableBase::flags() const
@@ -257,8 +279,11 @@ bool QMasterTableBase::fillFromMaster(QStringList listCodes)
     QStringList captions;
     for (const tablegen::TCaption &c : plan.captions)
         captions << captionText(c);
-    for (const tablegen::TOp &op : plan.ops)
+    for (const tablegen::TOp &op : plan.ops) {
+        if (op.kind == tablegen::opSubsyst)
+            m_subsystKinds << plan.captions.value(op.iCaption).kind;
         runOp(op, captions);
+    }
     if (plan.bElectPower)
         m_w.pbElectEnergConfig->setEnabled(true);
 
