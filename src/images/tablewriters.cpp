@@ -6,15 +6,6 @@ namespace tablewriters {
 
 namespace {
 
-int measuredRows(const QList<TWizardRow> &rows)
-{
-    int n = 0;
-    for (const TWizardRow &row : rows)
-        if (row.kind == tablegen::rowMeasured)
-            ++n;
-    return n;
-}
-
 } // namespace
 
 TTableCheck checkTables(const TWizardTables &tables, const tablegen::TPassportCounts &passports)
@@ -32,8 +23,8 @@ TTableCheck checkTables(const TWizardTables &tables, const tablegen::TPassportCo
     for (const auto &t : kTables) {
         if (t.rows.size() > kChannelsPerTable)
             return {false, t.table, int(t.rows.size()), kChannelsPerTable};
-        if (measuredRows(t.rows) > t.iPassports)
-            return {false, t.devices, measuredRows(t.rows), t.iPassports};
+        if (detail::deviceRows(t.rows) > t.iPassports)
+            return {false, t.devices, detail::deviceRows(t.rows), t.iPassports};
     }
     return {};
 }
@@ -53,6 +44,15 @@ float coldSourcePressure(int iUnitsP)
 }
 
 namespace detail {
+
+int deviceRows(const QList<TWizardRow> &rows)
+{
+    int n = 0;
+    for (const TWizardRow &row : rows)
+        if (row.kind == tablegen::rowMeasured)
+            ++n;
+    return n;
+}
 
 QList<int> passportIndices(const QList<TWizardRow> &rows)
 {

@@ -15,7 +15,8 @@
 /// physical input is k too.
 ///
 /// Row i writes channel record i; fields a row kind does not name keep their
-/// stored bytes, and so do the records past the rows. Names are written as
+/// stored bytes, and so do the channel records past the rows. The passport
+/// records past the rows' sensors are zeroed: no row describes them. Names are written as
 /// the device reads them: the channel name from the row header, a device
 /// name from column 0, each padded with blanks to 4 bytes and zero-filled to
 /// its field; serial numbers zero-filled. Numbers are read in the C locale
@@ -87,6 +88,16 @@ template <typename T, size_t N> constexpr int countOf(const T (&)[N])
 /// Passport record of every row: the measured rows above it; -1 for a row
 /// without a sensor of its own.
 QList<int> passportIndices(const QList<TWizardRow> &rows);
+/// Rows with a sensor of their own.
+int deviceRows(const QList<TWizardRow> &rows);
+
+/// Zeroes the passport records from `iFrom` on: no row describes them, and
+/// a load's recomputed passports must not outlive the next store.
+template <typename Rec, size_t N> void clearFrom(Rec (&recs)[N], int iFrom)
+{
+    for (int k = qMax(0, iFrom); k < int(N); ++k)
+        std::memset(&recs[k], 0, sizeof(Rec));
+}
 
 template <typename Rec> void putCheckDate(Rec &rec, const QDate &date)
 {
@@ -132,6 +143,7 @@ template <typename Image> void writeVolumes(Image &img, const QList<TWizardRow> 
         rec.fPulseWeight = number(row.cell(7));
         rec.iTimeAveraging = avg3min;
     }
+    detail::clearFrom(img.flowmeters, detail::deviceRows(rows));
     img.iStructUseV = structUseWord(rows.size(), bLock);
     img.iCountV = quint8(qMin(rows.size(), kChannelsPerTable));
 }
@@ -187,6 +199,7 @@ template <typename Image> void writeTemps(Image &img, const QList<TWizardRow> &r
             break;
         }
     }
+    detail::clearFrom(img.termometers, detail::deviceRows(rows));
     img.iStructUseT = structUseWord(rows.size(), bLock);
     img.iCountT = quint8(qMin(rows.size(), kChannelsPerTable));
 }
@@ -246,6 +259,7 @@ void writePressures(Image &img, const QList<TWizardRow> &rows, int iUnitsP, bool
             break;
         }
     }
+    detail::clearFrom(img.pressuremeters, iDevices);
     img.iStructUseP = structUseWord(rows.size(), bLock);
     img.iCountP = quint8(qMin(rows.size(), kChannelsPerTable));
 }

@@ -330,7 +330,7 @@ void QMasterTableBase::addPressTable(QString sSubsystName, bool bPcs)
         tbl->setRowHeight(r, kPressRowHeight);
     if (m_layout.bRebuildRunsEmergency)
         emit emergency->activated(row.iEmergency);
-    for (int c = 3; c <= 7; ++c)
+    for (int c = 3; c <= 8; ++c)
         tbl->setItem(r, c, cellItem(row.cells.value(c)));
     placeDateEdit(tbl, r, 8, "dateEditPress", row.checkDate);
     tbl->setItem(r, tbl->columnCount() - 1, subsystItem(sSubsystName));
