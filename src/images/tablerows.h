@@ -17,8 +17,8 @@
 #include "globals.h"
 
 #include <QDate>
-#include <QtNumeric>
 #include <QStringList>
+#include <QtNumeric>
 
 namespace tablerows {
 

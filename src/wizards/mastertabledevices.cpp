@@ -34,10 +34,10 @@ struct TCatalogueList {
 };
 
 constexpr TCatalogueList kLists[] = {
-    {"cbNameFlowmeter", typeTableVol, 0, true},         {"cbDUFlowmeter", typeTableVol, 1, false},
-    {"cbNomFlowFlowmeter", typeTableVol, 2, true},      {"cbPulseWeightFlowmeter", typeTableVol, 7, true},
-    {"cbNameTermometer", typeTableTemp, 0, true},       {"cbPrecTermometer", typeTableTemp, 6, true},
-    {"cbLenTermometer", typeTableTemp, 7, true},        {"cbNamePressuremeter", typeTablePress, 0, false},
+    {"cbNameFlowmeter", typeTableVol, 0, true},    {"cbDUFlowmeter", typeTableVol, 1, false},
+    {"cbNomFlowFlowmeter", typeTableVol, 2, true}, {"cbPulseWeightFlowmeter", typeTableVol, 7, true},
+    {"cbNameTermometer", typeTableTemp, 0, true},  {"cbPrecTermometer", typeTableTemp, 6, true},
+    {"cbLenTermometer", typeTableTemp, 7, true},   {"cbNamePressuremeter", typeTablePress, 0, false},
 };
 
 /// Properties a catalogue list carries: which entry of kLists it is and its row.
@@ -186,7 +186,8 @@ QComboBox *QMasterTableBase::offerCatalogueList(QTableWidget *tbl, int iRow, int
     tbl->setCellWidget(iRow, iCol, combo);
     // Connected last: making the list takes no choice.
     if (list->bEveryChoice)
-        connect(combo, QOverload<int>::of(&QComboBox::activated), this, &QMasterTableBase::cbPrimaryDevIndChanged);
+        connect(combo, QOverload<int>::of(&QComboBox::activated), this,
+                &QMasterTableBase::cbPrimaryDevIndChanged);
     else
         connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                 &QMasterTableBase::cbPrimaryDevIndChanged);
@@ -351,7 +352,8 @@ void QMasterTableBase::makePressureSensor(int iRow)
     QTableWidget *tbl = m_w.tablePressures;
     if (tbl->cellWidget(iRow, 1))
         return;
-    placeRowCombo(tbl, iRow, 1, "cbTypePressuremeter", codes::currentRangeItems(m_layout.iDevType), range4_20);
+    placeRowCombo(tbl, iRow, 1, "cbTypePressuremeter", codes::currentRangeItems(m_layout.iDevType),
+                  range4_20);
     if (!tbl->cellWidget(iRow, 2))
         placeEmergencyCombo(iRow, emergNotProcessed, QString());
     paintCells(tbl, iRow, 1, tbl->columnCount() - 2, Qt::white);

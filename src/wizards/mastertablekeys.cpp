@@ -55,7 +55,7 @@ bool QMasterTableBase::eventFilter(QObject *obj, QEvent *event)
             const int iColumn = combo->whatsThis().toInt(&bOk);
             const int iRow = combo->property("velorCatalogueRow").toInt();
             const QString sName = combo->objectName();
-            QTableWidget *tbl = sName.contains(QLatin1String("Flowmeter"))      ? m_w.tableVolumes
+            QTableWidget *tbl = sName.contains(QLatin1String("Flowmeter"))       ? m_w.tableVolumes
                                 : sName.contains(QLatin1String("Termometer"))    ? m_w.tableTemperatures
                                 : sName.contains(QLatin1String("Pressuremeter")) ? m_w.tablePressures
                                                                                  : nullptr;

@@ -51,8 +51,8 @@
 /// Every message box and input goes through the UI seam (app/uiservice.h).
 
 #include "images/cellrules.h"
-#include "images/tablegen.h"
 #include "images/formstate.h"
+#include "images/tablegen.h"
 #include "images/tableimage.h"
 
 #include <QDialog>
@@ -174,11 +174,12 @@ protected:
     /// The widgets of a generated form (`Ui::QMasterTable`, `Ui::QMasterTableV741`).
     template <class Form> static TMasterTableWidgets formWidgets(Form &ui)
     {
-        return {ui.tableVolumes,     ui.tableTemperatures, ui.tablePressures,       ui.tableSubsyst,
-                ui.cbUnitsPress,     ui.cbUnitsEnergy,     ui.labCodePattern,       ui.labRendition,
-                ui.pbElectEnergConfig, ui.gbTimeSeasons,   ui.verticalLayout_7,     ui.leHardwareNumber,
-                ui.leComment,        ui.dateHeatPeriod,    ui.dateColdPeriod,       ui.sbTColdHeatPeriod,
-                ui.sbTColdColdPeriod, ui.datePeriodReport, ui.rbTimeSeasonsEnabled, ui.rbTimeSeasonsDisabled};
+        return {
+            ui.tableVolumes,       ui.tableTemperatures, ui.tablePressures,       ui.tableSubsyst,
+            ui.cbUnitsPress,       ui.cbUnitsEnergy,     ui.labCodePattern,       ui.labRendition,
+            ui.pbElectEnergConfig, ui.gbTimeSeasons,     ui.verticalLayout_7,     ui.leHardwareNumber,
+            ui.leComment,          ui.dateHeatPeriod,    ui.dateColdPeriod,       ui.sbTColdHeatPeriod,
+            ui.sbTColdColdPeriod,  ui.datePeriodReport,  ui.rbTimeSeasonsEnabled, ui.rbTimeSeasonsDisabled};
     }
 
     QMasterTableBase(const TMasterTableLayout &layout, std::unique_ptr<QTableImage> image, QWidget *parent);

@@ -159,8 +159,9 @@ void TestMainWindowTableWizard::fromHistory()
     QCOMPARE(w->historyModel()->rowCount(), 3);
     QCOMPARE(comment(w.get(), 1), QString("edited"));
     QCOMPARE(w->findChild<QTableView *>("tableView")->currentIndex().row(), 1);
-    QVERIFY(w->findChild<QLabel *>("labStatus")->text().contains(
-        "Device configuration data has been saved into coef table"));
+    QVERIFY(w->findChild<QLabel *>("labStatus")
+                ->text()
+                .contains("Device configuration data has been saved into coef table"));
 }
 
 void TestMainWindowTableWizard::leftWithoutOk()

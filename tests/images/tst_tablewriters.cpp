@@ -167,9 +167,10 @@ void TestTableWriters::volumes()
         img.flowmeters[3].iDU = 9; // a passport record no row describes
         tablewriters::writeVolumes(img, rows, false);
         const QString sZeros = " 00 00 00 00 00 00";
-        QCOMPARE(volText(img.volParams[0]),
-                 "type 0 emerg 1 src 00 00 00 00 00 00 start 0.1 end 6 pw 0.5 avg 1 const 7.5 name 56 31 20 20" +
-                     sZeros);
+        QCOMPARE(
+            volText(img.volParams[0]),
+            "type 0 emerg 1 src 00 00 00 00 00 00 start 0.1 end 6 pw 0.5 avg 1 const 7.5 name 56 31 20 20" +
+                sZeros);
         QCOMPARE(volText(img.volParams[1]),
                  "type 6 emerg 2 src 01 00 00 00 00 00 start 0 end 0 pw 0 avg 1 const 0 name 56 31 6d 69 6e"
                  " 00 00 00 00 00");
@@ -178,7 +179,8 @@ void TestTableWriters::volumes()
         QCOMPARE(volText(img.volParams[4]).left(25), QString("type 1 emerg 1 src 02 00 "));
         // Passports: rows 0, 3 and 4; a row without a name keeps the name,
         // diameter and range; the diameter held in its byte.
-        QCOMPARE(flowmeterText(img.flowmeters[0]), QString("FLOW-1|1234|du 15 min 0.0252 max 6.3 pw 0.5 date 5.3.20"));
+        QCOMPARE(flowmeterText(img.flowmeters[0]),
+                 QString("FLOW-1|1234|du 15 min 0.0252 max 6.3 pw 0.5 date 5.3.20"));
         QCOMPARE(flowmeterText(img.flowmeters[1]), QString("|77|du 0 min 0 max 0 pw 10 date 0.0.0"));
         QCOMPARE(flowmeterText(img.flowmeters[2]), QString("EM  ||du 255 min 1 max 2 pw 1000 date 0.0.0"));
         QCOMPARE(img.flowmeters[3].iDU, quint8(0));
@@ -203,14 +205,20 @@ void TestTableWriters::temperatures()
         img.tempParams[4].iType = 2;
         img.termometers[2].iNSC = 2;
         tablewriters::writeTemps(img, rows, true);
-        QCOMPARE(tempText(img.tempParams[0]), QString("type 1 emerg 1 coh 0 src 00 00 00 00 00 00 start -50 end 150"));
-        QCOMPARE(tempText(img.tempParams[1]), QString("type 5 emerg 1 coh 0 src 01 00 00 00 00 00 start 3 end 4"));
+        QCOMPARE(tempText(img.tempParams[0]),
+                 QString("type 1 emerg 1 coh 0 src 00 00 00 00 00 00 start -50 end 150"));
+        QCOMPARE(tempText(img.tempParams[1]),
+                 QString("type 5 emerg 1 coh 0 src 01 00 00 00 00 00 start 3 end 4"));
         QCOMPARE(tempText(img.tempParams[2]),
                  QString("type 10 emerg 3 coh 0 src 01 00 00 02 00 00 start -0.7 end 149.9"));
-        QCOMPARE(tempText(img.tempParams[3]), QString("type 9 emerg 0 coh 0 src 00 00 00 00 00 00 start 9 end 0"));
-        QCOMPARE(tempText(img.tempParams[4]), QString("type 2 emerg 1 coh 0 src 02 00 00 00 00 00 start 0 end 0"));
-        QCOMPARE(termometerText(img.termometers[0]), QString("TS-PAIR|555|nsc 1 min 0 max 180 class A ldip 80 date 0.0.0"));
-        QCOMPARE(termometerText(img.termometers[1]), QString("||nsc 5 min 1 max 2 class - ldip 255 date 0.0.0"));
+        QCOMPARE(tempText(img.tempParams[3]),
+                 QString("type 9 emerg 0 coh 0 src 00 00 00 00 00 00 start 9 end 0"));
+        QCOMPARE(tempText(img.tempParams[4]),
+                 QString("type 2 emerg 1 coh 0 src 02 00 00 00 00 00 start 0 end 0"));
+        QCOMPARE(termometerText(img.termometers[0]),
+                 QString("TS-PAIR|555|nsc 1 min 0 max 180 class A ldip 80 date 0.0.0"));
+        QCOMPARE(termometerText(img.termometers[1]),
+                 QString("||nsc 5 min 1 max 2 class - ldip 255 date 0.0.0"));
         QCOMPARE(termometerText(img.termometers[2]).left(12), QString("X   ||nsc 2 "));
         QCOMPARE(img.iCountT, quint8(5));
         QCOMPARE(quint32(img.iStructUseT), quint32(0x3FF));
@@ -234,11 +242,16 @@ void TestTableWriters::pressures()
     onImage(model, [&](auto &img) {
         img.pressuremeters[1].sNumber[0] = '9'; // an empty serial number keeps the stored one
         tablewriters::writePressures(img, rows, unitsMPa, false);
-        QCOMPARE(pressText(img.pressParams[0]), QString("type 0 emerg 2 src 0 const 0.6 start 0 end 1.6 min 0 max 1.6"));
-        QCOMPARE(pressText(img.pressParams[1]), QString("type 6 emerg 0 src 1 const 0.0980665 start 0 end 0 min 0 max 0"));
-        QCOMPARE(pressText(img.pressParams[2]), QString("type 3 emerg 0 src 1 const 1.5 start 0 end 0 min 0 max 0"));
-        QCOMPARE(pressText(img.pressParams[3]), QString("type 1 emerg 0 src 1 const 0 start 2 end 3 min 4 max 5"));
-        QCOMPARE(pressText(img.pressParams[4]), QString("type 2 emerg 0 src 2 const 0 start 0 end 0 min 0 max 0"));
+        QCOMPARE(pressText(img.pressParams[0]),
+                 QString("type 0 emerg 2 src 0 const 0.6 start 0 end 1.6 min 0 max 1.6"));
+        QCOMPARE(pressText(img.pressParams[1]),
+                 QString("type 6 emerg 0 src 1 const 0.0980665 start 0 end 0 min 0 max 0"));
+        QCOMPARE(pressText(img.pressParams[2]),
+                 QString("type 3 emerg 0 src 1 const 1.5 start 0 end 0 min 0 max 0"));
+        QCOMPARE(pressText(img.pressParams[3]),
+                 QString("type 1 emerg 0 src 1 const 0 start 2 end 3 min 4 max 5"));
+        QCOMPARE(pressText(img.pressParams[4]),
+                 QString("type 2 emerg 0 src 2 const 0 start 0 end 0 min 0 max 0"));
         QCOMPARE(pressuremeterText(img.pressuremeters[0]), QString("PRESS-S|42|4-20 mA date 1.7.54"));
         QCOMPARE(pressuremeterText(img.pressuremeters[1]), QString("|9|0-20 mA date 0.0.0"));
         QCOMPARE(pressuremeterText(img.pressuremeters[2]), QString("||0-5 mA date 0.0.0"));
@@ -301,10 +314,10 @@ void TestTableWriters::useWords()
 void TestTableWriters::refusedTables_data()
 {
     QTest::addColumn<int>("model");
-    QTest::addColumn<int>("table");      // 0 volumes, 1 temperatures, 2 pressures
-    QTest::addColumn<int>("measured");   // measured rows
-    QTest::addColumn<int>("others");     // rows without a sensor of their own
-    QTest::addColumn<int>("refused");    // -1: accepted
+    QTest::addColumn<int>("table");    // 0 volumes, 1 temperatures, 2 pressures
+    QTest::addColumn<int>("measured"); // measured rows
+    QTest::addColumn<int>("others");   // rows without a sensor of their own
+    QTest::addColumn<int>("refused");  // -1: accepted
     QTest::addColumn<int>("limit");
     QTest::newRow("741, five flowmeters") << 741 << 0 << 5 << 6 << -1 << 0;
     QTest::newRow("741, six flowmeters") << 741 << 0 << 6 << 0 << int(typeTableFlowmeters) << 5;

@@ -29,7 +29,8 @@ QString listIn(const QTableWidget *tbl, int r, int c)
     QStringList items;
     for (int i = 0; i < combo->count(); ++i)
         items << combo->itemText(i);
-    return QStringLiteral("%1: %2 @%3").arg(combo->objectName(), items.join(','), QString::number(combo->currentIndex()));
+    return QStringLiteral("%1: %2 @%3")
+        .arg(combo->objectName(), items.join(','), QString::number(combo->currentIndex()));
 }
 
 QString texts(const QTableWidget *tbl, int r, int iFrom, int iTo)
@@ -43,7 +44,8 @@ QString texts(const QTableWidget *tbl, int r, int iFrom, int iTo)
 bool isBlack(const QTableWidget *tbl, int r, int c)
 {
     const QTableWidgetItem *item = tbl->item(r, c);
-    return item && item->background().style() != Qt::NoBrush && item->background().color() == QColor(Qt::black);
+    return item && item->background().style() != Qt::NoBrush &&
+           item->background().color() == QColor(Qt::black);
 }
 
 /// Chooses entry `i` of the list in a cell as the user does.
@@ -120,7 +122,8 @@ void TestMasterTableDevices::offeredLists_data()
     // "H5": volumes V1 V2; temperatures T1 T2 Td1 Tcs; pressures P1 P2 Pcs.
     // Row 0 names FLOW-A (DU 15, nominal flow 3.15, pulse weight 1) and TS-100 (class B).
     QTest::newRow("flowmeter names") << "tableVolumes" << 0 << 0 << "cbNameFlowmeter0: FLOW-A,FLOW-B @0";
-    QTest::newRow("diameters of the row's flowmeter") << "tableVolumes" << 0 << 1 << "cbDUFlowmeter0: 15,25 @0";
+    QTest::newRow("diameters of the row's flowmeter")
+        << "tableVolumes" << 0 << 1 << "cbDUFlowmeter0: 15,25 @0";
     QTest::newRow("nominal flows open at the first")
         << "tableVolumes" << 0 << 2 << "cbNomFlowFlowmeter0: 3.15,6 @0";
     QTest::newRow("pulse weights of the nominal flow")
@@ -131,7 +134,8 @@ void TestMasterTableDevices::offeredLists_data()
     QTest::newRow("thermometer names, markers too")
         << "tableTemperatures" << 0 << 0 << QString::fromUtf8("cbNameTermometer0: Тхи,TS-100,TS-1000 @1");
     QTest::newRow("classes at the cell's") << "tableTemperatures" << 0 << 6 << "cbPrecTermometer0: A,B @1";
-    QTest::newRow("lengths open at the first") << "tableTemperatures" << 0 << 7 << "cbLenTermometer0: 80,100 @0";
+    QTest::newRow("lengths open at the first")
+        << "tableTemperatures" << 0 << 7 << "cbLenTermometer0: 80,100 @0";
     QTest::newRow("unknown thermometer: the first entry's classes")
         << "tableTemperatures" << 1 << 6 << "cbPrecTermometer1: B @-1";
     for (int c : {1, 2, 3, 4, 5, 8, 9, 10})

@@ -2,8 +2,8 @@
 // order with their stored names, the options as stored, every common field,
 // difference limits as stored, rows stored without a sensor of their own,
 // unit indices no list holds, schemes that do not fit, and leaving without OK.
-#include "mastertablefixture.h"
 #include "images/scheme.h"
+#include "mastertablefixture.h"
 #include "scriptedui.h"
 
 #include <QDateEdit>
@@ -95,15 +95,20 @@ void TestMasterTableReopen::subsystemsInDigitOrder_data()
     QTest::addColumn<QString>("volumes");
     QTest::addColumn<QString>("temperatures");
     QTest::addColumn<QString>("pressures");
-    QTest::newRow("261") << quint32(0x261) << "S0 S1 S2" << "V1:S0 V2:S0 V3:S1 V4:S2 V5:S2"
-                         << "T1:S0 T2:S0 Td1:S0 T3:S2 T4:S2 Td2:S2" << "P1:S0 P2:S0 P3:S2 P4:S2";
+    QTest::newRow("261") << quint32(0x261) << "S0 S1 S2"
+                         << "V1:S0 V2:S0 V3:S1 V4:S2 V5:S2"
+                         << "T1:S0 T2:S0 Td1:S0 T3:S2 T4:S2 Td2:S2"
+                         << "P1:S0 P2:S0 P3:S2 P4:S2";
     // A zero digit takes no name.
-    QTest::newRow("1021") << quint32(0x1021) << "S0 S1 S2" << "V1:S0 V2:S0 V3:S1 V4:S1 V5:S2 V6:S2"
+    QTest::newRow("1021") << quint32(0x1021) << "S0 S1 S2"
+                          << "V1:S0 V2:S0 V3:S1 V4:S1 V5:S2 V6:S2"
                           << "T1:S0 T2:S0 Td1:S0 T3:S1 T4:S1 Td2:S1 T5:S2 T6:S2 Td3:S2"
                           << "P1:S0 P2:S0 P3:S1 P4:S1 P5:S2 P6:S2";
     // Digits 5 and 8: the cold-source rows once, after the first that needs them.
-    QTest::newRow("58") << quint32(0x58) << "S0 S1" << "V1:S0 V2:S0 V3:S1"
-                        << "T1:S0 T2:S0 Td1:S0 Tcs: T3:S1" << "P1:S0 P2:S0 Pcs: P3:S1";
+    QTest::newRow("58") << quint32(0x58) << "S0 S1"
+                        << "V1:S0 V2:S0 V3:S1"
+                        << "T1:S0 T2:S0 Td1:S0 Tcs: T3:S1"
+                        << "P1:S0 P2:S0 Pcs: P3:S1";
     // A digit without rows still takes its caption and name.
     QTest::newRow("C7") << quint32(0xC7) << "S0 S1"
                         << "V1:S1"
@@ -150,7 +155,10 @@ void TestMasterTableReopen::optionsAsStored()
 void TestMasterTableReopen::commonFields()
 {
     TImage742New &img = storedImage(0x6);
-    std::memcpy(img.sHardwareNumber, "1-2 3\0" "45", 8);
+    std::memcpy(img.sHardwareNumber,
+                "1-2 3\0"
+                "45",
+                8);
     std::memcpy(img.systNames[0], "Cold w    ", 10);
     img.iHeatPeriodDay = 1;
     img.iHeatPeriodMonth = 10;

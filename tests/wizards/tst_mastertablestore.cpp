@@ -35,9 +35,9 @@ QList<TStoredRow> storedRows()
         "SELECT devices.id, number, devType, date, comment, config FROM devices LEFT JOIN coef ON coef.id = "
         "devices.id ORDER BY devices.id"));
     while (q.next())
-        rows << TStoredRow{q.value(0).toInt(),         q.value(1).toString(), q.value(2).toString(),
-                           q.value(3).toString(),      q.value(4).toString(),
-                           QByteArray::fromHex(q.value(5).toByteArray())};
+        rows << TStoredRow{q.value(0).toInt(),    q.value(1).toString(),
+                           q.value(2).toString(), q.value(3).toString(),
+                           q.value(4).toString(), QByteArray::fromHex(q.value(5).toByteArray())};
     return rows;
 }
 
@@ -171,7 +171,8 @@ void TestMasterTableStore::storedConfigurationUpdated()
     QCOMPARE(rows[0].sDevType, first[0].sDevType);
     QCOMPARE(rows[0].image, fixtures::imageOf(model));
     QCOMPARE(info.size(), 2);
-    QCOMPARE(info.at(1).at(0).toString(), QString("Device configuration data has been saved into coef table"));
+    QCOMPARE(info.at(1).at(0).toString(),
+             QString("Device configuration data has been saved into coef table"));
 }
 
 void TestMasterTableStore::failedStoreKeepsTheWizard()
