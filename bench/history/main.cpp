@@ -3,6 +3,10 @@
 // against the sqlite3 command-line shell reading the same rows.
 //
 //     bench_history [rows]        (default 10000; QT_QPA_PLATFORM=offscreen unless set)
+//
+// The window starts as the copy the program restarts itself into: without the
+// port probe, whose notice would wait for an answer on a machine without a
+// serial port (and whose 1.5 s settle time is no part of the history).
 #include "store/cfgdatabase.h"
 #include "app/mainwindow.h"
 #include "store/programdir.h"
@@ -85,7 +89,8 @@ int main(int argc, char *argv[])
     for (int run = 0; run < 5; ++run) {
         t.restart();
         {
-            MainWindow window(QStringList{QStringLiteral("bench")});
+            MainWindow window(
+                QStringList{QStringLiteral("bench"), QStringLiteral("restart"), QStringLiteral("0")});
             window.show();
             if (!QTest::qWaitForWindowExposed(&window)) {
                 out << "the window was never shown" << Qt::endl;

@@ -111,7 +111,7 @@ int main(int argc, char **argv)
             // The echo test: the probe, then its listening time or, when
             // longer, the probe's own wire time and the gap that closes it.
             const double echoMs =
-                qMax<double>(QRequest::echoWaitMs(rate.second),
+                qMax<double>(QRequest::echoListenMs(rate.second),
                              simmodbus::wireMs(8, rate.second) + simmodbus::interFrameGapMs(rate.second));
             QElapsedTimer t;
             TResult read, write;

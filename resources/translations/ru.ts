@@ -469,7 +469,28 @@ type</source>
     </message>
 </context>
 <context>
+    <name>QHistoryModel</name>
+    <message>
+        <source>No fields to update</source>
+        <translation>Нет полей для изменения</translation>
+    </message>
+    <message>
+        <source>The configuration is no longer in the database</source>
+        <translation>Конфигурации больше нет в базе данных</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
+    <message>
+        <source>File %1 is not a regular file.
+Load aborted</source>
+        <translation>Файл %1 не является обычным файлом.
+Загрузка прервана</translation>
+    </message>
+    <message>
+        <source>The device address %1 in %2 is not one of 1 to 247; address %3 is used</source>
+        <translation>Адрес прибора %1 в %2 не входит в диапазон от 1 до 247; используется адрес %3</translation>
+    </message>
     <message>
         <source>Catalogue %1 not found</source>
         <translation type="unfinished"></translation>

@@ -4,6 +4,7 @@
 #include "store/catalogues.h"
 #include "store/cfgdatabase.h"
 #include "store/cfgfile.h"
+#include "store/historymodel.h"
 #include "images/conversion.h"
 #include "documents/qorganizationinfo.h"
 #include "dialogs/schemeview.h"
@@ -78,8 +79,13 @@ void MainWindow::startUp(const QStringList &args)
     ui->mainToolBar->hide();
 
     QDir::current().mkpath(QStringLiteral("cfg"));
-    g_connParam = settingsfiles::readConnParam(settingsfiles::connectionIniInCurrentDir());
+    QString sConnWarning;
+    g_connParam = settingsfiles::readConnParam(settingsfiles::connectionIniInCurrentDir(), &sConnWarning);
     updateConnectionButton();
+    if (!sConnWarning.isEmpty()) {
+        log(sConnWarning);
+        ui::warning(this, tr("Attention"), sConnWarning);
+    }
 
     pOrganizationInfo = new QOrganizationInfo(this);
     pOrganizationInfo->readSettings();
@@ -184,7 +190,7 @@ void MainWindow::openDatabase()
 
 void MainWindow::setupHistory()
 {
-    pModel = new QSqlTableModel(this, db);
+    pModel = new QHistoryModel(this, db);
     pModel->setTable(QStringLiteral("devices"));
     pModel->setEditStrategy(QSqlTableModel::OnFieldChange);
     updateHistory();
@@ -213,6 +219,11 @@ void MainWindow::checkHistoryEdit()
         return;
     const QString sError = pModel->lastError().text();
     pModel->revertAll();
+    // The list is read again: the refusal may come from a row that another
+    // copy of the program has changed or removed.
+    const int iRow = ui->tableView->currentIndex().row();
+    updateHistory();
+    selectHistoryRow(qMin(iRow, pModel->rowCount() - 1));
     reportError(tr("The change has not been stored"), sError);
 }
 
@@ -339,9 +350,9 @@ void MainWindow::on_pbSaveCfg_clicked()
     const int iRow = ui->tableView->currentIndex().row();
     if (loadCfg(selectedId()) != 0)
         return;
-    const QString sPath = QUiService::instance()->getSaveFileName(this, tr("Select a file for configuration"),
-                                                                  cfgFileProposal(sLastDir, g_iDevType),
-                                                                  tr("Data files(*.dat)"));
+    const QString sPath = cfgFileWithSuffix(QUiService::instance()->getSaveFileName(
+        this, tr("Select a file for configuration"), cfgFileProposal(sLastDir, g_iDevType),
+        tr("Data files(*.dat)")));
     if (sPath.isEmpty()) {
         tell(QMessageBox::Information, cfgNotSavedMessage());
         return;

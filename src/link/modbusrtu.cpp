@@ -80,16 +80,96 @@ int readAnswerLength(int iCount)
     return 2 * iCount + 5;
 }
 
-bool answerComplete(const QByteArray &answer, int iExpectedLen)
+namespace {
+
+/// Length of the answer to `request` that starts at `i` of `received`: 0
+/// when no answer to it starts there, -1 when too few bytes have come to
+/// tell.
+int answerLengthAt(const QByteArray &received, int i, const QByteArray &request,
+                   const QVector<int> &answerBytes)
 {
-    const int n = answer.size();
-    if (n >= 2 && (byteAt(answer, 1) & 0x80))
-        return n >= kExceptionLen;
-    if (n >= 3 && byteAt(answer, 1) == kFnRead)
-        return n >= 3 + byteAt(answer, 2) + 2;
-    if (n >= 2 && byteAt(answer, 1) == kFnWrite)
-        return n >= kWriteAnswerLen;
-    return n >= iExpectedLen && n > 4;
+    const int n = received.size();
+    if (byteAt(received, i) != byteAt(request, 0))
+        return 0;
+    if (i + 1 >= n)
+        return -1;
+    const quint8 iFunction = byteAt(request, 1);
+    const quint8 fn = byteAt(received, i + 1);
+    if (fn == (iFunction | 0x80))
+        return kExceptionLen;
+    if (fn != iFunction)
+        return 0;
+    if (iFunction == kFnRead) {
+        if (i + 2 >= n)
+            return -1;
+        const int iCount = byteAt(received, i + 2);
+        return answerBytes.contains(iCount) ? 3 + iCount + 2 : 0;
+    }
+    // A write answer names the register written: the answer to another
+    // block's write is not this one's.
+    const int iHave = qMin(n - i, 4);
+    return received.mid(i + 2, iHave - 2) == request.mid(2, iHave - 2) ? kWriteAnswerLen : 0;
+}
+
+/// Length of a whole frame with a good CRC at `i`, whoever it is for (another
+/// slave, another function, a count this request does not take), or 0.
+int foreignFrameAt(const QByteArray &received, int i)
+{
+    const int n = received.size() - i;
+    if (n < kExceptionLen)
+        return 0;
+    const quint8 fn = byteAt(received, i + 1);
+    int iLen = 0;
+    if (fn & 0x80)
+        iLen = kExceptionLen;
+    else if (fn == 0x03 || fn == 0x04)
+        iLen = 3 + byteAt(received, i + 2) + 2;
+    else if (fn == 0x05 || fn == 0x06 || fn == 0x0F || fn == kFnWrite)
+        iLen = kWriteAnswerLen;
+    return iLen > 0 && iLen <= n && calcCrc(received.mid(i, iLen)) == 0 ? iLen : 0;
+}
+
+} // namespace
+
+TAnswerScan findAnswer(const QByteArray &received, const QByteArray &request, const QVector<int> &answerBytes)
+{
+    TAnswerScan scan;
+    if (request.size() < 4)
+        return scan;
+    const int n = received.size();
+    // The first whole answer anywhere wins.
+    for (int i = 0; i < n; ++i) {
+        const int iLen = answerLengthAt(received, i, request, answerBytes);
+        if (iLen > 0 && n - i >= iLen && calcCrc(received.mid(i, iLen)) == 0) {
+            scan.state = TAnswerScan::Whole;
+            scan.iStart = i;
+            scan.iLength = iLen;
+            return scan;
+        }
+    }
+    // Else, frame by frame: an answer still arriving, or a damaged one. The
+    // bytes of a frame (damaged, or whole but for someone else) start nothing.
+    for (int i = 0; i < n;) {
+        const int iLen = answerLengthAt(received, i, request, answerBytes);
+        if (iLen < 0 || (iLen > 0 && n - i < iLen)) {
+            scan.state = TAnswerScan::Partial;
+            scan.iStart = i;
+            scan.iLength = 0;
+            return scan;
+        }
+        if (iLen > 0) {
+            if (scan.state == TAnswerScan::None) {
+                scan.state = TAnswerScan::Damaged;
+                scan.iStart = i;
+                scan.iLength = iLen;
+            }
+            i += iLen;
+            continue;
+        }
+        const int iForeign = foreignFrameAt(received, i);
+        i += iForeign > 0 ? iForeign : 1;
+    }
+    return scan;
 }
 
 int readAnswerCode(const QByteArray &answer, quint8 iAddress)

@@ -8,6 +8,7 @@
 /// register payloads are copies of device memory and stay little-endian.
 
 #include <QByteArray>
+#include <QVector>
 #include <QtGlobal>
 
 namespace modbus {
@@ -33,11 +34,29 @@ QByteArray writeRequest(quint8 iAddress, quint16 iFirstRegister, const QByteArra
 /// Bytes a read of `iCount` registers expects: 2 x count + 5.
 int readAnswerLength(int iCount);
 
-/// True once `answer` (the bytes after an echoed request, if the line echoes)
-/// holds a whole frame: an exception frame at 5 bytes, a read answer at the length
-/// its byte count states, a write answer at 8 bytes. Any other start waits
-/// for `iExpectedLen` bytes, as an unrecognised answer is judged by its length.
-bool answerComplete(const QByteArray &answer, int iExpectedLen);
+/// Where the answer to a request lies among the bytes received after it.
+struct TAnswerScan {
+    enum State {
+        None,    ///< no start of an answer yet (nothing, or bytes of no answer to this request)
+        Partial, ///< an answer has started and is not whole yet
+        Whole,   ///< a whole answer with a good CRC at `iStart`, `iLength` bytes
+        Damaged, ///< an answer's start with its whole length there, but a bad CRC
+    };
+    State state = None;
+    int iStart = -1;
+    int iLength = 0;
+};
+
+/// Looks for the answer to `request` (a function-3 or function-16 frame) in
+/// `received`. An answer is judged only from a start that carries the
+/// request's slave address and its function or that function's exception:
+/// bytes before it (the rest of a late answer, noise) are not the answer.
+/// A read answer must state one of `answerBytes` as its byte count, a write
+/// answer must name the register written; other frames are no answer to
+/// this request. An exception answer is whole at 5 bytes.
+/// The first whole answer wins; else a start still arriving; else a damaged one.
+TAnswerScan findAnswer(const QByteArray &received, const QByteArray &request,
+                       const QVector<int> &answerBytes);
 
 /// Outcome of a read answer from slave `iAddress` (echo already removed):
 /// `errTimeout` when empty; `errCrc` when the CRC over the whole answer is not

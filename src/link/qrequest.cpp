@@ -3,6 +3,7 @@
 #include "images/globals.h"
 #include "linkerrors.h"
 #include "modbusrtu.h"
+#include "registermap.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -20,6 +21,24 @@ constexpr int kIdlePollMs = 200; ///< the loop's idle sleep, cut short by any re
 constexpr int kPollStepMs = 20;  ///< longest single wait inside an exchange
 constexpr int kFrameOutMs = 100; ///< time a frame may take to leave the port
 constexpr int kRawQuietMs = 85;  ///< raw collection ends this long after the last byte
+/// What a USB or RS-485 adapter may add before an echo comes back.
+constexpr int kEchoLatencyMs = 20;
+constexpr int kEchoProbeLen = 8;
+/// Longest Modbus RTU frame: a frame still arriving at the deadline is done
+/// within its wire time.
+constexpr int kMaxFrameLen = 256;
+constexpr qint64 kNsPerMs = 1000000;
+
+/// Nanoseconds `iBytes` take on an 8N1 line (ten bits a byte).
+qint64 wireNs(int iBytes, qint32 iBaud)
+{
+    return qint64(iBytes) * 10 * 1000000000LL / qMax<qint32>(iBaud, 1);
+}
+
+int ceilMs(qint64 iNs)
+{
+    return int((iNs + kNsPerMs - 1) / kNsPerMs);
+}
 const char *const kDirRequest = "request: ";
 const char *const kDirAnswer = "answear: ";
 } // namespace
@@ -145,7 +164,8 @@ void QRequest::serveRequests()
         emit sigBlockUI(true);
         identifyDevice();
         if (iLastError == errOk) {
-            readRegisters(quint8(connParam.iAddr), 257, 27, tr("Calibr const reading"));
+            readRegisters(quint8(connParam.iAddr), 257, 27, tr("Calibr const reading"),
+                          calibrationAnswerBytes(g_iDevType));
             if (iLastError == errOk)
                 copyCalibration();
         }
@@ -272,7 +292,9 @@ QString QRequest::readSerialNumber()
 {
     QString sResult;
     callInWorker([&] {
-        readRegisters(quint8(connParam.iAddr), 257, 27, tr("Calibr const reading"));
+        // The model is not known here: either length of the block will do.
+        readRegisters(quint8(connParam.iAddr), 257, 27, tr("Calibr const reading"),
+                      calibrationAnswerBytes(0));
         if (iLastError != errOk)
             return;
         const QByteArray data = modbus::answerData(lastAnswer());
@@ -373,6 +395,16 @@ int QRequest::echoWaitMs(qint32 iBaud)
     return int((15000 + qint64(iBaud) - 1) / qMax<qint32>(iBaud, 1)) + iMargin;
 }
 
+int QRequest::echoListenMs(qint32 iBaud)
+{
+    return qMax(echoWaitMs(iBaud), ceilMs(wireNs(kEchoProbeLen, iBaud)) + kEchoLatencyMs);
+}
+
+qint64 QRequest::interFrameGapNs(qint32 iBaud)
+{
+    return qMax<qint64>(2 * kNsPerMs, wireNs(35, iBaud) / 10);
+}
+
 int QRequest::doOpenPort(const QConnParam &par)
 {
     connParam = par;
@@ -450,6 +482,9 @@ void QRequest::slotPortReadyRead()
 {
     if (!pPort || QThread::currentThread() != pPort->thread() || !pPort->isOpen())
         return;
+    if (pPort->bytesAvailable() <= 0)
+        return;
+    m_iLastRxNs = m_lineClock.nsecsElapsed();
     if (bDiscardInput) {
         pPort->readAll();
         return;
@@ -491,24 +526,19 @@ void QRequest::sendFrame(QByteArray frame)
         logChann(frame, QLatin1String(kDirRequest));
     if (bAbort)
         return;
-    // A frame is told from the one before it by a silence of 3.5 characters
-    // (1.75 ms above 19200 baud). Once an answer came the request is long
-    // gone; the echo probe, which nobody answers, can be followed that
-    // closely: at 38400 baud and more its listening time is shorter than the
-    // probe itself.
-    const qint64 iQuiet = m_iQuietUntilMs - m_lineClock.elapsed();
-    if (iQuiet > 0)
-        pause(int(iQuiet));
-    pPort->clear(QSerialPort::AllDirections);
+    waitLineQuiet();
+    if (bAbort)
+        return;
+    // Only input is ever discarded: pending output is a frame of ours still
+    // on its way (the echo probe at a low rate), and flushing it would
+    // throw it away unsent.
     {
         QMutexLocker lock(&m_answerMutex);
         answerData.clear();
     }
     pPort->write(frame);
-    const qint32 iBaud = baudRateOfIndex(connParam.iIndexBaudrate);
-    const double dCharMs = 10000.0 / iBaud;
-    m_iQuietUntilMs = m_lineClock.elapsed() +
-                      qint64(std::ceil(frame.size() * dCharMs + (iBaud > 19200 ? 1.75 : 3.5 * dCharMs)));
+    m_iLineFreeNs =
+        m_lineClock.nsecsElapsed() + wireNs(frame.size(), baudRateOfIndex(connParam.iIndexBaudrate));
     bDiscardInput = false;
     QElapsedTimer t;
     t.start();
@@ -516,20 +546,62 @@ void QRequest::sendFrame(QByteArray frame)
         pollPort(int(qMin<qint64>(kPollStepMs, kFrameOutMs - t.elapsed())));
 }
 
-int QRequest::echoLength() const
+void QRequest::waitLineQuiet()
 {
-    return g_bEcho ? requestData.size() : 0;
+    // A frame starts only after a silence of the inter-frame gap. Whatever
+    // comes in before that is no answer to the frame about to go out: the
+    // rest of an answer that came after its time-out, answers queued behind
+    // it, noise. Taking it for the next answer would put the line out of
+    // step for good, or one block's bytes into another's place.
+    const qint64 iGap = interFrameGapNs(baudRateOfIndex(connParam.iIndexBaudrate));
+    // After a request with an attempt that got no answer the device may
+    // still answer it; that answer looks like the next block's when the two
+    // have the same length, so the line must stay silent for a whole answer
+    // time-out.
+    const qint64 iQuiet = qMax(iGap, m_iStragglersQuietNs);
+    m_iStragglersQuietNs = 0;
+    // A line that never falls silent is not waited on for ever.
+    const qint64 iLimitMs = 2 * qMax<qint64>(1000, iQuiet / kNsPerMs);
+    QElapsedTimer t;
+    t.start();
+    while (!bAbort && pPort && pPort->isOpen()) {
+        // Takes in what has come; bDiscardInput is set, so it is dropped
+        // and only its time kept.
+        pPort->waitForReadyRead(0);
+        if (pPort->bytesAvailable() > 0)
+            slotPortReadyRead();
+        // Silent since our last frame left and since the last byte came.
+        const qint64 now = m_lineClock.nsecsElapsed();
+        const qint64 iWait = qMax(m_iLineFreeNs, m_iLastRxNs) + iQuiet - now;
+        if (iWait <= 0 || t.elapsed() > iLimitMs)
+            return;
+        // A plain sleep keeps to the gap closer than a millisecond wait
+        // would; bytes that come meanwhile are seen after it, and the
+        // silence then counts from there.
+        QThread::usleep(ulong(qMin<qint64>(iWait, qint64(kPollStepMs) * kNsPerMs) / 1000));
+    }
 }
 
-bool QRequest::waitAnswer()
+int QRequest::echoToSkip(const QByteArray &received) const
 {
+    if (!requestData.isEmpty() && received.startsWith(requestData))
+        return requestData.size();
+    if (g_bEcho && requestData.startsWith(received))
+        return -1;
+    return 0;
+}
+
+bool QRequest::waitAnswer(modbus::TAnswerScan *pScan)
+{
+    using modbus::TAnswerScan;
     // The time-out bounds the device's silence, not the transfer: a long
     // answer at a low rate takes longer on the wire than the time-out itself
     // (246 bytes need 2 s at 1200 baud), so the frames' wire time is added.
     const qint32 iBaud = baudRateOfIndex(connParam.iIndexBaudrate);
-    const qint64 iWireMs = (qint64(requestData.size() + iExpectedLen) * 10 * 1000 + iBaud - 1) / iBaud;
-    const qint64 iTimeout = iAnswerTimeout + iWireMs;
-    const int iEcho = echoLength();
+    const qint64 iTimeout = iAnswerTimeout + ceilMs(wireNs(requestData.size() + iExpectedLen, iBaud));
+    const qint64 iFinishMs = ceilMs(wireNs(kMaxFrameLen, iBaud)) + kPollStepMs;
+    const qint64 iGap = interFrameGapNs(iBaud);
+    *pScan = TAnswerScan();
     QElapsedTimer t;
     t.start();
     for (;;) {
@@ -538,21 +610,44 @@ bool QRequest::waitAnswer()
         // Nothing was sent on a port that would not open: no answer can come.
         if (!pPort || !pPort->isOpen())
             return true;
+        const qint64 iSilentNs = m_iLastRxNs < 0 ? iGap : m_lineClock.nsecsElapsed() - m_iLastRxNs;
+        const bool bQuiet = iSilentNs >= iGap;
+        bool bJudgeAtSilence = false;
         {
             QMutexLocker lock(&m_answerMutex);
-            if (answerData.size() > iEcho && modbus::answerComplete(answerData.mid(iEcho), iExpectedLen))
-                return true;
+            const int iEcho = echoToSkip(answerData);
+            if (iEcho >= 0) {
+                const QByteArray received = answerData.mid(iEcho);
+                TAnswerScan scan = modbus::findAnswer(received, requestData, m_answerBytes);
+                if (scan.iStart >= 0)
+                    scan.iStart += iEcho;
+                *pScan = scan;
+                if (scan.state == TAnswerScan::Whole)
+                    return true;
+                // A damaged answer is judged once the line has fallen
+                // silent. Bytes without any start of an answer are not: the
+                // answer may still follow them (a late echo of the probe, the
+                // rest of another frame), so they wait for the time-out.
+                bJudgeAtSilence = scan.state == TAnswerScan::Damaged;
+                if (bJudgeAtSilence && bQuiet)
+                    return true;
+            }
         }
         const qint64 left = iTimeout - t.elapsed();
-        if (left <= 0)
+        // Bytes still arriving at the deadline: the frame is let finish.
+        if (left <= 0 && (bQuiet || -left > iFinishMs))
             return true;
-        pollPort(int(qMin<qint64>(left, kPollStepMs)));
+        int iPollMs = int(qBound<qint64>(1, left, kPollStepMs));
+        if (bJudgeAtSilence || left <= 0)
+            iPollMs = qMin(iPollMs, qMax(1, ceilMs(iGap - iSilentNs)));
+        pollPort(iPollMs);
     }
 }
 
 void QRequest::transact(TRequestKind kind, const QString &stepText)
 {
     const int iAttempts = qMax<int>(1, iRetries);
+    bool bMissed = false;
     for (int attempt = 0; attempt < iAttempts; ++attempt) {
         // An abort must never leave a clean code behind: the operation would
         // go on as if the request had succeeded.
@@ -563,41 +658,60 @@ void QRequest::transact(TRequestKind kind, const QString &stepText)
         sendFrame(requestData);
         emit sigInfo(stepText);
         bDiscardInput = false;
-        if (!waitAnswer()) {
+        modbus::TAnswerScan scan;
+        if (!waitAnswer(&scan)) {
             iLastError = errCancelled;
             return;
         }
         bDiscardInput = true;
         int iCode;
+        // The device answered this attempt (well, with an exception, or
+        // damaged on the way); otherwise its answer may still come.
+        const bool bAnswered =
+            scan.state == modbus::TAnswerScan::Whole || scan.state == modbus::TAnswerScan::Damaged;
         {
             QMutexLocker lock(&m_answerMutex);
-            // Whatever came back followed the whole request: the line is free.
-            if (!answerData.isEmpty())
-                m_iQuietUntilMs = 0;
-            // On an echoing line the request comes back first; what follows
-            // it is the device's answer, for reads and writes alike.
-            answerData.remove(0, qMin(echoLength(), answerData.size()));
-            const quint8 iAddress = quint8(requestData.at(0));
-            iCode = kind == TRequestKind::Read ? modbus::readAnswerCode(answerData, iAddress)
-                                               : modbus::writeAnswerCode(answerData, iAddress);
+            if (scan.state == modbus::TAnswerScan::Whole) {
+                // The answer alone stays for the caller, without what came
+                // before or after it.
+                answerData = answerData.mid(scan.iStart, scan.iLength);
+                const quint8 iAddress = quint8(requestData.at(0));
+                iCode = kind == TRequestKind::Read ? modbus::readAnswerCode(answerData, iAddress)
+                                                   : modbus::writeAnswerCode(answerData, iAddress);
+            } else {
+                // On an echoing line the request comes back first; a device
+                // that did not answer leaves the echo alone.
+                const int iEcho = echoToSkip(answerData);
+                answerData.remove(0, iEcho < 0 ? answerData.size() : iEcho);
+                iCode = answerData.isEmpty() ? errTimeout : errCrc;
+            }
         }
+        bMissed = bMissed || !bAnswered;
+        // An unanswered attempt may still be answered within the time-out it had.
+        const qint64 iStragglersNs = bMissed ? qint64(iAnswerTimeout) * kNsPerMs : 0;
         if (iCode == errOk) {
+            m_iStragglersQuietNs = iStragglersNs;
             iLastError = errOk;
             return;
         }
         emit sigErr(iCode);
         iLastError = iCode;
-        if (kind == TRequestKind::Read && iCode == errExchange)
+        if (kind == TRequestKind::Read && iCode == errExchange) {
+            m_iStragglersQuietNs = iStragglersNs;
             return;
+        }
         if (kind == TRequestKind::Read && iCode == errTimeout)
             pause(timing().iUnansweredPauseMs);
     }
+    m_iStragglersQuietNs = bMissed ? qint64(iAnswerTimeout) * kNsPerMs : 0;
 }
 
-void QRequest::readRegisters(uchar address, ushort firstRegister, int count, QString stepText)
+void QRequest::readRegisters(uchar address, ushort firstRegister, int count, QString stepText,
+                             const QVector<int> &answerBytes)
 {
     ++iReqCounter;
     iExpectedLen = modbus::readAnswerLength(count);
+    m_answerBytes = answerBytes.isEmpty() ? QVector<int>{2 * count} : answerBytes;
     emit setProgress(iReqCounter);
     requestData = modbus::readRequest(address, firstRegister, quint16(count));
     iRequestCrc = modbus::calcCrc(requestData.left(requestData.size() - 2));
@@ -621,7 +735,7 @@ void QRequest::receiveRaw(QByteArray *buffer, int expectedLength)
 {
     if (bAbort)
         return;
-    const int iQuiet0 = echoWaitMs(baudRateOfIndex(connParam.iIndexBaudrate));
+    const int iQuiet0 = echoListenMs(baudRateOfIndex(connParam.iIndexBaudrate));
     iExpectedLen = expectedLength;
     m_bRawCollect = true;
     bDiscardInput = false;
@@ -640,6 +754,9 @@ void QRequest::receiveRaw(QByteArray *buffer, int expectedLength)
             t.restart();
         }
     }
+    // What came while this thread was kept from running counts as well.
+    if (!bAbort && pPort && pPort->isOpen())
+        pPort->waitForReadyRead(0);
     m_bRawCollect = false;
     bDiscardInput = true;
     const QByteArray got = lastAnswer();

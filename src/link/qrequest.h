@@ -28,6 +28,7 @@
 
 #include "calibrconst.h"
 #include "images/connparam.h"
+#include "modbusrtu.h"
 #include "requestflag.h"
 
 #include <QByteArray>
@@ -36,6 +37,7 @@
 #include <QMutex>
 #include <QString>
 #include <QThread>
+#include <QVector>
 #include <QWaitCondition>
 
 #include <atomic>
@@ -130,8 +132,15 @@ public:
     /// Baud rate of an index of the connection parameters (0 1200 .. 7 115200,
     /// any other 19200).
     static qint32 baudRateOfIndex(int iIndexBaudrate);
-    /// How long the echo test listens before it decides the line is silent.
+    /// The echo test's base listening time t0: 15000 / baud ms plus a margin
+    /// (330 ms at 2400, 250 at 4800, 150 at 9600 and 19200, none above).
     static int echoWaitMs(qint32 iBaud);
+    /// How long the echo test listens before it decides the line is silent:
+    /// t0, but never less than the probe's own time on the wire plus an
+    /// adapter's latency, so a late echo is heard at every rate.
+    static int echoListenMs(qint32 iBaud);
+    /// The silence that separates two frames: 3.5 characters, at least 2 ms.
+    static qint64 interFrameGapNs(qint32 iBaud);
 
 signals:
     void sigErr(int iErrCode);
@@ -167,7 +176,9 @@ protected:
 
     // ---- link layer -------------------------------------------------------------
     void sendFrame(QByteArray frame);
-    void readRegisters(uchar address, ushort firstRegister, int count, QString stepText);
+    /// `answerBytes`: the byte counts the answer may state (empty: 2 x count).
+    void readRegisters(uchar address, ushort firstRegister, int count, QString stepText,
+                       const QVector<int> &answerBytes = {});
     void writeRegisters(uchar address, ushort firstRegister, const char *data, int length, QString stepText);
     void receiveRaw(QByteArray *buffer, int expectedLength);
     void checkEcho();
@@ -183,13 +194,19 @@ private:
     void serveJob();
     void serveRequests();
     void transact(TRequestKind kind, const QString &stepText);
-    /// Waits for a whole answer; false on abort.
-    bool waitAnswer();
+    /// Waits for the answer to `requestData`; false on abort. `*pScan` says
+    /// where in answerData the answer lies when one is whole.
+    bool waitAnswer(modbus::TAnswerScan *pScan);
+    /// Discards input until the line has been silent for the inter-frame gap
+    /// (for an answer time-out after a request that needed retries).
+    void waitLineQuiet();
+    /// Bytes of our own request echoed at the front of `received`; -1 while
+    /// an echo the line is known to return is still arriving.
+    int echoToSkip(const QByteArray &received) const;
     /// Lets the port work for up to `iMs`: flushes pending output, collects input.
     void pollPort(int iMs);
     /// Sleeps up to `iMs`, ending early on abort.
     void pause(int iMs);
-    int echoLength() const;
     void writeConfiguration(int iDevType);
     void copyCalibration();
     void alignReadData(int iSize);
@@ -213,8 +230,14 @@ private:
     quint8 iReqCounter = 0;
     quint8 iEchoTry = 0;
     bool m_bRawCollect = false;
-    QElapsedTimer m_lineClock; ///< exchange thread: when the line may carry our next frame
-    qint64 m_iQuietUntilMs = 0;
+    QElapsedTimer m_lineClock; ///< exchange thread: the clock of the two stamps below
+    qint64 m_iLastRxNs = -1;   ///< when bytes last came in, discarded ones included
+    qint64 m_iLineFreeNs = 0;  ///< when our last frame has left the wire
+    /// After a request with an attempt that got no answer: how long the line
+    /// must be silent before the next frame, as the device may still answer
+    /// that attempt within its time-out (0: the inter-frame gap will do).
+    qint64 m_iStragglersQuietNs = 0;
+    QVector<int> m_answerBytes; ///< byte counts the current read's answer may state
 
     TLinkTiming m_timing;
     mutable QMutex m_timingMutex;

@@ -58,7 +58,7 @@ int QRequest::maxDescribedSensors(int iTypeDev, int iKind)
 
 void QRequest::alignReadData(int iSize)
 {
-    // Two blocks are answered longer or shorter than the registers asked for;
+    // Two blocks may be answered longer or shorter than the layout holds;
     // every block lands at its own place in the image whatever its length.
     if (readData.size() > iSize)
         readData.truncate(iSize);
@@ -86,17 +86,13 @@ void QRequest::readConfiguration()
             alignReadData(step.iOffset - 4 + step.iLength);
             continue;
         }
-        readRegisters(quint8(connParam.iAddr), step.iRegister, step.iRegisters, step.sStepText);
+        readRegisters(quint8(connParam.iAddr), step.iRegister, step.iRegisters, step.sStepText,
+                      step.answerBytes);
         if (iLastError != errOk)
             break;
-        if (readData.size() < step.iOffset - 4 + step.iLength) {
-            // A well-formed answer that carries less than the block holds
-            // would leave part of the image unread: fail rather than fill
-            // the gap with zeros and call it a read.
-            iLastError = errCrc;
-            emit sigErr(errCrc);
-            break;
-        }
+        // The link took the answer only with a byte count the block is known
+        // to give; one shorter than the layout (a 743 calibration block of
+        // 54 bytes) leaves the fields it lacks zero.
         alignReadData(step.iOffset - 4 + step.iLength);
     }
     if (iLastError != errOk)
@@ -282,7 +278,8 @@ void QRequest::identifyDevice()
 
 int QRequest::readFloatOrder()
 {
-    readRegisters(quint8(connParam.iAddr), 1544, 0, tr("float sequence reading"));
+    // A read of no registers: the device answers the two bytes of the code.
+    readRegisters(quint8(connParam.iAddr), 1544, 0, tr("float sequence reading"), {2});
     if (iLastError == errExchange || iLastError == errTimeout)
         return -2;
     if (iLastError != errOk)

@@ -135,10 +135,11 @@ public:
     }
 
     // The calibration block is always asked for as 27 registers; a 743
-    // answers its 58 bytes.
+    // answers its 58 bytes, or the 54 of the other models.
     void calibration()
     {
         block(257, L.iCalib, L.iCalibLen, QT_TRANSLATE_NOOP("QRequest", "Calibr const"), 27);
+        steps.last().answerBytes = calibrationAnswerBytes(L.iTypeDev);
     }
     void seasons() { block(258, L.iSeasons, 12, QT_TRANSLATE_NOOP("QRequest", "Tcs const")); }
     void reportDay() { block(259, L.iReportDay, 1, QT_TRANSLATE_NOOP("QRequest", "Date report")); }
@@ -209,6 +210,11 @@ public:
     {
         passport(786, L.iTermometers, L.iTermometersLen, L.iTermometersRegs,
                  QT_TRANSLATE_NOOP("QRequest", "Structure of termometers describe"));
+        // Asked for as more registers than the layout holds: the device
+        // answers either the layout's bytes or the registers asked for.
+        TBlockStep &s = steps.last();
+        if (s.kind == TBlockKind::Read && 2 * s.iRegisters != s.iLength)
+            s.answerBytes = {s.iLength, 2 * s.iRegisters};
     }
     void pressuremeterPassports()
     {
@@ -301,6 +307,8 @@ private:
         s.iOffset = iOffset;
         s.iLength = iLength;
         s.iRegisters = iRegisters >= 0 ? iRegisters : (iLength + 1) / 2;
+        if (kind == TBlockKind::Read)
+            s.answerBytes = {2 * s.iRegisters};
         s.sStepText = sText;
         steps.append(s);
     }
@@ -311,6 +319,22 @@ private:
 };
 
 } // namespace
+
+QVector<int> calibrationAnswerBytes(int iDevType)
+{
+    switch (iDevType) {
+    case typeDev743:
+        return {58, 54};
+    case typeDev741:
+    case typeDev742Old:
+    case typeDev742New:
+    case typeDev742Tu2010:
+    case typeDev742Tu2015:
+        return {54};
+    default:
+        return {54, 58};
+    }
+}
 
 const TLinkLayout *linkLayout(int iDevType)
 {

@@ -24,7 +24,13 @@ struct TBlockStep {
     int iRegisters = 0; ///< registers a read asks for
     int iOffset = -1;   ///< image offset of the block (-1: built when written)
     int iLength = 0;    ///< bytes of the block in the image layout / bytes written
-    QString sStepText;  ///< translated status text
+    /// Byte counts a device answers a read of this block with. Any other
+    /// count is no answer to this request (a late answer to another block,
+    /// or a damaged one). Two blocks have more than one: the 743 calibration
+    /// (58, or the 54 of the other models) and the 742 New-Rules thermometer
+    /// passports (the 234 bytes the layout holds, or the 240 asked for).
+    QVector<int> answerBytes;
+    QString sStepText; ///< translated status text
 };
 
 /// Where a model keeps each block in its image. Offsets are from `iTypeDev`;
@@ -56,6 +62,11 @@ struct TLinkLayout {
     bool bReadPassports = false;  ///< the passport blocks are read (741, 742 New Rules)
     bool bWritePassports = false; ///< the writer may send them (not 743)
 };
+
+/// Byte counts a device of `iDevType` answers the calibration block
+/// (register 257, 27 registers) with: 58 or 54 on a 743, 54 on the others,
+/// either when the model is not known yet.
+QVector<int> calibrationAnswerBytes(int iDevType);
 
 /// Layout of the record that serves `iDevType` (7422/7423 use the New-Rules
 /// layout); nullptr for an unknown type.

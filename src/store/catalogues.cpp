@@ -89,9 +89,10 @@ void traverse(const QDomNode &node, Reader &reader)
     }
 }
 
-// Each reader keeps one scratch entry; every closing tag of an entry appends
-// it and starts the next one from defaults, so a value an entry leaves out is
-// never taken over from the entry before.
+// Each reader keeps one scratch entry for the whole file: a closing tag
+// appends a copy and empties only its lists, so a number or a text an entry
+// leaves out keeps the value of the entry before (catalogues written for the
+// program rely on it, giving only what changes from one entry to the next).
 
 /// What every reader shares: where its remarks go.
 struct ReaderBase {
@@ -102,9 +103,11 @@ struct ReaderBase {
 
 struct FlowmeterReader : ReaderBase {
     QList<TFlowmeter> list;
-    TNomFlow nomFlow;
+    TFlowmeter dev;
     TFlowmeterDU du;
+    TNomFlow nomFlow;
     QList<TFlowmeterDU> listDU;
+    QList<TNomFlow> listNomFlow;
 
     void onClose(const QDomElement &e)
     {
@@ -118,22 +121,20 @@ struct FlowmeterReader : ReaderBase {
         } else if (tag == QLatin1String("flow")) {
             nomFlow.dFlow = toDouble(e);
         } else if (tag == QLatin1String("endNomFlow")) {
-            du.listNomFlow << nomFlow;
-            nomFlow = TNomFlow();
+            listNomFlow << nomFlow;
+            nomFlow.listPulseWeight.clear();
         } else if (tag == QLatin1String("nameDU")) {
             du.iDU = quint16(toInt(e));
         } else if (tag == QLatin1String("endDU")) {
+            du.listNomFlow = listNomFlow;
             listDU << du;
-            du = TFlowmeterDU();
-            nomFlow = TNomFlow();
+            listNomFlow.clear();
         } else if (tag == QLatin1String("endDev")) {
-            TFlowmeter dev;
             dev.sName = e.text();
             dev.listDU = listDU;
             list << dev;
+            dev.listDU.clear();
             listDU.clear();
-            du = TFlowmeterDU();
-            nomFlow = TNomFlow();
         }
     }
 };
@@ -145,7 +146,8 @@ QString devName(const QDomElement &e)
                                                   : QStringLiteral("NO NAME");
 }
 
-/// A new entry: every value 0, the thermometer index 1 (its lowest valid value).
+/// The first entry of a file: every value 0, the thermometer index 1 (its
+/// lowest valid value).
 template <typename Entry>
 Entry freshEntry()
 {
@@ -169,15 +171,21 @@ struct DevReader : ReaderBase {
     void onOpen(const QDomElement &e)
     {
         if (e.tagName() == QLatin1String("dev")) {
-            dev = freshEntry<Entry>();
+            clearLists(dev);
             dev.sName = devName(e);
         }
     }
     void endDev()
     {
         list << dev;
-        dev = freshEntry<Entry>();
+        clearLists(dev);
     }
+    static void clearLists(TTermometer &t)
+    {
+        t.listClassPrecc.clear();
+        t.listLenghtDip.clear();
+    }
+    static void clearLists(TPressMeter &) {}
 };
 
 struct TermometerReader : DevReader<TTermometer> {

@@ -12,8 +12,10 @@
 ///   "NSCInd", "min", "max", "classPrecc", "lenghtDip" and "endDev";
 /// - pressure meters: a "dev" element with "name" holding "limitsInd" and
 ///   "endDev".
-/// A value an entry does not give is 0 (thermometer index: 1); it is never
-/// taken over from the entry before.
+/// A number or text an entry does not give keeps the value of the entry
+/// before it (0 in a file's first entry; thermometer index 1); its lists
+/// (pulse weights, flow entries, diameters, classes, immersion lengths)
+/// start empty.
 ///
 /// A missing or malformed file leaves its list empty and yields a log line;
 /// nothing here shows a dialog.

@@ -5,6 +5,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QObject>
 #include <QSaveFile>
 #include <QtEndian>
@@ -86,9 +87,8 @@ TCfgFileResult unpackCfgFile(const QByteArray &fileBytes, const QString &sPath, 
 {
     if (fileBytes.size() < kCountLen + kDigestLen)
         return failure(TCfgFileStatus::Corrupted, corruptedMessage(sPath));
-    const quint32 iCount = qFromBigEndian<quint32>(fileBytes.constData());
-    if (iCount != quint32(fileBytes.size() - kCountLen))
-        return failure(TCfgFileStatus::Corrupted, corruptedMessage(sPath));
+    // The count is not looked at: files written elsewhere may disagree with
+    // it, and the digest and the model's image size decide.
     QByteArray image = fileBytes.mid(kCountLen, fileBytes.size() - kCountLen - kDigestLen);
     if (md5(image) != fileBytes.right(kDigestLen))
         return failure(TCfgFileStatus::Corrupted, corruptedMessage(sPath));
@@ -100,10 +100,11 @@ TCfgFileResult unpackCfgFile(const QByteArray &fileBytes, const QString &sPath, 
                            .arg(sPath));
     if (iDevType == typeDev743)
         widenLegacy743(image);
-    // A digest over a short (or overlong) image proves only that the file is
-    // intact, not that it fits the model's record.
-    if (image.size() != imageSizeOf(iDevType))
+    // A digest over a short image proves only that the file is intact, not
+    // that it fills the model's record; a longer one gives its first bytes.
+    if (image.size() < imageSizeOf(iDevType))
         return failure(TCfgFileStatus::Corrupted, corruptedMessage(sPath));
+    image.truncate(imageSizeOf(iDevType));
 
     TCfgFileResult r;
     r.iDevType = iDevType;
@@ -139,6 +140,12 @@ TCfgFileResult saveCfgFile(const QString &sPath, int iDevType)
 
 TCfgFileResult loadCfgFile(const QString &sPath)
 {
+    // A named pipe or a device would keep the window waiting on a read that
+    // may never end; only a regular file (or a link to one) is opened.
+    const QFileInfo info(sPath);
+    if (info.exists() && !info.isFile())
+        return failure(TCfgFileStatus::ReadFailed,
+                       QObject::tr("File %1 is not a regular file.\nLoad aborted").arg(sPath));
     QFile in(sPath);
     if (!in.open(QIODevice::ReadOnly))
         return failure(TCfgFileStatus::ReadFailed,
@@ -206,6 +213,14 @@ QString cfgFileBaseName(int iDevType)
         return QString();
     return cfgFileBaseName(reinterpret_cast<const char *>(bytes.pData) + kHardwareNumberOffset,
                            kHardwareNumberLen);
+}
+
+QString cfgFileWithSuffix(const QString &sPath)
+{
+    const QString sName = QFileInfo(sPath).fileName();
+    if (sName.isEmpty() || !QFileInfo(sName).suffix().isEmpty())
+        return sPath;
+    return sPath + (sName.endsWith(QLatin1Char('.')) ? QStringLiteral("dat") : QStringLiteral(".dat"));
 }
 
 QString cfgFileProposal(const QString &sDir, int iDevType)

@@ -36,9 +36,10 @@ QByteArray packCfgFile(const QByteArray &image);
 
 /// Checks the bytes of a "*.dat" file and yields the image inside it, widened
 /// when it is a 4317-byte 743 image, with its model in `*piDevType`.
-/// Checks: at least 20 bytes, count equal to the file size - 4, MD5 equal,
-/// a known type word (0 with a 3601-byte image is the 742 Old-rules model),
-/// and an image of exactly that model's size. Outputs are written only on Ok.
+/// Checks: at least 20 bytes, MD5 equal, a known type word (0 with a
+/// 3601-byte image is the 742 Old-rules model), and an image at least as long
+/// as that model's (a longer one gives its first bytes). The count in front
+/// is not compared. Outputs are written only on Ok.
 /// `sPath` only goes into the message.
 TCfgFileResult unpackCfgFile(const QByteArray &fileBytes, const QString &sPath, QByteArray *pImage,
                              int *piDevType);
@@ -49,7 +50,8 @@ TCfgFileResult unpackCfgFile(const QByteArray &fileBytes, const QString &sPath, 
 /// (the success text needs the history row: see `cfgSavedMessage`).
 TCfgFileResult saveCfgFile(const QString &sPath, int iDevType);
 
-/// Reads `sPath` and, when `unpackCfgFile` accepts it, copies the image into
+/// Reads `sPath` (a regular file only: a pipe or a device is refused) and,
+/// when `unpackCfgFile` accepts it, copies the image into
 /// the record of its model, sets `g_iDevType` to that model and `g_sIdCfg` to
 /// "-1" (so an accepted editor stores it as a new row), and clears the comment
 /// of the 742 Old-rules and 743 records. The derived bytes keep the file's
@@ -73,6 +75,10 @@ QString dirOfFile(const QString &sPath);
 QString cfgFileBaseName(int iDevType);
 /// The same for a raw serial number field.
 QString cfgFileBaseName(const char *pHardwareNumber, int iLen);
+
+/// `sPath` with ".dat" appended when its file name has no suffix, so that
+/// the load dialog's filter lists the file.
+QString cfgFileWithSuffix(const QString &sPath);
 
 /// `sDir` + "/" + `cfgFileBaseName(iDevType)`: always inside `sDir`.
 QString cfgFileProposal(const QString &sDir, int iDevType);

@@ -6,15 +6,14 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QObject>
 #include <QSettings>
-#include <QRegularExpression>
-#include <QTextStream>
-#include <QSaveFile>
 #include <QTextCodec>
 
 namespace {
 const QString kConnectionIni = QStringLiteral("cfg/connection.ini");
 const QString kUiIni = QStringLiteral("cfg/ui.ini");
+constexpr int kDefaultAddr = 1;
 
 const char *const kRed = "main/systColor_red";
 const char *const kGreen = "main/systColor_green";
@@ -33,49 +32,42 @@ QString connectionIniInProgramDir()
     return programdir::file(kConnectionIni);
 }
 
-QConnParam readConnParam(const QString &sPath)
+QConnParam readConnParam(const QString &sPath, QString *pWarning)
 {
     QConnParam par;
     // QSettings creates nothing on reading; a missing file reads as empty.
     QSettings ini(sPath, QSettings::IniFormat);
+    ini.setIniCodec("UTF-8");
     par.sPort = ini.value(QStringLiteral("main/sPort"), QStringLiteral("COM1")).toString();
     par.sBaudRate = ini.value(QStringLiteral("main/sBaudRate"), QStringLiteral("19200")).toString();
     par.iIndexBaudrate = ini.value(QStringLiteral("main/iIndexBaudrate"), 4).toInt();
-    par.iAddr = ini.value(QStringLiteral("main/iAddr"), 1).toInt();
+    // One byte on the line carries the address: 300 would go out as 44, 0 or
+    // 256 as the broadcast address that no device answers.
+    const QVariant addr = ini.value(QStringLiteral("main/iAddr"), kDefaultAddr);
+    bool bOk = false;
+    par.iAddr = addr.toInt(&bOk);
+    if (!bOk || par.iAddr < 1 || par.iAddr > 247) {
+        if (pWarning)
+            *pWarning = QObject::tr("The device address %1 in %2 is not one of 1 to 247; address %3 is used")
+                            .arg(addr.toString(), QDir::toNativeSeparators(sPath))
+                            .arg(kDefaultAddr);
+        par.iAddr = kDefaultAddr;
+    }
     return par;
 }
 
-namespace {
-/// A value as QSettings' ini reader takes it back: plain when it is safe,
-/// otherwise quoted with backslash escapes.
-QString iniValue(const QString &s)
-{
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_./:+-]*$"));
-    if (plain.match(s).hasMatch())
-        return s;
-    QString quoted = s;
-    quoted.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-} // namespace
-
 bool writeConnParam(const QString &sPath, const QConnParam &par)
 {
-    // Written by hand rather than through QSettings, which sorts the keys:
-    // the file keeps the order port, baud-rate text, baud-rate index, address.
+    // Through QSettings, as it is read: any port name comes back as typed.
     QDir().mkpath(QFileInfo(sPath).absolutePath());
-    QSaveFile file(sPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    QTextStream out(&file);
-    out.setCodec("UTF-8");
-    out << "[main]\n"
-        << "sPort=" << iniValue(par.sPort) << "\n"
-        << "sBaudRate=" << iniValue(par.sBaudRate) << "\n"
-        << "iIndexBaudrate=" << par.iIndexBaudrate << "\n"
-        << "iAddr=" << par.iAddr << "\n";
-    out.flush();
-    return out.status() == QTextStream::Ok && file.commit();
+    QSettings ini(sPath, QSettings::IniFormat);
+    ini.setIniCodec("UTF-8");
+    ini.setValue(QStringLiteral("main/sPort"), par.sPort);
+    ini.setValue(QStringLiteral("main/sBaudRate"), par.sBaudRate);
+    ini.setValue(QStringLiteral("main/iIndexBaudrate"), par.iIndexBaudrate);
+    ini.setValue(QStringLiteral("main/iAddr"), par.iAddr);
+    ini.sync();
+    return ini.status() == QSettings::NoError;
 }
 
 QColor readSystColor()

@@ -18,10 +18,13 @@ QString connectionIniInCurrentDir();
 QString connectionIniInProgramDir();
 
 /// The connection parameters of `sPath`; a missing file or key gives its
-/// default (COM1, "19200", index 4, address 1). Never creates the file.
-QConnParam readConnParam(const QString &sPath);
-/// Writes the four keys (port, baud-rate text, baud-rate index, address),
-/// creating the folder when missing. False when the file could not be written.
+/// default (COM1, "19200", index 4, address 1). An address outside 1 to 247
+/// is refused: the default is used and `*pWarning` says so. Never creates
+/// the file.
+QConnParam readConnParam(const QString &sPath, QString *pWarning = nullptr);
+/// Writes the four keys (port, baud-rate text, baud-rate index, address)
+/// through QSettings (UTF-8), creating the folder when missing. False when
+/// the file could not be written.
 bool writeConnParam(const QString &sPath, const QConnParam &par);
 
 /// Subsystem colour of "cfg/ui.ini" under the program directory; missing

@@ -47,6 +47,7 @@ private slots:
     void copyByKeyCopiesOnce();
     void damagedRowSaysSo();
     void refusedCellEditIsUndone();
+    void editOfRemovedRowIsRefused();
     void saveAndLoadFile();
     void conversionRefusalIsShown();
     void errorTexts_data();
@@ -59,6 +60,7 @@ private slots:
     void exchangeThreadWiring();
     void connectionDialogRestarts();
     void restartReadsWhatWasWritten();
+    void addressOutsideTheBusIsRefused();
     void organizationInfoOpens();
     void unusableDatabaseIsReported();
 
@@ -74,6 +76,20 @@ private:
         return p;
     }
     QString statusText(MainWindow *w) { return child<QLabel>(w, "labStatus")->text(); }
+    /// Types `sText` into a history cell as the user does; the edit is
+    /// committed from the event loop. False when no editor opened.
+    bool editHistoryCell(MainWindow *w, const QModelIndex &cell, const QString &sText)
+    {
+        auto *table = child<QTableView>(w, "tableView");
+        table->setCurrentIndex(cell);
+        table->edit(cell);
+        auto *editor = table->viewport()->findChild<QLineEdit *>();
+        if (!editor)
+            return false;
+        editor->setText(sText);
+        QTest::keyClick(editor, Qt::Key_Return);
+        return true;
+    }
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<QScriptedUi> m_ui;
@@ -281,16 +297,8 @@ void TestMainWindow::refusedCellEditIsUndone()
     auto w = makeWindow();
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-    auto *table = child<QTableView>(w.get(), "tableView");
     const QModelIndex comment = w->historyModel()->index(0, 4);
-    auto editComment = [&](const QString &sText) {
-        table->setCurrentIndex(comment);
-        table->edit(comment);
-        auto *editor = table->viewport()->findChild<QLineEdit *>();
-        QVERIFY(editor);
-        editor->setText(sText);
-        QTest::keyClick(editor, Qt::Key_Return); // committed from the event loop
-    };
+    auto editComment = [&](const QString &sText) { QVERIFY(editHistoryCell(w.get(), comment, sText)); };
     auto stored = [&] {
         QSqlQuery q(QStringLiteral("SELECT comment FROM devices WHERE id=%1").arg(ids[0]));
         return q.next() ? q.value(0).toString() : QString();
@@ -311,6 +319,27 @@ void TestMainWindow::refusedCellEditIsUndone()
     QVERIFY(!w->historyModel()->isDirty());
 }
 
+void TestMainWindow::editOfRemovedRowIsRefused()
+{
+    const QList<int> ids = storeRows(2);
+    auto w = makeWindow();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QCOMPARE(w->historyModel()->rowCount(), 2);
+
+    // Another running copy of the program removes the first configuration.
+    QVERIFY(QSqlQuery().exec(QStringLiteral("DELETE FROM devices WHERE id=%1").arg(ids[0])));
+    QVERIFY(editHistoryCell(w.get(), w->historyModel()->index(0, 4), QStringLiteral("lost")));
+
+    QTRY_COMPARE(m_ui->countOf(QScriptedUi::Message), 1);
+    QVERIFY(m_ui->asked.last().sText.startsWith(QStringLiteral("The change has not been stored")));
+    QVERIFY(statusText(w.get()).contains(QStringLiteral("The change has not been stored")));
+    // The list shows what the database holds.
+    QCOMPARE(w->historyModel()->rowCount(), 1);
+    QCOMPARE(w->historyModel()->data(w->historyModel()->index(0, 0)).toInt(), ids[1]);
+    QVERIFY(!w->historyModel()->isDirty());
+}
+
 void TestMainWindow::saveAndLoadFile()
 {
     storeRows(1);
@@ -322,13 +351,14 @@ void TestMainWindow::saveAndLoadFile()
     QCOMPARE(m_ui->asked.last().sText, QStringLiteral("Configuration has not been saved"));
     QVERIFY(statusText(w.get()).endsWith(QStringLiteral("Configuration has not been saved")));
 
+    // A name typed without a suffix is saved with ".dat", so the load dialog lists it.
     QTemporaryDir target;
     const QString sPath = target.filePath(QStringLiteral("cfg741.dat"));
-    m_ui->answerFile(sPath);
+    m_ui->answerFile(target.filePath(QStringLiteral("cfg741")));
     save->click();
     QCOMPARE(QFileInfo(sPath).size(), qint64(g_cfg741.imageSize() + 20));
     QCOMPARE(w->lastDir(), target.path());
-    QVERIFY(statusText(w.get()).contains(QStringLiteral("saved into")));
+    QVERIFY(statusText(w.get()).endsWith(QStringLiteral("saved into ") + sPath));
 
     clearVelorConfig();
     g_iDevType = 0;
@@ -622,6 +652,22 @@ void TestMainWindow::restartReadsWhatWasWritten()
     QCOMPARE(g_connParam.iIndexBaudrate, 3);
     QCOMPARE(g_connParam.iAddr, 12);
     QCOMPARE(child<QTabWidget>(restarted.get(), "tab")->currentIndex(), 2);
+}
+
+void TestMainWindow::addressOutsideTheBusIsRefused()
+{
+    QDir().mkpath(m_dir->filePath("cfg"));
+    QFile ini(m_dir->filePath("cfg/connection.ini"));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[main]\nsPort=COM7\niAddr=300\n");
+    ini.close();
+    // Restarted, so that no port probe warns as well.
+    MainWindow w(QStringList{"velorconfigurator", "restart", "0"});
+    QCOMPARE(g_connParam.iAddr, 1);
+    QCOMPARE(g_connParam.sPort, QStringLiteral("COM7"));
+    QCOMPARE(m_ui->countOf(QScriptedUi::Message), 1);
+    QCOMPARE(m_ui->asked.first().sTitle, QStringLiteral("Attention"));
+    QVERIFY(m_ui->asked.first().sText.contains(QStringLiteral("300")));
 }
 
 void TestMainWindow::organizationInfoOpens()

@@ -25,17 +25,40 @@ struct TLinkSignals {
     QStringList infos;
     QList<int> progress;
     QList<bool> blocks;
+    /// Step texts and error codes in the order they came.
+    QList<QPair<QString, int>> trail;
     void clear()
     {
         errors.clear();
         infos.clear();
         progress.clear();
         blocks.clear();
+        trail.clear();
+    }
+    /// Errors `code` signalled from the first attempt at the step `sStep`
+    /// on: a retry that an earlier block needed does not count.
+    int errorsFrom(const QString &sStep, int code) const
+    {
+        int n = 0;
+        bool bFrom = false;
+        for (const auto &e : trail) {
+            bFrom = bFrom || e.first == sStep;
+            n += bFrom && e.first.isNull() && e.second == code ? 1 : 0;
+        }
+        return n;
     }
 };
 
+/// An answer time-out with room for a loaded machine: a device that answers
+/// is never taken for a silent one.
+constexpr int kRoomyTimeoutMs = 3000;
+/// The time-out of tests that wait out unanswered attempts: short, as it is
+/// spent on every attempt, yet long enough that a loaded machine does not
+/// make an answer late.
+constexpr int kShortTimeoutMs = 400;
+
 /// Waits shortened for tests that are not about them.
-inline TLinkTiming fastTiming(int iTimeoutMs = 150)
+inline TLinkTiming fastTiming(int iTimeoutMs = kRoomyTimeoutMs)
 {
     TLinkTiming t;
     t.iSettleMs = 0;
@@ -69,9 +92,14 @@ public:
     {
         request.reset(new QRequest(par));
         request->setTiming(timing);
-        QObject::connect(request.get(), &QRequest::sigErr, &context, [this](int c) { sig.errors << c; });
-        QObject::connect(request.get(), &QRequest::sigInfo, &context,
-                         [this](const QString &s) { sig.infos << s; });
+        QObject::connect(request.get(), &QRequest::sigErr, &context, [this](int c) {
+            sig.errors << c;
+            sig.trail << qMakePair(QString(), c);
+        });
+        QObject::connect(request.get(), &QRequest::sigInfo, &context, [this](const QString &s) {
+            sig.infos << s;
+            sig.trail << qMakePair(s, 0);
+        });
         QObject::connect(request.get(), &QRequest::setProgress, &context,
                          [this](quint8 p) { sig.progress << p; });
         QObject::connect(request.get(), &QRequest::sigBlockUI, &context, [this](bool b) { sig.blocks << b; });

@@ -36,8 +36,8 @@ private slots:
     void requestFrames();
     void answerCodes_data();
     void answerCodes();
-    void answerComplete_data();
-    void answerComplete();
+    void findAnswer_data();
+    void findAnswer();
     void readPayload_data();
     void readPayload();
     void frameLogText_data();
@@ -133,31 +133,75 @@ void TstModbusRtu::answerCodes()
     QCOMPARE(bWrite ? modbus::writeAnswerCode(answer, 1) : modbus::readAnswerCode(answer, 1), code);
 }
 
-void TstModbusRtu::answerComplete_data()
+void TstModbusRtu::findAnswer_data()
 {
-    QTest::addColumn<QByteArray>("answer");
-    QTest::addColumn<int>("expected");
-    QTest::addColumn<bool>("complete");
-    const QByteArray read = sealed("01 03 04 01 02 03 04");
-    QTest::newRow("read, whole") << read << 13 << true;
-    QTest::newRow("read, one byte short") << read.left(8) << 13 << false;
-    // A block answered longer than the registers asked for (743 calibration).
-    QTest::newRow("longer than asked, cut") << read.left(8) << 7 << false;
-    QTest::newRow("shorter than asked") << read << 15 << true;
-    QTest::newRow("exception at 5") << sealed("01 83 02") << 59 << true;
-    QTest::newRow("exception, 4 bytes") << sealed("01 83 02").left(4) << 59 << false;
-    QTest::newRow("write answer") << sealed("01 10 01 02 00 00") << 8 << true;
-    QTest::newRow("write answer, 7") << sealed("01 10 01 02 00 00").left(7) << 8 << false;
-    QTest::newRow("unknown start, by length") << hex("01 44 00 00 00 00") << 6 << true;
-    QTest::newRow("unknown start, short") << hex("01 44 00") << 6 << false;
+    using S = modbus::TAnswerScan;
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QVector<int>>("counts");
+    QTest::addColumn<QByteArray>("received");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("start");
+
+    const QByteArray read4 = modbus::readRequest(1, 258, 2);
+    const QByteArray answer4 = sealed("01 03 04 01 02 03 04");
+    QTest::newRow("read: whole") << read4 << QVector<int>{4} << answer4 << int(S::Whole) << 0;
+    QTest::newRow("read: one byte short")
+        << read4 << QVector<int>{4} << answer4.left(8) << int(S::Partial) << 0;
+    QTest::newRow("read: after the tail of a late answer")
+        << read4 << QVector<int>{4} << hex("33 44 E1 7C") + answer4 << int(S::Whole) << 4;
+    QTest::newRow("read: a whole late answer of another block first")
+        << read4 << QVector<int>{4} << sealed("01 03 02 0F 00") + answer4 << int(S::Whole) << 7;
+    QTest::newRow("read: a count the block never gives")
+        << read4 << QVector<int>{4} << sealed("01 03 02 0F 00") << int(S::None) << -1;
+    QByteArray calib54 = hex("01 03 36") + QByteArray(54, '\x11');
+    calib54 = simmodbus::withCrc(calib54);
+    QTest::newRow("743 calibration: 54 bytes")
+        << modbus::readRequest(1, 257, 27) << QVector<int>{58, 54} << calib54 << int(S::Whole) << 0;
+    QTest::newRow("read: exception at 5")
+        << read4 << QVector<int>{4} << sealed("01 83 02") << int(S::Whole) << 0;
+    QTest::newRow("read: exception, 4 bytes")
+        << read4 << QVector<int>{4} << sealed("01 83 02").left(4) << int(S::Partial) << 0;
+    QByteArray bad = answer4;
+    bad[4] = char(bad[4] ^ 0x40);
+    QTest::newRow("read: bad CRC") << read4 << QVector<int>{4} << bad << int(S::Damaged) << 0;
+    QTest::newRow("read: bad CRC, then an answer arriving")
+        << read4 << QVector<int>{4} << bad + answer4.left(5) << int(S::Partial) << 9;
+    // The bytes of a frame start nothing: not a damaged answer's last byte,
+    // not data inside another slave's answer.
+    QByteArray damagedEnd = hex("01 03 04 01 02 03 04 55 01");
+    QTest::newRow("read: damaged, its last byte the address")
+        << read4 << QVector<int>{4} << damagedEnd << int(S::Damaged) << 0;
+    QTest::newRow("read: another slave's answer holding a start")
+        << read4 << QVector<int>{4} << sealed("02 03 06 AA 01 03 04 BB CC") << int(S::None) << -1;
+    QTest::newRow("read: other slave")
+        << read4 << QVector<int>{4} << sealed("02 03 04 01 02 03 04") << int(S::None) << -1;
+    // A fragment whose second byte has bit 7 set is no exception answer.
+    QTest::newRow("read: fragment with bit 7 set")
+        << read4 << QVector<int>{4} << hex("12 8F 00 55 AA") << int(S::None) << -1;
+    QTest::newRow("read: nothing") << read4 << QVector<int>{4} << QByteArray() << int(S::None) << -1;
+
+    const QByteArray write = modbus::writeRequest(1, 513, hex("01 02"));
+    QTest::newRow("write: answer naming the register")
+        << write << QVector<int>() << sealed("01 10 02 01 00 00") << int(S::Whole) << 0;
+    QTest::newRow("write: answer naming another register")
+        << write << QVector<int>() << sealed("01 10 02 00 00 00") << int(S::None) << -1;
+    QTest::newRow("write: late answer to the block before, then this one")
+        << write << QVector<int>() << sealed("01 10 02 00 00 00") + sealed("01 10 02 01 00 01")
+        << int(S::Whole) << 8;
+    QTest::newRow("write: exception") << write << QVector<int>() << sealed("01 90 04") << int(S::Whole) << 0;
+    QTest::newRow("write: read answer") << write << QVector<int>() << answer4 << int(S::None) << -1;
 }
 
-void TstModbusRtu::answerComplete()
+void TstModbusRtu::findAnswer()
 {
-    QFETCH(QByteArray, answer);
-    QFETCH(int, expected);
-    QFETCH(bool, complete);
-    QCOMPARE(modbus::answerComplete(answer, expected), complete);
+    QFETCH(QByteArray, request);
+    QFETCH(QVector<int>, counts);
+    QFETCH(QByteArray, received);
+    QFETCH(int, state);
+    QFETCH(int, start);
+    const modbus::TAnswerScan scan = modbus::findAnswer(received, request, counts);
+    QCOMPARE(int(scan.state), state);
+    QCOMPARE(scan.iStart, start);
 }
 
 void TstModbusRtu::readPayload_data()
@@ -226,21 +270,24 @@ void TstModbusRtu::dateBlocks()
 void TstModbusRtu::echoWait_data()
 {
     QTest::addColumn<int>("baud");
-    QTest::addColumn<int>("ms");
-    QTest::newRow("1200") << 1200 << 13;
-    QTest::newRow("2400") << 2400 << 337;
-    QTest::newRow("4800") << 4800 << 254;
-    QTest::newRow("9600") << 9600 << 152;
-    QTest::newRow("19200") << 19200 << 151;
-    QTest::newRow("38400") << 38400 << 1;
-    QTest::newRow("115200") << 115200 << 1;
+    QTest::addColumn<int>("ms");       // t0
+    QTest::addColumn<int>("listenMs"); // at least the probe's wire time and 20 ms of adapter latency
+    QTest::newRow("1200") << 1200 << 13 << 87;
+    QTest::newRow("2400") << 2400 << 337 << 337;
+    QTest::newRow("4800") << 4800 << 254 << 254;
+    QTest::newRow("9600") << 9600 << 152 << 152;
+    QTest::newRow("19200") << 19200 << 151 << 151;
+    QTest::newRow("38400") << 38400 << 1 << 23;
+    QTest::newRow("115200") << 115200 << 1 << 21;
 }
 
 void TstModbusRtu::echoWait()
 {
     QFETCH(int, baud);
     QFETCH(int, ms);
+    QFETCH(int, listenMs);
     QCOMPARE(QRequest::echoWaitMs(baud), ms);
+    QCOMPARE(QRequest::echoListenMs(baud), listenMs);
     QCOMPARE(QRequest::baudRateOfIndex(9), 19200);
     QCOMPARE(QRequest::baudRateOfIndex(7), 115200);
 }

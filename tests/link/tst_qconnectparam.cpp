@@ -43,6 +43,10 @@ private slots:
     void accept();
     void decline();
     void settingsFile();
+    void portNameComesBackAsTyped_data();
+    void portNameComesBackAsTyped();
+    void addressOutOfRange_data();
+    void addressOutOfRange();
 };
 
 void TstQConnectParam::showsParameters()
@@ -179,18 +183,6 @@ void TstQConnectParam::settingsFile()
     p = settingsfiles::readConnParam(sFile);
     QCOMPARE(p.sPort, QString("COM12"));
     QCOMPARE(p.iIndexBaudrate, 2);
-    {
-        // The keys stand in the order port, baud-rate text, index, address.
-        QFile f(sFile);
-        QVERIFY(f.open(QIODevice::ReadOnly | QIODevice::Text));
-        QCOMPARE(QString::fromUtf8(f.readAll()),
-                 QString("[main]\nsPort=COM12\nsBaudRate=4800\niIndexBaudrate=2\niAddr=33\n"));
-    }
-    // A name that needs quoting reads back unchanged.
-    QConnParam odd = p;
-    odd.sPort = QString("Port \"A\", ;\\x");
-    QVERIFY(settingsfiles::writeConnParam(sFile, odd));
-    QCOMPARE(settingsfiles::readConnParam(sFile).sPort, odd.sPort);
 
     // A file without the group gives the defaults.
     QFile other(dir.filePath("other.ini"));
@@ -200,6 +192,63 @@ void TstQConnectParam::settingsFile()
     p = settingsfiles::readConnParam(other.fileName());
     QCOMPARE(p.sPort, QString("COM1"));
     QCOMPARE(p.iAddr, 1);
+}
+
+void TstQConnectParam::portNameComesBackAsTyped_data()
+{
+    QTest::addColumn<QString>("port");
+    QTest::newRow("quotes and separators") << QString("Port \"A\", ;\\x");
+    QTest::newRow("non-ASCII") << QString::fromUtf8("Порт-1 ü");
+    QTest::newRow("leading @") << QString("@home");
+    QTest::newRow("a path") << QString("/dev/ttyUSB0");
+}
+
+void TstQConnectParam::portNameComesBackAsTyped()
+{
+    QFETCH(QString, port);
+    QTemporaryDir dir;
+    const QString sFile = dir.filePath("cfg/connection.ini");
+    QVERIFY(settingsfiles::writeConnParam(sFile, param(port, 3, 12)));
+    QString sWarning;
+    const QConnParam p = settingsfiles::readConnParam(sFile, &sWarning);
+    QCOMPARE(p.sPort, port);
+    QCOMPARE(p.iIndexBaudrate, 3);
+    QCOMPARE(p.iAddr, 12);
+    QVERIFY(sWarning.isEmpty());
+}
+
+void TstQConnectParam::addressOutOfRange_data()
+{
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<int>("addr");
+    QTest::newRow("1") << "1" << 1;
+    QTest::newRow("247") << "247" << 247;
+    QTest::newRow("300, would go out as 44") << "300" << 1;
+    QTest::newRow("256, would go out as broadcast") << "256" << 1;
+    QTest::newRow("0, broadcast") << "0" << 1;
+    QTest::newRow("negative") << "-5" << 1;
+    QTest::newRow("no number") << "abc" << 1;
+}
+
+void TstQConnectParam::addressOutOfRange()
+{
+    QFETCH(QString, written);
+    QFETCH(int, addr);
+    QTemporaryDir dir;
+    QFile f(dir.filePath("connection.ini"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("[main]\nsPort=COM3\niAddr=" + written.toLatin1() + "\n");
+    f.close();
+    QString sWarning;
+    const QConnParam p = settingsfiles::readConnParam(f.fileName(), &sWarning);
+    QCOMPARE(p.iAddr, addr);
+    QCOMPARE(p.sPort, QString("COM3"));
+    if (QString::number(addr) == written) {
+        QVERIFY(sWarning.isEmpty());
+    } else {
+        QVERIFY2(sWarning.contains(written) && sWarning.contains(QStringLiteral("1 to 247")),
+                 qPrintable(sWarning));
+    }
 }
 
 QTEST_MAIN(TstQConnectParam)

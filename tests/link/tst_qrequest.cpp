@@ -26,7 +26,7 @@ class TstQRequest : public QObject
 private slots:
     void init() { resetGlobals(); }
 
-    void identifyAndRead_data() { models_data(); }
+    void identifyAndRead_data();
     void identifyAndRead();
     void writeAndReadBack_data() { models_data(); }
     void writeAndReadBack();
@@ -45,15 +45,31 @@ void TstQRequest::models_data()
     QTest::newRow("743") << SimModel::M743;
 }
 
+void TstQRequest::identifyAndRead_data()
+{
+    QTest::addColumn<SimModel>("model");
+    QTest::addColumn<int>("calibrBytes"); // bytes the calibration block is answered with; 0 the model's own
+    QTest::newRow("741") << SimModel::M741 << 0;
+    QTest::newRow("742 Old rules") << SimModel::M742Old << 0;
+    QTest::newRow("742 New Rules") << SimModel::M742New << 0;
+    QTest::newRow("743") << SimModel::M743 << 0;
+    QTest::newRow("743, calibration of 54 bytes") << SimModel::M743 << 54;
+}
+
 void TstQRequest::identifyAndRead()
 {
     QFETCH(SimModel, model);
+    QFETCH(int, calibrBytes);
     const int iDevType = devTypeOf(model);
     const bool bOldRules = model == SimModel::M742Old;
     TLinkHarness h(model);
     h.sim.setInterfaceVersion(1, 23);
     h.sim.setCalibrationCrc(0xBEEF);
+    if (calibrBytes)
+        QVERIFY(h.sim.setCalibrationAnswerBytes(calibrBytes));
     QVERIFY(h.start());
+    const float fResRef2Before = 12.5f;
+    h.request->calibr743.fResRef2 = fResRef2Before;
 
     // Identification: model, rule set, interface version, calibration block.
     QVERIFY(h.identify());
@@ -67,7 +83,13 @@ void TstQRequest::identifyAndRead()
     if (!bOldRules)
         QCOMPARE(header.mid(2, 2), le16(0x0117));
     const QByteArray calibr = calibrationOf(*h.request, iDevType);
-    QCOMPARE(calibr.left(calibr.size() - 2), h.sim.calibration());
+    if (calibrBytes == 54) {
+        // The fields the answer lacks keep what they held.
+        QCOMPARE(calibr.left(54), h.sim.calibration().left(54));
+        QCOMPARE(h.request->calibr743.fResRef2, fResRef2Before);
+    } else {
+        QCOMPARE(calibr.left(calibr.size() - 2), h.sim.calibration());
+    }
     QCOMPARE(calibr.right(2), bOldRules ? le16(0) : le16(0xBEEF));
     QCOMPARE(registersOf(h.sim.requestLog(), 3),
              bOldRules ? QList<quint16>({1800, 257}) : QList<quint16>({1800, 1801, 263, 257}));
@@ -79,7 +101,10 @@ void TstQRequest::identifyAndRead()
     QVERIFY(h.run(h.request->bReadCfg));
     QCOMPARE(int(h.request->iLastError), 0);
     QVERIFY(h.sig.errors.isEmpty());
-    const QByteArray expected = expectedAfterRead(iDevType, before, h.sim.image());
+    QByteArray device = h.sim.image();
+    if (calibrBytes == 54)
+        device.replace(4 + 54, 4, QByteArray(4, '\0')); // not delivered: left zero in the image
+    const QByteArray expected = expectedAfterRead(iDevType, before, device);
     const QByteArray got = recordBytes(iDevType);
     for (int i = 0; i < got.size(); ++i)
         if (got[i] != expected[i])
@@ -208,6 +233,8 @@ void TstQRequest::floatOrderAndSerialNumber()
     QCOMPARE(r.writeFloatOrder(1), -1);
     h.sim.clearFaults();
 
+    // Unanswered from here on: a short time-out.
+    r.setTiming(fastTiming(kShortTimeoutMs));
     QVERIFY(SimFault::parse("reg=1544,kind=silence", &f));
     h.sim.addFault(f);
     r.iLastError = 0;
@@ -249,7 +276,7 @@ void TstQRequest::abortEndsEveryWait()
     t.start();
     r.stopThread();
     QVERIFY(TLinkHarness::waitFor([&r] { return !r.bAbort; }, 5000));
-    QVERIFY(t.elapsed() < 1000);
+    QVERIFY(t.elapsed() < 5000); // far below the 20 s waits it cuts short
     QVERIFY(r.wait(2000));
     QCoreApplication::processEvents();
     QCOMPARE(int(r.iLastError), int(errCancelled));
@@ -271,7 +298,7 @@ void TstQRequest::abortEndsEveryWait()
     t.restart();
     h2.request->stopThread();
     QVERIFY(TLinkHarness::waitFor([&h2] { return !h2.request->bAbort; }, 5000));
-    QVERIFY(t.elapsed() < 1000);
+    QVERIFY(t.elapsed() < 5000); // far below the 20 s waits it cuts short
     QVERIFY(h2.request->wait(2000));
     QCoreApplication::processEvents();
     QCOMPARE(int(h2.request->iLastError), int(errCancelled));

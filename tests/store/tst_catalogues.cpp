@@ -49,12 +49,13 @@ void TestCatalogues::flowmeters()
     QCOMPARE(flows.at(0).dMin, 0.1);
     QCOMPARE(flows.at(0).dMax, 16.0);
     QCOMPARE(flows.at(0).dFlow, 8.0);
-    // The second entry gives no minimum: it is 0, not the entry before's.
+    // The second entry gives no minimum: it keeps the entry before's; its
+    // pulse weights are its own.
     QCOMPARE(flows.at(1).listPulseWeight, QStringList({"100"}));
-    QCOMPARE(flows.at(1).dMin, 0.0);
+    QCOMPARE(flows.at(1).dMin, 0.1);
     QCOMPARE(flows.at(1).dMax, 9.6);
-    // A diameter without "nameDU" does not take over 25.
-    QCOMPARE(int(a.listDU.at(1).iDU), 0);
+    // A diameter without "nameDU" keeps 25; its flow entries start empty.
+    QCOMPARE(int(a.listDU.at(1).iDU), 25);
     QVERIFY(a.listDU.at(1).listNomFlow.isEmpty());
 
     // Two "endDev" in a row: two devices without diameters.
@@ -63,10 +64,13 @@ void TestCatalogues::flowmeters()
     QCOMPARE(list.at(2).sName, QStringLiteral("FLOW-C"));
     QVERIFY(list.at(2).listDU.isEmpty());
 
-    // Text that is no number reads as 0 (decimal comma included).
+    // Text that is no number reads as 0 (decimal comma included); what the
+    // entry leaves out comes from the device before.
     const TFlowmeterDU &d = list.at(3).listDU.at(0);
     QCOMPARE(int(d.iDU), 0);
     QCOMPARE(d.listNomFlow.at(0).dMin, 0.0);
+    QCOMPARE(d.listNomFlow.at(0).dMax, 9.6);
+    QCOMPARE(d.listNomFlow.at(0).dFlow, 4.8);
     QVERIFY(d.listNomFlow.at(0).listPulseWeight.isEmpty());
 }
 
@@ -105,13 +109,14 @@ void TestCatalogues::termometers()
         QStringList classes;
         QList<qint16> dips;
     };
+    // A value an entry leaves out keeps the entry before's; lists start empty.
     const Want want[] = {
         {QStringLiteral("Тхи"), 6, -50, 150, {"B"}, {60}},
-        {QStringLiteral("ТС-2"), 1, 0, 0, {QStringLiteral("А")}, {qint16(70000 - 65536)}},
-        {QStringLiteral("NO NAME"), 1, 1.5, 0, {}, {}},
-        {QStringLiteral("T-4"), 6, 0, 99, {}, {}},
-        {QStringLiteral("T-5"), 5, 0, 0, {}, {}},
-        {QStringLiteral("T-6"), 1, 0, 0, {}, {}},
+        {QStringLiteral("ТС-2"), 1, -50, 150, {QStringLiteral("А")}, {qint16(70000 - 65536)}},
+        {QStringLiteral("NO NAME"), 1, 1.5, 150, {}, {}},
+        {QStringLiteral("T-4"), 6, 1.5, 99, {}, {}},
+        {QStringLiteral("T-5"), 5, 1.5, 99, {}, {}},
+        {QStringLiteral("T-6"), 5, 1.5, 99, {}, {}},
     };
     for (int i = 0; i < 6; ++i) {
         const TTermometer &t = list.at(i);
@@ -129,8 +134,9 @@ void TestCatalogues::pressMeters()
     QList<TPressMeter> list;
     const QStringList log = readPressMeters(fixture("pressuremeters.xml"), &list);
     QCOMPARE(list.size(), 5);
-    const QStringList names = {QStringLiteral("Рхи"), "P-1", "P-2", "P-3", "P-4"};
-    const int limits[] = {0, 1, 2, 0, 0};
+    // P-4 gives no range: it keeps P-2's.
+    const QStringList names = {QStringLiteral("Рхи"), "P-1", "P-2", "P-4", "P-3"};
+    const int limits[] = {0, 1, 2, 2, 0};
     for (int i = 0; i < 5; ++i) {
         QCOMPARE(list.at(i).sName, names.at(i));
         QCOMPARE(int(list.at(i).iLimitsInd), limits[i]);

@@ -5,9 +5,16 @@
 #include "imagefixtures.h"
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
+#include <atomic>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -53,6 +60,11 @@ private slots:
     void roundTrip();
     void rejected_data();
     void rejected();
+    void countAndLengthDoNotDecide_data();
+    void countAndLengthDoNotDecide();
+    void onlyRegularFiles();
+    void suffix_data();
+    void suffix();
     void typeWordZeroIsOldRules();
     void legacy743FromFile();
     void unwritableTarget_data();
@@ -140,15 +152,8 @@ void TestCfgFile::rejected_data()
     QTest::newRow("image cut in half") << good.left(good.size() / 2) << corrupted;
     QTest::newRow("shorter than the frame") << good.left(19) << corrupted;
     QTest::newRow("empty") << QByteArray() << corrupted;
-    QByteArray bigCount = good;
-    bigCount[0] = char(0x01);
-    QTest::newRow("count larger than the file") << bigCount << corrupted;
-    QByteArray smallCount = good;
-    smallCount[3] = char(smallCount[3] - 1);
-    QTest::newRow("count smaller than the file") << smallCount << corrupted;
     QTest::newRow("trailing garbage") << good + "x" << corrupted;
     QTest::newRow("intact but short image") << packCfgFile(imageOf(7421).left(3000)) << corrupted;
-    QTest::newRow("intact but long image") << packCfgFile(imageOf(7421) + "xx") << corrupted;
     QTest::newRow("intact, 743 of odd length") << packCfgFile(legacy743Image() + "abc") << corrupted;
 
     QByteArray zero = imageOf(7421);
@@ -178,6 +183,94 @@ void TestCfgFile::rejected()
     else
         QVERIFY(r.sMessage.contains(sPath));
     QCOMPARE(snapshot(), before);
+}
+
+void TestCfgFile::countAndLengthDoNotDecide_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    clearVelorConfig();
+    fillImage(7421, 3);
+    const QByteArray image = imageOf(7421);
+    const QByteArray good = packCfgFile(image);
+    QByteArray bigCount = good;
+    bigCount[0] = char(0x01);
+    QTest::newRow("count larger than the file") << bigCount;
+    QByteArray smallCount = good;
+    smallCount[3] = char(smallCount[3] - 1);
+    QTest::newRow("count smaller than the file") << smallCount;
+    QTest::newRow("count zero") << QByteArray(4, '\0') + good.mid(4);
+    QTest::newRow("intact, longer image") << packCfgFile(image + "xyz");
+}
+
+void TestCfgFile::countAndLengthDoNotDecide()
+{
+    // The digest and the model's image size decide; the count in front is
+    // not compared, and a longer image gives the model's first bytes.
+    QFETCH(QByteArray, file);
+    const QByteArray image = file.mid(4, imageSizeOf(7421));
+    clearVelorConfig();
+    const QString sPath = m_dir.filePath(QStringLiteral("other.dat"));
+    QVERIFY(writeFile(sPath, file));
+    const TCfgFileResult r = loadCfgFile(sPath);
+    QVERIFY2(r.ok(), qPrintable(r.sMessage));
+    QCOMPARE(g_iDevType, 7421);
+    QCOMPARE(imageOf(7421), image);
+}
+
+void TestCfgFile::onlyRegularFiles()
+{
+    const QString sFifo = m_dir.filePath(QStringLiteral("pipe.dat"));
+    QCOMPARE(::mkfifo(QFile::encodeName(sFifo).constData(), 0600), 0);
+    for (int t : {741, 742, 7421, 743})
+        fillImage(t, 9);
+    const QByteArray before = snapshot();
+    std::atomic<bool> bDone{false};
+    TCfgFileResult r;
+    std::thread loader([&] {
+        r = loadCfgFile(sFifo);
+        bDone = true;
+    });
+    QElapsedTimer t;
+    t.start();
+    while (!bDone && t.elapsed() < 10000)
+        QThread::msleep(5);
+    const bool bReturned = bDone;
+    if (!bReturned) {
+        // Give the blocked open a writer, so that the test ends.
+        const int fd = ::open(QFile::encodeName(sFifo).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    loader.join();
+    QVERIFY2(bReturned, "loading a named pipe waited for a writer");
+    QCOMPARE(r.status, TCfgFileStatus::ReadFailed);
+    QCOMPARE(r.sMessage, QStringLiteral("File %1 is not a regular file.\nLoad aborted").arg(sFifo));
+    QCOMPARE(snapshot(), before);
+}
+
+void TestCfgFile::suffix_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("no suffix") << "/tmp/74210001"
+                               << "/tmp/74210001.dat";
+    QTest::newRow("dotted folder") << "/tmp/v1.2/cfg"
+                                   << "/tmp/v1.2/cfg.dat";
+    QTest::newRow("ends in a dot") << "/tmp/cfg."
+                                   << "/tmp/cfg.dat";
+    QTest::newRow("with .dat") << "/tmp/cfg.dat"
+                               << "/tmp/cfg.dat";
+    QTest::newRow("another suffix") << "/tmp/cfg.bak"
+                                    << "/tmp/cfg.bak";
+    QTest::newRow("cancelled") << ""
+                               << "";
+}
+
+void TestCfgFile::suffix()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    QCOMPARE(cfgFileWithSuffix(typed), saved);
 }
 
 void TestCfgFile::typeWordZeroIsOldRules()

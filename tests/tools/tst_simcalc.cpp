@@ -106,7 +106,7 @@ public:
     QByteArray receive(int expected, int windowMs = -1)
     {
         if (windowMs < 0)
-            windowMs = expected < 0 ? 300 : 1500;
+            windowMs = expected < 0 ? 300 : 10000; // bytes that are due end the wait at once
         QByteArray out;
         QElapsedTimer t;
         t.start();
@@ -194,7 +194,8 @@ private slots:
     void framingResyncs();
     void requestLogKeepsOrder();
     void wireTimingHoldsAnswers();
-    void wireTimedLineEndsFramesAtTheGap();
+    void probeDoesNotHoldTheNextRequest_data();
+    void probeDoesNotHoldTheNextRequest();
     void imageFiles();
     void commandLine();
 };
@@ -472,8 +473,9 @@ void TestSimCalc::faults()
         QVERIFY2(line.firstByteMs >= 250, qPrintable(QString::number(line.firstByteMs)));
         break;
     case Expect::Fragmented:
+        // Four pieces 40 ms apart: the last cannot come before 120 ms.
         QCOMPARE(line.exchange(request, 7), plain);
-        QVERIFY2(line.lastByteMs - line.firstByteMs >= 100, qPrintable(QString::number(line.lastByteMs)));
+        QVERIFY2(line.lastByteMs >= 115, qPrintable(QString::number(line.lastByteMs)));
         break;
     case Expect::Answered:
         QCOMPARE(line.exchange(request, 7), plain);
@@ -484,7 +486,7 @@ void TestSimCalc::faults()
         break;
     case Expect::LineEcho: {
         const QByteArray probe = QByteArray::fromHex("0102030405060708");
-        QCOMPARE(line.exchange(probe, -1), probe);  // not a request, echoed all the same
+        QCOMPARE(line.exchange(probe, 8), probe); // not a request, echoed all the same
         QCOMPARE(line.exchange(request, 15), request + plain);
         break;
     }
@@ -498,17 +500,27 @@ void TestSimCalc::faults()
         QCOMPARE(line.exchange(request, 7), sealed(QByteArray::fromHex("010302e703")));
         break;
     case Expect::Truncated3:
-        QCOMPARE(line.exchange(request, -1), plain.left(3));
-        QCOMPARE(line.exchange(request, -1), plain.left(3));
+        QCOMPARE(line.exchange(request, 3), plain.left(3));
+        QCOMPARE(line.exchange(request, 3), plain.left(3));
         break;
-    case Expect::DeadAfterOne:
+    case Expect::DeadAfterOne: {
         QCOMPARE(line.exchange(request, 7), plain);
         QVERIFY(line.exchange(request, -1).isEmpty());
+        QTRY_VERIFY(rig.calc.isDead());
         QVERIFY(line.exchange(readRequest(257, 27), -1).isEmpty());
-        QVERIFY(rig.calc.isDead());
         rig.calc.clearFaults();
-        QCOMPARE(line.exchange(request, 7), plain);
+        // Back to life. On a loaded machine the simulator may take in the
+        // request to 257 only now, and answer it first.
+        line.send(request);
+        QByteArray got;
+        QElapsedTimer t;
+        t.start();
+        while (!got.endsWith(plain) && t.elapsed() < 10000)
+            got += line.receive(-1, 100);
+        QVERIFY2(got == plain || got.size() == 59 + plain.size(), qPrintable(got.toHex(' ')));
+        QVERIFY(got.endsWith(plain));
         break;
+    }
     case Expect::Hangup:
         QCOMPARE(line.exchange(request, 3), plain.left(3));
         QTRY_VERIFY(rig.server.lineClosed());
@@ -608,17 +620,39 @@ void TestSimCalc::wireTimingHoldsAnswers()
     QVERIFY2(rig.line->firstByteMs >= 72, qPrintable(QString::number(rig.line->firstByteMs)));
 }
 
-void TestSimCalc::wireTimedLineEndsFramesAtTheGap()
+void TestSimCalc::probeDoesNotHoldTheNextRequest_data()
 {
-    Rig rig(SimModel::M742New);
-    QVERIFY(rig.ok());
-    rig.calc.setWireTiming(true, 115200);
-    // The echo probe is dropped once the line has been quiet for a frame gap,
-    // so a request a few milliseconds later is answered at once.
-    rig.line->send(QByteArray::fromHex("0102030405060708"));
-    QThread::msleep(5);
-    QCOMPARE(rig.line->exchange(readRequest(259, 1), 7).size(), 7);
-    QVERIFY2(rig.line->firstByteMs < 50, qPrintable(QString::number(rig.line->firstByteMs)));
+    QTest::addColumn<bool>("wire");
+    QTest::addColumn<bool>("glued");
+    QTest::newRow("instant line, probe then request") << false << false;
+    QTest::newRow("instant line, both in one read") << false << true;
+    QTest::newRow("wire timing, probe then request") << true << false;
+    QTest::newRow("wire timing, both in one read") << true << true;
+}
+
+void TestSimCalc::probeDoesNotHoldTheNextRequest()
+{
+    // On the simulator's own clock: the echo probe (no valid checksum) is
+    // dropped, and a request right behind it is answered as soon as it is
+    // whole, not after the line has fallen silent.
+    QFETCH(bool, wire);
+    QFETCH(bool, glued);
+    SimCalculator calc(SimModel::M742New, 1);
+    calc.setWireTiming(wire, 115200);
+    const QByteArray probe = QByteArray::fromHex("0102030405060708");
+    const QByteArray request = readRequest(259, 1);
+    QVector<SimChunk> out;
+    if (glued) {
+        out = calc.feed(probe + request, 1000);
+    } else {
+        QVERIFY(calc.feed(probe, 1000).isEmpty());
+        out = calc.feed(request, 1001);
+    }
+    QCOMPARE(out.size(), 1);
+    QCOMPARE(out.first().bytes.size(), 7);
+    QVERIFY2(out.first().atMs <= 1001 + (wire ? 4 : 0), qPrintable(QString::number(out.first().atMs)));
+    QCOMPARE(calc.nextPollMs(), -1.0); // nothing left waiting for silence
+    QCOMPARE(calc.requestCount(259), 1);
 }
 
 void TestSimCalc::imageFiles()

@@ -153,6 +153,10 @@ int main(int argc, char *argv[])
                                       QStringLiteral("Do not answer the model register (always so for 742old)."));
     const QCommandLineOption modelWordOpt(QStringLiteral("model-word"), QStringLiteral("Model word to report."),
                                           QStringLiteral("N"));
+    const QCommandLineOption calibrBytesOpt(
+        QStringLiteral("calibr-bytes"),
+        QStringLiteral("Bytes the calibration block (257) is answered with: 54, or 58 on a 743."),
+        QStringLiteral("N"));
     const QCommandLineOption crcOpt(QStringLiteral("calibr-crc"), QStringLiteral("Calibration checksum (register 263)."),
                                     QStringLiteral("N"));
     const QCommandLineOption floatOpt(QStringLiteral("float-order"), QStringLiteral("Float byte order code."),
@@ -169,8 +173,9 @@ int main(int argc, char *argv[])
                                            QStringLiteral("file"));
     const QCommandLineOption noStdinOpt(QStringLiteral("no-stdin"),
                                         QStringLiteral("Ignore standard input; run until SIGINT or SIGTERM."));
-    parser.addOptions({modelOpt, addrOpt, imageOpt, versionOpt, serialOpt, oldFwOpt, modelWordOpt, crcOpt,
-                       floatOpt, baudOpt, wireOpt, faultOpt, dumpImageOpt, dumpWritesOpt, noStdinOpt});
+    parser.addOptions({modelOpt, addrOpt, imageOpt, versionOpt, serialOpt, oldFwOpt, modelWordOpt,
+                       calibrBytesOpt, crcOpt, floatOpt, baudOpt, wireOpt, faultOpt, dumpImageOpt,
+                       dumpWritesOpt, noStdinOpt});
     parser.process(app);
 
     SimModel model;
@@ -215,6 +220,9 @@ int main(int argc, char *argv[])
             return fail(QStringLiteral("--%1 must be %2 to %3").arg(n.opt.names().first()).arg(n.min).arg(n.max));
         n.apply(calc, v);
     }
+    if (parser.isSet(calibrBytesOpt) &&
+        !calc.setCalibrationAnswerBytes(parser.value(calibrBytesOpt).toInt(), &error))
+        return fail(QStringLiteral("--calibr-bytes: ") + error);
     const int baud = parser.value(baudOpt).toInt(&ok);
     if (!ok || baud <= 0)
         return fail(QStringLiteral("bad baud rate"));

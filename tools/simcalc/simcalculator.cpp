@@ -217,6 +217,25 @@ bool SimCalculator::setCalibration(const QByteArray &block, QString *error)
     return true;
 }
 
+int SimCalculator::calibrationAnswerBytes() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_calibrationAnswer > 0 ? m_calibrationAnswer : calibrationLength(m_model);
+}
+
+bool SimCalculator::setCalibrationAnswerBytes(int bytes, QString *error)
+{
+    if (bytes != 54 && bytes != calibrationLength(m_model)) {
+        if (error)
+            *error = QStringLiteral("model %1 answers the calibration block with 54%2 bytes")
+                         .arg(simModelText(m_model),
+                              m_model == SimModel::M743 ? QStringLiteral(" or 58") : QString());
+        return false;
+    }
+    assign(m_calibrationAnswer, bytes);
+    return true;
+}
+
 quint16 SimCalculator::calibrationCrc() const
 {
     return locked(m_calibrationCrc);
@@ -335,24 +354,28 @@ void SimCalculator::clearRecords()
     m_requestCounts.clear();
 }
 
-bool SimCalculator::lineEchoes() const
+int SimCalculator::lineEchoDelayMs() const
 {
     for (const SimFault &f : m_faults) {
         if (f.isLineEcho())
-            return true;
+            return f.delayMs;
     }
-    return false;
+    return -1;
 }
 
-QVector<SimChunk> SimCalculator::feed(const QByteArray &bytes, qint64 nowMs)
+QVector<SimChunk> SimCalculator::feed(const QByteArray &bytes, double nowMs)
 {
     QMutexLocker lock(&m_mutex);
     QVector<SimChunk> out;
     if (bytes.isEmpty())
         return out;
-    // An echoing line returns what was sent as it passes, whatever the device does.
-    if (lineEchoes())
-        out.append(SimChunk{nowMs, bytes, false});
+    // An echoing line returns what was sent as it passes, whatever the device
+    // does: as the bytes leave the wire, later by what the adapter adds.
+    const int echoDelay = lineEchoDelayMs();
+    if (echoDelay >= 0) {
+        const double wire = m_wireTiming ? wireMs(bytes.size(), m_baud) : 0.0;
+        out.append(SimChunk{nowMs + wire + echoDelay, bytes, false});
+    }
     if (m_rx.isEmpty())
         m_rxFirstMs = nowMs;
     m_rxLastMs = nowMs;
@@ -361,7 +384,7 @@ QVector<SimChunk> SimCalculator::feed(const QByteArray &bytes, qint64 nowMs)
     return out;
 }
 
-QVector<SimChunk> SimCalculator::poll(qint64 nowMs)
+QVector<SimChunk> SimCalculator::poll(double nowMs)
 {
     QMutexLocker lock(&m_mutex);
     QVector<SimChunk> out;
@@ -370,51 +393,82 @@ QVector<SimChunk> SimCalculator::poll(qint64 nowMs)
     return out;
 }
 
-qint64 SimCalculator::nextPollMs() const
+double SimCalculator::nextPollMs() const
 {
     QMutexLocker lock(&m_mutex);
     return m_rx.isEmpty() ? -1 : m_rxLastMs + frameSilenceMs();
 }
 
-int SimCalculator::frameSilenceMs() const
+double SimCalculator::deviceGapMs() const
+{
+    return qMax(2.0, interFrameGapMs(m_baud));
+}
+
+double SimCalculator::frameSilenceMs() const
 {
     if (!m_wireTiming)
         return kSilenceMs;
-    return qMax(2, int(std::ceil(interFrameGapMs(m_baud))));
+    return qMax(2.0, interFrameGapMs(m_baud));
 }
 
-void SimCalculator::extractFrames(qint64 nowMs, bool atSilence, QVector<SimChunk> *out)
+bool SimCalculator::validFrameAt(int offset) const
 {
-    // Requests are framed by their length; bytes that do not make a frame with
-    // a valid CRC are dropped one at a time until the stream is in step again.
+    const QByteArray rest = m_rx.mid(offset);
+    const int length = frameLength(rest);
+    return length > 0 && rest.size() >= length && crcOk(rest.left(length));
+}
+
+bool SimCalculator::mayStartFrame() const
+{
+    // Bytes that can still become a request to this device: its address (or
+    // the broadcast address), then a function whose frame is not complete.
+    const quint8 address = quint8(m_rx.at(0));
+    if (address != m_address && address != 0)
+        return false;
+    const int length = frameLength(m_rx);
+    return length == 0 || length < 0 || length > m_rx.size();
+}
+
+void SimCalculator::extractFrames(double nowMs, bool atSilence, QVector<SimChunk> *out)
+{
+    // A device frames requests by the silence between them. On a pty there
+    // is no wire, so bytes that form no request (the echo probe, noise) are
+    // dropped at once, and a valid request that follows them is taken as
+    // soon as it is whole; only bytes that may still become a request to
+    // this device wait for the line to fall silent.
     while (!m_rx.isEmpty()) {
-        const int length = frameLength(m_rx);
-        if (length > 0 && m_rx.size() >= length) {
+        if (validFrameAt(0)) {
+            const int length = frameLength(m_rx);
             const QByteArray frame = m_rx.left(length);
-            if (crcOk(frame)) {
-                m_rx.remove(0, length);
-                out->append(handleLocked(frame, m_rxFirstMs, nowMs));
-                m_rxFirstMs = nowMs;
-            } else {
-                m_rx.remove(0, 1);
-            }
+            m_rx.remove(0, length);
+            out->append(handleLocked(frame, m_rxFirstMs, nowMs));
+            m_rxFirstMs = nowMs;
             continue;
         }
-        if (!atSilence)
-            return;
-        // The line went quiet: an unknown function is taken as one whole frame,
-        // an incomplete frame is garbage.
-        if (length < 0 && crcOk(m_rx)) {
-            const QByteArray frame = m_rx;
-            m_rx.clear();
-            out->append(handleLocked(frame, m_rxFirstMs, nowMs));
-            return;
+        int next = 1;
+        while (next < m_rx.size() && !validFrameAt(next))
+            ++next;
+        if (next < m_rx.size()) {
+            m_rx.remove(0, next); // resynchronised on a request further on
+            continue;
+        }
+        if (mayStartFrame()) {
+            if (!atSilence)
+                return;
+            // The line went quiet: an unknown function is taken as one whole
+            // frame, an incomplete frame is garbage.
+            if (frameLength(m_rx) < 0 && crcOk(m_rx)) {
+                const QByteArray frame = m_rx;
+                m_rx.clear();
+                out->append(handleLocked(frame, m_rxFirstMs, nowMs));
+                return;
+            }
         }
         m_rx.remove(0, 1);
     }
 }
 
-QVector<SimChunk> SimCalculator::handleFrame(const QByteArray &frame, qint64 nowMs)
+QVector<SimChunk> SimCalculator::handleFrame(const QByteArray &frame, double nowMs)
 {
     QMutexLocker lock(&m_mutex);
     if (!crcOk(frame) || frame.size() < 4)
@@ -477,7 +531,9 @@ QByteArray SimCalculator::process(const QByteArray &frame, int modelWordOverride
     if (isRead) {
         if (quantity != block->readRegs && !(quantity == 0 && block->zeroCountRead))
             return exception(kExcIllegalValue);
-        const QByteArray data = blockData(*block, modelWordOverride);
+        QByteArray data = blockData(*block, modelWordOverride);
+        if (reg == 257 && m_calibrationAnswer > 0)
+            data = data.left(m_calibrationAnswer);
         answer.append(char(data.size())).append(data);
         return withCrc(answer);
     }
@@ -508,7 +564,7 @@ QByteArray SimCalculator::process(const QByteArray &frame, int modelWordOverride
     return withCrc(answer);
 }
 
-QVector<SimChunk> SimCalculator::handleLocked(const QByteArray &frame, qint64 firstByteMs, qint64 nowMs)
+QVector<SimChunk> SimCalculator::handleLocked(const QByteArray &frame, double firstByteMs, double nowMs)
 {
     QVector<SimChunk> out;
     const quint8 address = quint8(frame.at(0));
@@ -604,14 +660,21 @@ QVector<SimChunk> SimCalculator::handleLocked(const QByteArray &frame, qint64 fi
         hangup = true;
     }
 
-    qint64 due = nowMs;
+    double due = nowMs;
     if (m_wireTiming) {
         const double wire = wireMs(frame.size(), m_baud) + interFrameGapMs(m_baud)
                             + wireMs(answer.size(), m_baud);
-        due = qMax(due, firstByteMs + qint64(std::ceil(wire)));
+        due = qMax(due, firstByteMs + wire);
     }
     if (const SimFault *f = active(SimFaultKind::Delay))
         due += f->delayMs;
+    // The device answers one request after the other, and its answers are
+    // frames like any: a request that came while an earlier answer was held
+    // back is answered after it, a frame gap later.
+    if (!answer.isEmpty()) {
+        const double wire = m_wireTiming ? wireMs(answer.size(), m_baud) : 0.0;
+        due = qMax(due, m_lastAnswerEndMs + deviceGapMs() + wire);
+    }
     if (active(SimFaultKind::Echo))
         out.append(SimChunk{nowMs, frame, false});
 
@@ -625,10 +688,12 @@ QVector<SimChunk> SimCalculator::handleLocked(const QByteArray &frame, qint64 fi
     else
         out.append(SimChunk{due, answer, false});
     out.last().hangupAfter = hangup;
+    if (!answer.isEmpty())
+        m_lastAnswerEndMs = out.last().atMs;
     return out;
 }
 
-void SimCalculator::fragment(const QByteArray &bytes, qint64 at, int faultIndex, QVector<SimChunk> *out)
+void SimCalculator::fragment(const QByteArray &bytes, double at, int faultIndex, QVector<SimChunk> *out)
 {
     const SimFault &f = m_faults[faultIndex];
     std::mt19937 &rng = m_faultRng[faultIndex];

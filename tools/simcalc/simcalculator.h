@@ -29,9 +29,10 @@ struct SimRequestRecord {
     QDateTime time;
 };
 
-/// Bytes for the line, to leave no earlier than `atMs` on the feeder's clock.
+/// Bytes for the line, to leave no earlier than `atMs` on the feeder's clock
+/// (milliseconds, fractions kept: at 115200 baud a byte takes 0.087 ms).
 struct SimChunk {
-    qint64 atMs = 0;
+    double atMs = 0;
     QByteArray bytes;
     bool hangupAfter = false; ///< close the line once these bytes are out
 };
@@ -84,6 +85,10 @@ public:
     /// the calibration copy at image offset 4.
     QByteArray calibration() const;
     bool setCalibration(const QByteArray &block, QString *error = nullptr);
+    /// Bytes a read of the calibration block answers with: the model's
+    /// (54, 58 on a 743) unless set; a 743 may answer the 54 of the others.
+    int calibrationAnswerBytes() const;
+    bool setCalibrationAnswerBytes(int bytes, QString *error = nullptr);
     quint16 calibrationCrc() const;
     void setCalibrationCrc(quint16 crc);
     /// The eight-character serial number of the calibration block.
@@ -105,14 +110,14 @@ public:
     bool isDead() const;
 
     /// Bytes received from the line at \a nowMs (any clock, milliseconds).
-    QVector<SimChunk> feed(const QByteArray &bytes, qint64 nowMs);
+    QVector<SimChunk> feed(const QByteArray &bytes, double nowMs);
     /// Call when \a nowMs reaches nextPollMs(): a line silent for long enough
     /// ends a garbled or unknown frame.
-    QVector<SimChunk> poll(qint64 nowMs);
+    QVector<SimChunk> poll(double nowMs);
     /// When poll() has work, or -1.
-    qint64 nextPollMs() const;
+    double nextPollMs() const;
     /// One complete frame (CRC included) received at \a nowMs.
-    QVector<SimChunk> handleFrame(const QByteArray &frame, qint64 nowMs = 0);
+    QVector<SimChunk> handleFrame(const QByteArray &frame, double nowMs = 0);
 
     QVector<SimWriteRecord> writeLog() const;
     QVector<SimWriteRecord> writes(quint16 reg) const;
@@ -143,11 +148,16 @@ private:
     bool available(const SimBlock &block) const;
     QByteArray blockData(const SimBlock &block, int modelWordOverride) const;
     QByteArray process(const QByteArray &frame, int modelWordOverride);
-    QVector<SimChunk> handleLocked(const QByteArray &frame, qint64 firstByteMs, qint64 nowMs);
-    void extractFrames(qint64 nowMs, bool atSilence, QVector<SimChunk> *out);
-    void fragment(const QByteArray &bytes, qint64 at, int faultIndex, QVector<SimChunk> *out);
-    bool lineEchoes() const;
-    int frameSilenceMs() const;
+    QVector<SimChunk> handleLocked(const QByteArray &frame, double firstByteMs, double nowMs);
+    void extractFrames(double nowMs, bool atSilence, QVector<SimChunk> *out);
+    bool validFrameAt(int offset) const;
+    bool mayStartFrame() const;
+    void fragment(const QByteArray &bytes, double at, int faultIndex, QVector<SimChunk> *out);
+    /// The delay of the line's echo, -1 when the line does not echo.
+    int lineEchoDelayMs() const;
+    double frameSilenceMs() const;
+    /// The silence between two answers: 3.5 characters, at least 2 ms.
+    double deviceGapMs() const;
 
     mutable QMutex m_mutex;
     const SimModel m_model;
@@ -158,6 +168,7 @@ private:
     quint8 m_versionMinor;
     bool m_answersModel;
     quint16 m_calibrationCrc = 0x5AA5;
+    int m_calibrationAnswer = 0; ///< 0: the model's own length
     qint16 m_floatOrder = 0;
     bool m_wireTiming = false;
     int m_baud = 19200;
@@ -168,8 +179,9 @@ private:
     std::vector<std::mt19937> m_faultRng;
 
     QByteArray m_rx;
-    qint64 m_rxFirstMs = 0;
-    qint64 m_rxLastMs = 0;
+    double m_rxFirstMs = 0;
+    double m_rxLastMs = 0;
+    double m_lastAnswerEndMs = -1e9; ///< when the last answer's last byte leaves
 
     QVector<SimWriteRecord> m_writes;
     QVector<SimRequestRecord> m_requests;

@@ -145,6 +145,10 @@ QString SimFault::toString() const
     case SimFaultKind::Delay:
         parts << QStringLiteral("ms=%1").arg(delayMs);
         break;
+    case SimFaultKind::Echo:
+        if (delayMs > 0)
+            parts << QStringLiteral("ms=%1").arg(delayMs);
+        break;
     case SimFaultKind::Fragment:
         parts << QStringLiteral("size=%1").arg(size) << QStringLiteral("gap=%1").arg(gapMs);
         if (random)

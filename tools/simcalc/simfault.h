@@ -6,20 +6,21 @@
 
 /// What goes wrong with one answer (or with the line) when a fault applies.
 enum class SimFaultKind {
-    Silence,        ///< the request is lost: no answer, no effect in the device
-    BadCrc,         ///< the answer's CRC is damaged
-    Exception,      ///< an exception answer with `code`, the request has no effect
-    Delay,          ///< the answer is held `delayMs` longer
-    Fragment,       ///< the answer leaves in pieces of `size` bytes, `gapMs` apart (random with `random`)
-    Echo,           ///< the request comes back before the answer; global and unlimited: the line echoes every byte
+    Silence,   ///< the request is lost: no answer, no effect in the device
+    BadCrc,    ///< the answer's CRC is damaged
+    Exception, ///< an exception answer with `code`, the request has no effect
+    Delay,     ///< the answer is held `delayMs` longer
+    Fragment,  ///< the answer leaves in pieces of `size` bytes, `gapMs` apart (random with `random`)
+    Echo,      ///< the request comes back before the answer (`delayMs` late); global and unlimited: the line
+               ///< echoes every byte
     WrongAddress,   ///< the answer carries another slave address (`value`, default address + 1)
     WrongFunction,  ///< the answer carries another function code (`value`, default function + 1)
     WrongByteCount, ///< a read answer's byte count is off by `value` (default +2), CRC made to fit
     ModelWord,      ///< the model register answers `value` (default 999); register 1800 only
     Truncate,       ///< only the first `size` bytes of the answer leave
-    ShortData,      ///< a read answer carries only its first `size` data bytes; byte count and CRC made to fit
-    Hangup,         ///< `size` bytes of the answer leave, then the pty master is closed
-    Dead            ///< `size` bytes of the answer leave, then the device never answers again
+    ShortData, ///< a read answer carries only its first `size` data bytes; byte count and CRC made to fit
+    Hangup,    ///< `size` bytes of the answer leave, then the pty master is closed
+    Dead       ///< `size` bytes of the answer leave, then the device never answers again
 };
 
 /// One injected fault. It applies to the requests that match its register and
@@ -33,7 +34,7 @@ struct SimFault {
     int lastAttempt = 0;
     int code = 4;          ///< Exception: the exception code
     int value = -1;        ///< WrongAddress/WrongFunction/WrongByteCount/ModelWord; -1 the default
-    int delayMs = 0;       ///< Delay
+    int delayMs = 0;       ///< Delay; Echo: how late the echo comes back
     int size = 0;          ///< Fragment: piece size (random: largest piece); Truncate/Hangup/Dead: bytes sent
     int gapMs = 0;         ///< Fragment: pause between pieces (random: longest pause)
     bool random = false;   ///< Fragment: random pieces from `seed`

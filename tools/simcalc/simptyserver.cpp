@@ -143,8 +143,12 @@ void SimPtyServer::run()
             queue.push_back(c);
     };
 
+    // Milliseconds with their fractions: at high rates a frame's wire time is
+    // well under a millisecond, and rounding every answer up to the next
+    // millisecond would slow the line down.
+    auto nowMs = [&clock] { return clock.nsecsElapsed() / 1e6; };
     while (!m_stop) {
-        const qint64 now = clock.elapsed();
+        const double now = nowMs();
         // Chunks leave in order, each no earlier than its time.
         while (outgoing.isEmpty() && !hangupAfterOutgoing && !queue.empty() && queue.front().atMs <= now) {
             outgoing = queue.front().bytes;
@@ -176,19 +180,24 @@ void SimPtyServer::run()
             m_lineClosed = true;
             break;
         }
-        const qint64 pollAt = m_calculator.nextPollMs();
+        const double pollAt = m_calculator.nextPollMs();
         if (pollAt >= 0 && pollAt <= now) {
             enqueue(m_calculator.poll(now));
             continue;
         }
 
-        qint64 wakeAt = pollAt;
+        double wakeAt = pollAt;
         if (outgoing.isEmpty() && !queue.empty())
             wakeAt = wakeAt < 0 ? queue.front().atMs : qMin(wakeAt, queue.front().atMs);
-        const int timeout = wakeAt < 0 ? -1 : int(qMax<qint64>(0, wakeAt - now));
+        timespec timeout{};
+        if (wakeAt >= 0) {
+            const qint64 ns = qMax<qint64>(0, qint64((wakeAt - now) * 1e6));
+            timeout.tv_sec = time_t(ns / 1000000000);
+            timeout.tv_nsec = long(ns % 1000000000);
+        }
         pollfd fds[2] = {{m_master, short(POLLIN | (outgoing.isEmpty() ? 0 : POLLOUT)), 0},
                          {m_wake[0], POLLIN, 0}};
-        if (::poll(fds, 2, timeout) < 0 && errno != EINTR)
+        if (::ppoll(fds, 2, wakeAt < 0 ? nullptr : &timeout, nullptr) < 0 && errno != EINTR)
             break;
         if (fds[1].revents & POLLIN) {
             char drain[64];
@@ -199,7 +208,7 @@ void SimPtyServer::run()
             char buf[4096];
             const ssize_t n = ::read(m_master, buf, sizeof buf);
             if (n > 0)
-                enqueue(m_calculator.feed(QByteArray(buf, int(n)), clock.elapsed()));
+                enqueue(m_calculator.feed(QByteArray(buf, int(n)), nowMs()));
         } else if (fds[0].revents & (POLLHUP | POLLERR)) {
             // Not expected while the slave side is held open; do not spin.
             ::usleep(10000);

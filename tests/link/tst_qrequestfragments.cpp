@@ -1,0 +1,50 @@
+// A long run of answers that reach the link in random fragments: every read
+// completes at its first attempt, and no byte is lost or doubled.
+
+#include "linkharness.h"
+
+#include "simfault.h"
+
+#include <QtTest>
+
+class TstQRequestFragments : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { resetGlobals(); }
+    void fragmentedStress();
+};
+
+void TstQRequestFragments::fragmentedStress()
+{
+    TLinkHarness h(SimModel::M742New);
+    QVERIFY(h.start());
+    SimFault f;
+    QVERIFY(SimFault::parse("kind=fragment,size=16,gap=0,seed=4711", &f));
+    h.sim.addFault(f);
+    const int iCycles = 200;
+    int iRequests = 0;
+    for (int cycle = 0; cycle < iCycles; ++cycle) {
+        // A different device image every cycle, so a byte lost or doubled anywhere shows.
+        QByteArray img = h.sim.image();
+        for (int i = 4; i < img.size(); ++i)
+            img[i] = char(quint8(img.at(i)) + 1);
+        QVERIFY(h.sim.setImage(img));
+        clearVelorConfig();
+        h.sim.clearRecords();
+        QVERIFY(h.identify());
+        const QByteArray before = recordBytes(typeDev742New);
+        QVERIFY(h.run(h.request->bReadCfg));
+        QCOMPARE(int(h.request->iLastError), 0);
+        QCOMPARE(recordBytes(typeDev742New), expectedAfterRead(typeDev742New, before, img));
+        // No request needed a second attempt.
+        QCOMPARE(h.sim.requestLog().size(), 104);
+        iRequests += h.sim.requestLog().size();
+    }
+    QCOMPARE(iRequests, iCycles * 104);
+    QVERIFY(h.sig.errors.isEmpty());
+}
+
+QTEST_MAIN(TstQRequestFragments)
+#include "tst_qrequestfragments.moc"

@@ -1,0 +1,140 @@
+// Answers that come after their time-out and echoes that come late, at low
+// and high rates: a late answer is never taken for another request's, and an
+// echo is heard wherever the probe's wire time and an adapter put it.
+
+#include "linkharness.h"
+
+#include "link/linkerrors.h"
+
+#include "simfault.h"
+
+#include <QSet>
+#include <QtTest>
+
+enum TOperation { opRead, opWrite };
+Q_DECLARE_METATYPE(TOperation)
+Q_DECLARE_METATYPE(SimModel)
+
+class TstQRequestLate : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { resetGlobals(); }
+    void lateAnswer_data();
+    void lateAnswer();
+    void echoAtEveryRate_data();
+    void echoAtEveryRate();
+};
+
+void TstQRequestLate::lateAnswer_data()
+{
+    QTest::addColumn<SimModel>("model");
+    QTest::addColumn<TOperation>("op");
+    QTest::addColumn<int>("reg");
+    const QList<QPair<const char *, SimModel>> models = {{"741", SimModel::M741},
+                                                         {"742 Old rules", SimModel::M742Old},
+                                                         {"742 New Rules", SimModel::M742New},
+                                                         {"743", SimModel::M743}};
+    for (const auto &m : models) {
+        // 514 is followed by a block of the same length, so the late answer
+        // would fit it; 260 is the changed-days table, late into the scheme
+        // code or the calculation banks.
+        QTest::addRow("%s: read, late 514", m.first) << m.second << opRead << 514;
+        QTest::addRow("%s: read, late 260", m.first) << m.second << opRead << 260;
+        QTest::addRow("%s: write, late 514", m.first) << m.second << opWrite << 514;
+    }
+}
+
+void TstQRequestLate::lateAnswer()
+{
+    QFETCH(SimModel, model);
+    QFETCH(TOperation, op);
+    QFETCH(int, reg);
+    const int iDevType = devTypeOf(model);
+    TLinkHarness h(model);
+    h.sim.setWireTiming(true, 115200);
+    QVERIFY(h.start());
+    QRequest &r = *h.request;
+    QVERIFY(h.identify());
+    r.setTiming(fastTiming(kShortTimeoutMs));
+    if (op == opWrite) {
+        const QByteArray mine = otherImage(h.sim.image());
+        QByteArray record = recordBytes(iDevType);
+        record.replace(4, mine.size() - 4, mine.mid(4));
+        setRecordBytes(iDevType, record);
+    }
+    // The answer to the first request of the block comes long after its
+    // time-out, while the link is busy with the attempts that follow.
+    SimFault f;
+    QVERIFY(SimFault::parse(QString("reg=%1,kind=delay,ms=%2,attempts=1").arg(reg).arg(kShortTimeoutMs * 3 / 2), &f));
+    h.sim.addFault(f);
+    h.sim.clearRecords();
+    r.iLastError = 0;
+
+    const QByteArray before = recordBytes(iDevType);
+    const QByteArray deviceBefore = h.sim.image();
+    QVERIFY(h.run(op == opRead ? r.bReadCfg : r.bWriteCfg));
+    const int iCode = r.iLastError;
+    QVERIFY2(iCode == 0 || iCode == errTimeout || iCode == errCrc, qPrintable(QString::number(iCode)));
+
+    if (op == opRead) {
+        // Every block holds the device's bytes, or the read failed and
+        // changed nothing.
+        QCOMPARE(recordBytes(iDevType),
+                 iCode == 0 ? expectedAfterRead(iDevType, before, h.sim.image()) : before);
+        return;
+    }
+    // Each block the device took holds the record's bytes, and a write
+    // reported whole reached every block.
+    QByteArray expected = deviceBefore;
+    QSet<quint16> written;
+    for (const SimWriteRecord &w : h.sim.writeLog())
+        written << w.reg;
+    for (const TBlockStep &s : writePlan(iDevType, g_bNewRules)) {
+        if (s.kind != TBlockKind::Write)
+            continue;
+        QVERIFY(iCode != 0 || written.contains(s.iRegister));
+        if (written.contains(s.iRegister))
+            expected.replace(s.iOffset, s.iLength, before.mid(s.iOffset, s.iLength));
+    }
+    QCOMPARE(h.sim.image(), expected);
+}
+
+void TstQRequestLate::echoAtEveryRate_data()
+{
+    QTest::addColumn<int>("baudIndex");
+    QTest::addColumn<int>("echoDelayMs");
+    // The echo comes back as the probe leaves the wire (67 ms at 1200 baud),
+    // and a few milliseconds later through a slow adapter.
+    for (int index : {0, 4, 7})
+        for (int delay : {0, 5})
+            QTest::addRow("%d baud, echo %d ms late", int(QRequest::baudRateOfIndex(index)), delay)
+                << index << delay;
+    // Later than the echo test listens: the probe's echo comes in after the
+    // first request went out, and is no answer to it.
+    QTest::newRow("115200 baud, echo after the echo test") << 7 << 60;
+}
+
+void TstQRequestLate::echoAtEveryRate()
+{
+    QFETCH(int, baudIndex);
+    QFETCH(int, echoDelayMs);
+    TLinkHarness h(SimModel::M742New);
+    h.sim.setWireTiming(true, QRequest::baudRateOfIndex(baudIndex));
+    SimFault f;
+    QVERIFY(SimFault::parse(QString("kind=echo,ms=%1").arg(echoDelayMs), &f));
+    h.sim.addFault(f);
+    QVERIFY(h.start(fastTiming(), baudIndex));
+    // The probe leaves the port, its echo is heard, and every answer is
+    // taken from behind the echoed request. (Whether the echo test heard the
+    // echo depends on how soon a loaded machine lets it through; the link
+    // takes an echoed request off an answer either way.)
+    QVERIFY(h.identify());
+    QCOMPARE(g_iDevType, int(typeDev742New));
+    QVERIFY(h.sig.errors.isEmpty());
+    QCOMPARE(h.sim.requestLog().size(), 4);
+}
+
+QTEST_MAIN(TstQRequestLate)
+#include "tst_qrequestlate.moc"
