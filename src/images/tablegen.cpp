@@ -388,22 +388,18 @@ TGenPlan makePlan(const QStringList &codes, const TWizardFlags &flags, const TPa
 
 QString resourceOfDigit(int iDigit)
 {
-    switch (iDigit) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 9:
-    case 0xA:
-    case 0xB:
-        return QLatin1Char('H') + QString::number(iDigit, 16).toUpper();
-    case 6:
+    // The descriptor a device read rebuilds for the digit names the resource.
+    const quint8 descr = scheme::descrOfDigit(iDigit, 0);
+    const QString sDigit = QString::number(descr & 0x0F, 16).toUpper();
+    switch (descr >> 4) {
+    case subsystHeating:
+        return QLatin1Char('H') + sDigit;
+    case subsystHotWater:
+        return QLatin1Char('G') + sDigit;
+    case subsystColdWater:
         return QStringLiteral("C");
-    case 7:
+    case subsystElectPower:
         return QStringLiteral("P");
-    case 8:
-        return QStringLiteral("G8");
     default:
         return QString();
     }

@@ -1,7 +1,5 @@
 #include "tablerows.h"
 
-#include "loadrules.h"
-
 namespace tablerows {
 
 QDate minCheckDate()
@@ -35,15 +33,6 @@ QString storedNumber(float f)
 QString constRowText(const QString &sValue)
 {
     return QString::fromUtf8("Конст ") + sValue;
-}
-
-QString hardwareDigits(const char *pField, int iLen)
-{
-    QString s;
-    for (int i = 0; i < iLen; ++i)
-        if (pField[i] >= '0' && pField[i] <= '9')
-            s += QLatin1Char(pField[i]);
-    return s;
 }
 
 QDate dayMonth(quint8 iDay, quint8 iMonth)

@@ -15,6 +15,7 @@
 #include "catalogtypes.h"
 #include "codetables.h"
 #include "globals.h"
+#include "loadrules.h"
 
 #include <QDate>
 #include <QStringList>
@@ -40,9 +41,6 @@ QString storedNumber(float f);
 /// The first cell of a constant pressure row: "Конст", a blank, the value's text.
 QString constRowText(const QString &sValue);
 
-/// The hardware number as the wizard's field shows it: the digits among
-/// the field's bytes, in their order (dashes, blanks and zero bytes dropped).
-QString hardwareDigits(const char *pField, int iLen);
 /// A stored day and month as a date of the form's date editors (year
 /// 2000); invalid when they make no date.
 QDate dayMonth(quint8 iDay, quint8 iMonth);
@@ -108,7 +106,8 @@ inline QString text(const char *p, int iLen)
 template <typename Image> TWizardCommon wizardCommon(const Image &img)
 {
     TWizardCommon c;
-    c.sHardwareNumber = hardwareDigits(img.sHardwareNumber, int(sizeof(img.sHardwareNumber)));
+    // The digits among the field's bytes: dashes, blanks and zero bytes dropped.
+    c.sHardwareNumber = loadrules::serialDigits(img.sHardwareNumber, int(sizeof(img.sHardwareNumber)));
     c.heatPeriod = dayMonth(img.iHeatPeriodDay, img.iHeatPeriodMonth);
     c.coldPeriod = dayMonth(img.iColdPeriodDay, img.iColdPeriodMonth);
     c.dTColdHeatPeriod = double(img.fTColdHeatPeriod);

@@ -12,32 +12,36 @@
 #include "app/uiservice.h"
 #include "editors/rowwidgets.h"
 #include "images/catalogrules.h"
+#include "store/catalogues.h"
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDir>
-#include <QFileInfo>
 #include <QPointer>
 #include <QTableWidget>
 #include <iterator>
 
 namespace {
 
-/// A catalogue list: its object name's base, its table and column, and
-/// whether it reacts to every choice (`activated`) or only to a change of
-/// its current entry.
+/// A catalogue list: its object name's base, its table and column, what it
+/// lists, and whether it reacts to every choice (`activated`) or only to a
+/// change of its current entry.
 struct TCatalogueList {
     const char *sBase;
     QTypeTable table;
     int iColumn;
+    catalogrules::TListKind list;
     bool bEveryChoice;
 };
 
 constexpr TCatalogueList kLists[] = {
-    {"cbNameFlowmeter", typeTableVol, 0, true},    {"cbDUFlowmeter", typeTableVol, 1, false},
-    {"cbNomFlowFlowmeter", typeTableVol, 2, true}, {"cbPulseWeightFlowmeter", typeTableVol, 7, true},
-    {"cbNameTermometer", typeTableTemp, 0, true},  {"cbPrecTermometer", typeTableTemp, 6, true},
-    {"cbLenTermometer", typeTableTemp, 7, true},   {"cbNamePressuremeter", typeTablePress, 0, false},
+    {"cbNameFlowmeter", typeTableVol, 0, catalogrules::listFlowmeterNames, true},
+    {"cbDUFlowmeter", typeTableVol, 1, catalogrules::listDiameters, false},
+    {"cbNomFlowFlowmeter", typeTableVol, 2, catalogrules::listNominalFlows, true},
+    {"cbPulseWeightFlowmeter", typeTableVol, 7, catalogrules::listPulseWeights, true},
+    {"cbNameTermometer", typeTableTemp, 0, catalogrules::listTermometerNames, true},
+    {"cbPrecTermometer", typeTableTemp, 6, catalogrules::listClasses, true},
+    {"cbLenTermometer", typeTableTemp, 7, catalogrules::listLengths, true},
+    {"cbNamePressuremeter", typeTablePress, 0, catalogrules::listPressMeterNames, false},
 };
 
 /// Properties a catalogue list carries: which entry of kLists it is and its row.
@@ -88,30 +92,13 @@ void paintCells(QTableWidget *tbl, int iRow, int iFrom, int iTo, const QColor &c
     }
 }
 
-QStringList termometerNames()
-{
-    QStringList names;
-    for (const TTermometer &t : g_listTermometers)
-        names << t.sName;
-    return names;
-}
-
-QStringList pressMeterNames()
-{
-    QStringList names;
-    for (const TPressMeter &p : g_listPressMeters)
-        names << p.sName;
-    return names;
-}
-
 } // namespace
 
 bool QMasterTableBase::catalogueExists(QTypeTable table)
 {
-    const char *sFile = table == typeTableVol    ? "/cfg/flowmeters.xml"
-                        : table == typeTableTemp ? "/cfg/termometers.xml"
-                                                 : "/cfg/pressuremeters.xml";
-    return QFileInfo::exists(QDir::currentPath() + QLatin1String(sFile));
+    return catalogueFileExists(table == typeTableVol    ? typeTableFlowmeters
+                               : table == typeTableTemp ? typeTableTermometers
+                                                        : typeTablePressuremeters);
 }
 
 void QMasterTableBase::cellDblClicked(int iRow, int iCol)
@@ -140,39 +127,11 @@ QComboBox *QMasterTableBase::offerCatalogueList(QTableWidget *tbl, int iRow, int
     if (table == typeTablePress && iNumPcs != 0xFF && iRow == iNumPcs)
         return nullptr;
 
-    const QString sName = catalogrules::textBeforeNull(cellText(tbl, iRow, 0));
-    const QString sCell = cellText(tbl, iRow, iCol);
-    QStringList items;
-    bool bFirstItem = false; // the list opens at its first entry, whatever the cell holds
-    switch (table) {
-    case typeTableVol: {
-        const int iDU = cellText(tbl, iRow, 1).toInt();
-        if (iCol == 0)
-            items = catalogrules::flowmeterNames(g_listFlowmeters);
-        else if (iCol == 1)
-            items = catalogrules::duItems(g_listFlowmeters, sName);
-        else if (iCol == 2) {
-            items = catalogrules::nomFlowItems(g_listFlowmeters, sName, iDU);
-            bFirstItem = true;
-        } else
-            items = catalogrules::pulseWeightItems(g_listFlowmeters, sName, iDU,
-                                                   cellText(tbl, iRow, 2).toDouble());
-        break;
-    }
-    case typeTableTemp:
-        if (iCol == 0)
-            items = termometerNames();
-        else if (iCol == 6)
-            items = catalogrules::classItems(g_listTermometers, sName);
-        else {
-            items = catalogrules::lengthItems(g_listTermometers, sName);
-            bFirstItem = true;
-        }
-        break;
-    default:
-        items = pressMeterNames();
-        break;
-    }
+    // The name lists hold the markers too: their places carry roles.
+    const catalogrules::TListItems items =
+        catalogrules::listItems(list->list, {g_listFlowmeters, g_listTermometers, g_listPressMeters},
+                                catalogrules::textBeforeNull(cellText(tbl, iRow, 0)),
+                                cellText(tbl, iRow, 1).toInt(), cellText(tbl, iRow, 2).toDouble(), true);
 
     auto *combo = new QComboBox(this);
     combo->setObjectName(rowwidgets::rowName(list->sBase, iRow));
@@ -181,8 +140,9 @@ QComboBox *QMasterTableBase::offerCatalogueList(QTableWidget *tbl, int iRow, int
     combo->setProperty(kListProperty, int(list - kLists));
     combo->setProperty(kRowProperty, iRow);
     combo->installEventFilter(this);
-    combo->addItems(items);
-    combo->setCurrentIndex(bFirstItem ? (items.isEmpty() ? -1 : 0) : items.indexOf(sCell));
+    combo->addItems(items.items);
+    combo->setCurrentIndex(items.bFirstItem ? (items.items.isEmpty() ? -1 : 0)
+                                            : items.items.indexOf(cellText(tbl, iRow, iCol)));
     tbl->setCellWidget(iRow, iCol, combo);
     // Connected last: making the list takes no choice.
     if (list->bEveryChoice)

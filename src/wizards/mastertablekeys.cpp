@@ -3,13 +3,12 @@
 #include "qmastertablebase.h"
 
 #include "app/uiservice.h"
+#include "app/windowkeys.h"
 #include "dialogs/subsystemdialogs.h"
 #include "images/editorlogic.h"
 #include "images/scheme.h"
-#include "store/settingsfiles.h"
 
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QTableWidget>
 #include <cstring>
@@ -23,59 +22,49 @@ constexpr Qt::ItemFlags kMarkFlags = Qt::ItemIsSelectable | Qt::ItemIsDragEnable
 
 bool QMasterTableBase::eventFilter(QObject *obj, QEvent *event)
 {
-    if (g_bShowObjectNames && event->type() == QEvent::FocusIn)
-        setWindowTitle(obj->objectName());
-    if (event->type() != QEvent::KeyPress)
+    windowkeys::showObjectName(this, obj, event);
+    switch (windowkeys::commandOf(event)) {
+    case windowkeys::cmdObjectNames:
+        windowkeys::toggleObjectNames(this, tr("Information"));
         return false;
-    const auto *key = static_cast<QKeyEvent *>(event);
-    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
-    if (key->key() == Qt::Key_I && mods == Qt::AltModifier) {
-        g_bShowObjectNames = !g_bShowObjectNames;
-        ui::information(this, tr("Information"),
-                        QStringLiteral("bObjectName=") + QString::number(int(g_bShowObjectNames)));
-        return false;
-    }
-    if (key->key() == Qt::Key_C && mods == Qt::AltModifier) {
-        bool bOk = false;
-        const QColor color = QUiService::instance()->getColor(this, g_systColor, tr("Select a color"), &bOk);
+    case windowkeys::cmdSubsystColour:
         // A cancelled colour dialog keeps the colour.
-        if (bOk && color.isValid()) {
-            g_systColor = color;
+        if (windowkeys::chooseSystColour(this, tr("Select a color")))
             markParamsToSyst();
-            settingsfiles::writeSystColor(color);
-        }
         return true;
-    }
-    if (key->key() == Qt::Key_Escape) {
+    case windowkeys::cmdEscape:
         // Esc never closes the wizard; on a catalogue list it closes the list.
         if (obj == this)
             return true;
-        if (auto *combo = qobject_cast<QComboBox *>(obj)) {
-            bool bOk = false;
-            const int iColumn = combo->whatsThis().toInt(&bOk);
-            const int iRow = combo->property("velorCatalogueRow").toInt();
-            const QString sName = combo->objectName();
-            QTableWidget *tbl = sName.contains(QLatin1String("Flowmeter"))       ? m_w.tableVolumes
-                                : sName.contains(QLatin1String("Termometer"))    ? m_w.tableTemperatures
-                                : sName.contains(QLatin1String("Pressuremeter")) ? m_w.tablePressures
-                                                                                 : nullptr;
-            if (tbl && bOk && tbl->cellWidget(iRow, iColumn) == combo) {
-                closeCatalogueList(combo);
-                tbl->setCurrentCell(iRow, iColumn);
-            }
-        }
+        if (auto *combo = qobject_cast<QComboBox *>(obj))
+            closeListByEscape(combo);
         return false;
-    }
-    if (key->key() == Qt::Key_L && mods == Qt::ControlModifier) {
-        bLockParamInArch = !bLockParamInArch;
-        ui::warning(this, tr("Warning"), tr("bLockParamInArch=") + QString::number(int(bLockParamInArch)));
+    case windowkeys::cmdLockInArchive:
+        windowkeys::toggleLockInArchive(this, tr("Warning"), tr("bLockParamInArch="));
         return false;
-    }
-    if (key->key() == Qt::Key_U && mods == Qt::ControlModifier) {
+    case windowkeys::cmdDiagnostic:
         ui::warning(this, tr("Warning"), QStringLiteral("dateEdit=NULL"));
         return false;
+    default:
+        return false;
     }
-    return false;
+}
+
+void QMasterTableBase::closeListByEscape(QComboBox *combo)
+{
+    // The cell by the list's name (its table), row and what's-this (its column).
+    bool bOk = false;
+    const int iColumn = combo->whatsThis().toInt(&bOk);
+    const int iRow = combo->property("velorCatalogueRow").toInt();
+    const QString sName = combo->objectName();
+    QTableWidget *tbl = sName.contains(QLatin1String("Flowmeter"))       ? m_w.tableVolumes
+                        : sName.contains(QLatin1String("Termometer"))    ? m_w.tableTemperatures
+                        : sName.contains(QLatin1String("Pressuremeter")) ? m_w.tablePressures
+                                                                         : nullptr;
+    if (!tbl || !bOk || tbl->cellWidget(iRow, iColumn) != combo)
+        return;
+    closeCatalogueList(combo);
+    tbl->setCurrentCell(iRow, iColumn);
 }
 
 void QMasterTableBase::markParamsToSyst()

@@ -47,11 +47,7 @@ bool QMasterTableBase::fillFromImage(uint iNumScheme)
     QStringList names;
     for (int k = 0; k < plan.captions.size(); ++k)
         names << m_image->systName(k).simplified();
-    for (const tablegen::TOp &op : plan.ops) {
-        if (op.kind == tablegen::opSubsyst)
-            m_subsystKinds << plan.captions.value(op.iCaption).kind;
-        runReopenOp(op, names);
-    }
+    runPlan(plan, [&](const tablegen::TOp &op) { runReopenOp(op, names); });
     if (plan.bElectPower)
         m_w.pbElectEnergConfig->setEnabled(true);
     drawSchemeFromImage(m_image->numScheme());

@@ -116,30 +116,9 @@ form::TCommon QMasterTableBase::readCommonDataForm() const
 
 QString QMasterTableBase::tableRefusalText(const tablewriters::TTableCheck &check) const
 {
-    QString sWhat;
-    switch (check.table) {
-    case typeTableVol:
-        sWhat = tr("volumes");
-        break;
-    case typeTableTemp:
-        sWhat = tr("temperatures");
-        break;
-    case typeTablePress:
-        sWhat = tr("pressures");
-        break;
-    case typeTableFlowmeters:
-        sWhat = tr("flowmeters");
-        break;
-    case typeTableTermometers:
-        sWhat = tr("thermometers");
-        break;
-    default:
-        sWhat = tr("pressure meters");
-        break;
-    }
     return tr("The configuration can not be stored.") + QLatin1Char('\n') +
            tr("The tables hold %1 %2; this device's configuration holds %3.")
                .arg(check.iCount)
-               .arg(sWhat)
+               .arg(tableWord(check.table))
                .arg(check.iLimit);
 }

@@ -279,11 +279,7 @@ bool QMasterTableBase::fillFromMaster(QStringList listCodes)
     QStringList captions;
     for (const tablegen::TCaption &c : plan.captions)
         captions << captionText(c);
-    for (const tablegen::TOp &op : plan.ops) {
-        if (op.kind == tablegen::opSubsyst)
-            m_subsystKinds << plan.captions.value(op.iCaption).kind;
-        runOp(op, captions);
-    }
+    runPlan(plan, [&](const tablegen::TOp &op) { runOp(op, captions); });
     if (plan.bElectPower)
         m_w.pbElectEnergConfig->setEnabled(true);
 
@@ -349,25 +345,15 @@ QString QMasterTableBase::refusalText(const tablegen::TGenPlan &plan) const
                    .arg(plan.iNeeded)
                    .arg(plan.iLimit);
         break;
-    case TGenError::tooManyRows: {
-        const char *const names[] = {QT_TR_NOOP("volumes"), QT_TR_NOOP("temperatures"),
-                                     QT_TR_NOOP("pressures"), QT_TR_NOOP("masses"), QT_TR_NOOP("energies")};
-        sWhy = tr("The resources need %1 %2; a configuration holds at most %3.")
+    case TGenError::tooManyRows:
+    case TGenError::tooManySensors:
+        sWhy = (plan.error == TGenError::tooManyRows
+                    ? tr("The resources need %1 %2; a configuration holds at most %3.")
+                    : tr("The resources need %1 %2; this device's configuration holds %3."))
                    .arg(plan.iNeeded)
-                   .arg(tr(names[qBound(0, int(plan.table), 4)]))
+                   .arg(tableWord(plan.table))
                    .arg(plan.iLimit);
         break;
-    }
-    case TGenError::tooManySensors: {
-        const QString sWhat = plan.table == typeTableFlowmeters    ? tr("flowmeters")
-                              : plan.table == typeTableTermometers ? tr("thermometers")
-                                                                   : tr("pressure meters");
-        sWhy = tr("The resources need %1 %2; this device's configuration holds %3.")
-                   .arg(plan.iNeeded)
-                   .arg(sWhat)
-                   .arg(plan.iLimit);
-        break;
-    }
     case TGenError::archiveFull:
         sWhy = tr("The archived parameters of the resources take %1 entries; the list holds %2.")
                    .arg(plan.iNeeded)
@@ -377,6 +363,28 @@ QString QMasterTableBase::refusalText(const tablegen::TGenPlan &plan) const
         break;
     }
     return tr("The configuration can not be generated.") + QLatin1Char('\n') + sWhy;
+}
+
+QString QMasterTableBase::tableWord(QTypeTable table)
+{
+    switch (table) {
+    case typeTableVol:
+        return tr("volumes");
+    case typeTableTemp:
+        return tr("temperatures");
+    case typeTablePress:
+        return tr("pressures");
+    case typeTableMass:
+        return tr("masses");
+    case typeTableEnergy:
+        return tr("energies");
+    case typeTableFlowmeters:
+        return tr("flowmeters");
+    case typeTableTermometers:
+        return tr("thermometers");
+    default:
+        return tr("pressure meters");
+    }
 }
 
 uint QMasterTableBase::calcNumScheme()

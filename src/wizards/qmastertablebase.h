@@ -302,6 +302,8 @@ private:
     void takeCatalogueChoice(QComboBox *combo, int index);
     /// Detaches a catalogue list from its cell: nameless, disconnected, deleted later.
     void closeCatalogueList(QComboBox *combo);
+    /// Esc on a catalogue list: closes it and makes its cell the current one.
+    void closeListByEscape(QComboBox *combo);
     /// Takes the widget of a cell out of the row (deleted later, nameless at once).
     static void takeCellWidget(QTableWidget *tbl, int iRow, int iCol);
     /// Pressure row `iRow` without a sensor of its own (constant or cold source):
@@ -324,6 +326,19 @@ private:
     void addPressColdSource(const QString &sSubsystName);
     /// The difference row with its limits as texts.
     void addTempDiffRow(const QString &sSubsystName, const QString &sMin, const QString &sMax);
+
+    /// Runs the operations of a plan through `run`, noting the kind of each
+    /// subsystem as its caption row is made.
+    template <typename Run> void runPlan(const tablegen::TGenPlan &plan, Run run)
+    {
+        for (const tablegen::TOp &op : plan.ops) {
+            if (op.kind == tablegen::opSubsyst)
+                m_subsystKinds << plan.captions.value(op.iCaption).kind;
+            run(op);
+        }
+    }
+    /// A table's rows or sensors in a message ("volumes", "flowmeters").
+    static QString tableWord(QTypeTable table);
 
     /// A subsystem caption as the tables show it ("Heating1").
     QString captionText(const tablegen::TCaption &caption) const;

@@ -5,13 +5,12 @@
 // OK refreshes nothing.
 #include "app/mainwindow.h"
 #include "images/globals.h"
+#include "mastertablefixture.h"
 #include "scriptedui.h"
 #include "store/cfgdatabase.h"
 #include "store/cfgfile.h"
 #include "store/programdir.h"
 #include "tempprogramdir.h"
-#include "wizards/qmastertable.h"
-#include "wizards/qmastertablev741.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -113,14 +112,7 @@ void TestMainWindowTableWizard::storeRows(int iModel)
     clearVelorConfig();
     QVERIFY(cfgdb::storeCfg(typeDev741, "-1").bOk);
     g_sIdCfg = "-1";
-    g_iDevType = iModel;
-    std::unique_ptr<QMasterTableBase> w;
-    if (iModel == typeDev741)
-        w = std::make_unique<QMasterTableV741>();
-    else
-        w = std::make_unique<QMasterTable>();
-    w->iMaxFlowmeters = w->iMaxTermometers = w->iMaxPressuremeters = 4;
-    w->bAddQMinMax = true;
+    auto w = fixture::tableWizard(iModel, "QM");
     QVERIFY(w->fillFromMaster({"H1", "P"}));
     w->findChild<QLineEdit *>("leComment")->setText("made");
     w->findChild<QPushButton *>("pbOk")->click();
