@@ -432,7 +432,7 @@ heating subsystems</source>
         <translation>Закрыть конфигурацию</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertable.cpp" line="10"/>
+        <location filename="../../src/wizards/qmastertable.cpp" line="9"/>
         <source>Tables Velor742 configuration master</source>
         <translation>Мастер таблиц конфигурации Velor742</translation>
     </message>
@@ -693,38 +693,38 @@ kgf/cm2</source>
         <translation>Таблицы схемы %1 не помещаются в конфигурацию этого прибора: конфигурацию нельзя открыть в мастере таблиц.</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/mastertablereopen.cpp" line="81"/>
+        <location filename="../../src/wizards/mastertablereopen.cpp" line="77"/>
         <source>The configuration names a unit this program does not know; the first unit of its list is shown instead.</source>
         <translation>В конфигурации указана неизвестная программе единица измерения; вместо неё показана первая единица списка.</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="302"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="298"/>
         <source>Heating</source>
         <translation>Отопление</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="302"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="298"/>
         <source>HWS</source>
         <translation>ГВС</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="302"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="298"/>
         <source>CWS</source>
         <translation>ХВС</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="303"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="299"/>
         <source>Power</source>
         <translation>Электр</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="348"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="344"/>
         <source>The resources make %1 subsystems; a configuration holds at most %2.</source>
         <translation>Ресурсы образуют %1 подсистем; конфигурация вмещает не более %2.</translation>
     </message>
     <message>
         <location filename="../../src/wizards/mastertablestore.cpp" line="32"/>
-        <location filename="../../src/wizards/mastertablestore.cpp" line="140"/>
+        <location filename="../../src/wizards/mastertablestore.cpp" line="119"/>
         <source>The configuration can not be stored.</source>
         <translation>Конфигурацию нельзя сохранить.</translation>
     </message>
@@ -739,116 +739,110 @@ kgf/cm2</source>
         <translation>Конфигурация не сохранена в базе данных.</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/mastertablestore.cpp" line="122"/>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="353"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="372"/>
         <source>volumes</source>
         <translation>объёмов</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/mastertablestore.cpp" line="125"/>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="353"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="374"/>
         <source>temperatures</source>
         <translation>температур</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/mastertablestore.cpp" line="128"/>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="354"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="376"/>
         <source>pressures</source>
         <translation>давлений</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/mastertablestore.cpp" line="141"/>
+        <location filename="../../src/wizards/mastertablestore.cpp" line="120"/>
         <source>The tables hold %1 %2; this device&apos;s configuration holds %3.</source>
         <translation>В таблицах %1 %2; конфигурация этого прибора вмещает %3.</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="354"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="378"/>
         <source>masses</source>
         <translation>масс</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="354"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="380"/>
         <source>energies</source>
         <translation>энергий</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="355"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="351"/>
         <source>The resources need %1 %2; a configuration holds at most %3.</source>
         <translation>Ресурсам нужно %1 %2; конфигурация вмещает не более %3.</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/mastertablestore.cpp" line="131"/>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="362"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="382"/>
         <source>flowmeters</source>
         <translation>расходомеров</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/mastertablestore.cpp" line="134"/>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="363"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="384"/>
         <source>thermometers</source>
         <translation>термометров</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/mastertablestore.cpp" line="137"/>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="364"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="386"/>
         <source>pressure meters</source>
         <translation>датчиков давления</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="365"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="352"/>
         <source>The resources need %1 %2; this device&apos;s configuration holds %3.</source>
         <translation>Ресурсам нужно %1 %2; конфигурация этого прибора вмещает %3.</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="372"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="358"/>
         <source>The archived parameters of the resources take %1 entries; the list holds %2.</source>
         <translation>Архивируемые параметры ресурсов занимают %1 позиций; список вмещает %2.</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="379"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="365"/>
         <source>The configuration can not be generated.</source>
         <translation>Конфигурацию сформировать нельзя.</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/mastertabledevices.cpp" line="179"/>
+        <location filename="../../src/wizards/mastertabledevices.cpp" line="138"/>
         <source>&quot;ESC&quot; to close drop down list</source>
         <translation>&quot;ESC&quot; - закрыть выпадающий список</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/mastertabledevices.cpp" line="242"/>
-        <location filename="../../src/wizards/mastertablekeys.cpp" line="71"/>
-        <location filename="../../src/wizards/mastertablekeys.cpp" line="75"/>
-        <location filename="../../src/wizards/mastertablereopen.cpp" line="80"/>
+        <location filename="../../src/wizards/mastertabledevices.cpp" line="203"/>
+        <location filename="../../src/wizards/mastertablekeys.cpp" line="43"/>
+        <location filename="../../src/wizards/mastertablekeys.cpp" line="46"/>
+        <location filename="../../src/wizards/mastertablereopen.cpp" line="76"/>
         <source>Warning</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/mastertabledevices.cpp" line="244"/>
+        <location filename="../../src/wizards/mastertabledevices.cpp" line="205"/>
         <source>You can`t choose phisical pressuremeter, becouse heatmeter haven`t phisical inputs for it</source>
         <translation>Нельзя выбрать физический преобразователь давления: у тепловычислителя нет для него физических входов</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/mastertabledevices.cpp" line="260"/>
+        <location filename="../../src/wizards/mastertabledevices.cpp" line="221"/>
         <source>Get a const</source>
         <translation>Ввод константы</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/mastertabledevices.cpp" line="260"/>
+        <location filename="../../src/wizards/mastertabledevices.cpp" line="221"/>
         <source>Input a constant</source>
         <translation>Введите константу</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/mastertablekeys.cpp" line="34"/>
+        <location filename="../../src/wizards/mastertablekeys.cpp" line="28"/>
         <source>Information</source>
         <translation>Информация</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/mastertablekeys.cpp" line="40"/>
+        <location filename="../../src/wizards/mastertablekeys.cpp" line="32"/>
         <source>Select a color</source>
         <translation>Выберите цвет</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/mastertablekeys.cpp" line="71"/>
+        <location filename="../../src/wizards/mastertablekeys.cpp" line="43"/>
         <source>bLockParamInArch=</source>
         <translation>bLockParamInArch=</translation>
     </message>
