@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QtTest>
@@ -391,6 +392,7 @@ void TestMasterTableDevices::escapeClosesAListNeverTheWizard()
     QCOMPARE(vol->currentColumn(), 2);
     QTest::keyClick(w.get(), Qt::Key_Escape);
     QTest::keyClick(vol, Qt::Key_Escape, Qt::ShiftModifier);
+    QTest::keyClick(w->findChild<QLineEdit *>("leComment"), Qt::Key_Escape);
     QVERIFY(w->isVisible());
     QCOMPARE(m_ui->asked.size(), 0);
 }
