@@ -467,6 +467,222 @@ type</source>
         <source>msec</source>
         <translation>мсек</translation>
     </message>
+    <message>
+        <source> to device?</source>
+        <translation> в прибор?</translation>
+    </message>
+    <message>
+        <source>1. Change device work mode to TEST</source>
+        <translation>1. Переведите прибор в режим ТЕСТ</translation>
+    </message>
+    <message>
+        <source>2. Connect for a moment contacts RST on heatmeter board</source>
+        <translation>2. Кратковременно замкните контакты RST на плате тепловычислителя</translation>
+    </message>
+    <message>
+        <source>3. Press OK button</source>
+        <translation>3. Нажмите кнопку OK</translation>
+    </message>
+    <message>
+        <source>ATTENTION Device clock will be set same as system clock</source>
+        <translation>ВНИМАНИЕ Часы прибора будут установлены по часам компьютера</translation>
+    </message>
+    <message>
+        <source>Are you realy want to change order of sequence bytes in float?</source>
+        <translation>Вы действительно хотите изменить порядок байтов в числах float?</translation>
+    </message>
+    <message>
+        <source>Are you realy want to update user interface?</source>
+        <translation>Вы действительно хотите обновить интерфейс пользователя?</translation>
+    </message>
+    <message>
+        <source>Are you realy want to write user interface with blanc configurstion?</source>
+        <translation>Вы действительно хотите записать интерфейс пользователя с пустой конфигурацией?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Cancel is pressed. Writing parameter in device is stopped</source>
+        <translation>Нажата отмена. Запись параметра в прибор не выполнена</translation>
+    </message>
+    <message>
+        <source>Change rules type?</source>
+        <translation>Сменить правила?</translation>
+    </message>
+    <message>
+        <source>Choice...</source>
+        <translation>Выбор...</translation>
+    </message>
+    <message>
+        <source>Choose order of sequense bytes for float digits in modBus frame</source>
+        <translation>Выберите порядок байтов чисел float в кадре Modbus</translation>
+    </message>
+    <message>
+        <source>Choose whitch interface will writting in device</source>
+        <translation>Выберите интерфейс для записи в прибор</translation>
+    </message>
+    <message>
+        <source>Clear configuration of connected device?</source>
+        <translation>Очистить конфигурацию подключённого прибора?</translation>
+    </message>
+    <message>
+        <source>Configuration cleared successfull</source>
+        <translation>Конфигурация успешно очищена</translation>
+    </message>
+    <message>
+        <source>Configuration read successfull</source>
+        <translation>Конфигурация успешно считана</translation>
+    </message>
+    <message>
+        <source>Configuration writed successfull</source>
+        <translation>Конфигурация успешно записана</translation>
+    </message>
+    <message>
+        <source>Current configuration contain number</source>
+        <translation>Текущая конфигурация содержит число</translation>
+    </message>
+    <message>
+        <source>Current user interface not requied update.
+ User interface updating stopped</source>
+        <translation>Текущий интерфейс пользователя не требует обновления.
+ Обновление интерфейса пользователя остановлено</translation>
+    </message>
+    <message>
+        <source>Current user interface version is</source>
+        <translation>Текущая версия интерфейса пользователя</translation>
+    </message>
+    <message>
+        <source>Does device support new rules?</source>
+        <translation>Поддерживает ли прибор новые правила?</translation>
+    </message>
+    <message>
+        <source>ERROR writing parameter in device</source>
+        <translation>ОШИБКА записи параметра в прибор</translation>
+    </message>
+    <message>
+        <source>ERRORS occured.
+ User interface updating stopped</source>
+        <translation>Произошли ОШИБКИ.
+ Обновление интерфейса пользователя остановлено</translation>
+    </message>
+    <message>
+        <source>Read configuration from device?</source>
+        <translation>Считать конфигурацию из прибора?</translation>
+    </message>
+    <message>
+        <source>Reading number</source>
+        <translation>Чтение</translation>
+    </message>
+    <message>
+        <source>Selected device - </source>
+        <translation>Выбранный прибор - </translation>
+    </message>
+    <message>
+        <source>The device has refused &quot;%1&quot;: the configuration holds what was read before it</source>
+        <translation>Прибор отказал в запросе «%1»: конфигурация содержит то, что было считано до него</translation>
+    </message>
+    <message>
+        <source>The device not requied update interface</source>
+        <translation>Прибор не требует обновления интерфейса</translation>
+    </message>
+    <message>
+        <source>The device not support order of sequence bytes in float. Writing parameter in device is stopped</source>
+        <translation>Прибор не поддерживает выбор порядка байтов в числах float. Запись параметра в прибор не выполнена</translation>
+    </message>
+    <message>
+        <source>The firmware image %1 is damaged.
+ User interface updating stopped</source>
+        <translation>Образ прошивки %1 повреждён.
+ Обновление интерфейса пользователя остановлено</translation>
+    </message>
+    <message>
+        <source>The firmware image %1 is not part of this installation.
+ User interface updating stopped</source>
+        <translation>Образа прошивки %1 нет в этой установке.
+ Обновление интерфейса пользователя остановлено</translation>
+    </message>
+    <message>
+        <source>The user interface version must be more or equeal of</source>
+        <translation>Версия интерфейса пользователя должна быть не ниже</translation>
+    </message>
+    <message>
+        <source>Time reading</source>
+        <translation>Время чтения</translation>
+    </message>
+    <message>
+        <source>Time writing</source>
+        <translation>Время записи</translation>
+    </message>
+    <message>
+        <source>Type device checking</source>
+        <translation>Проверка типа прибора</translation>
+    </message>
+    <message>
+        <source>Velor-741</source>
+        <translation>Velor-741</translation>
+    </message>
+    <message>
+        <source>Velor-742 (New Rules)</source>
+        <translation>Velor-742 (новые правила)</translation>
+    </message>
+    <message>
+        <source>Velor-742 (Old rules)</source>
+        <translation>Velor-742 (старые правила)</translation>
+    </message>
+    <message>
+        <source>Velor-743</source>
+        <translation>Velor-743</translation>
+    </message>
+    <message>
+        <source>Which device is connected?</source>
+        <translation>Какой прибор подключён?</translation>
+    </message>
+    <message>
+        <source>Write configuration №</source>
+        <translation>Записать конфигурацию №</translation>
+    </message>
+    <message>
+        <source>Writing aborted</source>
+        <translation>Запись прервана</translation>
+    </message>
+    <message>
+        <source>Writing empty configuration</source>
+        <translation>Запись пустой конфигурации</translation>
+    </message>
+    <message>
+        <source>Writing number</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <source>Writing parameter in device is SUCCESSFULL</source>
+        <translation>Параметр УСПЕШНО записан в прибор</translation>
+    </message>
+    <message>
+        <source>flowmeters</source>
+        <translation>расходомеров</translation>
+    </message>
+    <message>
+        <source>is allowed to connect in connected device</source>
+        <translation>допустимого для подключения к прибору</translation>
+    </message>
+    <message>
+        <source>more then</source>
+        <translation>больше</translation>
+    </message>
+    <message>
+        <source>not same as connected device - </source>
+        <translation>не совпадает с подключённым прибором - </translation>
+    </message>
+    <message>
+        <source>pressuremeters</source>
+        <translation>датчиков давления</translation>
+    </message>
+    <message>
+        <source>termometers</source>
+        <translation>термометров</translation>
+    </message>
 </context>
 <context>
     <name>QHistoryModel</name>

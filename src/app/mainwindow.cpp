@@ -26,7 +26,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QProcess>
 #include <QScrollBar>
 #include <QSqlError>
@@ -630,22 +629,4 @@ void MainWindow::closeEvent(QCloseEvent *event)
                             "connection parameters."));
     }
     event->accept();
-}
-
-bool MainWindow::eventFilter(QObject *obj, QEvent *event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const auto *key = static_cast<QKeyEvent *>(event);
-    if (key->key() == Qt::Key_Delete && obj == ui->tableView) {
-        on_pbRemoveCurrentDevice_clicked();
-    } else if (key->key() == Qt::Key_Insert && key->modifiers() == Qt::AltModifier && obj == this) {
-        // Served where every Alt+Insert arrives: the table passes the key on
-        // to the window, so serving it at both would copy twice. The key does
-        // what the button does, and not while the button is blocked: a copy
-        // unblocks the commands when it ends, in the middle of an exchange.
-        if (ui->pbAddDeviceByCopy->isEnabled())
-            on_pbAddDeviceByCopy_clicked();
-    }
-    return false;
 }

@@ -27,6 +27,7 @@ class QSqlTableModel;
 class QCloseEvent;
 class QConnectParam;
 class QRequest;
+class TRequestFlag;
 class QManualConfigBase;
 
 class MainWindow : public QMainWindow
@@ -90,10 +91,18 @@ public:
     /// Page break between the pages of a printed document.
     static QString pageBreakHtml();
 
+    /// 0 when the configuration of `g_iDevType` suits the device identified
+    /// last (its input counts, its interface version); else -1 with the
+    /// reason in `sOutMsg`.
+    int checkConfig(QString &sOutMsg);
+    /// Sets the exchange thread's request flag `*pFlag` to `value` and waits
+    /// until the thread has served it, `sMsg` in the status line meanwhile.
+    void requestAndWait(TRequestFlag *pFlag, int value, const QString &sMsg);
+
     // ---- opening configurations (mainwindow_open.cpp) ----------------------------
     /// Where the configuration in the current model's record came from; it
     /// decides whether the history selects a row after the editor stored it.
-    enum class TOpenedFrom { History, NewConfiguration, File, DeviceRead };
+    enum class TOpenedFrom { History, NewConfiguration, File, DeviceRead, Converted };
     /// Opens the configuration of the current model's record (`g_iDevType`)
     /// in its editor; a 741 or 742 New-Rules configuration with a scheme code
     /// first asks for the table type: "Master" runs the table wizard on it,
@@ -133,20 +142,20 @@ private slots:
     void on_pbSaveCfg_clicked();
     void on_pbLoadCfg_clicked();
     void on_pbOrganizationInfo_clicked();
-    // Commands of the device link, the editors, the wizards and the documents:
-    // their buttons are on the form and their handlers arrive with them.
-    void on_btnReadDevice_clicked() {}
-    void on_pbWriteCfgToDev_clicked() {}
+    // Device commands (mainwindow_device.cpp).
+    void on_btnReadDevice_clicked();
+    void on_pbWriteCfgToDev_clicked();
+    void on_pbClearDev_clicked();
+    void on_pbWritefirmwareToDev_clicked();
+    void on_btnReadCoef_clicked();
+    // Openers (mainwindow_open.cpp).
     void on_tableView_doubleClicked(QModelIndex index);
     void on_btnNewCfg_clicked();
     /// The programming map (mainwindow_documents.cpp).
     void on_pbSaveToPDF_clicked();
     /// Passport appendix A (mainwindow_documents.cpp).
     void on_pbSavePassportAppendix_clicked();
-    void on_pbClearDev_clicked() {}
     void on_btnMaster_clicked();
-    void on_pbWritefirmwareToDev_clicked() {}
-    void on_btnReadCoef_clicked() {}
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -193,6 +202,35 @@ private:
     int lastExchangeError() const;
     /// Switches the frame log of the exchange thread.
     void setFrameLog(bool bOn);
+
+    // ---- device commands (mainwindow_device.cpp) ---------------------------------
+    /// True while no request of the exchange thread is pending or running.
+    bool exchangeIdle() const;
+    /// Identification as every device command starts it, from a clean error
+    /// code; true when the device was identified.
+    bool identifyDevice(const QString &sStatus);
+    /// After a failed exchange: the time-out box for a silent device, the
+    /// elapsed time and "Error"; the error code is reset.
+    void reportExchangeFailed(const QString &sTimeText, qint64 iElapsedMs);
+    /// After a write or clear: `sDone` and the elapsed time, or the elapsed
+    /// time and "Error" with the error code reset.
+    void reportWrite(const QString &sDone, qint64 iElapsedMs);
+    /// A stored 742 Old-rules configuration converted for a New-Rules device,
+    /// opened in the New-Rules editor as a new configuration.
+    void openConvertedConfiguration();
+    void setFloatOrder();         ///< Alt+F
+    void writeOldRulesFirmware(); ///< Alt+I
+    void writeBlankFirmware();    ///< Alt+O
+    /// False, with the refusal shown and the port closed, when the image the
+    /// identified device needs is missing or damaged.
+    bool firmwareImageReady(bool bOldRules);
+    /// The critical box that stops a firmware update, and the port closed.
+    void refuseFirmware(const QString &sText);
+    /// The question of an interface update, then the identification (the
+    /// records cleared first when asked); false when either stops it.
+    bool confirmFirmwareUpdate(bool bClearRecords);
+    /// Asks for the update the firmware commands prepared; not waited for.
+    void startFirmwareUpdate(bool bOldRules);
 
     QSqlDatabase db;
     Ui::MainWindow *ui;

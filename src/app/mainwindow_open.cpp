@@ -140,8 +140,9 @@ QManualConfigBase *MainWindow::openManualEditor(TOpenedFrom from)
     }
     *pSlot = editor;
     connect(editor, &QManualConfigBase::sigAccept, this, &MainWindow::updateHistory);
-    // A history row is stored over itself; a new configuration, a loaded file
-    // and a device read are stored as a new row, the newest.
+    // A history row is stored over itself and stays selected; a new
+    // configuration, a loaded file, a device read and a converted
+    // configuration are stored as a new row, and the newest is shown.
     if (from == TOpenedFrom::History)
         connect(editor, &QManualConfigBase::sigAccept, this, &MainWindow::slotSetRowTableView);
     else

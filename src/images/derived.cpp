@@ -51,31 +51,31 @@ void recalc(Image &img)
     img.iCountQ = countUsedChannels(img.iStructUseQ);
     img.iCountSyst = countSubsystems(img.systDescription);
 
-    // Each physical-input channel passes its data to the next passport
-    // record of its kind, in channel order, as far as there are records.
+    // A channel in use on a physical input passes its data to the passport
+    // record of that input: the one its `sources` slot 0 names, which is
+    // the record the editors take the channel's data from and the documents
+    // print beside it. Channels not in use are zero records, whose type code
+    // 0 would read as a pulse input, a 50P thermometer or a 4-20 mA range;
+    // they and records no channel reads keep what they hold.
     constexpr int kFlowmeters = int(sizeof(img.flowmeters) / sizeof(img.flowmeters[0]));
     constexpr int kTermometers = int(sizeof(img.termometers) / sizeof(img.termometers[0]));
     constexpr int kPressuremeters = int(sizeof(img.pressuremeters) / sizeof(img.pressuremeters[0]));
-    int f = -1, t = -1, p = -1;
+    const auto inUse = [](quint32 iStructUse, int l) { return (iStructUse & (1u << (2 * l))) != 0; };
     for (int l = 0; l < kChannelsPerTable; ++l) {
-        const quint8 vt = img.volParams[l].iType;
-        if (vt == 0 || vt == 5 || vt == 1) {
-            if (++f < kFlowmeters)
-                img.flowmeters[f].fPulseWeight = img.volParams[l].fPulseWeight;
-        }
-        const quint8 tt = img.tempParams[l].iType;
-        if (tt <= maxNscCode<Image>()) {
-            if (++t < kTermometers)
-                img.termometers[t].iNSC = tt;
-        }
-        const quint8 pt = img.pressParams[l].iType;
-        if (pt <= 2) {
-            float fMin = 0, fMax = 0;
-            if (++p < kPressuremeters && codes::currentRangeLimits(pt, &fMin, &fMax)) {
-                // Through locals: the packed record's floats may sit unaligned.
-                img.pressuremeters[p].fMinCurrent = fMin;
-                img.pressuremeters[p].fMaxCurrent = fMax;
-            }
+        const auto &v = img.volParams[l];
+        if (inUse(img.iStructUseV, l) && (v.iType == 0 || v.iType == 5 || v.iType == 1) &&
+            v.sources[0] < kFlowmeters)
+            img.flowmeters[v.sources[0]].fPulseWeight = v.fPulseWeight;
+        const auto &t = img.tempParams[l];
+        if (inUse(img.iStructUseT, l) && t.iType <= maxNscCode<Image>() && t.sources[0] < kTermometers)
+            img.termometers[t.sources[0]].iNSC = t.iType;
+        const auto &p = img.pressParams[l];
+        float fMin = 0, fMax = 0;
+        if (inUse(img.iStructUseP, l) && p.sources[0] < kPressuremeters &&
+            codes::currentRangeLimits(p.iType, &fMin, &fMax)) {
+            // Through locals: the packed record's floats may sit unaligned.
+            img.pressuremeters[p.sources[0]].fMinCurrent = fMin;
+            img.pressuremeters[p.sources[0]].fMaxCurrent = fMax;
         }
     }
 }

@@ -18,7 +18,10 @@ quint32 structUseWord(int iRows, bool bLock);
 /// before the first 0xFF (all 55 bytes when there is none).
 quint8 countSubsystems(const quint8 (&systDescription)[kSystDescriptionLen]);
 
-/// Recomputes the derived bytes of one image in place.
+/// Recomputes the derived bytes of one image in place: the counts, and in
+/// the passport record of each physical input a channel in use reads (its
+/// `sources` slot 0) the flowmeter's pulse weight, the thermometer's
+/// characteristic or the pressure meter's current range from that channel.
 void recalcCfgCounters(TImage741 &img);
 void recalcCfgCounters(TImage742Old &img);
 void recalcCfgCounters(TImage742New &img);

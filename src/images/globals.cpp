@@ -71,12 +71,30 @@ void clearRecord(Record &cfg, int iTypeDev)
 
 void clearVelorConfig()
 {
-    clearRecord(g_cfg741, typeDev741);
-    clearRecord(g_cfg742Old, typeDev742Old);
-    clearRecord(g_cfg742New, typeDev742New);
-    clearRecord(g_cfg743, typeDev743);
-    // No calculation bank is in use: every bank reads idCalc -1.
-    memset(g_cfg743.appendixBanks, 0xFF, sizeof(g_cfg743.appendixBanks));
+    for (int iDevType : {typeDev741, typeDev742Old, typeDev742New, typeDev743})
+        clearVelorConfig(iDevType);
+}
+
+void clearVelorConfig(int iDevType)
+{
+    switch (recordTypeOf(iDevType)) {
+    case typeDev741:
+        clearRecord(g_cfg741, typeDev741);
+        break;
+    case typeDev742Old:
+        clearRecord(g_cfg742Old, typeDev742Old);
+        break;
+    case typeDev742New:
+        clearRecord(g_cfg742New, typeDev742New);
+        break;
+    case typeDev743:
+        clearRecord(g_cfg743, typeDev743);
+        // No calculation bank is in use: every bank reads idCalc -1.
+        memset(g_cfg743.appendixBanks, 0xFF, sizeof(g_cfg743.appendixBanks));
+        break;
+    default:
+        break;
+    }
 }
 
 QString cfgTextToString(const char *pText, quint8 iLen)

@@ -51,6 +51,8 @@ extern QList<TPressMeter> g_listPressMeters;
 /// Gives all four images and comments their default contents. Leaves
 /// `g_iDevType` and `g_sIdCfg` alone.
 void clearVelorConfig();
+/// Gives the record that serves `iDevType` alone its default contents.
+void clearVelorConfig(int iDevType);
 
 /// Text of a fixed-width device field: `iLen` bytes decoded as Windows-1251,
 /// cut at the first zero byte. A field without a zero byte yields all

@@ -594,14 +594,32 @@ int QRequest::echoToSkip(const QByteArray &received) const
 bool QRequest::waitAnswer(modbus::TAnswerScan *pScan)
 {
     using modbus::TAnswerScan;
+    *pScan = TAnswerScan();
+    const qint64 iGap = interFrameGapNs(baudRateOfIndex(connParam.iIndexBaudrate));
+    return waitReceived(iGap, [&](const QByteArray &received, int iEcho) {
+        TAnswerScan scan = modbus::findAnswer(received, requestData, m_answerBytes);
+        if (scan.iStart >= 0)
+            scan.iStart += iEcho;
+        *pScan = scan;
+        if (scan.state == TAnswerScan::Whole)
+            return TArrival::Complete;
+        // A damaged answer is judged once the line has fallen silent. Bytes
+        // without any start of an answer are not: the answer may still
+        // follow them (a late echo of the probe, the rest of another frame),
+        // so they wait for the time-out.
+        return scan.state == TAnswerScan::Damaged ? TArrival::CompleteAtSilence : TArrival::Waiting;
+    });
+}
+
+bool QRequest::waitReceived(qint64 iSilenceNs, const std::function<TArrival(const QByteArray &, int)> &judge)
+{
     // The time-out bounds the device's silence, not the transfer: a long
-    // answer at a low rate takes longer on the wire than the time-out itself
+    // frame at a low rate takes longer on the wire than the time-out itself
     // (246 bytes need 2 s at 1200 baud), so the frames' wire time is added.
     const qint32 iBaud = baudRateOfIndex(connParam.iIndexBaudrate);
     const qint64 iTimeout = iAnswerTimeout + ceilMs(wireNs(requestData.size() + iExpectedLen, iBaud));
     const qint64 iFinishMs = ceilMs(wireNs(kMaxFrameLen, iBaud)) + kPollStepMs;
     const qint64 iGap = interFrameGapNs(iBaud);
-    *pScan = TAnswerScan();
     QElapsedTimer t;
     t.start();
     for (;;) {
@@ -610,35 +628,28 @@ bool QRequest::waitAnswer(modbus::TAnswerScan *pScan)
         // Nothing was sent on a port that would not open: no answer can come.
         if (!pPort || !pPort->isOpen())
             return true;
-        const qint64 iSilentNs = m_iLastRxNs < 0 ? iGap : m_lineClock.nsecsElapsed() - m_iLastRxNs;
-        const bool bQuiet = iSilentNs >= iGap;
-        bool bJudgeAtSilence = false;
+        const qint64 iSilentNs =
+            m_iLastRxNs < 0 ? qMax(iGap, iSilenceNs) : m_lineClock.nsecsElapsed() - m_iLastRxNs;
+        TArrival arrival = TArrival::Waiting;
         {
             QMutexLocker lock(&m_answerMutex);
             const int iEcho = echoToSkip(answerData);
-            if (iEcho >= 0) {
-                const QByteArray received = answerData.mid(iEcho);
-                TAnswerScan scan = modbus::findAnswer(received, requestData, m_answerBytes);
-                if (scan.iStart >= 0)
-                    scan.iStart += iEcho;
-                *pScan = scan;
-                if (scan.state == TAnswerScan::Whole)
-                    return true;
-                // A damaged answer is judged once the line has fallen
-                // silent. Bytes without any start of an answer are not: the
-                // answer may still follow them (a late echo of the probe, the
-                // rest of another frame), so they wait for the time-out.
-                bJudgeAtSilence = scan.state == TAnswerScan::Damaged;
-                if (bJudgeAtSilence && bQuiet)
-                    return true;
-            }
+            if (iEcho >= 0)
+                arrival = judge(answerData.mid(iEcho), iEcho);
         }
+        if (arrival == TArrival::Complete)
+            return true;
+        const bool bAtSilence = arrival == TArrival::CompleteAtSilence;
+        if (bAtSilence && iSilentNs >= iSilenceNs)
+            return true;
         const qint64 left = iTimeout - t.elapsed();
         // Bytes still arriving at the deadline: the frame is let finish.
-        if (left <= 0 && (bQuiet || -left > iFinishMs))
+        if (left <= 0 && (iSilentNs >= iGap || -left > iFinishMs))
             return true;
         int iPollMs = int(qBound<qint64>(1, left, kPollStepMs));
-        if (bJudgeAtSilence || left <= 0)
+        if (bAtSilence)
+            iPollMs = qMin(iPollMs, qMax(1, ceilMs(iSilenceNs - iSilentNs)));
+        if (left <= 0)
             iPollMs = qMin(iPollMs, qMax(1, ceilMs(iGap - iSilentNs)));
         pollPort(iPollMs);
     }

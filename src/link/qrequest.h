@@ -23,7 +23,8 @@
 /// place, and the GUI reads them only after seeing the flag clear.
 ///
 /// A configuration read fills a scratch copy of the image; the model's global
-/// record receives it only when the whole read succeeded, so a failed or
+/// record receives it only when the whole read succeeded or the device
+/// refused a block it lacks (then with the blocks before it), so a failed or
 /// aborted read leaves the record as it was.
 
 #include "calibrconst.h"
@@ -54,6 +55,12 @@ struct TLinkTiming {
     int iWriteTimeoutMs = 700;      ///< answer time-out of a configuration write
     int iFirmwareTimeoutMs = 15000; ///< answer time-out of a firmware update
     int iUnansweredPauseMs = 50;    ///< pause after an unanswered read attempt
+    // Firmware update: pauses the boot loader and the device need.
+    int iBootEntryPauseMs = 1000;  ///< 741: between the two boot-entry frames
+    int iBootEntrySettleMs = 2000; ///< 741: after them, before the boot command
+    int iEndPauseMs = 500;         ///< after the end sequence
+    int iBlankRestartMs = 10000;   ///< blank variant: until the new firmware answers
+    int iMigrationWaitMs = 15000;  ///< Old-rules migration: until the new firmware answers
 };
 
 /// Set when the line returns every byte sent (an echoing RS-485 adapter);
@@ -123,6 +130,12 @@ public:
     QString logFileName() const;
     /// Bytes of the answer to the last request (echo removed).
     QByteArray lastAnswer() const;
+    /// Where the firmware images are looked for (":/firmware" unless set).
+    void setFirmwareDirectory(const QString &sDir);
+    QString firmwareDirectory() const;
+    /// Step text of the block whose read drew an exception answer in the last
+    /// configuration read, or an empty text when none did.
+    QString refusedBlock() const;
 
     /// Passport records of a sensor kind (0 flowmeters, 1 thermometers,
     /// 2 pressure meters) a model's image holds: 5, 4, 4 on a 741, 6 on the
@@ -171,7 +184,8 @@ protected:
     void writeConfiguration743();
     void identifyDevice();
     int readFloatOrder();
-    /// Firmware transfer: not part of this build; answers with a notice.
+    /// Interface firmware update: boot loader, image transfer, and for a 742
+    /// leaving the Old rules or a blank device the writes that follow.
     void updateInterfaceFirmware();
 
     // ---- link layer -------------------------------------------------------------
@@ -182,6 +196,9 @@ protected:
     void writeRegisters(uchar address, ushort firstRegister, const char *data, int length, QString stepText);
     void receiveRaw(QByteArray *buffer, int expectedLength);
     void checkEcho();
+    /// Sends one firmware record and waits for its acknowledgement: 0
+    /// accepted, -25 refused, -12 no answer, -28 aborted.
+    int sendBootBlock(QByteArray *block);
 
 private:
     enum class TRequestKind { Read, Write };
@@ -197,6 +214,19 @@ private:
     /// Waits for the answer to `requestData`; false on abort. `*pScan` says
     /// where in answerData the answer lies when one is whole.
     bool waitAnswer(modbus::TAnswerScan *pScan);
+    /// What a wait makes of the bytes received after the echo of the frame sent.
+    enum class TArrival {
+        Waiting,           ///< no answer yet
+        Complete,          ///< the answer is there
+        CompleteAtSilence, ///< the answer is taken once the line falls silent
+    };
+    /// The one wait for what answers the frame sent (`requestData`), Modbus
+    /// or boot loader: polls the port until `judge`, shown the bytes after
+    /// the frame's echo and the echo's length, finds them complete, or
+    /// complete and the line silent for `iSilenceNs`, or the answer time-out
+    /// (plus the frame's and the expected answer's wire time) has passed; a
+    /// frame still arriving at the deadline is let finish. False on abort.
+    bool waitReceived(qint64 iSilenceNs, const std::function<TArrival(const QByteArray &, int)> &judge);
     /// Discards input until the line has been silent for the inter-frame gap
     /// (for an answer time-out after a request that needed retries).
     void waitLineQuiet();
@@ -210,6 +240,19 @@ private:
     void writeConfiguration(int iDevType);
     void copyCalibration();
     void alignReadData(int iSize);
+    /// Waits for `iExpected` bytes after the echo of the frame sent, which
+    /// go to `*pReceived` (what came, when the time-out ended the wait);
+    /// with `bUntilQuiet` it goes on collecting while more keep coming.
+    /// False on abort.
+    bool waitRaw(int iExpected, bool bUntilQuiet, QByteArray *pReceived);
+    /// True when every record of the update's image was acknowledged.
+    bool transferImage(const QVector<QByteArray> &records);
+    /// Writes the blocks a 742 leaving the Old rules needs under its new
+    /// firmware; true when every step succeeded.
+    bool migrateFromOldRules();
+    /// Blank variant: after the restart, the serial number read and the
+    /// default New-Rules configuration; true when every step succeeded.
+    bool writeBlankConfiguration();
 
     TWakeup m_wake;
     TRequestFlag bQuit{&m_wake};
@@ -242,6 +285,8 @@ private:
     TLinkTiming m_timing;
     mutable QMutex m_timingMutex;
     std::function<QDateTime()> m_clock;
+    QString m_sFirmwareDir; ///< guarded by m_timingMutex; empty: the embedded images
+    QString m_sRefusedBlock;
 
     QMutex m_callMutex; ///< one GUI call at a time
     std::atomic<QThread *> m_pCaller{nullptr};

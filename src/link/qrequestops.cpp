@@ -70,6 +70,7 @@ void QRequest::readConfiguration()
 {
     iReqCounter = 3;
     readData.clear();
+    m_sRefusedBlock.clear();
     checkEcho();
     const int iDevType = g_iDevType;
     const QVector<TBlockStep> plan = readPlan(iDevType);
@@ -88,12 +89,21 @@ void QRequest::readConfiguration()
         }
         readRegisters(quint8(connParam.iAddr), step.iRegister, step.iRegisters, step.sStepText,
                       step.answerBytes);
+        if (iLastError == errExchange)
+            m_sRefusedBlock = step.sStepText;
         if (iLastError != errOk)
             break;
         // The link took the answer only with a byte count the block is known
         // to give; one shorter than the layout (a 743 calibration block of
         // 54 bytes) leaves the fields it lacks zero.
         alignReadData(step.iOffset - 4 + step.iLength);
+    }
+    if (iLastError == errExchange) {
+        // A device without one of the blocks refuses it; what it gave before
+        // is the configuration, laid over the record as it stands (the read
+        // command has cleared it) with the counts derived from it.
+        storeReadImage(iDevType);
+        return;
     }
     if (iLastError != errOk)
         return;
@@ -102,6 +112,11 @@ void QRequest::readConfiguration()
         iReqCounter = 100;
         emit setProgress(iReqCounter);
     }
+}
+
+QString QRequest::refusedBlock() const
+{
+    return m_sRefusedBlock;
 }
 
 void QRequest::storeReadImage(int iTypeDev)
@@ -289,13 +304,4 @@ int QRequest::readFloatOrder()
         return -1;
     const qint16 iOrder = qint16(le16(data, 0));
     return iOrder < 0 || iOrder > 3 ? -1 : iOrder;
-}
-
-// ---- firmware ------------------------------------------------------------------------------
-
-void QRequest::updateInterfaceFirmware()
-{
-    // The boot-loader transfer ships together with the firmware images; until
-    // then the request is answered with a notice and the device is untouched.
-    emit sigInfo(tr("User interface updating is not available"));
 }

@@ -118,7 +118,7 @@ TLinkLayout layout743()
     return L;
 }
 
-QString tr(const char *sText)
+QString translated(const char *sText)
 {
     return QCoreApplication::translate("QRequest", sText);
 }
@@ -238,9 +238,11 @@ public:
             const QString sNumber = QString::number(n + 1);
             add(m_bWrite ? TBlockKind::Write : TBlockKind::Read, quint16(529 + n), L.iBanks + n * L.iBankLen,
                 L.iBankLen,
-                m_bWrite ? tr("Appendix parameters group ") + QLatin1Char(' ') + sNumber + tr(" writing")
-                         : tr("Group") + tr(" №") + sNumber + QLatin1Char(' ') +
-                               tr("of appendix parameters reading"),
+                m_bWrite ? translated(QT_TRANSLATE_NOOP("QRequest", "Appendix parameters group ")) +
+                               QLatin1Char(' ') + sNumber + suffix()
+                         : translated(QT_TRANSLATE_NOOP("QRequest", "Group")) +
+                               translated(QT_TRANSLATE_NOOP("QRequest", " №")) + sNumber + QLatin1Char(' ') +
+                               translated(QT_TRANSLATE_NOOP("QRequest", "of appendix parameters reading")),
                 -1);
         }
     }
@@ -259,22 +261,26 @@ public:
     void dateOfConfiguring()
     {
         add(TBlockKind::DateOfConfiguring, 1537, -1, 4,
-            tr(QT_TRANSLATE_NOOP("QRequest", "Date of configuring")) + suffix(), 0);
+            translated(QT_TRANSLATE_NOOP("QRequest", "Date of configuring")) + suffix(), 0);
     }
     void currentDate()
     {
-        add(TBlockKind::CurrentDate, 98, -1, 8, tr(QT_TRANSLATE_NOOP("QRequest", "Current date")) + suffix(),
-            0);
+        add(TBlockKind::CurrentDate, 98, -1, 8,
+            translated(QT_TRANSLATE_NOOP("QRequest", "Current date")) + suffix(), 0);
     }
 
     QVector<TBlockStep> steps;
 
 private:
-    QString suffix() const { return m_bWrite ? tr(" writing") : tr(" reading"); }
+    QString suffix() const
+    {
+        return m_bWrite ? translated(QT_TRANSLATE_NOOP("QRequest", " writing"))
+                        : translated(QT_TRANSLATE_NOOP("QRequest", " reading"));
+    }
     void block(quint16 iRegister, int iOffset, int iLength, const char *sStem, int iRegisters = -1)
     {
         add(m_bWrite ? TBlockKind::Write : TBlockKind::Read, iRegister, iOffset, iLength,
-            tr(sStem) + suffix(), iRegisters);
+            translated(sStem) + suffix(), iRegisters);
     }
     /// A "Structure of use" word and its 16 channel records.
     void table(quint16 iRegister, int iStructUse, int iParams, int iLen, const char *sUseStem,
@@ -283,7 +289,7 @@ private:
         block(iRegister, iStructUse, 4, sUseStem);
         for (int n = 0; n < kChannelsPerTable; ++n)
             add(m_bWrite ? TBlockKind::Write : TBlockKind::Read, quint16(iRegister + 1 + n),
-                iParams + n * iLen, iLen, tr(sChannelStem) + QString::number(n + 1) + suffix(), -1);
+                iParams + n * iLen, iLen, translated(sChannelStem) + QString::number(n + 1) + suffix(), -1);
     }
     /// A sensor passport block: read on the models that deliver it (zeros
     /// stand in for it elsewhere), written only with the new-rules flag.

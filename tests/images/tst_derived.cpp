@@ -84,103 +84,121 @@ void TestDerived::subsystems()
 }
 
 namespace {
-template <typename Image>
-int flowmetersFilled(Image &img, int pulseChannels)
+/// Eight pulse and electric channels in use on the inputs 8 to 1, in that
+/// order, channel l weighing l + 1; what the passport records hold after.
+template <typename Image> QList<float> flowmeterWeights(Image &img)
 {
     memset(&img, 0, sizeof(img));
-    for (int l = 0; l < 16; ++l)
-        img.volParams[l].iType = 2; // constants pass nothing
-    for (int l = 0; l < pulseChannels; ++l) {
+    img.iStructUseV = structUseWord(8, false);
+    for (int l = 0; l < 8; ++l) {
         img.volParams[l].iType = quint8(l % 3 == 0 ? 0 : (l % 3 == 1 ? 5 : 1));
+        img.volParams[l].sources[0] = quint8(7 - l);
         img.volParams[l].fPulseWeight = float(l + 1);
     }
     recalcCfgCounters(img);
-    int n = 0;
+    QList<float> weights;
     for (const auto &rec : img.flowmeters)
-        if (rec.fPulseWeight != 0.0f)
-            ++n;
-    return n;
+        weights << rec.fPulseWeight;
+    return weights;
 }
 } // namespace
 
 void TestDerived::flowmeterLimitPerModel_data()
 {
     QTest::addColumn<int>("devType");
-    QTest::addColumn<int>("filled");
-    QTest::newRow("741: 5 records") << 741 << 5;
-    QTest::newRow("742 Old: 6") << 742 << 6;
-    QTest::newRow("742 New: 6") << 7421 << 6;
-    QTest::newRow("743: 6") << 743 << 6;
+    QTest::addColumn<QList<float>>("weights");
+    // Each input's record takes the weight of the channel on it; the 741's
+    // inputs 6 to 8 have no record.
+    QTest::newRow("741: 5 records") << 741 << QList<float>{8, 7, 6, 5, 4};
+    QTest::newRow("742 Old: 6") << 742 << QList<float>{8, 7, 6, 5, 4, 3};
+    QTest::newRow("742 New: 6") << 7421 << QList<float>{8, 7, 6, 5, 4, 3};
+    QTest::newRow("743: 6") << 743 << QList<float>{8, 7, 6, 5, 4, 3};
 }
 
 void TestDerived::flowmeterLimitPerModel()
 {
     QFETCH(int, devType);
-    QFETCH(int, filled);
-    // Eight pulse/electric channels: the records take the first ones' weights
-    // in order, the rest pass nothing.
-    int n = 0;
+    QFETCH(QList<float>, weights);
+    QList<float> got;
     switch (devType) {
     case 741: {
         auto img = std::make_unique<TImage741>();
-        n = flowmetersFilled(*img, 8);
-        QCOMPARE(img->flowmeters[4].fPulseWeight, 5.0f);
+        got = flowmeterWeights(*img);
         QCOMPARE(img->iFlowmetersPad, quint8(0));
         break;
     }
-    case 742: { auto img = std::make_unique<TImage742Old>(); n = flowmetersFilled(*img, 8); break; }
-    case 7421: { auto img = std::make_unique<TImage742New>(); n = flowmetersFilled(*img, 8); break; }
+    case 742: {
+        auto img = std::make_unique<TImage742Old>();
+        got = flowmeterWeights(*img);
+        break;
+    }
+    case 7421: {
+        auto img = std::make_unique<TImage742New>();
+        got = flowmeterWeights(*img);
+        break;
+    }
     case 743: {
         auto img = std::make_unique<TImage743>();
-        n = flowmetersFilled(*img, 8);
-        QCOMPARE(img->flowmeters[5].fPulseWeight, 6.0f);
+        got = flowmeterWeights(*img);
         break;
     }
     }
-    QCOMPARE(n, filled);
+    QCOMPARE(got, weights);
 }
 
 void TestDerived::thermometerCodes()
 {
-    // A constant between two resistance channels does not advance the
-    // counter; code 9 is a sensor only in model 743.
+    // Channels in use fill the record of their own input; a constant, a code
+    // that is no sensor in the model, a channel without an input and the
+    // channels not in use (zero records, code 0) leave the records alone.
     TImage742New img742 = {};
-    img742.tempParams[0].iType = 2;
-    img742.tempParams[1].iType = 8;
-    img742.tempParams[2].iType = 5;
-    img742.tempParams[3].iType = 9;
-    for (int l = 4; l < 16; ++l)
-        img742.tempParams[l].iType = 8;
-    img742.termometers[2].iNSC = 0x77;
+    img742.iStructUseT = structUseWord(5, true);
+    const quint8 types[] = {2, 8, 5, 9, 6};
+    const quint8 inputs[] = {2, 0, 0, 1, 0xFF};
+    for (int l = 0; l < 5; ++l) {
+        img742.tempParams[l].iType = types[l];
+        img742.tempParams[l].sources[0] = inputs[l];
+    }
+    for (auto &rec : img742.termometers)
+        rec.iNSC = 0x11;
     strcpy(img742.termometers[0].sName, "KTS");
     recalcCfgCounters(img742);
-    QCOMPARE(img742.termometers[0].iNSC, quint8(2));
-    QCOMPARE(img742.termometers[1].iNSC, quint8(5));
-    QCOMPARE(img742.termometers[2].iNSC, quint8(0x77)); // beyond the last reached: untouched
+    QList<int> codes;
+    for (const auto &rec : img742.termometers)
+        codes << rec.iNSC;
+    QCOMPARE(codes, QList<int>({5, 0x11, 2, 0x11, 0x11, 0x11}));
     QCOMPARE(QByteArray(img742.termometers[0].sName), QByteArray("KTS"));
 
+    // Code 9 ("100M") is a sensor of the 743.
     auto img743 = std::make_unique<TImage743>();
     memset(img743.get(), 0, sizeof(TImage743));
+    img743->iStructUseT = structUseWord(1, false);
     img743->tempParams[0].iType = 9;
-    for (int l = 1; l < 16; ++l)
-        img743->tempParams[l].iType = 13;
+    img743->tempParams[0].sources[0] = 4;
     recalcCfgCounters(*img743);
-    QCOMPARE(img743->termometers[0].iNSC, quint8(9));
+    QCOMPARE(img743->termometers[4].iNSC, quint8(9));
+    QCOMPARE(img743->termometers[0].iNSC, quint8(0));
 }
 
 void TestDerived::pressureRanges()
 {
+    // Ranges 4-20, (constant), 0-20, (Pcs), 0-5 on the inputs 3, -, 1, -, 2.
     TImage741 img = {};
+    img.iStructUseP = structUseWord(5, false);
     const quint8 types[] = {0, 3, 1, 6, 2};
-    for (int l = 0; l < 16; ++l)
-        img.pressParams[l].iType = l < 5 ? types[l] : 3;
+    const quint8 inputs[] = {2, 0, 0, 3, 1};
+    for (int l = 0; l < 5; ++l) {
+        img.pressParams[l].iType = types[l];
+        img.pressParams[l].sources[0] = inputs[l];
+    }
     img.pressuremeters[3].fMinCurrent = 1.5f;
     recalcCfgCounters(img);
-    QCOMPARE(img.pressuremeters[0].fMinCurrent, 4.0f);
+    QCOMPARE(img.pressuremeters[2].fMinCurrent, 4.0f);
+    QCOMPARE(img.pressuremeters[2].fMaxCurrent, 20.0f);
+    QCOMPARE(img.pressuremeters[0].fMinCurrent, 0.0f);
     QCOMPARE(img.pressuremeters[0].fMaxCurrent, 20.0f);
-    QCOMPARE(img.pressuremeters[1].fMinCurrent, 0.0f);
-    QCOMPARE(img.pressuremeters[1].fMaxCurrent, 20.0f);
-    QCOMPARE(img.pressuremeters[2].fMaxCurrent, 5.0f);
+    QCOMPARE(img.pressuremeters[1].fMaxCurrent, 5.0f);
+    // Neither the Pcs channel on input 4 nor the unused channels touch it.
     QCOMPARE(img.pressuremeters[3].fMinCurrent, 1.5f);
 }
 

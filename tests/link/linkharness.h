@@ -69,6 +69,20 @@ inline TLinkTiming fastTiming(int iTimeoutMs = kRoomyTimeoutMs)
     return t;
 }
 
+/// Waits shortened for the firmware update too, except the pause after the
+/// end sequence: the boot loader tells the end from a record by the quiet
+/// line after it.
+inline TLinkTiming firmwareTiming(int iTimeoutMs = 1000)
+{
+    TLinkTiming t = fastTiming(iTimeoutMs);
+    t.iFirmwareTimeoutMs = 1000;
+    t.iBootEntryPauseMs = 10;
+    t.iBootEntrySettleMs = 10;
+    t.iBlankRestartMs = 100;
+    t.iMigrationWaitMs = 100;
+    return t;
+}
+
 class TLinkHarness
 {
 public:

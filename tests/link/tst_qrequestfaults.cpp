@@ -154,7 +154,9 @@ void TstQRequestFaults::faultMatrix()
     QCOMPARE(h.sim.requestCount(quint16(reg)), attempts);
     QCOMPARE(h.sig.errorsFrom(stepTextOf(op, reg), code), code ? errSignals : 0);
     QCOMPARE(h.sig.blocks, QList<bool>({true, false}));
-    if (op == opRead && code != 0)
+    // A refused block ends the read with what came before it (checked with
+    // the read command); any other failure leaves the record as it was.
+    if (op == opRead && code != 0 && code != errExchange)
         QCOMPARE(recordBytes(typeDev742New), before);
     if (op == opWrite)
         QCOMPARE(h.sig.progress.last(), 100);

@@ -120,10 +120,13 @@ QString QScriptedUi::getText(QWidget *, const QString &sTitle, const QString &sL
     return takeAnswer(pbOk).toString();
 }
 
-QString QScriptedUi::getItem(QWidget *, const QString &sTitle, const QString &sLabel, const QStringList &,
-                             int, bool *pbOk)
+QString QScriptedUi::getItem(QWidget *, const QString &sTitle, const QString &sLabel, const QStringList &items,
+                             int iCurrent, bool *pbOk)
 {
-    asked << Prompt{Item, sTitle, sLabel};
+    Prompt p{Item, sTitle, sLabel};
+    p.options = items;
+    p.iCurrent = iCurrent;
+    asked << p;
     return takeAnswer(pbOk).toString();
 }
 

@@ -28,8 +28,8 @@ public:
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         double dMin = 0, dMax = 0; ///< range of a number input
         int iDecimals = 0;
-        QStringList options = {}; ///< buttons of a choice
-        int iCurrent = -1;        ///< default button of a choice
+        QStringList options = {}; ///< buttons of a choice, entries of an item input
+        int iCurrent = -1;        ///< default button of a choice, current entry of an item input
         QString sDir = {};        ///< start path of a file dialog
     };
 

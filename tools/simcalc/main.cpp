@@ -58,12 +58,15 @@ QByteArray writeLogText(const SimCalculator &calc)
 struct Dumps {
     QString imagePath;
     QString writesPath;
+    QString firmwarePath;
 
     /// Writes the requested dumps; \a imageOverride replaces the image path.
     bool run(const SimCalculator &calc, const QString &imageOverride, QString *error) const
     {
         const QString image = imageOverride.isEmpty() ? imagePath : imageOverride;
         if (!image.isEmpty() && !writeFile(image, calc.image(), error))
+            return false;
+        if (!firmwarePath.isEmpty() && !writeFile(firmwarePath, calc.bootLoader().image(), error))
             return false;
         return writesPath.isEmpty() || writeFile(writesPath, writeLogText(calc), error);
     }
@@ -111,8 +114,12 @@ bool runCommand(const QString &line, SimCalculator &calc, const Dumps &dumps)
         say(QStringLiteral("OK clear"));
     } else if (cmd == QLatin1String("stats")) {
         say(statsText(calc));
+    } else if (cmd == QLatin1String("reset")) {
+        calc.bootLoader().arm();
+        say(QStringLiteral("OK reset: the boot loader answers the next boot command"));
     } else {
-        say(QStringLiteral("ERR unknown command \"%1\" (dump [FILE], fault FAULT, clearfaults, clear, stats, quit)")
+        say(QStringLiteral("ERR unknown command \"%1\" (dump [FILE], fault FAULT, clearfaults, clear, stats, "
+                           "reset, quit)")
                 .arg(cmd));
     }
     return true;
@@ -132,12 +139,14 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("velor-simcalc"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Simulated heat-metering calculator: a Modbus RTU slave on a pseudo-terminal.\n"
-        "Prints \"PTY <path>\" first; reads commands on standard input: dump [FILE], fault FAULT,\n"
-        "clearfaults, clear, stats, quit. FAULT: ") + QStringLiteral(
-        "kind=%1,reg=N|any,fc=3|16,attempts=N|N-M|N-|all,code=N,value=N,ms=N,size=N,gap=N,seed=N")
-                                         .arg(SimFault::kindNames().join(QLatin1Char('|'))));
+    parser.setApplicationDescription(
+        QStringLiteral(
+            "Simulated heat-metering calculator: a Modbus RTU slave on a pseudo-terminal.\n"
+            "Prints \"PTY <path>\" first; reads commands on standard input: dump [FILE], fault FAULT,\n"
+            "clearfaults, clear, stats, reset, quit. FAULT: ") +
+        QStringLiteral(
+            "kind=%1,reg=N|any,fc=3|16,attempts=N|N-M|N-|all,code=N,value=N,ms=N,size=N,gap=N,seed=N")
+            .arg(SimFault::kindNames().join(QLatin1Char('|'))));
     parser.addHelpOption();
     const QCommandLineOption modelOpt(QStringLiteral("model"), QStringLiteral("741, 742old, 742new or 743 (default 742new)."),
                                       QStringLiteral("model"), QStringLiteral("742new"));
@@ -171,11 +180,31 @@ int main(int argc, char *argv[])
     const QCommandLineOption dumpWritesOpt(QStringLiteral("dump-writes"),
                                            QStringLiteral("Write the log of writes here on exit and on \"dump\"."),
                                            QStringLiteral("file"));
+    const QCommandLineOption bootReadyOpt(
+        QStringLiteral("boot-ready"),
+        QStringLiteral("Start in the boot loader's reach, as after the operator's reset."));
+    const QCommandLineOption bootStringOpt(
+        QStringLiteral("boot-string"),
+        QStringLiteral("Greeting of the boot loader (default Velor741/Velor742 v1.1 )."),
+        QStringLiteral("text"));
+    const QCommandLineOption restartOpt(QStringLiteral("restart-ms"),
+                                        QStringLiteral("Silence after a firmware transfer (default 2000)."),
+                                        QStringLiteral("N"), QStringLiteral("2000"));
+    const QCommandLineOption afterUpdateOpt(
+        QStringLiteral("after-update"),
+        QStringLiteral("Model the device answers as after new firmware (default its own)."),
+        QStringLiteral("model"));
+    const QCommandLineOption dumpFirmwareOpt(
+        QStringLiteral("dump-firmware"),
+        QStringLiteral("Write the firmware records received here on exit and on \"dump\"."),
+        QStringLiteral("file"));
     const QCommandLineOption noStdinOpt(QStringLiteral("no-stdin"),
                                         QStringLiteral("Ignore standard input; run until SIGINT or SIGTERM."));
-    parser.addOptions({modelOpt, addrOpt, imageOpt, versionOpt, serialOpt, oldFwOpt, modelWordOpt,
-                       calibrBytesOpt, crcOpt, floatOpt, baudOpt, wireOpt, faultOpt, dumpImageOpt,
-                       dumpWritesOpt, noStdinOpt});
+    parser.addOptions({modelOpt,     addrOpt,       imageOpt,       versionOpt,     serialOpt,
+                       oldFwOpt,     modelWordOpt,  calibrBytesOpt, crcOpt,         floatOpt,
+                       baudOpt,      wireOpt,       faultOpt,       dumpImageOpt,   dumpWritesOpt,
+                       bootReadyOpt, bootStringOpt, restartOpt,     afterUpdateOpt, dumpFirmwareOpt,
+                       noStdinOpt});
     parser.process(app);
 
     SimModel model;
@@ -233,7 +262,22 @@ int main(int argc, char *argv[])
             return fail(QStringLiteral("--fault %1: %2").arg(spec, error));
         calc.addFault(fault);
     }
-    const Dumps dumps{parser.value(dumpImageOpt), parser.value(dumpWritesOpt)};
+    SimBootLoader &boot = calc.bootLoader();
+    if (parser.isSet(bootReadyOpt))
+        boot.arm();
+    if (parser.isSet(bootStringOpt))
+        boot.setBootString(parser.value(bootStringOpt).toLatin1());
+    const int restartMs = parser.value(restartOpt).toInt(&ok);
+    if (!ok || restartMs < 0)
+        return fail(QStringLiteral("--restart-ms must be 0 or more"));
+    boot.setRestartMs(restartMs);
+    if (parser.isSet(afterUpdateOpt)) {
+        SimModel installed;
+        if (!simModelFromText(parser.value(afterUpdateOpt), &installed))
+            return fail(QStringLiteral("unknown model \"%1\"").arg(parser.value(afterUpdateOpt)));
+        boot.setInstalledModel(installed);
+    }
+    const Dumps dumps{parser.value(dumpImageOpt), parser.value(dumpWritesOpt), parser.value(dumpFirmwareOpt)};
 
     SimPtyServer server(calc);
     if (!server.start(&error))

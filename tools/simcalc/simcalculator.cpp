@@ -60,6 +60,7 @@ SimCalculator::SimCalculator(SimModel model, quint8 address)
     , m_image(defaultImage(model))
     , m_modelWord(quint16(model == SimModel::M742New ? 742 : simTypeCode(model)))
     , m_answersModel(model != SimModel::M742Old)
+    , m_boot(model)
 {
     const quint16 version = qFromLittleEndian<quint16>(m_image.constData() + 2);
     m_versionMajor = quint8(version >> 8);
@@ -103,7 +104,7 @@ QByteArray SimCalculator::defaultImage(SimModel model)
 
 SimModel SimCalculator::model() const
 {
-    return m_model;
+    return locked(m_model);
 }
 
 quint8 SimCalculator::address() const
@@ -123,11 +124,11 @@ QByteArray SimCalculator::image() const
 
 bool SimCalculator::setImage(const QByteArray &image, QString *error)
 {
-    if (image.size() != simImageSize(m_model)) {
+    if (image.size() != simImageSize(model())) {
         if (error)
             *error = QStringLiteral("an image of model %1 has %2 bytes, not %3")
-                         .arg(simModelText(m_model))
-                         .arg(simImageSize(m_model))
+                         .arg(simModelText(model()))
+                         .arg(simImageSize(model()))
                          .arg(image.size());
         return false;
     }
@@ -145,7 +146,7 @@ bool SimCalculator::loadImageFile(const QString &path, QString *error)
         return false;
     }
     QByteArray data = file.readAll();
-    const int size = simImageSize(m_model);
+    const int size = simImageSize(model());
     if (data.size() == kDatHeader + size + kDatDigest
         && qFromBigEndian<quint32>(data.constData()) == quint32(size + kDatDigest)) {
         const QByteArray body = data.mid(kDatHeader, size);
@@ -205,11 +206,11 @@ QByteArray SimCalculator::calibration() const
 
 bool SimCalculator::setCalibration(const QByteArray &block, QString *error)
 {
-    if (block.size() != calibrationLength(m_model)) {
+    if (block.size() != calibrationLength(model())) {
         if (error)
             *error = QStringLiteral("the calibration block of model %1 has %2 bytes")
-                         .arg(simModelText(m_model))
-                         .arg(calibrationLength(m_model));
+                         .arg(simModelText(model()))
+                         .arg(calibrationLength(model()));
         return false;
     }
     QMutexLocker lock(&m_mutex);
@@ -372,15 +373,21 @@ QVector<SimChunk> SimCalculator::feed(const QByteArray &bytes, double nowMs)
     // An echoing line returns what was sent as it passes, whatever the device
     // does: as the bytes leave the wire, later by what the adapter adds.
     const int echoDelay = lineEchoDelayMs();
-    if (echoDelay >= 0) {
-        const double wire = m_wireTiming ? wireMs(bytes.size(), m_baud) : 0.0;
-        out.append(SimChunk{nowMs + wire + echoDelay, bytes, false});
+    const double sentWire = m_wireTiming ? wireMs(bytes.size(), m_baud) : 0.0;
+    if (echoDelay >= 0)
+        out.append(SimChunk{nowMs + sentWire + echoDelay, bytes, false});
+    if (m_boot.holdsLine()) {
+        const QByteArray answer = m_boot.feed(bytes, nowMs);
+        if (!answer.isEmpty())
+            out.append(SimChunk{nowMs + sentWire, answer, false});
+        return out;
     }
     if (m_rx.isEmpty())
         m_rxFirstMs = nowMs;
     m_rxLastMs = nowMs;
     m_rx.append(bytes);
-    extractFrames(nowMs, false, &out);
+    if (!takeBootFrames(nowMs, false, &out))
+        extractFrames(nowMs, false, &out);
     return out;
 }
 
@@ -388,7 +395,10 @@ QVector<SimChunk> SimCalculator::poll(double nowMs)
 {
     QMutexLocker lock(&m_mutex);
     QVector<SimChunk> out;
-    if (!m_rx.isEmpty() && nowMs - m_rxLastMs >= frameSilenceMs())
+    const double bootAt = m_boot.nextPollMs();
+    if (bootAt >= 0 && nowMs >= bootAt && m_boot.poll(nowMs))
+        restartWithNewFirmware();
+    if (!m_rx.isEmpty() && nowMs - m_rxLastMs >= frameSilenceMs() && !takeBootFrames(nowMs, true, &out))
         extractFrames(nowMs, true, &out);
     return out;
 }
@@ -396,7 +406,11 @@ QVector<SimChunk> SimCalculator::poll(double nowMs)
 double SimCalculator::nextPollMs() const
 {
     QMutexLocker lock(&m_mutex);
-    return m_rx.isEmpty() ? -1 : m_rxLastMs + frameSilenceMs();
+    const double modbusAt = m_rx.isEmpty() ? -1.0 : m_rxLastMs + frameSilenceMs();
+    const double bootAt = m_boot.nextPollMs();
+    if (modbusAt < 0 || bootAt < 0)
+        return qMax(modbusAt, bootAt);
+    return qMin(modbusAt, bootAt);
 }
 
 double SimCalculator::deviceGapMs() const

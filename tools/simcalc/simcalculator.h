@@ -1,5 +1,6 @@
 #pragma once
 
+#include "simbootloader.h"
 #include "simfault.h"
 #include "simregistermap.h"
 
@@ -48,9 +49,8 @@ struct SimChunk {
  * Faults injected with addFault() change answers per register and attempt.
  * Every public member is safe to call from any thread.
  *
- * feed() is the one entry for line bytes, so a later boot-loader mode (its
- * command byte, records and acknowledgements) can take over the byte stream
- * here without touching the pty server.
+ * feed() is the one entry for line bytes; while the boot loader holds the
+ * line (bootLoader()) the bytes go to it instead of the Modbus slave.
  */
 class SimCalculator
 {
@@ -102,6 +102,10 @@ public:
     void setWireTiming(bool on, int baud = 19200);
     bool wireTiming() const;
     int baud() const;
+
+    /// The device's boot loader: arming, greeting, refusals, what it received.
+    SimBootLoader &bootLoader();
+    const SimBootLoader &bootLoader() const;
 
     void addFault(const SimFault &fault);
     /// Removes every fault and brings a dead device back.
@@ -158,9 +162,14 @@ private:
     double frameSilenceMs() const;
     /// The silence between two answers: 3.5 characters, at least 2 ms.
     double deviceGapMs() const;
+    /// Lets the boot loader take the boot-entry frames or the boot command
+    /// from the receive buffer; true when the buffer is to be left alone.
+    bool takeBootFrames(double nowMs, bool atSilence, QVector<SimChunk> *out);
+    /// The restart after a firmware transfer: as the installed model from now on.
+    void restartWithNewFirmware();
 
     mutable QMutex m_mutex;
-    const SimModel m_model;
+    SimModel m_model; ///< changes only when new firmware makes the device another model
     quint8 m_address;
     QByteArray m_image;
     quint16 m_modelWord;
@@ -173,6 +182,8 @@ private:
     bool m_wireTiming = false;
     int m_baud = 19200;
     bool m_dead = false;
+
+    SimBootLoader m_boot;
 
     std::vector<SimFault> m_faults;
     std::vector<int> m_faultHits;

@@ -1,0 +1,514 @@
+// The main window's device commands: reading, writing and clearing a
+// configuration, the interface firmware update, the float byte order, the
+// calibration constants, and the key commands of the history table. Every
+// exchange is asked of the exchange thread by a request flag; the window
+// pumps events until the thread has served it.
+
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "images/globals.h"
+#include "link/devicecheck.h"
+#include "link/firmware.h"
+#include "link/qrequest.h"
+#include "statustexts.h"
+#include "uiservice.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QKeyEvent>
+
+namespace {
+
+/// Rich text in the large font of the service boxes.
+QString bigFont(const QString &sText)
+{
+    QString s = sText.toHtmlEscaped();
+    s.replace(QLatin1Char('\n'), QLatin1String("<br>"));
+    return QStringLiteral("<font face=\"Courier new\" size=5>") + s + QStringLiteral("</font>");
+}
+
+/// The configuration records and the current type, put back unless kept.
+class TRecordsSnapshot
+{
+public:
+    TRecordsSnapshot()
+        : m_741(g_cfg741), m_742Old(g_cfg742Old), m_742New(g_cfg742New), m_743(g_cfg743),
+          m_iDevType(g_iDevType)
+    {
+    }
+    void restore() const
+    {
+        g_cfg741 = m_741;
+        g_cfg742Old = m_742Old;
+        g_cfg742New = m_742New;
+        g_cfg743 = m_743;
+        g_iDevType = m_iDevType;
+    }
+
+private:
+    TCfg741 m_741;
+    TCfg742Old m_742Old;
+    TCfg742New m_742New;
+    TCfg743 m_743;
+    int m_iDevType;
+};
+
+QString versionText(quint16 iVersion)
+{
+    return QString::number(iVersion >> 8) + QLatin1Char('.') + QString::number(iVersion & 0xFF);
+}
+
+} // namespace
+
+// ---- helpers -------------------------------------------------------------------------
+
+void MainWindow::requestAndWait(TRequestFlag *pFlag, int value, const QString &sMsg)
+{
+    *pFlag = value & 0xFF;
+    waitRequestDone(pFlag, sMsg);
+}
+
+bool MainWindow::exchangeIdle() const
+{
+    return pRequest && !pRequest->bReadCfg && !pRequest->bWriteCfg && !pRequest->bIdentify &&
+           !pRequest->bWriteFirmware && !pRequest->bReadFloatOrder && ui->btnReadDevice->isEnabled();
+}
+
+bool MainWindow::identifyDevice(const QString &sStatus)
+{
+    pRequest->iLastError = errOk;
+    requestAndWait(&pRequest->bIdentify, 1, sStatus);
+    return lastExchangeError() == errOk;
+}
+
+void MainWindow::reportExchangeFailed(const QString &sTimeText, qint64 iElapsedMs)
+{
+    checkThreadTimeout();
+    pRequest->iLastError = errOk;
+    showInfo(tr("Error"));
+    showInfo(sTimeText + QLatin1Char(' ') + elapsedToString(quint32(iElapsedMs)));
+}
+
+void MainWindow::reportWrite(const QString &sDone, qint64 iElapsedMs)
+{
+    const QString sTime = tr("Time writing") + QLatin1Char(' ') + elapsedToString(quint32(iElapsedMs));
+    if (lastExchangeError() == errOk) {
+        showInfo(sDone);
+        showInfo(sTime);
+        return;
+    }
+    // The failure's own text has reached the status line during the exchange.
+    pRequest->iLastError = errOk;
+    showInfo(sTime);
+    showInfo(tr("Error"));
+}
+
+static QString deviceName(int iDevType)
+{
+    switch (iDevType) {
+    case typeDev741:
+        return MainWindow::tr("Velor-741");
+    case typeDev742Old:
+        return MainWindow::tr("Velor-742 (Old rules)");
+    case typeDev742New:
+        return MainWindow::tr("Velor-742 (New Rules)");
+    case typeDev743:
+        return MainWindow::tr("Velor-743");
+    default:
+        return QString();
+    }
+}
+
+// ---- read --------------------------------------------------------------------------
+
+void MainWindow::on_btnReadDevice_clicked()
+{
+    g_sIdCfg = QStringLiteral("-1");
+    if (ui::question(this, tr("Confirmation"), tr("Read configuration from device?"),
+                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        return;
+    // A read that fails leaves the records as they were.
+    const TRecordsSnapshot before;
+    clearVelorConfig();
+    QElapsedTimer timer;
+    timer.start();
+    if (!identifyDevice(tr("Does device support new rules?"))) {
+        pRequest->closePort();
+        reportExchangeFailed(tr("Time reading"), timer.elapsed());
+        before.restore();
+        return;
+    }
+    requestAndWait(&pRequest->bReadCfg, 1, tr("Reading number"));
+    // A device that lacks a block refuses it with an exception: what it gave
+    // before that block is its configuration.
+    const int iError = lastExchangeError();
+    if (iError != errOk && iError != errExchange) {
+        pRequest->iLastError = errOk;
+        showInfo(tr("Error"));
+        showInfo(tr("Time reading") + QLatin1Char(' ') + elapsedToString(quint32(timer.elapsed())));
+        before.restore();
+        return;
+    }
+    findElectroTarifes(g_iDevType);
+    showInfo(tr("Configuration read successfull"));
+    showInfo(tr("Time reading") + QLatin1Char(' ') + elapsedToString(quint32(timer.elapsed())));
+    if (iError == errExchange)
+        showInfo(tr("The device has refused \"%1\": the configuration holds what was read before it")
+                     .arg(pRequest->refusedBlock()));
+    if (g_iDevType == typeDev742Old)
+        g_cfg742Old.iTypeDev = typeDev742Old;
+    else if (g_iDevType == typeDev743)
+        g_cfg743.iTypeDev = typeDev743;
+    openCfg(TOpenedFrom::DeviceRead);
+}
+
+// ---- write and clear ---------------------------------------------------------------
+
+void MainWindow::on_pbWriteCfgToDev_clicked()
+{
+    if (checkRowSelected() == -1)
+        return;
+    const int iRow = ui->tableView->currentIndex().row();
+    if (ui::question(this, tr("Confirmation"),
+                     tr("Write configuration №") + QString::number(iRow + 1) + tr(" to device?") +
+                         QLatin1Char('\n') + tr("ATTENTION Device clock will be set same as system clock"),
+                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        return;
+    // A row that cannot be loaded is not written: the status line says why.
+    if (loadCfg(selectedId()) != 0)
+        return;
+    const int iStoredType = g_iDevType;
+    QElapsedTimer timer;
+    timer.start();
+    // Without an identification nothing is known of the device: a check
+    // against the limits of an earlier one would mislead.
+    if (!identifyDevice(tr("Does device support new rules?"))) {
+        pRequest->closePort();
+        reportExchangeFailed(tr("Time writing"), timer.elapsed());
+        return;
+    }
+    if (g_iDevType != iStoredType) {
+        pRequest->closePort();
+        const QString sMsg = tr("Selected device - ") + deviceName(iStoredType) + QStringLiteral(", ") +
+                             tr("not same as connected device - ") + deviceName(g_iDevType) +
+                             QLatin1Char('\n') + tr("Writing aborted");
+        showInfo(sMsg);
+        ui::information(this, tr("Information"), sMsg);
+        if (iStoredType == typeDev742Old &&
+            ui::question(this, tr("Confirmation"), tr("Change rules type?"),
+                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes)
+            openConvertedConfiguration();
+        return;
+    }
+    QString sOutMsg;
+    if (checkConfig(sOutMsg) == -1) {
+        pRequest->closePort();
+        tell(QMessageBox::Critical, sOutMsg);
+        return;
+    }
+    timer.restart();
+    requestAndWait(&pRequest->bWriteCfg, 1, tr("Writing number"));
+    reportWrite(tr("Configuration writed successfull"), timer.elapsed());
+}
+
+void MainWindow::openConvertedConfiguration()
+{
+    // Built on the New-Rules defaults, so that the fields only New Rules have
+    // hold nothing of another configuration; the version stays the one of
+    // the device identified, when that is a New-Rules device.
+    const quint16 iVersion = g_iDevType == typeDev742New ? g_cfg742New.iVerInterface : 0;
+    clearVelorConfig(typeDev742New);
+    g_cfg742New.iVerInterface = iVersion;
+    if (!copyVelor742ConfigOldToNew())
+        return;
+    // A new configuration of the New-Rules model: storing it never replaces
+    // another one, and the editor offers what that model offers.
+    g_sIdCfg = QStringLiteral("-1");
+    g_iDevType = typeDev742New;
+    openManualEditor(TOpenedFrom::Converted);
+}
+
+void MainWindow::on_pbClearDev_clicked()
+{
+    if (ui::question(this, tr("Confirmation"),
+                     tr("Clear configuration of connected device?") + QLatin1Char('\n') +
+                         tr("ATTENTION Device clock will be set same as system clock"),
+                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        return;
+    QElapsedTimer timer;
+    timer.start();
+    if (!identifyDevice(tr("Which device is connected?"))) {
+        pRequest->closePort();
+        reportExchangeFailed(tr("Time writing"), timer.elapsed());
+        return;
+    }
+    clearVelorConfig();
+    requestAndWait(&pRequest->bWriteCfg, 1, tr("Writing empty configuration"));
+    reportWrite(tr("Configuration cleared successfull"), timer.elapsed());
+}
+
+int MainWindow::checkConfig(QString &sOutMsg)
+{
+    const TCalibrConst &limits = g_iDevType == typeDev741 ? pRequest->calibr741 : pRequest->calibr742;
+    const TConfigCheck check = checkConfigFor(g_iDevType, limits);
+    switch (check.kind) {
+    case TConfigCheck::Ok:
+        return 0;
+    case TConfigCheck::TooManyInputs: {
+        const QString kinds[] = {tr("flowmeters"), tr("termometers"), tr("pressuremeters")};
+        sOutMsg = tr("Current configuration contain number") + QLatin1Char(' ') + kinds[check.iSensorKind] +
+                  QLatin1Char(' ') + tr("more then") + QLatin1Char(' ') +
+                  tr("is allowed to connect in connected device") + QStringLiteral(" (") +
+                  QString::number(check.iAllowed) + QLatin1Char(')');
+        break;
+    }
+    case TConfigCheck::OldInterface:
+        sOutMsg = tr("The user interface version must be more or equeal of") + QLatin1Char(' ') +
+                  versionText(check.iNeeded) + QStringLiteral(". ") +
+                  tr("Current user interface version is") + QLatin1Char(' ') + versionText(check.iVersion);
+        break;
+    }
+    return -1;
+}
+
+// ---- firmware ------------------------------------------------------------------------
+
+void MainWindow::refuseFirmware(const QString &sText)
+{
+    ui::critical(this, tr("Error"), bigFont(sText));
+    pRequest->closePort();
+}
+
+bool MainWindow::firmwareImageReady(bool bOldRules)
+{
+    const QString sName = firmware::imageName(g_iDevType, bOldRules, g_cfg742New.iVerInterface);
+    switch (firmware::loadImage(pRequest->firmwareDirectory() + QLatin1Char('/') + sName, nullptr)) {
+    case firmware::TImageStatus::Ok:
+        return true;
+    case firmware::TImageStatus::Missing:
+        refuseFirmware(tr("The firmware image %1 is not part of this installation.\n"
+                          " User interface updating stopped")
+                           .arg(sName));
+        return false;
+    case firmware::TImageStatus::Damaged:
+        refuseFirmware(tr("The firmware image %1 is damaged.\n User interface updating stopped").arg(sName));
+        return false;
+    }
+    return false;
+}
+
+void MainWindow::startFirmwareUpdate(bool bOldRules)
+{
+    // The image is named before the request: a command gets the image it
+    // asked for, never one a failed earlier update left chosen.
+    pRequest->bFirmwareOldRules = bOldRules;
+    pRequest->bWriteFirmware = 1;
+}
+
+static void showOperatorInstructions(QWidget *parent)
+{
+    ui::information(parent, MainWindow::tr("Information"),
+                    bigFont(MainWindow::tr("1. Change device work mode to TEST") + QLatin1Char('\n') +
+                            MainWindow::tr("2. Connect for a moment contacts RST on heatmeter board") +
+                            QLatin1Char('\n') + MainWindow::tr("3. Press OK button")));
+}
+
+bool MainWindow::confirmFirmwareUpdate(bool bClearRecords)
+{
+    if (ui::question(this, tr("Confirmation"), bigFont(tr("Are you realy want to update user interface?")),
+                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        return false;
+    if (bClearRecords)
+        clearVelorConfig();
+    if (!identifyDevice(tr("Type device checking"))) {
+        refuseFirmware(tr("ERRORS occured.\n User interface updating stopped"));
+        return false;
+    }
+    return true;
+}
+
+void MainWindow::on_pbWritefirmwareToDev_clicked()
+{
+    if (!confirmFirmwareUpdate(true))
+        return;
+    const quint16 iVersion = g_cfg742New.iVerInterface;
+    const bool bAllowed = g_iDevType == typeDev743 || g_iDevType == typeDev742Old ||
+                          g_iDevType == typeDev741 ||
+                          (g_iDevType == typeDev742New && iVersion <= 279 && iVersion != 264);
+    if (!bAllowed) {
+        refuseFirmware(tr("Current user interface not requied update.\n User interface updating stopped"));
+        return;
+    }
+    if (!firmwareImageReady(false))
+        return;
+    // A 741 is put into its boot loader by a register command.
+    if (g_iDevType != typeDev741)
+        showOperatorInstructions(this);
+    startFirmwareUpdate(false);
+}
+
+void MainWindow::writeOldRulesFirmware()
+{
+    if (!confirmFirmwareUpdate(false))
+        return;
+    if (g_iDevType != typeDev742Old) {
+        refuseFirmware(tr("Current user interface not requied update.\n User interface updating stopped"));
+        return;
+    }
+    if (!firmwareImageReady(true))
+        return;
+    showOperatorInstructions(this);
+    startFirmwareUpdate(true);
+}
+
+void MainWindow::writeBlankFirmware()
+{
+    if (ui::question(this, tr("Confirmation"),
+                     bigFont(tr("Are you realy want to write user interface with blanc configurstion?")),
+                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        return;
+    const quint8 iRetries = pRequest->iRetries;
+    pRequest->iRetries = 1;
+    // A configured device is never wiped: only a device that answers and
+    // reports no serial number takes the blank configuration. A code left
+    // pending by an earlier exchange leaves that unknown.
+    QString sSerial;
+    bool bAnswered = lastExchangeError() == errOk;
+    if (bAnswered) {
+        sSerial = pRequest->readSerialNumber();
+        bAnswered = lastExchangeError() == errOk;
+    }
+    if (!bAnswered) {
+        pRequest->iRetries = iRetries;
+        pRequest->iLastError = errOk;
+        refuseFirmware(tr("ERRORS occured.\n User interface updating stopped"));
+        return;
+    }
+    if (!sSerial.isEmpty()) {
+        pRequest->iRetries = iRetries;
+        pRequest->closePort();
+        log(tr("The device not requied update interface"));
+        ui::critical(this, tr("Confirmation"), tr("The device not requied update interface"));
+        return;
+    }
+    const int iChoice =
+        QUiService::instance()->choice(nullptr, QMessageBox::Information, tr("Confirmation"),
+                                       bigFont(tr("Choose whitch interface will writting in device")),
+                                       {QStringLiteral("TU2010"), QStringLiteral("TU2015"), tr("Cancel")}, 2);
+    pRequest->iRetries = iRetries;
+    if (iChoice != 0 && iChoice != 1) {
+        pRequest->closePort();
+        return;
+    }
+    const int iPrevType = g_iDevType;
+    g_iDevType = iChoice == 0 ? typeDev742Tu2010 : typeDev742Tu2015;
+    if (!firmwareImageReady(false)) {
+        g_iDevType = iPrevType;
+        return;
+    }
+    showOperatorInstructions(this);
+    // The New-Rules record at its defaults is the blank configuration.
+    clearVelorConfig();
+    startFirmwareUpdate(false);
+}
+
+// ---- service -------------------------------------------------------------------------
+
+void MainWindow::setFloatOrder()
+{
+    if (ui::question(this, tr("Confirmation"),
+                     bigFont(tr("Are you realy want to change order of sequence bytes in float?")),
+                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        return;
+    pRequest->iLastError = errOk;
+    requestAndWait(&pRequest->bReadFloatOrder, 1, QString());
+    const int iOrder = pRequest->iFloatOrder;
+    if (iOrder == -2) {
+        ui::critical(
+            this, tr("Error"),
+            tr("The device not support order of sequence bytes in float. Writing parameter in device "
+               "is stopped"));
+        return;
+    }
+    const QStringList orders{QStringLiteral("0 1 2 3"), QStringLiteral("1 0 3 2"), QStringLiteral("3 2 1 0"),
+                             QStringLiteral("2 3 0 1")};
+    bool bOk = false;
+    const QString sChosen = QUiService::instance()->getItem(
+        this, tr("Choice..."), tr("Choose order of sequense bytes for float digits in modBus frame"), orders,
+        iOrder, &bOk);
+    const int iCode = orders.indexOf(sChosen);
+    if (!bOk || iCode < 0) {
+        ui::information(this, tr("Information"),
+                        tr("Cancel is pressed. Writing parameter in device is stopped"));
+        return;
+    }
+    if (pRequest->writeFloatOrder(iCode) == 0)
+        ui::information(this, tr("Information"), tr("Writing parameter in device is SUCCESSFULL"));
+    else
+        ui::critical(this, tr("Error"), tr("ERROR writing parameter in device"));
+}
+
+void MainWindow::on_btnReadCoef_clicked()
+{
+    pRequest->iLastError = errOk;
+    requestAndWait(&pRequest->bIdentify, 1, QString());
+    pRequest->closePort();
+    if (lastExchangeError() != errOk) {
+        ui::critical(this, QStringLiteral("Ошибка"),
+                     QStringLiteral("В ходе опроса прибора произошли ошибки - данных для отображения нет"));
+        return;
+    }
+    QGuiApplication::clipboard()->setText(
+        calibrationText(g_iDevType, pRequest->calibr741, pRequest->calibr742, pRequest->calibr743));
+    ui::information(this, QStringLiteral("Информация"), QStringLiteral("Данные скопированы в буфер обмена"));
+}
+
+// ---- keys --------------------------------------------------------------------------
+
+bool MainWindow::eventFilter(QObject *obj, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() == Qt::Key_Delete && obj == ui->tableView) {
+        on_pbRemoveCurrentDevice_clicked();
+        return false;
+    }
+    // Alt alone. The history table passes these keys on to the window, so
+    // each is served where every one of them arrives, at the window, once.
+    // A command that talks to the device waits while another exchange runs.
+    if (key->modifiers() != Qt::AltModifier || obj != this)
+        return false;
+    auto toggle = [](QWidget *w) { w->setVisible(!w->isVisible()); };
+    switch (key->key()) {
+    case Qt::Key_Insert:
+        // What the button does, and not while the button is blocked.
+        if (ui->pbAddDeviceByCopy->isEnabled())
+            on_pbAddDeviceByCopy_clicked();
+        break;
+    case Qt::Key_U:
+        toggle(ui->pbWritefirmwareToDev);
+        break;
+    case Qt::Key_F:
+        if (exchangeIdle())
+            setFloatOrder();
+        break;
+    case Qt::Key_I:
+        if (exchangeIdle())
+            writeOldRulesFirmware();
+        break;
+    case Qt::Key_O:
+        if (exchangeIdle())
+            writeBlankFirmware();
+        break;
+    case Qt::Key_C:
+        toggle(ui->btnReadCoef);
+        break;
+    default:
+        break;
+    }
+    return false;
+}

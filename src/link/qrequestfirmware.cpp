@@ -1,0 +1,268 @@
+// The interface firmware update of the exchange thread: the boot loader, the
+// record-by-record transfer of the image, and the writes that follow it for a
+// 742 leaving the Old rules and for a blank device. It runs in the exchange
+// thread; the main window does not wait for it.
+
+#include "qrequest.h"
+
+#include "firmware.h"
+#include "images/conversion.h"
+#include "images/globals.h"
+#include "linkerrors.h"
+#include "modbusrtu.h"
+#include "registermap.h"
+
+namespace {
+constexpr qint64 kNsPerMs = 1000000;
+/// The greeting is taken as whole once the line has been quiet this long
+/// after its last byte, so a longer text than expected is seen as such.
+constexpr int kGreetingQuietMs = 50;
+constexpr int kSystDescriptionBlockLen = 1 + kSystDescriptionLen; ///< bSystChanged and the stream
+} // namespace
+
+void QRequest::setFirmwareDirectory(const QString &sDir)
+{
+    QMutexLocker lock(&m_timingMutex);
+    m_sFirmwareDir = sDir;
+}
+
+QString QRequest::firmwareDirectory() const
+{
+    QMutexLocker lock(&m_timingMutex);
+    return m_sFirmwareDir.isEmpty() ? firmware::defaultDirectory() : m_sFirmwareDir;
+}
+
+bool QRequest::waitRaw(int iExpected, bool bUntilQuiet, QByteArray *pReceived)
+{
+    pReceived->clear();
+    const qint64 iSilenceNs = bUntilQuiet ? kGreetingQuietMs * kNsPerMs
+                                          : interFrameGapNs(baudRateOfIndex(connParam.iIndexBaudrate));
+    return waitReceived(iSilenceNs, [&](const QByteArray &received, int) {
+        *pReceived = received;
+        if (received.size() < iExpected)
+            return TArrival::Waiting;
+        return bUntilQuiet ? TArrival::CompleteAtSilence : TArrival::Complete;
+    });
+}
+
+int QRequest::sendBootBlock(QByteArray *block)
+{
+    requestData = block ? *block : QByteArray();
+    iExpectedLen = firmware::kAckLen;
+    sendFrame(requestData);
+    QByteArray ack;
+    if (!waitRaw(firmware::kAckLen, false, &ack)) {
+        iLastError = errCancelled;
+        return errCancelled;
+    }
+    // Unanswered, the record may still be acknowledged within the time-out
+    // it had: the next frame waits for the line to stay silent that long,
+    // so that late acknowledgement is never taken for the next one's.
+    m_iStragglersQuietNs = ack.isEmpty() ? qint64(iAnswerTimeout) * kNsPerMs : 0;
+    if (ack.isEmpty())
+        return errTimeout;
+    if (ack.size() >= firmware::kAckLen && ack.at(0) == 0 && ack.at(1) == 0)
+        return errOk;
+    return errBlockFirmware;
+}
+
+void QRequest::updateInterfaceFirmware()
+{
+    const int iDevType = g_iDevType;
+    const bool bOldRules = bFirmwareOldRules;
+    const TLinkTiming t = timing();
+
+    // Everything the transfer needs is checked before the device is touched:
+    // a device left in its boot loader without an image has no interface.
+    const QString sName = firmware::imageName(iDevType, bOldRules, g_cfg742New.iVerInterface);
+    if (sName.isEmpty()) {
+        emit sigInfo(QStringLiteral("A current device is unknown"));
+        return;
+    }
+    QVector<QByteArray> records;
+    switch (firmware::loadImage(firmwareDirectory() + QLatin1Char('/') + sName, &records)) {
+    case firmware::TImageStatus::Missing:
+        emit sigInfo(tr("The firmware image %1 is missing. Nothing has been sent to the device").arg(sName));
+        return;
+    case firmware::TImageStatus::Damaged:
+        emit sigInfo(tr("The firmware image %1 is damaged. Nothing has been sent to the device").arg(sName));
+        return;
+    case firmware::TImageStatus::Ok:
+        break;
+    }
+
+    if (doOpenPort(connParam) != 0)
+        return;
+    if (iDevType == typeDev741) {
+        // A 741 starts its boot loader on a register command, to address 1.
+        requestData = firmware::bootEntryFrameA();
+        sendFrame(requestData);
+        pause(t.iBootEntryPauseMs);
+        requestData = firmware::bootEntryFrameB();
+        sendFrame(requestData);
+        pause(t.iBootEntrySettleMs);
+    }
+    if (bAbort) {
+        iLastError = errCancelled;
+        return;
+    }
+
+    emit sigInfo(tr("Start updating user interface"));
+    requestData = QByteArray(1, firmware::kBootCommand);
+    iExpectedLen = firmware::kBootStringLen;
+    sendFrame(requestData);
+    QByteArray greeting;
+    if (!waitRaw(firmware::kBootStringLen, true, &greeting)) {
+        iLastError = errCancelled;
+        return;
+    }
+    if (greeting.isEmpty()) {
+        emit sigErr(errTimeout);
+        iLastError = errTimeout;
+        return;
+    }
+    const int iNul = greeting.indexOf('\0');
+    if (iNul >= 0)
+        greeting.truncate(iNul);
+    emit sigInfo(tr("Boot string") + QStringLiteral(" - ") + QString::fromLatin1(greeting));
+    if (greeting != firmware::expectedBootString(iDevType)) {
+        emit sigErr(errBootString);
+        return;
+    }
+
+    emit sigInfo(tr("Start writing user interface"));
+    if (!transferImage(records))
+        return;
+    requestData = firmware::endSequence();
+    sendFrame(requestData);
+    pause(t.iEndPauseMs);
+
+    const QString sUpdated = tr("Updating user interface successfull");
+    const QString sUpdateFailed = tr("Updating user interface is finished whith ERRORS");
+    if (iDevType == typeDev742Tu2010 || iDevType == typeDev742Tu2015) {
+        emit sigInfo(writeBlankConfiguration() ? sUpdated : sUpdateFailed);
+        return;
+    }
+    emit setProgress(100);
+    emit sigInfo(iLastError != errOk ? tr("User interface writing is finished whith ERRORS")
+                                     : tr("User interface writing successfull"));
+    if (bOldRules) {
+        bFirmwareOldRules = false;
+        emit sigInfo(iLastError != errOk ? sUpdateFailed : sUpdated);
+    } else if (iDevType == typeDev742Old) {
+        // The device ran under the Old rules and now has New-Rules firmware.
+        emit sigInfo(migrateFromOldRules() ? sUpdated : sUpdateFailed);
+    }
+}
+
+bool QRequest::transferImage(const QVector<QByteArray> &records)
+{
+    qint64 iSize = 0;
+    for (const QByteArray &r : records)
+        iSize += r.size();
+    qint64 iRemaining = iSize;
+    for (QByteArray record : records) {
+        emit setProgress(quint8((iSize - iRemaining) * 100 / iSize));
+        int iResult = errTimeout;
+        for (int attempt = 0; attempt < firmware::kMaxAttempts; ++attempt) {
+            iResult = sendBootBlock(&record);
+            if (iResult == errOk || iResult == errCancelled)
+                break;
+        }
+        if (iResult == errCancelled)
+            return false;
+        if (iResult != errOk) {
+            emit sigErr(errBlockFirmware);
+            emit sigErr(iResult);
+            return false;
+        }
+        iRemaining -= record.size();
+    }
+    return true;
+}
+
+bool QRequest::writeBlankConfiguration()
+{
+    pause(timing().iBlankRestartMs);
+    if (bAbort)
+        iLastError = errCancelled;
+    if (iLastError != errOk)
+        return false;
+    // The device answers again, with the firmware just written: then it
+    // receives the default configuration the main window has prepared.
+    readRegisters(quint8(connParam.iAddr), 257, 27, tr("Serial number reading"));
+    if (iLastError != errOk)
+        return false;
+    writeConfiguration742New();
+    return iLastError == errOk;
+}
+
+bool QRequest::migrateFromOldRules()
+{
+    const int iWaitMs = timing().iMigrationWaitMs;
+    emit sigInfo(tr("Waiting ") + QString::number((iWaitMs + 999) / 1000) + tr("sec"));
+    pause(iWaitMs);
+    iReqCounter = 0;
+
+    // Every step is made whatever became of the ones before; the outcome
+    // counts them all.
+    bool bOk = true;
+    const quint8 iAddr = quint8(connParam.iAddr);
+    auto write = [&](quint16 iRegister, const QByteArray &data, const QString &sStep) {
+        writeRegisters(iAddr, iRegister, data.constData(), data.size(), sStep);
+        bOk = bOk && iLastError == errOk;
+    };
+    const TLinkLayout &L = *linkLayout(typeDev742New);
+    const QByteArray image(reinterpret_cast<const char *>(g_cfg742New.imageData()), g_cfg742New.imageSize());
+    const struct {
+        quint16 iRegister;
+        int iOffset;
+        int iLength;
+        const char *sStep;
+    } blocks[] = {
+        {785, L.iFlowmeters, L.iFlowmetersLen, QT_TR_NOOP("Structure of flowmeters describe writing")},
+        {786, L.iTermometers, L.iTermometersLen, QT_TR_NOOP("Structure of termometers describe writing")},
+        {787, L.iPressuremeters, L.iPressuremetersLen,
+         QT_TR_NOOP("Structure of pressuremeters describe writing")},
+        {788, L.iNumScheme, 4, QT_TR_NOOP("Scheme number writing")},
+        {535, L.iUnitsP, 2, QT_TR_NOOP("Units of P writing")},
+        {536, L.iUnitsQ, 2, QT_TR_NOOP("Units of Q writing")},
+    };
+    for (const auto &b : blocks) {
+        write(b.iRegister, image.mid(b.iOffset, b.iLength), tr(b.sStep));
+        if (b.iRegister != 536)
+            iReqCounter += 10;
+    }
+
+    // The subsystem description takes the New-Rules form of the groups the
+    // device holds.
+    readRegisters(iAddr, 262, 0, tr("Description systems reading"), {kSystDescriptionBlockLen});
+    QByteArray description;
+    if (iLastError == errOk) {
+        description = modbus::answerData(lastAnswer()).left(kSystDescriptionBlockLen);
+        if (description.size() < kSystDescriptionBlockLen) {
+            // Without the whole block there is nothing to rebuild from.
+            description.clear();
+            iLastError = errCrc;
+            emit sigErr(errCrc);
+        }
+    }
+    bOk = bOk && !description.isEmpty();
+    if (!description.isEmpty()) {
+        QByteArray stream;
+        rebuildSystDescription(description.mid(1), &stream);
+        if (stream.size() > kSystDescriptionLen) {
+            emit sigErr(errTooManyParams);
+            bOk = false;
+        } else {
+            iReqCounter += 10;
+            description.replace(1, stream.size(), stream);
+            write(262, description, tr("Description systems writing"));
+        }
+    }
+    iReqCounter += 10;
+    write(400, firmware::hoursDescription(), tr("Hours description writing"));
+    iReqCounter = 99;
+    write(263, firmware::guardBlock(), tr("calibr2 writing"));
+    return bOk;
+}

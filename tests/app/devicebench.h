@@ -1,0 +1,83 @@
+#pragma once
+// The main window against a simulated calculator on a pseudo-terminal: the
+// program and current directory are a temporary one whose connection
+// settings name the simulator's port, and the window starts as a restarted
+// copy does (no port probe). Every box is answered by a scripted UI service.
+
+#include "../link/linkharness.h"
+
+#include "app/mainwindow.h"
+#include "firmwarefixtures.h"
+#include "scriptedui.h"
+#include "store/cfgdatabase.h"
+#include "store/programdir.h"
+#include "store/settingsfiles.h"
+
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTextEdit>
+
+class TDeviceBench
+{
+public:
+    explicit TDeviceBench(SimModel model) : sim(model), server(sim)
+    {
+        sim.bootLoader().setRestartMs(0);
+        programdir::setOverride(dir.path());
+        QDir::setCurrent(dir.path());
+        g_bRestart = false;
+        g_bLogToFile = false;
+        resetGlobals();
+    }
+    ~TDeviceBench()
+    {
+        w.reset();
+        server.stop();
+        QDir::setCurrent(QDir::tempPath());
+        programdir::setOverride(QString());
+    }
+
+    /// Stores the record of `iDevType` as a configuration before the window
+    /// opens (the window selects the newest row); its id.
+    int store(int iDevType)
+    {
+        cfgdb::open(programdir::file(QStringLiteral("db.sl3")));
+        const int id = cfgdb::storeCfg(iDevType, QStringLiteral("-1")).iId;
+        cfgdb::close();
+        return id;
+    }
+
+    bool open()
+    {
+        if (!server.start())
+            return false;
+        QConnParam par;
+        par.sPort = server.slavePath();
+        par.iIndexBaudrate = 7;
+        par.sBaudRate = QStringLiteral("115200");
+        par.iAddr = 1;
+        if (!settingsfiles::writeConnParam(settingsfiles::connectionIniInCurrentDir(), par))
+            return false;
+        w.reset(new MainWindow(QStringList{"velorconfigurator", "restart", "1"}));
+        w->request()->setTiming(firmwareTiming(300));
+        w->request()->setClock([] { return testClock(); });
+        w->request()->setFirmwareDirectory(testFirmwareDirectory());
+        return true;
+    }
+
+    template <typename T> T *child(const char *sName) const
+    {
+        T *p = w->findChild<T *>(QLatin1String(sName));
+        if (!p)
+            qFatal("no widget %s", sName);
+        return p;
+    }
+    QString status() const { return child<QLabel>("labStatus")->text(); }
+    QString log() const { return child<QTextEdit>("teLog")->toPlainText(); }
+
+    QTemporaryDir dir;
+    QScriptedUi ui;
+    SimCalculator sim;
+    SimPtyServer server;
+    std::unique_ptr<MainWindow> w;
+};
