@@ -133,6 +133,9 @@ QComboBox *QMasterTableBase::offerCatalogueList(QTableWidget *tbl, int iRow, int
                                 catalogrules::textBeforeNull(cellText(tbl, iRow, 0)),
                                 cellText(tbl, iRow, 1).toInt(), cellText(tbl, iRow, 2).toDouble(), true);
 
+    // A list the cell still holds goes first: one list per cell, one widget per name.
+    if (auto *old = qobject_cast<QComboBox *>(tbl->cellWidget(iRow, iCol)))
+        closeCatalogueList(old);
     auto *combo = new QComboBox(this);
     combo->setObjectName(rowwidgets::rowName(list->sBase, iRow));
     combo->setToolTip(tr("\"ESC\" to close drop down list"));

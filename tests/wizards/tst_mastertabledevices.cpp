@@ -211,6 +211,8 @@ void TestMasterTableDevices::diameterBringsItsNominalFlow()
     for (int c = 0; c < before.size(); ++c)
         vol->item(0, c)->setText(before.at(c));
     doubleClick(vol, 0, 1);
+    doubleClick(vol, 0, 1); // a second double click replaces the list
+    QCOMPARE(w->findChildren<QComboBox *>("cbDUFlowmeter0").size(), 1);
     auto *du = qobject_cast<QComboBox *>(vol->cellWidget(0, 1));
     QVERIFY(du);
     QCOMPARE(du->currentIndex(), -1);
