@@ -376,22 +376,6 @@ type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Name Organization</source>
-        <translation>Название организации</translation>
-    </message>
-    <message>
-        <source>Address Organization</source>
-        <translation>Адрес организации</translation>
-    </message>
-    <message>
-        <source>Phone Number Organization</source>
-        <translation>Телефон организации</translation>
-    </message>
-    <message>
-        <source>Email Organization</source>
-        <translation>Электронная почта организации</translation>
-    </message>
-    <message>
         <source>Unknown database error</source>
         <translation type="unfinished"></translation>
     </message>
@@ -683,6 +667,42 @@ type</source>
         <source>termometers</source>
         <translation>термометров</translation>
     </message>
+    <message>
+        <source>Attention</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> is not avaliable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select correct port in left bottom corner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Form for new configuration opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a table type in which will opened configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no editor for configurations of this device type yet</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QHistoryModel</name>
@@ -767,49 +787,6 @@ Conversion aborted</source>
     <message>
         <source>The archived parameters of the measuring subsystems need %1 bytes under New Rules, only %2 are available.
 Conversion aborted</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QOrganizationInfo</name>
-    <message>
-        <source>Dialog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name organization</source>
-        <translation>Название организации</translation>
-    </message>
-    <message>
-        <source>Address</source>
-        <translation>Адрес</translation>
-    </message>
-    <message>
-        <source>Phone number</source>
-        <translation>Телефон</translation>
-    </message>
-    <message>
-        <source>E-mail</source>
-        <translation>Эл. почта</translation>
-    </message>
-    <message>
-        <source>Accept current info</source>
-        <translation>Принять сведения</translation>
-    </message>
-    <message>
-        <source>Decline current info</source>
-        <translation>Отменить изменения</translation>
-    </message>
-    <message>
-        <source>Organization info</source>
-        <translation>Сведения об организации</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Предупреждение</translation>
-    </message>
-    <message>
-        <source>The organization info has not been saved to %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

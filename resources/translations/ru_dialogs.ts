@@ -286,6 +286,95 @@
     </message>
 </context>
 <context>
+    <name>QFunctBase</name>
+    <message>
+        <location filename="../../src/dialogs/qfunctbase.cpp" line="25"/>
+        <source>Mass</source>
+        <translation type="unfinished">Массы</translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/qfunctbase.cpp" line="25"/>
+        <source>Temperature
+of feeding pipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/qfunctbase.cpp" line="26"/>
+        <source>Temperature
+of return pipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/qfunctbase.cpp" line="26"/>
+        <source>Pressure
+of feeding pipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/qfunctbase.cpp" line="27"/>
+        <source>Pressure
+of return pipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/qfunctbase.cpp" line="30"/>
+        <source>Volumes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/qfunctbase.cpp" line="30"/>
+        <source>Temperatures</source>
+        <translation type="unfinished">Температуры</translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/qfunctbase.cpp" line="30"/>
+        <source>Pressures</source>
+        <translation type="unfinished">Давления</translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/qfunctbase.cpp" line="32"/>
+        <source>Pressure
+drop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/qfunctbase.cpp" line="32"/>
+        <source>Pressure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/qfunctbase.cpp" line="32"/>
+        <source>Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/qfunctbase.cpp" line="34"/>
+        <source>Range1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/qfunctbase.cpp" line="34"/>
+        <source>Range2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/qfunctbase.cpp" line="34"/>
+        <source>Range3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/qfunctbase.cpp" line="60"/>
+        <source>Formula</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/qfunctbase.cpp" line="73"/>
+        <location filename="../../src/dialogs/qfunctbase.cpp" line="126"/>
+        <source>Not selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QSystConf741</name>
     <message>
         <location filename="../../src/dialogs/qsystconf741.ui" line="14"/>

@@ -56,7 +56,7 @@
         <location filename="../../src/images/codetables.cpp" line="70"/>
         <location filename="../../src/images/codetables.cpp" line="73"/>
         <location filename="../../src/images/codetables.cpp" line="75"/>
-        <location filename="../../src/images/codetables.cpp" line="344"/>
+        <location filename="../../src/images/codetables.cpp" line="347"/>
         <source>Avg</source>
         <translation type="unfinished"></translation>
     </message>
@@ -170,435 +170,118 @@ extension</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/codetables.cpp" line="248"/>
-        <source>50P</source>
+        <location filename="../../src/images/codetables.cpp" line="247"/>
+        <source>P</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../src/images/codetables.cpp" line="248"/>
-        <source>100P</source>
+        <source>M</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/codetables.cpp" line="248"/>
-        <source>500P</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/images/codetables.cpp" line="248"/>
-        <source>1000P</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/images/codetables.cpp" line="251"/>
-        <source>50M</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/images/codetables.cpp" line="251"/>
-        <source>100M</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/images/codetables.cpp" line="310"/>
+        <location filename="../../src/images/codetables.cpp" line="313"/>
         <source>Not processed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/codetables.cpp" line="311"/>
+        <location filename="../../src/images/codetables.cpp" line="314"/>
         <source>Control</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/codetables.cpp" line="312"/>
+        <location filename="../../src/images/codetables.cpp" line="315"/>
         <source>Replace</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/codetables.cpp" line="314"/>
+        <location filename="../../src/images/codetables.cpp" line="317"/>
         <source>Alarm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/codetables.cpp" line="322"/>
+        <location filename="../../src/images/codetables.cpp" line="325"/>
         <source>G&lt;-UstBM</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/codetables.cpp" line="322"/>
+        <location filename="../../src/images/codetables.cpp" line="325"/>
         <source>|G|&gt;UstBM</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/codetables.cpp" line="344"/>
+        <location filename="../../src/images/codetables.cpp" line="332"/>
+        <source>min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/images/codetables.cpp" line="347"/>
         <source>Avg by vol</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/codetables.cpp" line="345"/>
+        <location filename="../../src/images/codetables.cpp" line="348"/>
         <source>Avg by mass</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/codetables.cpp" line="352"/>
+        <location filename="../../src/images/codetables.cpp" line="355"/>
         <source>not processed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/codetables.cpp" line="353"/>
+        <location filename="../../src/images/codetables.cpp" line="356"/>
         <source>processed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/codetables.cpp" line="360"/>
+        <location filename="../../src/images/codetables.cpp" line="363"/>
         <source>kgf/sm2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/codetables.cpp" line="360"/>
+        <location filename="../../src/images/codetables.cpp" line="363"/>
         <source>MPa</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/codetables.cpp" line="367"/>
+        <location filename="../../src/images/codetables.cpp" line="370"/>
         <source>GCal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/codetables.cpp" line="367"/>
+        <location filename="../../src/images/codetables.cpp" line="370"/>
         <source>GJ</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/codetables.cpp" line="368"/>
+        <location filename="../../src/images/codetables.cpp" line="371"/>
         <source>MJ</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/codetables.cpp" line="368"/>
+        <location filename="../../src/images/codetables.cpp" line="371"/>
         <source>MWh</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/codetables.cpp" line="369"/>
+        <location filename="../../src/images/codetables.cpp" line="372"/>
         <source>kWh</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/codetables.cpp" line="376"/>
+        <location filename="../../src/images/codetables.cpp" line="379"/>
         <source>Working day</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/codetables.cpp" line="377"/>
+        <location filename="../../src/images/codetables.cpp" line="380"/>
         <source>Day off</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/images/codetables.cpp" line="378"/>
+        <location filename="../../src/images/codetables.cpp" line="381"/>
         <source>Holiday</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QFunct741</name>
-    <message>
-        <location filename="../../src/dialogs/qfunct741.ui" line="14"/>
-        <source>Dialog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/dialogs/qfunct741.ui" line="28"/>
-        <source>Set calculation parameters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/dialogs/qfunct741.ui" line="48"/>
-        <source>K1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/dialogs/qfunct741.ui" line="78"/>
-        <location filename="../../src/dialogs/qfunct741.ui" line="126"/>
-        <source>+</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/dialogs/qfunct741.ui" line="96"/>
-        <source>K2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/dialogs/qfunct741.ui" line="144"/>
-        <source>K3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/dialogs/qfunct741.ui" line="174"/>
-        <location filename="../../src/dialogs/qfunct741.ui" line="222"/>
-        <location filename="../../src/dialogs/qfunct741.ui" line="270"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/dialogs/qfunct741.ui" line="192"/>
-        <source>K4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/dialogs/qfunct741.ui" line="240"/>
-        <source>K5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/dialogs/qfunct741.ui" line="288"/>
-        <source>K6</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/dialogs/qfunct741.ui" line="353"/>
-        <source>2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/dialogs/qfunct741.ui" line="448"/>
-        <source>Accept</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/dialogs/qfunct741.ui" line="483"/>
-        <source>Decline</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QFunct742New</name>
-    <message>
-        <location filename="../../src/dialogs/qfunct742new.ui" line="14"/>
-        <source>Dialog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/dialogs/qfunct742new.ui" line="28"/>
-        <source>Set calculation parameters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/dialogs/qfunct742new.ui" line="48"/>
-        <source>K1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/dialogs/qfunct742new.ui" line="78"/>
-        <location filename="../../src/dialogs/qfunct742new.ui" line="126"/>
-        <source>+</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/dialogs/qfunct742new.ui" line="96"/>
-        <source>K2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/dialogs/qfunct742new.ui" line="144"/>
-        <source>K3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/dialogs/qfunct742new.ui" line="174"/>
-        <location filename="../../src/dialogs/qfunct742new.ui" line="222"/>
-        <location filename="../../src/dialogs/qfunct742new.ui" line="270"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/dialogs/qfunct742new.ui" line="192"/>
-        <source>K4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/dialogs/qfunct742new.ui" line="240"/>
-        <source>K5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/dialogs/qfunct742new.ui" line="288"/>
-        <source>K6</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/dialogs/qfunct742new.ui" line="353"/>
-        <source>2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/dialogs/qfunct742new.ui" line="448"/>
-        <source>Accept</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/dialogs/qfunct742new.ui" line="483"/>
-        <source>Decline</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QFunct742Old</name>
-    <message>
-        <location filename="../../src/dialogs/qfunct742old.ui" line="14"/>
-        <source>Dialog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/dialogs/qfunct742old.ui" line="28"/>
-        <source>Set calculation parameters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/dialogs/qfunct742old.ui" line="48"/>
-        <source>K1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/dialogs/qfunct742old.ui" line="78"/>
-        <location filename="../../src/dialogs/qfunct742old.ui" line="126"/>
-        <source>+</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/dialogs/qfunct742old.ui" line="96"/>
-        <source>K2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/dialogs/qfunct742old.ui" line="144"/>
-        <source>K3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/dialogs/qfunct742old.ui" line="174"/>
-        <location filename="../../src/dialogs/qfunct742old.ui" line="222"/>
-        <location filename="../../src/dialogs/qfunct742old.ui" line="270"/>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/dialogs/qfunct742old.ui" line="192"/>
-        <source>K4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/dialogs/qfunct742old.ui" line="240"/>
-        <source>K5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/dialogs/qfunct742old.ui" line="288"/>
-        <source>K6</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/dialogs/qfunct742old.ui" line="353"/>
-        <source>2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/dialogs/qfunct742old.ui" line="448"/>
-        <source>Accept</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/dialogs/qfunct742old.ui" line="483"/>
-        <source>Decline</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QFunctBase</name>
-    <message>
-        <location filename="../../src/dialogs/qfunctbase.cpp" line="25"/>
-        <source>Mass</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/dialogs/qfunctbase.cpp" line="25"/>
-        <source>Temperature
-of feeding pipe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/dialogs/qfunctbase.cpp" line="26"/>
-        <source>Temperature
-of return pipe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/dialogs/qfunctbase.cpp" line="26"/>
-        <source>Pressure
-of feeding pipe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/dialogs/qfunctbase.cpp" line="27"/>
-        <source>Pressure
-of return pipe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/dialogs/qfunctbase.cpp" line="30"/>
-        <source>Volumes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/dialogs/qfunctbase.cpp" line="30"/>
-        <source>Temperatures</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/dialogs/qfunctbase.cpp" line="30"/>
-        <source>Pressures</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/dialogs/qfunctbase.cpp" line="32"/>
-        <source>Pressure
-drop</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/dialogs/qfunctbase.cpp" line="32"/>
-        <source>Pressure</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/dialogs/qfunctbase.cpp" line="32"/>
-        <source>Temperature</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/dialogs/qfunctbase.cpp" line="34"/>
-        <source>Range1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/dialogs/qfunctbase.cpp" line="34"/>
-        <source>Range2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/dialogs/qfunctbase.cpp" line="34"/>
-        <source>Range3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/dialogs/qfunctbase.cpp" line="60"/>
-        <source>Formula</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../src/dialogs/qfunctbase.cpp" line="73"/>
-        <location filename="../../src/dialogs/qfunctbase.cpp" line="126"/>
-        <source>Not selected</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1977,25 +1660,25 @@ drop</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/qmanualconfig743.cpp" line="56"/>
+        <location filename="../../src/editors/qmanualconfig743.cpp" line="59"/>
         <source>No value</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/qmanualconfig743.cpp" line="95"/>
-        <location filename="../../src/editors/qmanualconfig743.cpp" line="105"/>
         <location filename="../../src/editors/editorbanks.cpp" line="173"/>
+        <location filename="../../src/editors/qmanualconfig743.cpp" line="98"/>
+        <location filename="../../src/editors/qmanualconfig743.cpp" line="108"/>
         <source>Warning</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/qmanualconfig743.cpp" line="96"/>
+        <location filename="../../src/editors/qmanualconfig743.cpp" line="99"/>
         <source>Pressure p%1 is a range extension, which a 743 configuration has no code for.
 Choose another type of source for it before storing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/qmanualconfig743.cpp" line="106"/>
+        <location filename="../../src/editors/qmanualconfig743.cpp" line="109"/>
         <source>Enter the atmospheric pressure &quot;Patm&quot; on the page &quot;Appendix papameters&quot; before storing.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2025,6 +1708,217 @@ Choose another type of source for it before storing.</source>
         <source>Choose another bank for them first</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../../src/images/bankrules.cpp" line="102"/>
+        <location filename="../../src/images/bankrules.cpp" line="207"/>
+        <source>and</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/images/bankrules.cpp" line="104"/>
+        <source>kgf/sm2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/images/bankrules.cpp" line="105"/>
+        <source>mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/images/bankrules.cpp" line="108"/>
+        <source>Calculation type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/images/bankrules.cpp" line="110"/>
+        <source>Method for calculating the coefficient of compressibility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/images/bankrules.cpp" line="113"/>
+        <source>Gas density at standard conditions of</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/images/bankrules.cpp" line="114"/>
+        <source>to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/images/bankrules.cpp" line="115"/>
+        <source>kg/m3, kg/m3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/images/bankrules.cpp" line="117"/>
+        <source>Nitrogen content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/images/bankrules.cpp" line="119"/>
+        <source>The carbon dioxide content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/images/bankrules.cpp" line="122"/>
+        <source>Limit value of the current volume of gas reduced to standard conditions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/images/bankrules.cpp" line="125"/>
+        <source>Calculate algorithm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/images/bankrules.cpp" line="127"/>
+        <source>Processing
+emergency situation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/images/bankrules.cpp" line="129"/>
+        <source>Min value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/images/bankrules.cpp" line="131"/>
+        <source>Max value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/images/bankrules.cpp" line="133"/>
+        <source>Vapor humidity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/images/bankrules.cpp" line="137"/>
+        <source>Cutoff creep by the differential pressure sensor used in this flow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/images/bankrules.cpp" line="141"/>
+        <source>The inner diameter of the pipe at 20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/images/bankrules.cpp" line="144"/>
+        <source>Code of piping material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/images/bankrules.cpp" line="146"/>
+        <source>The diameter of the orifice at 20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/images/bankrules.cpp" line="148"/>
+        <source>Material code orifice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/images/bankrules.cpp" line="150"/>
+        <source>Roughness conduit, mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/images/bankrules.cpp" line="152"/>
+        <source>Verification period orifice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/images/bankrules.cpp" line="154"/>
+        <source>The initial radius of curvature of the leading edge of the primary device, mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/images/bankrules.cpp" line="158"/>
+        <source>The method of picking pressure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/images/bankrules.cpp" line="198"/>
+        <source>Vgas std vtp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/images/bankrules.cpp" line="199"/>
+        <source>Saturated/superheated
+vapor at vtp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/images/bankrules.cpp" line="200"/>
+        <source>Vgas std at dP on
+narrowing device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/images/bankrules.cpp" line="201"/>
+        <source>Vapor at dP on
+narrowing device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/images/bankrules.cpp" line="205"/>
+        <source>on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/images/bankrules.cpp" line="211"/>
+        <source>Not processed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/images/bankrules.cpp" line="212"/>
+        <source>Alarm if water</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/images/bankrules.cpp" line="213"/>
+        <source>Alarm if saturated vapor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/images/bankrules.cpp" line="218"/>
+        <source>Corner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/images/bankrules.cpp" line="219"/>
+        <location filename="../../src/images/bankrules.cpp" line="265"/>
+        <source>Three radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/images/bankrules.cpp" line="220"/>
+        <source>Flanged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/images/bankrules.cpp" line="240"/>
+        <source>L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/images/bankrules.cpp" line="242"/>
+        <source>Gerg91</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/images/bankrules.cpp" line="248"/>
+        <source>Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/images/bankrules.cpp" line="250"/>
+        <source>Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../src/images/bankrules.cpp" line="403"/>
+        <source>not selected</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QManualConfigBase</name>
@@ -2041,7 +1935,7 @@ Choose another type of source for it before storing.</source>
     <message>
         <location filename="../../src/editors/editorcells.cpp" line="99"/>
         <location filename="../../src/editors/editorcolumns.cpp" line="8"/>
-        <location filename="../../src/editors/qmanualconfigbase.cpp" line="333"/>
+        <location filename="../../src/editors/qmanualconfigbase.cpp" line="329"/>
         <source>Name</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2328,7 +2222,7 @@ kgf/sm2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editordevices.cpp" line="115"/>
+        <location filename="../../src/editors/editordevices.cpp" line="86"/>
         <location filename="../../src/editors/editorsubsyst.cpp" line="64"/>
         <source>&quot;ESC&quot; to close drop down list</source>
         <translation type="unfinished"></translation>
@@ -2383,17 +2277,17 @@ kgf/sm2</source>
     <message>
         <location filename="../../src/editors/editorrows.cpp" line="271"/>
         <location filename="../../src/editors/editorrows.cpp" line="576"/>
-        <location filename="../../src/editors/editorrows.cpp" line="821"/>
-        <location filename="../../src/editors/editorrows.cpp" line="917"/>
+        <location filename="../../src/editors/editorrows.cpp" line="823"/>
+        <location filename="../../src/editors/editorrows.cpp" line="919"/>
         <location filename="../../src/editors/editorstore.cpp" line="236"/>
         <location filename="../../src/editors/editorstore.cpp" line="252"/>
-        <location filename="../../src/editors/qmanualconfigbase.cpp" line="634"/>
+        <location filename="../../src/editors/qmanualconfigbase.cpp" line="606"/>
         <source>Warning</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../src/editors/editorrows.cpp" line="382"/>
-        <location filename="../../src/editors/editorrows.cpp" line="877"/>
+        <location filename="../../src/editors/editorrows.cpp" line="879"/>
         <source>Iput constant value</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2418,100 +2312,100 @@ kgf/sm2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="620"/>
+        <location filename="../../src/editors/editorrows.cpp" line="621"/>
         <source>not selected</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="690"/>
+        <location filename="../../src/editors/editorrows.cpp" line="691"/>
         <source>Not selected</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="705"/>
+        <location filename="../../src/editors/editorrows.cpp" line="706"/>
         <source>min</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="734"/>
+        <location filename="../../src/editors/editorrows.cpp" line="735"/>
         <source>Input the formula</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="781"/>
+        <location filename="../../src/editors/editorrows.cpp" line="782"/>
         <source>Pulse</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="782"/>
+        <location filename="../../src/editors/editorrows.cpp" line="784"/>
         <source>Resistance</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="783"/>
+        <location filename="../../src/editors/editorrows.cpp" line="785"/>
         <source>Current</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="785"/>
+        <location filename="../../src/editors/editorrows.cpp" line="787"/>
         <source> sensor for selected input </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="786"/>
-        <location filename="../../src/editors/editorrows.cpp" line="796"/>
-        <location filename="../../src/editors/editorrows.cpp" line="806"/>
+        <location filename="../../src/editors/editorrows.cpp" line="788"/>
+        <location filename="../../src/editors/editorrows.cpp" line="798"/>
+        <location filename="../../src/editors/editorrows.cpp" line="808"/>
         <source>is not entered.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="787"/>
+        <location filename="../../src/editors/editorrows.cpp" line="789"/>
         <source>Write correct information in &quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="788"/>
+        <location filename="../../src/editors/editorrows.cpp" line="790"/>
         <source> sensors&quot; table in &quot;Devices&quot; tab</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="795"/>
+        <location filename="../../src/editors/editorrows.cpp" line="797"/>
         <source>Pressuremeter for selected input </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="798"/>
+        <location filename="../../src/editors/editorrows.cpp" line="800"/>
         <source>Write correct information in Pressuremeter table in &quot;Devices&quot; tab</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="805"/>
+        <location filename="../../src/editors/editorrows.cpp" line="807"/>
         <source>Termometer for selected input </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="808"/>
+        <location filename="../../src/editors/editorrows.cpp" line="810"/>
         <source>Write correct information in termometer table in &quot;Devices&quot; tab</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="869"/>
+        <location filename="../../src/editors/editorrows.cpp" line="871"/>
         <source>Replace
 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="872"/>
+        <location filename="../../src/editors/editorrows.cpp" line="874"/>
         <source>Input constant of replace</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="874"/>
+        <location filename="../../src/editors/editorrows.cpp" line="876"/>
         <source>in range [0..26]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/editorrows.cpp" line="918"/>
+        <location filename="../../src/editors/editorrows.cpp" line="920"/>
         <source>The formula of the summ for mass calculating with &quot;Replace&quot; emergency proccessing must consist of one addon with sign plus and one addon with sign minus</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2554,27 +2448,27 @@ Save proccess is broken</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/qmanualconfigbase.cpp" line="612"/>
+        <location filename="../../src/editors/qmanualconfigbase.cpp" line="594"/>
         <source>Information</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/qmanualconfigbase.cpp" line="618"/>
+        <location filename="../../src/editors/qmanualconfigbase.cpp" line="598"/>
         <source>Select a color</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/qmanualconfigbase.cpp" line="634"/>
+        <location filename="../../src/editors/qmanualconfigbase.cpp" line="606"/>
         <source>bLockParamInArch=</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/qmanualconfigbase.cpp" line="647"/>
+        <location filename="../../src/editors/qmanualconfigbase.cpp" line="620"/>
         <source>Attention</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/editors/qmanualconfigbase.cpp" line="647"/>
+        <location filename="../../src/editors/qmanualconfigbase.cpp" line="620"/>
         <source>Close window and save data to data base?</source>
         <translation type="unfinished"></translation>
     </message>
