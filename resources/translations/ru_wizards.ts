@@ -263,54 +263,66 @@ heating subsystems</source>
     <message>
         <location filename="../../src/images/resourcerules.cpp" line="123"/>
         <source>Opened scheme with 3 flowmeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Открытая схема с 3 расходомерами</translation>
     </message>
     <message>
         <location filename="../../src/images/resourcerules.cpp" line="127"/>
         <source>Closed scheme with 2 flowmeters,
 heat energy calculating
 on feed flow pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрытая схема с 2 расходомерами,
+расчёт тепловой энергии
+по подающему трубопроводу</translation>
     </message>
     <message>
         <location filename="../../src/images/resourcerules.cpp" line="132"/>
         <source>Closed scheme with 2 flowmeters,
 heat energy calculating
 on return flow  pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрытая схема с 2 расходомерами,
+расчёт тепловой энергии
+по обратному трубопроводу</translation>
     </message>
     <message>
         <location filename="../../src/images/resourcerules.cpp" line="138"/>
         <source>Closed scheme with 1 flowmeter,
 heat energy calculating
 on feed flow  pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрытая схема с 1 расходомером,
+расчёт тепловой энергии
+по подающему трубопроводу</translation>
     </message>
     <message>
         <location filename="../../src/images/resourcerules.cpp" line="143"/>
         <source>Closed scheme with 1 flowmeter,
 heat energy calculating
 on return flow  pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрытая схема с 1 расходомером,
+расчёт тепловой энергии
+по обратному трубопроводу</translation>
     </message>
     <message>
         <location filename="../../src/images/resourcerules.cpp" line="149"/>
         <source>Opened scheme with 2 flowmeters,
 heat energy calculating as difference
 energies feed and return pipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Открытая схема с 2 расходомерами,
+тепловая энергия как разность
+энергий подающего и обратного трубопроводов</translation>
     </message>
     <message>
         <location filename="../../src/images/resourcerules.cpp" line="182"/>
         <source>HWS whith control
 consumtion heat energy</source>
-        <translation type="unfinished"></translation>
+        <translation>ГВС с контролем
+потребления тепловой энергии</translation>
     </message>
     <message>
         <location filename="../../src/images/resourcerules.cpp" line="197"/>
         <source>HWS whithout control
 consumtion heat energy</source>
-        <translation type="unfinished"></translation>
+        <translation>ГВС без контроля
+потребления тепловой энергии</translation>
     </message>
 </context>
 <context>
