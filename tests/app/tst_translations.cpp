@@ -1,7 +1,9 @@
-// The Russian translation the program starts with (translators/ru.qm, made
-// from every resources/translations/ru*.ts): no text is left unfinished, every
-// text of the sources has a translation, and texts come out in Russian through
-// the lookups the code really makes.
+// The translations the program loads at start from its own folder: its own
+// texts and the toolkit's (the buttons of every message box, the file
+// dialogs), so that a Russian user sees no English button. Its own (ru.qm,
+// made from every resources/translations/ru*.ts): no text is left unfinished,
+// every text of the sources has a translation, and texts come out in Russian
+// through the lookups the code really makes.
 #include "app/statustexts.h"
 #include "dialogs/qtarrifgrid.h"
 #include "documents/qorganizationinfo.h"
@@ -98,6 +100,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
 
+    void programFolderTranslates_data();
+    void programFolderTranslates();
     void noUnfinishedText();
     void everySourceTextTranslated();
     void russianThroughTheCode();
@@ -120,6 +124,30 @@ void TestTranslations::initTestCase()
 void TestTranslations::cleanupTestCase()
 {
     QCoreApplication::removeTranslator(&m_ru);
+}
+
+void TestTranslations::programFolderTranslates_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+
+    QTest::newRow("program") << "ru" << "MainWindow" << "A timeout error occurred.";
+    QTest::newRow("message box button") << "qt_ru" << "QPlatformTheme" << "&Yes";
+    QTest::newRow("file dialog") << "qt_ru" << "QFileDialog" << "Look in:";
+}
+
+void TestTranslations::programFolderTranslates()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+
+    QTranslator translator;
+    QVERIFY2(translator.load(file, QStringLiteral(VELOR_BINARY_DIR "/bin/translators")),
+             qPrintable(file + " does not load from the program's translators folder"));
+    const QString sText = translator.translate(context.toLatin1(), source.toLatin1());
+    QVERIFY2(!sText.isEmpty() && sText != source, qPrintable(source + " is not translated"));
 }
 
 void TestTranslations::noUnfinishedText()
