@@ -2322,7 +2322,7 @@ kgf/sm2</source>
         <location filename="../../src/editors/editorrows.cpp" line="919"/>
         <location filename="../../src/editors/editorstore.cpp" line="236"/>
         <location filename="../../src/editors/editorstore.cpp" line="252"/>
-        <location filename="../../src/editors/qmanualconfigbase.cpp" line="606"/>
+        <location filename="../../src/editors/qmanualconfigbase.cpp" line="613"/>
         <source>Warning</source>
         <translation>Предупреждение</translation>
     </message>
@@ -2492,27 +2492,27 @@ Save proccess is broken</source>
         <translation>Данные не сохранены в базе данных</translation>
     </message>
     <message>
-        <location filename="../../src/editors/qmanualconfigbase.cpp" line="594"/>
+        <location filename="../../src/editors/qmanualconfigbase.cpp" line="601"/>
         <source>Information</source>
         <translation>Информация</translation>
     </message>
     <message>
-        <location filename="../../src/editors/qmanualconfigbase.cpp" line="598"/>
+        <location filename="../../src/editors/qmanualconfigbase.cpp" line="605"/>
         <source>Select a color</source>
         <translation>Выберите цвет</translation>
     </message>
     <message>
-        <location filename="../../src/editors/qmanualconfigbase.cpp" line="606"/>
+        <location filename="../../src/editors/qmanualconfigbase.cpp" line="613"/>
         <source>bLockParamInArch=</source>
         <translation>bLockParamInArch=</translation>
     </message>
     <message>
-        <location filename="../../src/editors/qmanualconfigbase.cpp" line="620"/>
+        <location filename="../../src/editors/qmanualconfigbase.cpp" line="627"/>
         <source>Attention</source>
         <translation>Внимание</translation>
     </message>
     <message>
-        <location filename="../../src/editors/qmanualconfigbase.cpp" line="620"/>
+        <location filename="../../src/editors/qmanualconfigbase.cpp" line="627"/>
         <source>Close window and save data to data base?</source>
         <translation>Закрыть окно и сохранить данные в базе данных?</translation>
     </message>
