@@ -260,6 +260,70 @@ heating subsystems</source>
         <source>Heating config</source>
         <translation>Настройка отопления</translation>
     </message>
+    <message>
+        <location filename="../../src/images/resourcerules.cpp" line="123"/>
+        <source>Opened scheme with 3 flowmeters</source>
+        <translation>Открытая схема с 3 расходомерами</translation>
+    </message>
+    <message>
+        <location filename="../../src/images/resourcerules.cpp" line="127"/>
+        <source>Closed scheme with 2 flowmeters,
+heat energy calculating
+on feed flow pipe</source>
+        <translation>Закрытая схема с 2 расходомерами,
+расчёт тепловой энергии
+по подающему трубопроводу</translation>
+    </message>
+    <message>
+        <location filename="../../src/images/resourcerules.cpp" line="132"/>
+        <source>Closed scheme with 2 flowmeters,
+heat energy calculating
+on return flow  pipe</source>
+        <translation>Закрытая схема с 2 расходомерами,
+расчёт тепловой энергии
+по обратному трубопроводу</translation>
+    </message>
+    <message>
+        <location filename="../../src/images/resourcerules.cpp" line="138"/>
+        <source>Closed scheme with 1 flowmeter,
+heat energy calculating
+on feed flow  pipe</source>
+        <translation>Закрытая схема с 1 расходомером,
+расчёт тепловой энергии
+по подающему трубопроводу</translation>
+    </message>
+    <message>
+        <location filename="../../src/images/resourcerules.cpp" line="143"/>
+        <source>Closed scheme with 1 flowmeter,
+heat energy calculating
+on return flow  pipe</source>
+        <translation>Закрытая схема с 1 расходомером,
+расчёт тепловой энергии
+по обратному трубопроводу</translation>
+    </message>
+    <message>
+        <location filename="../../src/images/resourcerules.cpp" line="149"/>
+        <source>Opened scheme with 2 flowmeters,
+heat energy calculating as difference
+energies feed and return pipes</source>
+        <translation>Открытая схема с 2 расходомерами,
+тепловая энергия как разность
+энергий подающего и обратного трубопроводов</translation>
+    </message>
+    <message>
+        <location filename="../../src/images/resourcerules.cpp" line="182"/>
+        <source>HWS whith control
+consumtion heat energy</source>
+        <translation>ГВС с контролем
+потребления тепловой энергии</translation>
+    </message>
+    <message>
+        <location filename="../../src/images/resourcerules.cpp" line="197"/>
+        <source>HWS whithout control
+consumtion heat energy</source>
+        <translation>ГВС без контроля
+потребления тепловой энергии</translation>
+    </message>
 </context>
 <context>
     <name>QMasterTable</name>
@@ -804,12 +868,12 @@ kgf/cm2</source>
         <translation>Конфигурацию сформировать нельзя.</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/mastertabledevices.cpp" line="138"/>
+        <location filename="../../src/wizards/mastertabledevices.cpp" line="141"/>
         <source>&quot;ESC&quot; to close drop down list</source>
         <translation>&quot;ESC&quot; - закрыть выпадающий список</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/mastertabledevices.cpp" line="203"/>
+        <location filename="../../src/wizards/mastertabledevices.cpp" line="206"/>
         <location filename="../../src/wizards/mastertablekeys.cpp" line="43"/>
         <location filename="../../src/wizards/mastertablekeys.cpp" line="46"/>
         <location filename="../../src/wizards/mastertablereopen.cpp" line="76"/>
@@ -817,17 +881,17 @@ kgf/cm2</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/mastertabledevices.cpp" line="205"/>
+        <location filename="../../src/wizards/mastertabledevices.cpp" line="208"/>
         <source>You can`t choose phisical pressuremeter, becouse heatmeter haven`t phisical inputs for it</source>
         <translation>Нельзя выбрать физический преобразователь давления: у тепловычислителя нет для него физических входов</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/mastertabledevices.cpp" line="221"/>
+        <location filename="../../src/wizards/mastertabledevices.cpp" line="224"/>
         <source>Get a const</source>
         <translation>Ввод константы</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/mastertabledevices.cpp" line="221"/>
+        <location filename="../../src/wizards/mastertabledevices.cpp" line="224"/>
         <source>Input a constant</source>
         <translation>Введите константу</translation>
     </message>

@@ -360,8 +360,15 @@ void QManualConfigBase::prepareDeviceTables()
         auto *edit = new QDateEdit(this);
         edit->setObjectName(rowwidgets::rowName(sBase, iRow));
         edit->setDateRange(kCheckDateMin, kCheckDateMax);
-        // A date nobody set keeps the stored bytes; a change by anyone marks it as set.
-        connect(edit, &QDateEdit::dateChanged, edit, [edit] { edit->setProperty(kUnsetDate, false); });
+        // A date nobody set keeps the stored bytes; a change by anyone marks it
+        // as set, and the editor shows dates of its range again.
+        connect(edit, &QDateEdit::dateChanged, edit, [edit] {
+            if (!edit->property(kUnsetDate).toBool())
+                return;
+            edit->setProperty(kUnsetDate, false);
+            edit->setSpecialValueText(QString());
+            edit->setMinimumDate(kCheckDateMin);
+        });
         return edit;
     };
     auto combo = [this](const char *sBase, int iRow, const QList<codes::TComboItem> &items, QWidget *parent) {

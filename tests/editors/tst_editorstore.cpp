@@ -222,6 +222,8 @@ private slots:
     void roundTrip();
     void storesNewAndExisting_data() { allModels(); }
     void storesNewAndExisting();
+    void verificationDatesShowWhatIsStored_data() { allModels(); }
+    void verificationDatesShowWhatIsStored();
     void failingDatabaseKeepsWindowOpen();
     void checksBeforeStoring();
     void closingQuestion_data();
@@ -400,6 +402,43 @@ void TestEditorStore::storesNewAndExisting()
     QVERIFY(again.next());
     QCOMPARE(again.value(0).toString(), QString("Mine"));
     QCOMPARE(again.value(1).toString(), QString("second"));
+}
+
+void TestEditorStore::verificationDatesShowWhatIsStored()
+{
+    // A new configuration holds no verification dates: its editors say so
+    // instead of showing the first date of their range, which would never
+    // be stored (the passport would print 00.00.00 under a date the user saw).
+    QFETCH(int, model);
+    QScriptedUi ui;
+    g_sIdCfg = "-1";
+    auto e = makeEditor(model);
+    e->loadCfgToForm();
+    for (const char *sBase : {"dateEditFlow", "dateEditTerm", "dateEditPress"})
+        for (int r = 0; r < 3; ++r) {
+            const auto *date = e->findChild<QDateEdit *>(sBase + QString::number(r));
+            QVERIFY2(date, sBase);
+            QCOMPARE(date->text(), QString("--.--.----"));
+        }
+    // A date the user sets is stored; an untouched one keeps its bytes.
+    auto *set = e->findChild<QDateEdit *>("dateEditTerm0");
+    set->setDate(QDate(2020, 5, 3));
+    QCOMPARE(set->text(), QDate(2020, 5, 3).toString(set->displayFormat()));
+    set->setDate(set->minimumDate());
+    QCOMPARE(set->date(), QDate(2014, 7, 1)); // the range is the editors' own again
+    set->setDate(QDate(2020, 5, 3));
+    QCOMPARE(int(e->on_actionAccept_triggered()), 0);
+    const auto check = [](const auto &t) { return QList<int>{t.iCheckDay, t.iCheckMonth, int(t.iCheckYear)}; };
+    if (model == typeDev741) {
+        QCOMPARE(check(g_cfg741.image().termometers[0]), (QList<int>{3, 5, 20}));
+        QCOMPARE(check(g_cfg741.image().termometers[1]), (QList<int>{0, 0, 0}));
+    } else if (model == typeDev742Old) {
+        QCOMPARE(check(g_cfg742Old.image().termometers[0]), (QList<int>{3, 5, 20}));
+        QCOMPARE(check(g_cfg742Old.image().termometers[1]), (QList<int>{0, 0, 0}));
+    } else {
+        QCOMPARE(check(g_cfg742New.image().termometers[0]), (QList<int>{3, 5, 20}));
+        QCOMPARE(check(g_cfg742New.image().termometers[1]), (QList<int>{0, 0, 0}));
+    }
 }
 
 void TestEditorStore::failingDatabaseKeepsWindowOpen()
