@@ -125,7 +125,7 @@ template <typename Image> void writeVolumes(Image &img, const QList<TWizardRow> 
                 auto &fm = img.flowmeters[k];
                 if (!row.cell(0).isEmpty()) {
                     putName(fm.sName, int(sizeof(fm.sName)), row.cell(0));
-                    formwriters::detail::putBounded(fm.iDU, integer(row.cell(1)));
+                    fm.iDU = formwriters::detail::bounded<decltype(fm.iDU)>(integer(row.cell(1)));
                     fm.fMin = number(row.cell(3));
                     fm.fMax = number(row.cell(4));
                 }

@@ -232,6 +232,7 @@ void TestMainWindowOpen::chooserDeclined()
 void TestMainWindowOpen::loadedFile_data()
 {
     QTest::addColumn<int>("model");
+    QTest::newRow("741") << int(typeDev741);
     QTest::newRow("742New") << int(typeDev742New);
     QTest::newRow("742Old") << int(typeDev742Old);
     QTest::newRow("743") << int(typeDev743);
