@@ -3,6 +3,7 @@
 // failing database; the checks before storing; closing; keys; the device
 // tables with a small catalogue; cell checks and pressure units; and what a
 // row removal does to the rows that name others.
+#include "editorprobe.h"
 #include "editors/qmanualconfig741.h"
 #include "editors/qmanualconfig742new.h"
 #include "editors/qmanualconfig742old.h"
@@ -26,9 +27,10 @@
 #include <QtTest>
 #include <memory>
 
-namespace {
+using editorprobe::combo;
+using editorprobe::table;
 
-const char *const kTables[] = {"tableCons", "tableTemp", "tablePress", "tableMass", "tableEnergy"};
+namespace {
 
 template <typename F> void withRecord(int model, F f)
 {
@@ -243,8 +245,6 @@ private:
     std::unique_ptr<QManualConfigBase> makeEditor(int model);
     /// Stores the distinctive configuration, loads it back as the history does, opens the editor.
     std::unique_ptr<QManualConfigBase> openStored(int model, int *pId);
-    QTableWidget *table(QWidget *e, int t) { return e->findChild<QTableWidget *>(kTables[t]); }
-    QComboBox *combo(QWidget *e, const QString &name) { return e->findChild<QComboBox *>(name); }
 
     QTemporaryDir m_dir;
 };
@@ -252,11 +252,7 @@ private:
 void TestEditorStore::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    QVERIFY(QDir::setCurrent(m_dir.path()));
-    programdir::setOverride(m_dir.path());
-    g_systColor = QColor(74, 212, 9);
-    g_pCodecName = "Windows-1251";
-    g_iMaxCommentLen = 30;
+    QVERIFY(editorprobe::useProgramDir(m_dir.path()));
 }
 
 void TestEditorStore::init()
@@ -268,10 +264,8 @@ void TestEditorStore::init()
     g_listFlowmeters.clear();
     g_listTermometers.clear();
     g_listPressMeters.clear();
-    for (const char *file : {"db.sl3", "cfg/flowmeters.xml", "cfg/termometers.xml", "cfg/ui.ini"})
-        QFile::remove(m_dir.filePath(file));
-    QDir().mkpath(m_dir.filePath("cfg"));
-    QVERIFY(cfgdb::open(m_dir.filePath("db.sl3")).bOk);
+    QVERIFY(editorprobe::freshProgramFiles(
+        m_dir.path(), {"db.sl3", "cfg/flowmeters.xml", "cfg/termometers.xml", "cfg/ui.ini"}, true));
 }
 
 void TestEditorStore::cleanup()

@@ -4,6 +4,7 @@
 // for the normalisations listed here; the cleared image; damaged images that
 // claim more rows, names and subsystems than they hold; dialogs left by
 // Cancel; the catalogue's nominal consumption; a removal and the subsystems.
+#include "editorprobe.h"
 #include "editors/qmanualconfig742old.h"
 #include "imagefixtures.h"
 #include "images/derived.h"
@@ -340,9 +341,7 @@ private:
 void TestManualConfig742Old::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    QVERIFY(QDir::setCurrent(m_dir.path()));
-    programdir::setOverride(m_dir.path());
-    g_systColor = QColor(74, 212, 9);
+    QVERIFY(editorprobe::useProgramDir(m_dir.path()));
 }
 
 void TestManualConfig742Old::init()
@@ -353,10 +352,7 @@ void TestManualConfig742Old::init()
     g_bKeepRowHeight = true;
     bLockParamInArch = true;
     g_listFlowmeters.clear();
-    for (const char *file : {"db.sl3", "cfg/flowmeters.xml", "cfg/ui.ini"})
-        QFile::remove(m_dir.filePath(file));
-    QDir().mkpath(m_dir.filePath("cfg"));
-    QVERIFY(cfgdb::open(m_dir.filePath("db.sl3")).bOk);
+    QVERIFY(editorprobe::freshProgramFiles(m_dir.path(), {"db.sl3", "cfg/flowmeters.xml", "cfg/ui.ini"}, true));
 }
 
 void TestManualConfig742Old::cleanup()
