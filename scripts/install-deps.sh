@@ -8,7 +8,7 @@ packages=(
   qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite libqt5serialport5-dev
   qttools5-dev-tools qttools5-dev
   xvfb xauth sqlite3
-  fonts-dejavu-core poppler-utils
+  fonts-dejavu-core poppler-utils qttranslations5-l10n
 )
 
 missing=()

@@ -5,7 +5,7 @@
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>Конфигуратор Velor</translation>
     </message>
     <message>
         <source>Configuring</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Считать коэффициенты с прибора</source>
-        <translation type="unfinished"></translation>
+        <translation>Считать коэффициенты с прибора</translation>
     </message>
     <message>
         <source>Save / Load</source>
@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Velor Configurator</source>
-        <translation type="unfinished"></translation>
+        <translation>Конфигуратор Velor</translation>
     </message>
     <message>
         <source>The data base file </source>
@@ -245,7 +245,7 @@ type</source>
     </message>
     <message>
         <source>A device is not answered. Check connections settings (left bottom corner),physical line connection of a device and device connection settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Прибор не отвечает. Проверьте параметры связи (левый нижний угол), физическое подключение линии связи к прибору и настройки связи в приборе</translation>
     </message>
     <message>
         <source>The connection parameters have not been saved</source>
@@ -269,47 +269,47 @@ type</source>
     </message>
     <message>
         <source>Open an non-existing device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Попытка открыть несуществующий порт.</translation>
     </message>
     <message>
         <source>Open an already opened device</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт уже открыт другим процессом</translation>
     </message>
     <message>
         <source>Open an already opened device in this object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт уже открыт этой программой.</translation>
     </message>
     <message>
         <source>Parity error detected by the hardware while reading data.</source>
-        <translation type="unfinished"></translation>
+        <translation>При чтении данных обнаружена ошибка чётности.</translation>
     </message>
     <message>
         <source>Framing error detected by the hardware while reading data.</source>
-        <translation type="unfinished"></translation>
+        <translation>При чтении данных обнаружена ошибка кадра.</translation>
     </message>
     <message>
         <source>Break condition detected by the hardware on the input line.</source>
-        <translation type="unfinished"></translation>
+        <translation>На входной линии обнаружен обрыв (состояние break).</translation>
     </message>
     <message>
         <source>Error writing the data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка записи данных.</translation>
     </message>
     <message>
         <source>Error reading the data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка чтения данных.</translation>
     </message>
     <message>
         <source>Resource becomes unavailable, e.g. the device removed from the system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт стал недоступен, например, устройство отключено от компьютера.</translation>
     </message>
     <message>
         <source>The operation is not supported or prohibited by the running operating system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Операция не поддерживается или запрещена операционной системой.</translation>
     </message>
     <message>
         <source>An unidentified error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Произошла неизвестная ошибка.</translation>
     </message>
     <message>
         <source>A timeout error occurred.</source>
@@ -317,11 +317,11 @@ type</source>
     </message>
     <message>
         <source>Operation is executed that can only be successfully performed if the device is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Операция выполнима только при открытом порте.</translation>
     </message>
     <message>
         <source>Thread request is finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поток опроса завершён.</translation>
     </message>
     <message>
         <source>Error CRC.</source>
@@ -329,35 +329,35 @@ type</source>
     </message>
     <message>
         <source>Error exchange in thread.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка обмена в потоке опроса.</translation>
     </message>
     <message>
         <source>Invalid function code in write function</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный код функции в запросе записи</translation>
     </message>
     <message>
         <source>Invalid start register in write function</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный начальный регистр в запросе записи</translation>
     </message>
     <message>
         <source>Invalid count registers in write function</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверное число регистров в запросе записи</translation>
     </message>
     <message>
         <source>Try configure device in work mode. Check that device in TEST mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Попытка настройки прибора в рабочем режиме. Проверьте, что прибор в режиме ТЕСТ</translation>
     </message>
     <message>
         <source>Try to change calibration constants</source>
-        <translation type="unfinished"></translation>
+        <translation>Попытка изменить калибровочные константы</translation>
     </message>
     <message>
         <source>Array transmited too small</source>
-        <translation type="unfinished"></translation>
+        <translation>Переданный массив слишком мал</translation>
     </message>
     <message>
         <source>Try to write in extern flash memory in work mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Попытка записи во внешнюю flash-память в рабочем режиме</translation>
     </message>
     <message>
         <source>A device is not identified</source>
@@ -365,35 +365,19 @@ type</source>
     </message>
     <message>
         <source>Block firmware writing error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка записи блока прошивки</translation>
     </message>
     <message>
         <source>Invalid boot string</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверная строка загрузчика</translation>
     </message>
     <message>
         <source>Too many parameters in subsystems. Subsystems parameters has not been written</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name Organization</source>
-        <translation>Название организации</translation>
-    </message>
-    <message>
-        <source>Address Organization</source>
-        <translation>Адрес организации</translation>
-    </message>
-    <message>
-        <source>Phone Number Organization</source>
-        <translation>Телефон организации</translation>
-    </message>
-    <message>
-        <source>Email Organization</source>
-        <translation>Электронная почта организации</translation>
+        <translation>Слишком много параметров в подсистемах. Параметры подсистем не записаны</translation>
     </message>
     <message>
         <source>Unknown database error</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестная ошибка базы данных</translation>
     </message>
     <message>
         <source>The data base is not open</source>
@@ -401,23 +385,23 @@ type</source>
     </message>
     <message>
         <source>Velor741</source>
-        <translation type="unfinished"></translation>
+        <translation>Velor741</translation>
     </message>
     <message>
         <source>Velor742</source>
-        <translation type="unfinished"></translation>
+        <translation>Velor742</translation>
     </message>
     <message>
         <source>Velor743</source>
-        <translation type="unfinished"></translation>
+        <translation>Velor743</translation>
     </message>
     <message>
         <source>User data has been saved into device table</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные пользователя сохранены в таблицу приборов</translation>
     </message>
     <message>
         <source>Device configuration data has been saved into coef table</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные конфигурации прибора сохранены в таблицу конфигураций</translation>
     </message>
     <message>
         <source>Data has been saved into device table</source>
@@ -429,11 +413,11 @@ type</source>
     </message>
     <message>
         <source>Unknown device type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестный тип прибора %1</translation>
     </message>
     <message>
         <source>Configuration %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Конфигурации %1 не существует</translation>
     </message>
     <message>
         <source>Configuration %1 has no stored image</source>
@@ -441,7 +425,7 @@ type</source>
     </message>
     <message>
         <source>Configuration %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Конфигурацию %1 не удалось прочитать: %2</translation>
     </message>
     <message>
         <source>The stored image of configuration %1 is damaged</source>
@@ -449,11 +433,11 @@ type</source>
     </message>
     <message>
         <source>Configuration %1 is of an unknown device type</source>
-        <translation type="unfinished"></translation>
+        <translation>Конфигурация %1 относится к неизвестному типу прибора</translation>
     </message>
     <message>
         <source>The stored image of configuration %1 has a wrong length (%2 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранённый образ конфигурации %1 имеет неверную длину (%2 байт)</translation>
     </message>
     <message>
         <source>min</source>
@@ -683,6 +667,42 @@ type</source>
         <source>termometers</source>
         <translation>термометров</translation>
     </message>
+    <message>
+        <source>Attention</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>Port </source>
+        <translation>Порт </translation>
+    </message>
+    <message>
+        <source> is not avaliable</source>
+        <translation> недоступен</translation>
+    </message>
+    <message>
+        <source>Select correct port in left bottom corner</source>
+        <translation>Выберите правильный порт в левом нижнем углу</translation>
+    </message>
+    <message>
+        <source>Form for new configuration opened</source>
+        <translation>Открыта форма новой конфигурации</translation>
+    </message>
+    <message>
+        <source>Table type</source>
+        <translation>Вид таблиц</translation>
+    </message>
+    <message>
+        <source>Choose a table type in which will opened configuration</source>
+        <translation>Выберите вид таблиц, в котором откроется конфигурация</translation>
+    </message>
+    <message>
+        <source>Manual configuration</source>
+        <translation>Ручная настройка</translation>
+    </message>
+    <message>
+        <source>There is no editor for configurations of this device type yet</source>
+        <translation>Для конфигураций этого типа прибора редактора пока нет</translation>
+    </message>
 </context>
 <context>
     <name>QHistoryModel</name>
@@ -709,43 +729,47 @@ Load aborted</source>
     </message>
     <message>
         <source>Catalogue %1 not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Справочник %1 не найден</translation>
     </message>
     <message>
         <source>Catalogue %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Справочник %1 не удалось прочитать: %2</translation>
     </message>
     <message>
         <source>Catalogue %1 is malformed (line %2, column %3: %4); its list is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Справочник %1 повреждён (строка %2, столбец %3: %4); его список пуст</translation>
     </message>
     <message>
         <source>Catalogue %1: pressure meter %2 has the range index &quot;%3&quot;, 0 (4-20 mA) is used</source>
-        <translation type="unfinished"></translation>
+        <translation>Справочник %1: у датчика давления %2 индекс диапазона «%3», используется 0 (4-20 мА)</translation>
     </message>
     <message>
         <source>File %1 is corrupted.
 Load aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 повреждён.
+Загрузка прервана</translation>
     </message>
     <message>
         <source>File %1 holds no configuration of a known device.
 Load aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 не содержит конфигурации известного прибора.
+Загрузка прервана</translation>
     </message>
     <message>
         <source>File %1 loaded successfull</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 успешно загружен</translation>
     </message>
     <message>
         <source>File %1 cannot be written (%2).
 Configuration has not been saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 не удалось записать (%2).
+Конфигурация не сохранена</translation>
     </message>
     <message>
         <source>File %1 cannot be read (%2).
 Load aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 не удалось прочитать (%2).
+Загрузка прервана</translation>
     </message>
     <message>
         <source>Configuration has not been saved</source>
@@ -757,60 +781,19 @@ Load aborted</source>
     </message>
     <message>
         <source>Configuration №%1 of device №%2 saved into %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Конфигурация №%1 прибора №%2 сохранена в %3</translation>
     </message>
     <message>
         <source>The configuration has %1 measuring subsystems, a configuration under New Rules holds at most %2.
 Conversion aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>В конфигурации %1 измерительных подсистем, конфигурация по новым правилам вмещает не более %2.
+Преобразование прервано</translation>
     </message>
     <message>
         <source>The archived parameters of the measuring subsystems need %1 bytes under New Rules, only %2 are available.
 Conversion aborted</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QOrganizationInfo</name>
-    <message>
-        <source>Dialog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name organization</source>
-        <translation>Название организации</translation>
-    </message>
-    <message>
-        <source>Address</source>
-        <translation>Адрес</translation>
-    </message>
-    <message>
-        <source>Phone number</source>
-        <translation>Телефон</translation>
-    </message>
-    <message>
-        <source>E-mail</source>
-        <translation>Эл. почта</translation>
-    </message>
-    <message>
-        <source>Accept current info</source>
-        <translation>Принять сведения</translation>
-    </message>
-    <message>
-        <source>Decline current info</source>
-        <translation>Отменить изменения</translation>
-    </message>
-    <message>
-        <source>Organization info</source>
-        <translation>Сведения об организации</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Предупреждение</translation>
-    </message>
-    <message>
-        <source>The organization info has not been saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Архивируемым параметрам измерительных подсистем по новым правилам нужно %1 байт, доступно только %2.
+Преобразование прервано</translation>
     </message>
 </context>
 </TS>

@@ -6,7 +6,7 @@
     <message>
         <location filename="../../src/dialogs/qfunct741.ui" line="14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Формула</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/qfunct741.ui" line="28"/>
@@ -16,50 +16,50 @@
     <message>
         <location filename="../../src/dialogs/qfunct741.ui" line="48"/>
         <source>K1</source>
-        <translation type="unfinished"></translation>
+        <translation>K1</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/qfunct741.ui" line="78"/>
         <location filename="../../src/dialogs/qfunct741.ui" line="126"/>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/qfunct741.ui" line="96"/>
         <source>K2</source>
-        <translation type="unfinished"></translation>
+        <translation>K2</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/qfunct741.ui" line="144"/>
         <source>K3</source>
-        <translation type="unfinished"></translation>
+        <translation>K3</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/qfunct741.ui" line="174"/>
         <location filename="../../src/dialogs/qfunct741.ui" line="222"/>
         <location filename="../../src/dialogs/qfunct741.ui" line="270"/>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/qfunct741.ui" line="192"/>
         <source>K4</source>
-        <translation type="unfinished"></translation>
+        <translation>K4</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/qfunct741.ui" line="240"/>
         <source>K5</source>
-        <translation type="unfinished"></translation>
+        <translation>K5</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/qfunct741.ui" line="288"/>
         <source>K6</source>
-        <translation type="unfinished"></translation>
+        <translation>K6</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/qfunct741.ui" line="353"/>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/qfunct741.ui" line="448"/>
@@ -77,7 +77,7 @@
     <message>
         <location filename="../../src/dialogs/qfunct742new.ui" line="14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Формула</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/qfunct742new.ui" line="28"/>
@@ -87,50 +87,50 @@
     <message>
         <location filename="../../src/dialogs/qfunct742new.ui" line="48"/>
         <source>K1</source>
-        <translation type="unfinished"></translation>
+        <translation>K1</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/qfunct742new.ui" line="78"/>
         <location filename="../../src/dialogs/qfunct742new.ui" line="126"/>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/qfunct742new.ui" line="96"/>
         <source>K2</source>
-        <translation type="unfinished"></translation>
+        <translation>K2</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/qfunct742new.ui" line="144"/>
         <source>K3</source>
-        <translation type="unfinished"></translation>
+        <translation>K3</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/qfunct742new.ui" line="174"/>
         <location filename="../../src/dialogs/qfunct742new.ui" line="222"/>
         <location filename="../../src/dialogs/qfunct742new.ui" line="270"/>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/qfunct742new.ui" line="192"/>
         <source>K4</source>
-        <translation type="unfinished"></translation>
+        <translation>K4</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/qfunct742new.ui" line="240"/>
         <source>K5</source>
-        <translation type="unfinished"></translation>
+        <translation>K5</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/qfunct742new.ui" line="288"/>
         <source>K6</source>
-        <translation type="unfinished"></translation>
+        <translation>K6</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/qfunct742new.ui" line="353"/>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/qfunct742new.ui" line="448"/>
@@ -148,7 +148,7 @@
     <message>
         <location filename="../../src/dialogs/qfunct742old.ui" line="14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Формула</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/qfunct742old.ui" line="28"/>
@@ -158,50 +158,50 @@
     <message>
         <location filename="../../src/dialogs/qfunct742old.ui" line="48"/>
         <source>K1</source>
-        <translation type="unfinished"></translation>
+        <translation>K1</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/qfunct742old.ui" line="78"/>
         <location filename="../../src/dialogs/qfunct742old.ui" line="126"/>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/qfunct742old.ui" line="96"/>
         <source>K2</source>
-        <translation type="unfinished"></translation>
+        <translation>K2</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/qfunct742old.ui" line="144"/>
         <source>K3</source>
-        <translation type="unfinished"></translation>
+        <translation>K3</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/qfunct742old.ui" line="174"/>
         <location filename="../../src/dialogs/qfunct742old.ui" line="222"/>
         <location filename="../../src/dialogs/qfunct742old.ui" line="270"/>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/qfunct742old.ui" line="192"/>
         <source>K4</source>
-        <translation type="unfinished"></translation>
+        <translation>K4</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/qfunct742old.ui" line="240"/>
         <source>K5</source>
-        <translation type="unfinished"></translation>
+        <translation>K5</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/qfunct742old.ui" line="288"/>
         <source>K6</source>
-        <translation type="unfinished"></translation>
+        <translation>K6</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/qfunct742old.ui" line="353"/>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/qfunct742old.ui" line="448"/>
@@ -219,70 +219,164 @@
     <message>
         <location filename="../../src/dialogs/qfunct743.ui" line="14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Формула</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/qfunct743.ui" line="28"/>
         <source>Set calculation parameters</source>
-        <translation type="unfinished">Задайте параметры расчёта</translation>
+        <translation>Задайте параметры расчёта</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/qfunct743.ui" line="48"/>
         <source>K1</source>
-        <translation type="unfinished"></translation>
+        <translation>K1</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/qfunct743.ui" line="78"/>
         <location filename="../../src/dialogs/qfunct743.ui" line="126"/>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/qfunct743.ui" line="96"/>
         <source>K2</source>
-        <translation type="unfinished"></translation>
+        <translation>K2</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/qfunct743.ui" line="144"/>
         <source>K3</source>
-        <translation type="unfinished"></translation>
+        <translation>K3</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/qfunct743.ui" line="174"/>
         <location filename="../../src/dialogs/qfunct743.ui" line="222"/>
         <location filename="../../src/dialogs/qfunct743.ui" line="270"/>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/qfunct743.ui" line="192"/>
         <source>K4</source>
-        <translation type="unfinished"></translation>
+        <translation>K4</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/qfunct743.ui" line="240"/>
         <source>K5</source>
-        <translation type="unfinished"></translation>
+        <translation>K5</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/qfunct743.ui" line="288"/>
         <source>K6</source>
-        <translation type="unfinished"></translation>
+        <translation>K6</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/qfunct743.ui" line="353"/>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/qfunct743.ui" line="448"/>
         <source>Accept</source>
-        <translation type="unfinished">Принять</translation>
+        <translation>Принять</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/qfunct743.ui" line="483"/>
         <source>Decline</source>
-        <translation type="unfinished">Отклонить</translation>
+        <translation>Отклонить</translation>
+    </message>
+</context>
+<context>
+    <name>QFunctBase</name>
+    <message>
+        <location filename="../../src/dialogs/qfunctbase.cpp" line="25"/>
+        <source>Mass</source>
+        <translation>Масса</translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/qfunctbase.cpp" line="25"/>
+        <source>Temperature
+of feeding pipe</source>
+        <translation>Температура
+в подающем трубопроводе</translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/qfunctbase.cpp" line="26"/>
+        <source>Temperature
+of return pipe</source>
+        <translation>Температура
+в обратном трубопроводе</translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/qfunctbase.cpp" line="26"/>
+        <source>Pressure
+of feeding pipe</source>
+        <translation>Давление
+в подающем трубопроводе</translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/qfunctbase.cpp" line="27"/>
+        <source>Pressure
+of return pipe</source>
+        <translation>Давление
+в обратном трубопроводе</translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/qfunctbase.cpp" line="30"/>
+        <source>Volumes</source>
+        <translation>Объёмы</translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/qfunctbase.cpp" line="30"/>
+        <source>Temperatures</source>
+        <translation>Температуры</translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/qfunctbase.cpp" line="30"/>
+        <source>Pressures</source>
+        <translation>Давления</translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/qfunctbase.cpp" line="32"/>
+        <source>Pressure
+drop</source>
+        <translation>Перепад
+давления</translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/qfunctbase.cpp" line="32"/>
+        <source>Pressure</source>
+        <translation>Давление</translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/qfunctbase.cpp" line="32"/>
+        <source>Temperature</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/qfunctbase.cpp" line="34"/>
+        <source>Range1</source>
+        <translation>Диапазон 1</translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/qfunctbase.cpp" line="34"/>
+        <source>Range2</source>
+        <translation>Диапазон 2</translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/qfunctbase.cpp" line="34"/>
+        <source>Range3</source>
+        <translation>Диапазон 3</translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/qfunctbase.cpp" line="60"/>
+        <source>Formula</source>
+        <translation>Формула</translation>
+    </message>
+    <message>
+        <location filename="../../src/dialogs/qfunctbase.cpp" line="73"/>
+        <location filename="../../src/dialogs/qfunctbase.cpp" line="126"/>
+        <source>Not selected</source>
+        <translation>Не выбрано</translation>
     </message>
 </context>
 <context>
@@ -290,7 +384,7 @@
     <message>
         <location filename="../../src/dialogs/qsystconf741.ui" line="14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсистема</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/qsystconf741.ui" line="41"/>
@@ -318,7 +412,7 @@
     <message>
         <location filename="../../src/dialogs/qsystconf742new.ui" line="14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсистема</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/qsystconf742new.ui" line="41"/>
@@ -346,7 +440,7 @@
     <message>
         <location filename="../../src/dialogs/qsystconf742old.ui" line="14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсистема</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/qsystconf742old.ui" line="41"/>
@@ -374,7 +468,7 @@
     <message>
         <location filename="../../src/dialogs/qsystconf743.ui" line="14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсистема</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/qsystconf743.ui" line="41"/>
@@ -511,7 +605,7 @@ Save proccess is broken</source>
     <message>
         <location filename="../../src/dialogs/qtarrifgrid.ui" line="14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Тарифы электроэнергии</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/qtarrifgrid.ui" line="32"/>
@@ -712,7 +806,7 @@ Save process is breaking</source>
     <message>
         <location filename="../../src/dialogs/qtarrifgridv741.ui" line="14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Тарифы электроэнергии</translation>
     </message>
     <message>
         <location filename="../../src/dialogs/qtarrifgridv741.ui" line="32"/>

@@ -156,17 +156,17 @@
         <translation>«ВЕЛОР-743»</translation>
     </message>
     <message>
-        <location filename="../../src/documents/pdfoutput.cpp" line="73"/>
+        <location filename="../../src/documents/pdfoutput.cpp" line="74"/>
         <source>No scratch folder for printing: %1</source>
         <translation>Нет временной папки для печати: %1</translation>
     </message>
     <message>
-        <location filename="../../src/documents/pdfoutput.cpp" line="96"/>
+        <location filename="../../src/documents/pdfoutput.cpp" line="97"/>
         <source>The document could not be printed into %1</source>
         <translation>Документ не удалось напечатать в %1</translation>
     </message>
     <message>
-        <location filename="../../src/documents/pdfoutput.cpp" line="101"/>
+        <location filename="../../src/documents/pdfoutput.cpp" line="102"/>
         <source>File %1 cannot be written: %2</source>
         <translation>Файл %1 не может быть записан: %2</translation>
     </message>
@@ -520,213 +520,213 @@
 <context>
     <name>QProgrammingMap</name>
     <message>
-        <location filename="../../src/documents/mapbanks.cpp" line="59"/>
-        <location filename="../../src/documents/mapbanks.cpp" line="142"/>
+        <location filename="../../src/documents/mapbanks.cpp" line="56"/>
+        <location filename="../../src/documents/mapbanks.cpp" line="139"/>
         <source>and</source>
         <translation>и</translation>
     </message>
     <message>
-        <location filename="../../src/documents/mapbanks.cpp" line="59"/>
+        <location filename="../../src/documents/mapbanks.cpp" line="56"/>
         <source>kgf/sm2</source>
         <translation>кгс/см2</translation>
     </message>
     <message>
-        <location filename="../../src/documents/mapbanks.cpp" line="62"/>
+        <location filename="../../src/documents/mapbanks.cpp" line="59"/>
         <source>Calculation type</source>
         <translation>Тип расчёта</translation>
     </message>
     <message>
-        <location filename="../../src/documents/mapbanks.cpp" line="64"/>
+        <location filename="../../src/documents/mapbanks.cpp" line="61"/>
         <source>Method for calculating the coefficient of compressibility</source>
         <translation>Метод расчёта коэффициента сжимаемости</translation>
     </message>
     <message>
-        <location filename="../../src/documents/mapbanks.cpp" line="66"/>
+        <location filename="../../src/documents/mapbanks.cpp" line="63"/>
         <source>Gas density at standard conditions of</source>
         <translation>Плотность газа при стандартных условиях от</translation>
     </message>
     <message>
-        <location filename="../../src/documents/mapbanks.cpp" line="67"/>
+        <location filename="../../src/documents/mapbanks.cpp" line="64"/>
         <source>to</source>
         <translation>до</translation>
     </message>
     <message>
-        <location filename="../../src/documents/mapbanks.cpp" line="67"/>
+        <location filename="../../src/documents/mapbanks.cpp" line="64"/>
         <source>kg/m3, kg/m3</source>
         <translation>кг/м3, кг/м3</translation>
     </message>
     <message>
-        <location filename="../../src/documents/mapbanks.cpp" line="69"/>
+        <location filename="../../src/documents/mapbanks.cpp" line="66"/>
         <source>Nitrogen content</source>
         <translation>Содержание азота</translation>
     </message>
     <message>
-        <location filename="../../src/documents/mapbanks.cpp" line="71"/>
+        <location filename="../../src/documents/mapbanks.cpp" line="68"/>
         <source>The carbon dioxide content</source>
         <translation>Содержание диоксида углерода</translation>
     </message>
     <message>
-        <location filename="../../src/documents/mapbanks.cpp" line="73"/>
+        <location filename="../../src/documents/mapbanks.cpp" line="70"/>
         <source>Limit value of the current volume of gas reduced to standard conditions</source>
         <translation>Предельное значение текущего объёма газа, приведённого к стандартным условиям</translation>
     </message>
     <message>
-        <location filename="../../src/documents/mapbanks.cpp" line="75"/>
+        <location filename="../../src/documents/mapbanks.cpp" line="72"/>
         <source>Calculate algorithm</source>
         <translation>Алгоритм расчёта</translation>
     </message>
     <message>
-        <location filename="../../src/documents/mapbanks.cpp" line="77"/>
+        <location filename="../../src/documents/mapbanks.cpp" line="74"/>
         <source>Processing
 emergency situation</source>
         <translation>Обработка
 нештатной ситуации</translation>
     </message>
     <message>
-        <location filename="../../src/documents/mapbanks.cpp" line="79"/>
+        <location filename="../../src/documents/mapbanks.cpp" line="76"/>
         <source>Min value</source>
         <translation>Минимальное значение</translation>
     </message>
     <message>
-        <location filename="../../src/documents/mapbanks.cpp" line="81"/>
+        <location filename="../../src/documents/mapbanks.cpp" line="78"/>
         <source>Max value</source>
         <translation>Максимальное значение</translation>
     </message>
     <message>
-        <location filename="../../src/documents/mapbanks.cpp" line="83"/>
+        <location filename="../../src/documents/mapbanks.cpp" line="80"/>
         <source>Vapor humidity</source>
         <translation>Влажность пара</translation>
     </message>
     <message>
-        <location filename="../../src/documents/mapbanks.cpp" line="85"/>
+        <location filename="../../src/documents/mapbanks.cpp" line="82"/>
         <source>Cutoff creep by the differential pressure sensor used in this flow</source>
         <translation>Отсечка самохода по датчику перепада давления этого расхода</translation>
     </message>
     <message>
-        <location filename="../../src/documents/mapbanks.cpp" line="88"/>
+        <location filename="../../src/documents/mapbanks.cpp" line="85"/>
         <source>The inner diameter of the pipe at 20</source>
         <translation>Внутренний диаметр трубопровода при 20</translation>
     </message>
     <message>
-        <location filename="../../src/documents/mapbanks.cpp" line="89"/>
-        <location filename="../../src/documents/mapbanks.cpp" line="93"/>
+        <location filename="../../src/documents/mapbanks.cpp" line="86"/>
+        <location filename="../../src/documents/mapbanks.cpp" line="90"/>
         <source>mm</source>
         <translation>мм</translation>
     </message>
     <message>
-        <location filename="../../src/documents/mapbanks.cpp" line="91"/>
+        <location filename="../../src/documents/mapbanks.cpp" line="88"/>
         <source>Code of piping material</source>
         <translation>Код материала трубопровода</translation>
     </message>
     <message>
-        <location filename="../../src/documents/mapbanks.cpp" line="93"/>
+        <location filename="../../src/documents/mapbanks.cpp" line="90"/>
         <source>The diameter of the orifice at 20</source>
         <translation>Диаметр отверстия диафрагмы при 20</translation>
     </message>
     <message>
-        <location filename="../../src/documents/mapbanks.cpp" line="95"/>
+        <location filename="../../src/documents/mapbanks.cpp" line="92"/>
         <source>Material code orifice</source>
         <translation>Код материала диафрагмы</translation>
     </message>
     <message>
-        <location filename="../../src/documents/mapbanks.cpp" line="97"/>
+        <location filename="../../src/documents/mapbanks.cpp" line="94"/>
         <source>Roughness conduit, mm</source>
         <translation>Шероховатость трубопровода, мм</translation>
     </message>
     <message>
-        <location filename="../../src/documents/mapbanks.cpp" line="99"/>
+        <location filename="../../src/documents/mapbanks.cpp" line="96"/>
         <source>Verification period orifice</source>
         <translation>Межповерочный интервал диафрагмы</translation>
     </message>
     <message>
-        <location filename="../../src/documents/mapbanks.cpp" line="101"/>
+        <location filename="../../src/documents/mapbanks.cpp" line="98"/>
         <source>The initial radius of curvature of the leading edge of the primary device, mm</source>
         <translation>Начальный радиус закругления входной кромки сужающего устройства, мм</translation>
     </message>
     <message>
-        <location filename="../../src/documents/mapbanks.cpp" line="104"/>
+        <location filename="../../src/documents/mapbanks.cpp" line="101"/>
         <source>The method of picking pressure</source>
         <translation>Способ отбора давления</translation>
     </message>
     <message>
-        <location filename="../../src/documents/mapbanks.cpp" line="128"/>
+        <location filename="../../src/documents/mapbanks.cpp" line="125"/>
         <source>№</source>
         <translation>№</translation>
     </message>
     <message>
-        <location filename="../../src/documents/mapbanks.cpp" line="128"/>
+        <location filename="../../src/documents/mapbanks.cpp" line="125"/>
         <location filename="../../src/documents/programmingmap.cpp" line="28"/>
         <source>Description</source>
         <translation>Описание</translation>
     </message>
     <message>
-        <location filename="../../src/documents/mapbanks.cpp" line="132"/>
+        <location filename="../../src/documents/mapbanks.cpp" line="129"/>
         <source>Group</source>
         <translation>Группа</translation>
     </message>
     <message>
-        <location filename="../../src/documents/mapbanks.cpp" line="138"/>
+        <location filename="../../src/documents/mapbanks.cpp" line="135"/>
         <source>Vgas std vtp</source>
         <translation>Объём газа (ст. у.) по V,t,P</translation>
     </message>
     <message>
-        <location filename="../../src/documents/mapbanks.cpp" line="138"/>
+        <location filename="../../src/documents/mapbanks.cpp" line="135"/>
         <source>Saturated/superheated
 vapor at vtp</source>
         <translation>Насыщенный/перегретый
 пар по V,t,P</translation>
     </message>
     <message>
-        <location filename="../../src/documents/mapbanks.cpp" line="139"/>
+        <location filename="../../src/documents/mapbanks.cpp" line="136"/>
         <source>Vgas std at dP on
 narrowing device</source>
         <translation>Объём газа (ст. у.) по dP
 на сужающем устройстве</translation>
     </message>
     <message>
-        <location filename="../../src/documents/mapbanks.cpp" line="140"/>
+        <location filename="../../src/documents/mapbanks.cpp" line="137"/>
         <source>Vapor at dP on
 narrowing device</source>
         <translation>Пар по dP
 на сужающем устройстве</translation>
     </message>
     <message>
-        <location filename="../../src/documents/mapbanks.cpp" line="142"/>
+        <location filename="../../src/documents/mapbanks.cpp" line="139"/>
         <source>on</source>
         <translation>по</translation>
     </message>
     <message>
-        <location filename="../../src/documents/mapbanks.cpp" line="143"/>
+        <location filename="../../src/documents/mapbanks.cpp" line="140"/>
         <source>Not processed</source>
         <translation>Не обрабатывается</translation>
     </message>
     <message>
-        <location filename="../../src/documents/mapbanks.cpp" line="143"/>
+        <location filename="../../src/documents/mapbanks.cpp" line="140"/>
         <source>Alarm if water</source>
         <translation>Авария при воде</translation>
     </message>
     <message>
-        <location filename="../../src/documents/mapbanks.cpp" line="143"/>
+        <location filename="../../src/documents/mapbanks.cpp" line="140"/>
         <source>Alarm if saturated vapor</source>
         <translation>Авария при насыщенном паре</translation>
     </message>
     <message>
-        <location filename="../../src/documents/mapbanks.cpp" line="144"/>
+        <location filename="../../src/documents/mapbanks.cpp" line="141"/>
         <source>Corner</source>
         <translation>Угловой</translation>
     </message>
     <message>
-        <location filename="../../src/documents/mapbanks.cpp" line="144"/>
+        <location filename="../../src/documents/mapbanks.cpp" line="141"/>
         <source>Three radius</source>
         <translation>Трёхрадиусный</translation>
     </message>
     <message>
-        <location filename="../../src/documents/mapbanks.cpp" line="144"/>
+        <location filename="../../src/documents/mapbanks.cpp" line="141"/>
         <source>Flanged</source>
         <translation>Фланцевый</translation>
     </message>
     <message>
-        <location filename="../../src/documents/mapbanks.cpp" line="208"/>
+        <location filename="../../src/documents/mapbanks.cpp" line="193"/>
         <source>No value</source>
         <translation>Нет значения</translation>
     </message>

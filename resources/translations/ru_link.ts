@@ -303,7 +303,7 @@
     <name>QSelectDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип прибора</translation>
     </message>
     <message>
         <source>Choose a device</source>

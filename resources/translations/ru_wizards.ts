@@ -4,12 +4,12 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../src/app/mainwindow_wizards.cpp" line="32"/>
+        <location filename="../../src/app/mainwindow_wizards.cpp" line="33"/>
         <source>Information</source>
         <translation>Информация</translation>
     </message>
     <message>
-        <location filename="../../src/app/mainwindow_wizards.cpp" line="34"/>
+        <location filename="../../src/app/mainwindow_wizards.cpp" line="35"/>
         <source>A device configuration is prepared according with marked resources.
 Input primary devices parameters and save the configuration.</source>
         <translation>Конфигурация прибора подготовлена по отмеченным ресурсам.
@@ -260,6 +260,70 @@ heating subsystems</source>
         <source>Heating config</source>
         <translation>Настройка отопления</translation>
     </message>
+    <message>
+        <location filename="../../src/images/resourcerules.cpp" line="123"/>
+        <source>Opened scheme with 3 flowmeters</source>
+        <translation>Открытая схема с 3 расходомерами</translation>
+    </message>
+    <message>
+        <location filename="../../src/images/resourcerules.cpp" line="127"/>
+        <source>Closed scheme with 2 flowmeters,
+heat energy calculating
+on feed flow pipe</source>
+        <translation>Закрытая схема с 2 расходомерами,
+расчёт тепловой энергии
+по подающему трубопроводу</translation>
+    </message>
+    <message>
+        <location filename="../../src/images/resourcerules.cpp" line="132"/>
+        <source>Closed scheme with 2 flowmeters,
+heat energy calculating
+on return flow  pipe</source>
+        <translation>Закрытая схема с 2 расходомерами,
+расчёт тепловой энергии
+по обратному трубопроводу</translation>
+    </message>
+    <message>
+        <location filename="../../src/images/resourcerules.cpp" line="138"/>
+        <source>Closed scheme with 1 flowmeter,
+heat energy calculating
+on feed flow  pipe</source>
+        <translation>Закрытая схема с 1 расходомером,
+расчёт тепловой энергии
+по подающему трубопроводу</translation>
+    </message>
+    <message>
+        <location filename="../../src/images/resourcerules.cpp" line="143"/>
+        <source>Closed scheme with 1 flowmeter,
+heat energy calculating
+on return flow  pipe</source>
+        <translation>Закрытая схема с 1 расходомером,
+расчёт тепловой энергии
+по обратному трубопроводу</translation>
+    </message>
+    <message>
+        <location filename="../../src/images/resourcerules.cpp" line="149"/>
+        <source>Opened scheme with 2 flowmeters,
+heat energy calculating as difference
+energies feed and return pipes</source>
+        <translation>Открытая схема с 2 расходомерами,
+тепловая энергия как разность
+энергий подающего и обратного трубопроводов</translation>
+    </message>
+    <message>
+        <location filename="../../src/images/resourcerules.cpp" line="182"/>
+        <source>HWS whith control
+consumtion heat energy</source>
+        <translation>ГВС с контролем
+потребления тепловой энергии</translation>
+    </message>
+    <message>
+        <location filename="../../src/images/resourcerules.cpp" line="197"/>
+        <source>HWS whithout control
+consumtion heat energy</source>
+        <translation>ГВС без контроля
+потребления тепловой энергии</translation>
+    </message>
 </context>
 <context>
     <name>QMasterTable</name>
@@ -432,7 +496,7 @@ heating subsystems</source>
         <translation>Закрыть конфигурацию</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertable.cpp" line="10"/>
+        <location filename="../../src/wizards/qmastertable.cpp" line="9"/>
         <source>Tables Velor742 configuration master</source>
         <translation>Мастер таблиц конфигурации Velor742</translation>
     </message>
@@ -440,23 +504,23 @@ heating subsystems</source>
 <context>
     <name>QMasterTableBase</name>
     <message>
-        <location filename="../../src/wizards/mastertablerows.cpp" line="179"/>
+        <location filename="../../src/wizards/mastertablerows.cpp" line="185"/>
         <source>cs</source>
         <comment>Cold source</comment>
         <translation>хи</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/mastertablerows.cpp" line="326"/>
+        <location filename="../../src/wizards/mastertablerows.cpp" line="371"/>
         <source>Iput constant value</source>
         <translation>Ввод значения константы</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/mastertablerows.cpp" line="327"/>
+        <location filename="../../src/wizards/mastertablerows.cpp" line="372"/>
         <source>Input constant of replace</source>
         <translation>Введите константу замены</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/mastertablerows.cpp" line="328"/>
+        <location filename="../../src/wizards/mastertablerows.cpp" line="373"/>
         <source>in range [0..26]</source>
         <translation>в диапазоне [0..26]</translation>
     </message>
@@ -524,7 +588,7 @@ control</source>
         <location filename="../../src/wizards/qmastertablebase.cpp" line="46"/>
         <location filename="../../src/wizards/qmastertablebase.cpp" line="60"/>
         <location filename="../../src/wizards/qmastertablebase.cpp" line="73"/>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="145"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="149"/>
         <source>Serial
 number</source>
         <translation>Заводской
@@ -541,7 +605,7 @@ MCS</source>
         <location filename="../../src/wizards/qmastertablebase.cpp" line="48"/>
         <location filename="../../src/wizards/qmastertablebase.cpp" line="62"/>
         <location filename="../../src/wizards/qmastertablebase.cpp" line="75"/>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="147"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="151"/>
         <source>Subsystem</source>
         <translation>Подсистема</translation>
     </message>
@@ -567,7 +631,7 @@ MCS</source>
     </message>
     <message>
         <location filename="../../src/wizards/qmastertablebase.cpp" line="56"/>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="141"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="145"/>
         <source>Start mark
 of ES</source>
         <translation>Нижняя уставка
@@ -575,7 +639,7 @@ of ES</source>
     </message>
     <message>
         <location filename="../../src/wizards/qmastertablebase.cpp" line="57"/>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="142"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="146"/>
         <source>End mark
 of ES</source>
         <translation>Верхняя уставка
@@ -594,19 +658,19 @@ of ES</source>
     <message>
         <location filename="../../src/wizards/qmastertablebase.cpp" line="61"/>
         <location filename="../../src/wizards/qmastertablebase.cpp" line="74"/>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="146"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="150"/>
         <source>Date Checking</source>
         <translation>Дата поверки</translation>
     </message>
     <message>
         <location filename="../../src/wizards/qmastertablebase.cpp" line="66"/>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="138"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="142"/>
         <source>Name</source>
         <translation>Имя</translation>
     </message>
     <message>
         <location filename="../../src/wizards/qmastertablebase.cpp" line="67"/>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="139"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="143"/>
         <source>Limits of
 measurement, mA</source>
         <translation>Пределы
@@ -614,7 +678,7 @@ measurement, mA</source>
     </message>
     <message>
         <location filename="../../src/wizards/qmastertablebase.cpp" line="68"/>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="140"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="144"/>
         <source>emergency
 situation</source>
         <translation>нештатная
@@ -649,124 +713,202 @@ kgf/cm2</source>
 кгс/см2</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="135"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="139"/>
         <source>kgf/sm2</source>
         <translation>кгс/см2</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="137"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="141"/>
         <source>MPa</source>
         <translation>МПа</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="143"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="147"/>
         <source>Pmin current</source>
         <translation>P при Imin</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="144"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="148"/>
         <source>Pmax current</source>
         <translation>P при Imax</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="210"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="232"/>
         <source>Confirmation</source>
         <translation>Подтверждение</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="212"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="234"/>
         <source>Quit without saving configuration?</source>
         <translation>Выйти без сохранения конфигурации?</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="247"/>
+        <location filename="../../src/wizards/mastertablereopen.cpp" line="34"/>
+        <location filename="../../src/wizards/mastertablestore.cpp" line="24"/>
+        <location filename="../../src/wizards/mastertablestore.cpp" line="31"/>
+        <location filename="../../src/wizards/mastertablestore.cpp" line="52"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="269"/>
         <source>Error</source>
         <translation>Ошибка</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="277"/>
+        <location filename="../../src/wizards/mastertablereopen.cpp" line="35"/>
+        <source>The tables of scheme %1 do not fit a configuration of this device: the configuration can not be opened in the table wizard.</source>
+        <translation>Таблицы схемы %1 не помещаются в конфигурацию этого прибора: конфигурацию нельзя открыть в мастере таблиц.</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/mastertablereopen.cpp" line="77"/>
+        <source>The configuration names a unit this program does not know; the first unit of its list is shown instead.</source>
+        <translation>В конфигурации указана неизвестная программе единица измерения; вместо неё показана первая единица списка.</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="298"/>
         <source>Heating</source>
         <translation>Отопление</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="277"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="298"/>
         <source>HWS</source>
         <translation>ГВС</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="277"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="298"/>
         <source>CWS</source>
         <translation>ХВС</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="278"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="299"/>
         <source>Power</source>
         <translation>Электр</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="323"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="344"/>
         <source>The resources make %1 subsystems; a configuration holds at most %2.</source>
         <translation>Ресурсы образуют %1 подсистем; конфигурация вмещает не более %2.</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="328"/>
+        <location filename="../../src/wizards/mastertablestore.cpp" line="32"/>
+        <location filename="../../src/wizards/mastertablestore.cpp" line="119"/>
+        <source>The configuration can not be stored.</source>
+        <translation>Конфигурацию нельзя сохранить.</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/mastertablestore.cpp" line="33"/>
+        <source>The archived parameters of the subsystems take %1 entries; the list holds %2.</source>
+        <translation>Архивируемые параметры подсистем занимают %1 позиций; список вмещает %2.</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/mastertablestore.cpp" line="53"/>
+        <source>The configuration has not been saved into the data base.</source>
+        <translation>Конфигурация не сохранена в базе данных.</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="372"/>
         <source>volumes</source>
         <translation>объёмов</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="328"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="374"/>
         <source>temperatures</source>
         <translation>температур</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="329"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="376"/>
         <source>pressures</source>
         <translation>давлений</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="329"/>
+        <location filename="../../src/wizards/mastertablestore.cpp" line="120"/>
+        <source>The tables hold %1 %2; this device&apos;s configuration holds %3.</source>
+        <translation>В таблицах %1 %2; конфигурация этого прибора вмещает %3.</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="378"/>
         <source>masses</source>
         <translation>масс</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="329"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="380"/>
         <source>energies</source>
         <translation>энергий</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="330"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="351"/>
         <source>The resources need %1 %2; a configuration holds at most %3.</source>
         <translation>Ресурсам нужно %1 %2; конфигурация вмещает не более %3.</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="337"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="382"/>
         <source>flowmeters</source>
         <translation>расходомеров</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="338"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="384"/>
         <source>thermometers</source>
         <translation>термометров</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="339"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="386"/>
         <source>pressure meters</source>
         <translation>датчиков давления</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="340"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="352"/>
         <source>The resources need %1 %2; this device&apos;s configuration holds %3.</source>
         <translation>Ресурсам нужно %1 %2; конфигурация этого прибора вмещает %3.</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="347"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="358"/>
         <source>The archived parameters of the resources take %1 entries; the list holds %2.</source>
         <translation>Архивируемые параметры ресурсов занимают %1 позиций; список вмещает %2.</translation>
     </message>
     <message>
-        <location filename="../../src/wizards/qmastertablebase.cpp" line="354"/>
+        <location filename="../../src/wizards/qmastertablebase.cpp" line="365"/>
         <source>The configuration can not be generated.</source>
         <translation>Конфигурацию сформировать нельзя.</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/mastertabledevices.cpp" line="141"/>
+        <source>&quot;ESC&quot; to close drop down list</source>
+        <translation>&quot;ESC&quot; - закрыть выпадающий список</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/mastertabledevices.cpp" line="206"/>
+        <location filename="../../src/wizards/mastertablekeys.cpp" line="43"/>
+        <location filename="../../src/wizards/mastertablekeys.cpp" line="46"/>
+        <location filename="../../src/wizards/mastertablereopen.cpp" line="76"/>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/mastertabledevices.cpp" line="208"/>
+        <source>You can`t choose phisical pressuremeter, becouse heatmeter haven`t phisical inputs for it</source>
+        <translation>Нельзя выбрать физический преобразователь давления: у тепловычислителя нет для него физических входов</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/mastertabledevices.cpp" line="224"/>
+        <source>Get a const</source>
+        <translation>Ввод константы</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/mastertabledevices.cpp" line="224"/>
+        <source>Input a constant</source>
+        <translation>Введите константу</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/mastertablekeys.cpp" line="28"/>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/mastertablekeys.cpp" line="32"/>
+        <source>Select a color</source>
+        <translation>Выберите цвет</translation>
+    </message>
+    <message>
+        <location filename="../../src/wizards/mastertablekeys.cpp" line="43"/>
+        <source>bLockParamInArch=</source>
+        <translation>bLockParamInArch=</translation>
     </message>
 </context>
 <context>

@@ -105,7 +105,9 @@ public:
     enum class TOpenedFrom { History, NewConfiguration, File, DeviceRead, Converted };
     /// Opens the configuration of the current model's record (`g_iDevType`)
     /// in its editor; a 741 or 742 New-Rules configuration with a scheme code
-    /// first asks for the table type. False when that question was cancelled.
+    /// first asks for the table type: "Master" runs the table wizard on it,
+    /// "Manual configuration" opens the editor. False when that question was
+    /// cancelled.
     bool openCfg(TOpenedFrom from);
     /// The manual editor last opened for a model (741, 742, 7421, 743); nullptr when none.
     QManualConfigBase *manualEditor(int iDevType) const;
@@ -175,6 +177,10 @@ private:
     void tell(QMessageBox::Icon icon, const QString &sText);
     /// Creates, connects, loads and shows the manual editor of `g_iDevType`.
     QManualConfigBase *openManualEditor(TOpenedFrom from);
+    /// Runs the table wizard of `g_iDevType` (741, 7421) on the configuration
+    /// in its record (mainwindow_wizards.cpp); once it is stored, refreshes the
+    /// history and selects its row.
+    void openTableWizard(TOpenedFrom from);
 
     // ---- documents (mainwindow_documents.cpp) -----------------------------------
     struct TDocumentRun;

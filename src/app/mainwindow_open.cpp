@@ -1,6 +1,7 @@
 // Opening configurations: a history row, a new configuration of a chosen
 // model, a loaded "*.dat" file (and, through openCfg, a device read), each
-// in the editor of its model.
+// in the editor of its model, or in the table wizard when the configuration
+// has a scheme code and the user chooses it.
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
@@ -75,9 +76,8 @@ bool MainWindow::openCfg(TOpenedFrom from)
         if (iChoice != 1 && iChoice != 2)
             return false;
         if (iChoice == 1) {
-            // The table wizard comes later; until then the manual editor serves.
-            showInfo(
-                tr("The table wizard is not available yet: the configuration opens in the manual editor"));
+            openTableWizard(from);
+            return true;
         }
     }
     openManualEditor(from);

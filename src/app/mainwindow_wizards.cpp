@@ -1,5 +1,6 @@
 // The main window's wizard command: a new configuration from the resources
-// to be metered, generated into its tables by the table wizard.
+// to be metered, generated into its tables by the table wizard; and the
+// table wizard reopening a configuration that has a scheme code.
 #include "mainwindow.h"
 
 #include "images/globals.h"
@@ -48,4 +49,31 @@ void MainWindow::on_btnMaster_clicked()
         return;
     updateHistory();
     slotShowNewCfgInTable();
+}
+
+void MainWindow::openTableWizard(TOpenedFrom from)
+{
+    // Only a configuration from the history gets the main window as parent.
+    QWidget *parent = from == TOpenedFrom::History ? this : nullptr;
+    std::unique_ptr<QMasterTableBase> tables;
+    quint32 iNumScheme = 0;
+    if (g_iDevType == typeDev741) {
+        tables = std::make_unique<QMasterTableV741>(parent);
+        iNumScheme = g_cfg741.iNumScheme;
+    } else {
+        tables = std::make_unique<QMasterTable>(parent);
+        iNumScheme = g_cfg742New.iNumScheme;
+    }
+    connect(tables.get(), &QMasterTableBase::sigInfo, this, &MainWindow::showInfo);
+    tables->setOptionsFromImage();
+    if (!tables->fillFromImage(iNumScheme))
+        return; // the wizard said why; the record keeps the configuration
+    if (ui::exec(tables.get()) != QDialog::Accepted)
+        return;
+    updateHistory();
+    // A history row was stored over itself; anything else is the newest row.
+    if (from == TOpenedFrom::History)
+        slotSetRowTableView();
+    else
+        slotShowNewCfgInTable();
 }

@@ -27,7 +27,7 @@ TTableColumns columns741(QTypeTable table)
                  kSubsystem},
                 0,
                 true,
-                {{0, 55}, {1, 115}, {2, 100}, {3, 115}}};
+                {{0, 55}, {1, 115}, {2, 100}, {3, 115}}, {}, {}};
     case typeTableTemp:
         return {{kName,
                  kTypeSource,
@@ -40,7 +40,7 @@ TTableColumns columns741(QTypeTable table)
                  kSubsystem},
                 1,
                 false,
-                {{0, 70}, {1, 100}, {2, 100}, {3, 115}, {6, 115}}};
+                {{0, 70}, {1, 100}, {2, 100}, {3, 115}, {6, 115}}, {}, {}};
     case typeTablePress:
         return {{kName,
                  kTypeSource,
@@ -53,7 +53,7 @@ TTableColumns columns741(QTypeTable table)
                  kSubsystem},
                 1,
                 false,
-                {{0, 70}, {1, 100}, {2, 100}, {3, 115}}};
+                {{0, 70}, {1, 100}, {2, 100}, {3, 115}}, {}, {}};
     case typeTableMass:
         return {{kName,
                  kTypeSource,
@@ -64,12 +64,12 @@ TTableColumns columns741(QTypeTable table)
                  kSubsystem},
                 1,
                 false,
-                {{0, 70}, {1, 100}, {2, 100}, {3, 115}, {5, 115}, {6, 115}}};
+                {{0, 70}, {1, 100}, {2, 100}, {3, 115}, {5, 115}, {6, 115}}, {}, {}};
     case typeTableEnergy:
         return {{kName, kTypeSource, kSource, kEmergency, kSubsystem},
                 1,
                 false,
-                {{0, 70}, {1, 100}, {2, 150}, {3, 115}, {4, 128}}};
+                {{0, 70}, {1, 100}, {2, 150}, {3, 115}, {4, 128}}, {}, {}};
     case typeTableFlowmeters:
         return {{kName,
                  {QT_TRANSLATE_NOOP("QManualConfigBase", "Number")},
@@ -83,7 +83,7 @@ TTableColumns columns741(QTypeTable table)
                  {QT_TRANSLATE_NOOP("QManualConfigBase", "Pulse out\nnumber")}},
                 -1,
                 false,
-                {}};
+                {}, {}, {}};
     case typeTableTermometers:
         return {{kName,
                  {QT_TRANSLATE_NOOP("QManualConfigBase", "Number")},
@@ -95,7 +95,7 @@ TTableColumns columns741(QTypeTable table)
                  {QT_TRANSLATE_NOOP("QManualConfigBase", "Date Checking")}},
                 -1,
                 false,
-                {}};
+                {}, {}, {}};
     case typeTablePressuremeters:
         return {{kName,
                  {QT_TRANSLATE_NOOP("QManualConfigBase", "Number")},
@@ -103,7 +103,7 @@ TTableColumns columns741(QTypeTable table)
                  {QT_TRANSLATE_NOOP("QManualConfigBase", "Date Checking")}},
                 -1,
                 false,
-                {}};
+                {}, {}, {}};
     }
     return {};
 }

@@ -6,10 +6,9 @@
 #include "editorshared.h"
 #include "images/catalogrules.h"
 #include "rowwidgets.h"
+#include "store/catalogues.h"
 
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QTableWidget>
 
 using namespace editorshared;
@@ -21,13 +20,18 @@ struct TCatalogueCombo {
     const char *sBase;
     QTypeTable table;
     int iColumn;
+    catalogrules::TListKind list;
 };
 
 constexpr TCatalogueCombo kCatalogueCombos[] = {
-    {"cbNameFlowmeter", typeTableFlowmeters, 0},    {"cbDUFlowmeter", typeTableFlowmeters, 2},
-    {"cbNomFlowFlowmeter", typeTableFlowmeters, 3}, {"cbPulseWeightFlowmeter", typeTableFlowmeters, 6},
-    {"cbNameTermometer", typeTableTermometers, 0},  {"cbPrecTermometer", typeTableTermometers, 5},
-    {"cbLenTermometer", typeTableTermometers, 6},   {"cbNamePressuremeter", typeTablePressuremeters, 0},
+    {"cbNameFlowmeter", typeTableFlowmeters, 0, catalogrules::listFlowmeterNames},
+    {"cbDUFlowmeter", typeTableFlowmeters, 2, catalogrules::listDiameters},
+    {"cbNomFlowFlowmeter", typeTableFlowmeters, 3, catalogrules::listNominalFlows},
+    {"cbPulseWeightFlowmeter", typeTableFlowmeters, 6, catalogrules::listPulseWeights},
+    {"cbNameTermometer", typeTableTermometers, 0, catalogrules::listTermometerNames},
+    {"cbPrecTermometer", typeTableTermometers, 5, catalogrules::listClasses},
+    {"cbLenTermometer", typeTableTermometers, 6, catalogrules::listLengths},
+    {"cbNamePressuremeter", typeTablePressuremeters, 0, catalogrules::listPressMeterNames},
 };
 
 const TCatalogueCombo *catalogueCombo(QTypeTable table, int iColumn)
@@ -60,10 +64,7 @@ QString cellText(const QTableWidget *table, int iRow, int iColumn)
 
 bool QManualConfigBase::catalogueExists(QTypeTable devices) const
 {
-    const char *sFile = devices == typeTableFlowmeters    ? "/cfg/flowmeters.xml"
-                        : devices == typeTableTermometers ? "/cfg/termometers.xml"
-                                                          : "/cfg/pressuremeters.xml";
-    return QFileInfo::exists(QDir::currentPath() + QLatin1String(sFile));
+    return catalogueFileExists(devices);
 }
 
 void QManualConfigBase::cellDblClicked_meters(int iRow, int iCol)
@@ -73,42 +74,12 @@ void QManualConfigBase::cellDblClicked_meters(int iRow, int iCol)
     const TCatalogueCombo *c = catalogueCombo(kind, iCol);
     if (!c || !catalogueExists(kind))
         return;
-    const QString sName = catalogrules::textBeforeNull(cellText(table, iRow, 0));
-    QStringList items;
-    bool bFirstItem = false; // start on the first entry rather than on the cell's text
-    switch (kind) {
-    case typeTableFlowmeters:
-        switch (iCol) {
-        case 0:
-            items = catalogrules::flowmeterNames(g_listFlowmeters);
-            break;
-        case 2:
-            items = catalogrules::duItems(g_listFlowmeters, sName);
-            break;
-        case 3:
-            items = catalogrules::nomFlowItems(g_listFlowmeters, sName, cellText(table, iRow, 2).toInt());
-            bFirstItem = true;
-            break;
-        default:
-            items = catalogrules::pulseWeightItems(g_listFlowmeters, sName, cellText(table, iRow, 2).toInt(),
-                                                   cellText(table, iRow, 3).toDouble());
-            break;
-        }
-        break;
-    case typeTableTermometers:
-        if (iCol == 0)
-            items = catalogrules::termometerNames(g_listTermometers);
-        else if (iCol == 5)
-            items = catalogrules::classItems(g_listTermometers, sName);
-        else {
-            items = catalogrules::lengthItems(g_listTermometers, sName);
-            bFirstItem = true;
-        }
-        break;
-    default:
-        items = catalogrules::pressMeterNames(g_listPressMeters);
-        break;
-    }
+    const catalogrules::TListItems list = catalogrules::listItems(
+        c->list, {g_listFlowmeters, g_listTermometers, g_listPressMeters},
+        catalogrules::textBeforeNull(cellText(table, iRow, 0)), cellText(table, iRow, 2).toInt(),
+        cellText(table, iRow, 3).toDouble(), false);
+    const QStringList &items = list.items;
+    const bool bFirstItem = list.bFirstItem;
     auto *combo = new QComboBox(this);
     combo->setObjectName(rowwidgets::rowName(c->sBase, iRow));
     combo->setWhatsThis(QString::number(iCol));

@@ -87,6 +87,29 @@ void QManualConfigBase::loadCommon(const loadrules::TCommonLoad &c)
     }
 }
 
+namespace {
+
+/// Puts a stored verification date into its editor. A date outside the
+/// editor's range, and bytes that make no date (a new configuration's zeros),
+/// are stored as they were unless the user changes them, so the editor shows
+/// exactly that instead of a date of its range: the stored date's text or
+/// "--.--.----", on a day before the range that only the stored bytes use.
+void showCheckDate(QDateEdit *date, const QDate &stored)
+{
+    if (stored.isValid() && stored >= kCheckDateMin && stored <= kCheckDateMax) {
+        date->setDate(stored);
+        return;
+    }
+    date->setProperty(kUnsetDate, false);
+    date->setMinimumDate(kCheckDateMin.addDays(-1));
+    date->setSpecialValueText(stored.isValid() ? stored.toString(QStringLiteral("dd.MM.yyyy"))
+                                               : QString::fromLatin1(kNoDateText));
+    date->setDate(date->minimumDate());
+    date->setProperty(kUnsetDate, true);
+}
+
+} // namespace
+
 void QManualConfigBase::loadDevices(QTableWidget *table, const QList<loadrules::TDeviceLoad> &rows,
                                     const char *sComboBase, const char *sDateBase)
 {
@@ -99,15 +122,8 @@ void QManualConfigBase::loadDevices(QTableWidget *table, const QList<loadrules::
         if (sComboBase && d.iCombo != form::kNoCombo)
             if (auto *combo = findChild<QComboBox *>(rowwidgets::rowName(sComboBase, r)))
                 combo->setCurrentIndex(d.iCombo);
-        if (auto *date = findChild<QDateEdit *>(rowwidgets::rowName(sDateBase, r))) {
-            if (d.date.isValid())
-                date->setDate(d.date);
-            // A date outside the editor's range shows as its nearest bound;
-            // like bytes that make no date, it is stored as it was unless changed.
-            const bool bShown =
-                d.date.isValid() && d.date >= date->minimumDate() && d.date <= date->maximumDate();
-            date->setProperty(kUnsetDate, !bShown);
-        }
+        if (auto *date = findChild<QDateEdit *>(rowwidgets::rowName(sDateBase, r)))
+            showCheckDate(date, d.date);
     }
 }
 

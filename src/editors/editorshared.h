@@ -18,7 +18,10 @@ constexpr QTypeTable kNoTable = QTypeTable(-1);
 const QDate kCheckDateMin(2014, 7, 1);
 const QDate kCheckDateMax(2054, 7, 1);
 /// Property of a verification-date editor that shows a date nobody set: the
-/// stored date bytes were no date, and accepting keeps them.
+/// stored date bytes were no date, or one outside the range, and accepting
+/// keeps them.
 constexpr const char *kUnsetDate = "velorUnsetDate";
+/// Text such an editor shows instead of a date when the bytes make none.
+constexpr const char *kNoDateText = "--.--.----";
 
 } // namespace editorshared

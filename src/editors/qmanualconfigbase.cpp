@@ -2,6 +2,7 @@
 #include "qmanualconfigbase.h"
 
 #include "app/uiservice.h"
+#include "app/windowkeys.h"
 #include "editorshared.h"
 #include "rowwidgets.h"
 #include "store/settingsfiles.h"
@@ -359,8 +360,15 @@ void QManualConfigBase::prepareDeviceTables()
         auto *edit = new QDateEdit(this);
         edit->setObjectName(rowwidgets::rowName(sBase, iRow));
         edit->setDateRange(kCheckDateMin, kCheckDateMax);
-        // A date nobody set keeps the stored bytes; a change by anyone marks it as set.
-        connect(edit, &QDateEdit::dateChanged, edit, [edit] { edit->setProperty(kUnsetDate, false); });
+        // A date nobody set keeps the stored bytes; a change by anyone marks it
+        // as set, and the editor shows dates of its range again.
+        connect(edit, &QDateEdit::dateChanged, edit, [edit] {
+            if (!edit->property(kUnsetDate).toBool())
+                return;
+            edit->setProperty(kUnsetDate, false);
+            edit->setSpecialValueText(QString());
+            edit->setMinimumDate(kCheckDateMin);
+        });
         return edit;
     };
     auto combo = [this](const char *sBase, int iRow, const QList<codes::TComboItem> &items, QWidget *parent) {
@@ -587,40 +595,26 @@ void QManualConfigBase::on_actionSmallMonitor_triggered()
 
 bool QManualConfigBase::eventFilter(QObject *obj, QEvent *event)
 {
-    if (g_bShowObjectNames && event->type() == QEvent::FocusIn)
-        setWindowTitle(obj->objectName());
-    if (event->type() != QEvent::KeyPress)
+    windowkeys::showObjectName(this, obj, event);
+    switch (windowkeys::commandOf(event)) {
+    case windowkeys::cmdObjectNames:
+        windowkeys::toggleObjectNames(this, tr("Information"));
         return false;
-    const auto *key = static_cast<QKeyEvent *>(event);
-    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
-    if (key->key() == Qt::Key_I && mods == Qt::AltModifier) {
-        g_bShowObjectNames = !g_bShowObjectNames;
-        ui::information(this, tr("Information"),
-                        QStringLiteral("bObjectName=") + QString::number(int(g_bShowObjectNames)));
-        return false;
-    }
-    if (key->key() == Qt::Key_C && mods == Qt::AltModifier) {
-        bool bOk = false;
-        const QColor color = QUiService::instance()->getColor(this, g_systColor, tr("Select a color"), &bOk);
+    case windowkeys::cmdSubsystColour:
         // A cancelled colour dialog changes nothing.
-        if (bOk && color.isValid()) {
-            g_systColor = color;
+        if (windowkeys::chooseSystColour(this, tr("Select a color")))
             markParamsToSyst();
-            settingsfiles::writeSystColor(color);
-        }
         return true;
-    }
-    if (key->key() == Qt::Key_Escape) {
+    case windowkeys::cmdEscape:
         if (auto *combo = qobject_cast<QComboBox *>(obj))
             closeCatalogueCombo(combo);
         return false;
-    }
-    if (key->key() == Qt::Key_L && mods == Qt::ControlModifier) {
-        bLockParamInArch = !bLockParamInArch;
-        ui::warning(this, tr("Warning"), tr("bLockParamInArch=") + QString::number(int(bLockParamInArch)));
+    case windowkeys::cmdLockInArchive:
+        windowkeys::toggleLockInArchive(this, tr("Warning"), tr("bLockParamInArch="));
+        return false;
+    default:
         return false;
     }
-    return false;
 }
 
 void QManualConfigBase::closeEvent(QCloseEvent *event)

@@ -12,7 +12,8 @@ namespace {
 
 constexpr const char *kContext = "QManualConfig743";
 
-QString tr(const char *s)
+/// A text marked with QT_TRANSLATE_NOOP("QManualConfig743", …) in the language of the program.
+QString translated(const char *s)
 {
     return QCoreApplication::translate(kContext, s);
 }
@@ -97,60 +98,64 @@ QStringList rowCodes()
 
 QString rowDescription(int iRow)
 {
-    const QString sLimits = QStringLiteral("\n(S=1 ") + tr(QT_TRANSLATE_NOOP("QManualConfig743", "and")) +
+    const QString sLimits = QStringLiteral("\n(S=1 ") +
+                            translated(QT_TRANSLATE_NOOP("QManualConfig743", "and")) +
                             QStringLiteral(" 2-°C; S=3-") +
-                            tr(QT_TRANSLATE_NOOP("QManualConfig743", "kgf/sm2")) + QLatin1Char(')');
-    const QString sAt20 = QStringLiteral("°C, ") + tr(QT_TRANSLATE_NOOP("QManualConfig743", "mm"));
+                            translated(QT_TRANSLATE_NOOP("QManualConfig743", "kgf/sm2")) + QLatin1Char(')');
+    const QString sAt20 = QStringLiteral("°C, ") + translated(QT_TRANSLATE_NOOP("QManualConfig743", "mm"));
     switch (iRow) {
     case 0:
-        return tr(QT_TRANSLATE_NOOP("QManualConfig743", "Calculation type"));
+        return translated(QT_TRANSLATE_NOOP("QManualConfig743", "Calculation type"));
     case 1:
-        return tr(QT_TRANSLATE_NOOP("QManualConfig743",
-                                    "Method for calculating the coefficient of compressibility"));
+        return translated(QT_TRANSLATE_NOOP("QManualConfig743",
+                                            "Method for calculating the coefficient of compressibility"));
     case 2:
-        return tr(QT_TRANSLATE_NOOP("QManualConfig743", "Gas density at standard conditions of")) +
-               QStringLiteral(" 0.661 ") + tr(QT_TRANSLATE_NOOP("QManualConfig743", "to")) +
-               QStringLiteral(" 0.89 ") + tr(QT_TRANSLATE_NOOP("QManualConfig743", "kg/m3, kg/m3"));
+        return translated(QT_TRANSLATE_NOOP("QManualConfig743", "Gas density at standard conditions of")) +
+               QStringLiteral(" 0.661 ") + translated(QT_TRANSLATE_NOOP("QManualConfig743", "to")) +
+               QStringLiteral(" 0.89 ") + translated(QT_TRANSLATE_NOOP("QManualConfig743", "kg/m3, kg/m3"));
     case 3:
-        return tr(QT_TRANSLATE_NOOP("QManualConfig743", "Nitrogen content")) + QStringLiteral(", %");
+        return translated(QT_TRANSLATE_NOOP("QManualConfig743", "Nitrogen content")) + QStringLiteral(", %");
     case 4:
-        return tr(QT_TRANSLATE_NOOP("QManualConfig743", "The carbon dioxide content")) +
+        return translated(QT_TRANSLATE_NOOP("QManualConfig743", "The carbon dioxide content")) +
                QStringLiteral(", %");
     case 5:
-        return tr(QT_TRANSLATE_NOOP(
+        return translated(QT_TRANSLATE_NOOP(
             "QManualConfig743", "Limit value of the current volume of gas reduced to standard conditions"));
     case 6:
-        return tr(QT_TRANSLATE_NOOP("QManualConfig743", "Calculate algorithm"));
+        return translated(QT_TRANSLATE_NOOP("QManualConfig743", "Calculate algorithm"));
     case 7:
-        return tr(QT_TRANSLATE_NOOP("QManualConfig743", "Processing\nemergency situation"));
+        return translated(QT_TRANSLATE_NOOP("QManualConfig743", "Processing\nemergency situation"));
     case 8:
-        return tr(QT_TRANSLATE_NOOP("QManualConfig743", "Min value")) + sLimits;
+        return translated(QT_TRANSLATE_NOOP("QManualConfig743", "Min value")) + sLimits;
     case 9:
-        return tr(QT_TRANSLATE_NOOP("QManualConfig743", "Max value")) + sLimits;
+        return translated(QT_TRANSLATE_NOOP("QManualConfig743", "Max value")) + sLimits;
     case 10:
-        return tr(QT_TRANSLATE_NOOP("QManualConfig743", "Vapor humidity")) + QStringLiteral(" (0-30), %");
+        return translated(QT_TRANSLATE_NOOP("QManualConfig743", "Vapor humidity")) +
+               QStringLiteral(" (0-30), %");
     case 11:
-        return tr(QT_TRANSLATE_NOOP("QManualConfig743",
-                                    "Cutoff creep by the differential pressure sensor used in this flow")) +
+        return translated(
+                   QT_TRANSLATE_NOOP("QManualConfig743",
+                                     "Cutoff creep by the differential pressure sensor used in this flow")) +
                QStringLiteral(", %");
     case 12:
-        return tr(QT_TRANSLATE_NOOP("QManualConfig743", "The inner diameter of the pipe at 20")) + sAt20;
+        return translated(QT_TRANSLATE_NOOP("QManualConfig743", "The inner diameter of the pipe at 20")) +
+               sAt20;
     case 13:
-        return tr(QT_TRANSLATE_NOOP("QManualConfig743", "Code of piping material"));
+        return translated(QT_TRANSLATE_NOOP("QManualConfig743", "Code of piping material"));
     case 14:
-        return tr(QT_TRANSLATE_NOOP("QManualConfig743", "The diameter of the orifice at 20")) + sAt20;
+        return translated(QT_TRANSLATE_NOOP("QManualConfig743", "The diameter of the orifice at 20")) + sAt20;
     case 15:
-        return tr(QT_TRANSLATE_NOOP("QManualConfig743", "Material code orifice"));
+        return translated(QT_TRANSLATE_NOOP("QManualConfig743", "Material code orifice"));
     case 16:
-        return tr(QT_TRANSLATE_NOOP("QManualConfig743", "Roughness conduit, mm"));
+        return translated(QT_TRANSLATE_NOOP("QManualConfig743", "Roughness conduit, mm"));
     case 17:
-        return tr(QT_TRANSLATE_NOOP("QManualConfig743", "Verification period orifice"));
+        return translated(QT_TRANSLATE_NOOP("QManualConfig743", "Verification period orifice"));
     case 18:
-        return tr(QT_TRANSLATE_NOOP(
+        return translated(QT_TRANSLATE_NOOP(
             "QManualConfig743",
             "The initial radius of curvature of the leading edge of the primary device, mm"));
     case 19:
-        return tr(QT_TRANSLATE_NOOP("QManualConfig743", "The method of picking pressure"));
+        return translated(QT_TRANSLATE_NOOP("QManualConfig743", "The method of picking pressure"));
     default:
         return QString();
     }
@@ -189,29 +194,30 @@ QStringList comboItems(int iRow, const QStringList &steels)
 {
     switch (iRow) {
     case rowIdCalc:
-        return numbered({tr(QT_TRANSLATE_NOOP("QManualConfig743", "Vgas std vtp")),
-                         tr(QT_TRANSLATE_NOOP("QManualConfig743", "Saturated/superheated\nvapor at vtp")),
-                         tr(QT_TRANSLATE_NOOP("QManualConfig743", "Vgas std at dP on\nnarrowing device")),
-                         tr(QT_TRANSLATE_NOOP("QManualConfig743", "Vapor at dP on\nnarrowing device"))});
+        return numbered(
+            {translated(QT_TRANSLATE_NOOP("QManualConfig743", "Vgas std vtp")),
+             translated(QT_TRANSLATE_NOOP("QManualConfig743", "Saturated/superheated\nvapor at vtp")),
+             translated(QT_TRANSLATE_NOOP("QManualConfig743", "Vgas std at dP on\nnarrowing device")),
+             translated(QT_TRANSLATE_NOOP("QManualConfig743", "Vapor at dP on\nnarrowing device"))});
     case rowAlg:
         return {QStringLiteral("1-Gerg91"), QStringLiteral("2-NX19")};
     case rowS: {
-        const QString sOn = tr(QT_TRANSLATE_NOOP("QManualConfig743", "on"));
-        return numbered({sOn + QStringLiteral(" t ") + tr(QT_TRANSLATE_NOOP("QManualConfig743", "and")) +
-                             QStringLiteral(" P"),
+        const QString sOn = translated(QT_TRANSLATE_NOOP("QManualConfig743", "on"));
+        return numbered({sOn + QStringLiteral(" t ") +
+                             translated(QT_TRANSLATE_NOOP("QManualConfig743", "and")) + QStringLiteral(" P"),
                          sOn + QStringLiteral(" t"), sOn + QStringLiteral(" P")});
     }
     case rowSt:
-        return numbered({tr(QT_TRANSLATE_NOOP("QManualConfig743", "Not processed")),
-                         tr(QT_TRANSLATE_NOOP("QManualConfig743", "Alarm if water")),
-                         tr(QT_TRANSLATE_NOOP("QManualConfig743", "Alarm if saturated vapor"))});
+        return numbered({translated(QT_TRANSLATE_NOOP("QManualConfig743", "Not processed")),
+                         translated(QT_TRANSLATE_NOOP("QManualConfig743", "Alarm if water")),
+                         translated(QT_TRANSLATE_NOOP("QManualConfig743", "Alarm if saturated vapor"))});
     case rowTt:
     case rowTs:
         return steels;
     case rowSpos:
-        return numbered({tr(QT_TRANSLATE_NOOP("QManualConfig743", "Corner")),
-                         tr(QT_TRANSLATE_NOOP("QManualConfig743", "Three radius")),
-                         tr(QT_TRANSLATE_NOOP("QManualConfig743", "Flanged"))});
+        return numbered({translated(QT_TRANSLATE_NOOP("QManualConfig743", "Corner")),
+                         translated(QT_TRANSLATE_NOOP("QManualConfig743", "Three radius")),
+                         translated(QT_TRANSLATE_NOOP("QManualConfig743", "Flanged"))});
     default:
         return {};
     }
@@ -231,17 +237,17 @@ QStringList kindColumn(int iKind)
     for (int r = 0; r < kRows; ++r)
         cells << kDash;
     cells[rowIdCalc] = itemText(comboItems(rowIdCalc, {}), iKind);
-    const QString sSteel = QStringLiteral("1-35") + tr(QT_TRANSLATE_NOOP("QManualConfig743", "L"));
+    const QString sSteel = QStringLiteral("1-35") + translated(QT_TRANSLATE_NOOP("QManualConfig743", "L"));
     if (isGas(iKind)) {
-        cells[rowAlg] = QStringLiteral("1-") + tr(QT_TRANSLATE_NOOP("QManualConfig743", "Gerg91"));
+        cells[rowAlg] = QStringLiteral("1-") + translated(QT_TRANSLATE_NOOP("QManualConfig743", "Gerg91"));
         cells[2] = number(0.675);
         cells[3] = number(0.79);
         cells[4] = number(0.12);
         cells[5] = number(0);
     } else if (iKind == calcVaporVtp || iKind == calcVaporDp) {
-        cells[rowS] =
-            QStringLiteral("1-") + tr(QT_TRANSLATE_NOOP("QManualConfig743", "Method")) + QStringLiteral(" 1");
-        cells[rowSt] = QStringLiteral("2-") + tr(QT_TRANSLATE_NOOP("QManualConfig743", "Alarm"));
+        cells[rowS] = QStringLiteral("1-") + translated(QT_TRANSLATE_NOOP("QManualConfig743", "Method")) +
+                      QStringLiteral(" 1");
+        cells[rowSt] = QStringLiteral("2-") + translated(QT_TRANSLATE_NOOP("QManualConfig743", "Alarm"));
         cells[8] = number(100);
         cells[9] = number(300);
         cells[rowY] = number(0);
@@ -255,7 +261,8 @@ QStringList kindColumn(int iKind)
         cells[16] = number(0.2);
         cells[rowTp] = number(1);
         cells[18] = number(0.04);
-        cells[rowSpos] = QStringLiteral("2-") + tr(QT_TRANSLATE_NOOP("QManualConfig743", "Three radius"));
+        cells[rowSpos] =
+            QStringLiteral("2-") + translated(QT_TRANSLATE_NOOP("QManualConfig743", "Three radius"));
     }
     return cells;
 }
@@ -393,7 +400,7 @@ void removeBank(TAppendixBank743 (&banks)[kMaxBanks], int iBank)
 
 QStringList bankChoiceItems(int iBanks)
 {
-    QStringList items{tr(QT_TRANSLATE_NOOP("QManualConfig743", "not selected"))};
+    QStringList items{translated(QT_TRANSLATE_NOOP("QManualConfig743", "not selected"))};
     for (int k = 1; k <= iBanks; ++k)
         items << QString::number(k);
     return items;

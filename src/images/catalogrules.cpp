@@ -150,6 +150,51 @@ QStringList lengthItems(const QList<TTermometer> &list, const QString &sName)
     return items;
 }
 
+TListItems listItems(TListKind kind, const TCatalogues &c, const QString &sName, int iDU, double dFlow,
+                     bool bMarkers)
+{
+    TListItems list;
+    switch (kind) {
+    case listFlowmeterNames:
+        list.items = flowmeterNames(c.flowmeters);
+        break;
+    case listDiameters:
+        list.items = duItems(c.flowmeters, sName);
+        break;
+    case listNominalFlows:
+        list.items = nomFlowItems(c.flowmeters, sName, iDU);
+        list.bFirstItem = true;
+        break;
+    case listPulseWeights:
+        list.items = pulseWeightItems(c.flowmeters, sName, iDU, dFlow);
+        break;
+    case listTermometerNames:
+        if (bMarkers) {
+            for (const TTermometer &t : c.termometers)
+                list.items << t.sName;
+        } else {
+            list.items = termometerNames(c.termometers);
+        }
+        break;
+    case listClasses:
+        list.items = classItems(c.termometers, sName);
+        break;
+    case listLengths:
+        list.items = lengthItems(c.termometers, sName);
+        list.bFirstItem = true;
+        break;
+    case listPressMeterNames:
+        if (bMarkers) {
+            for (const TPressMeter &p : c.pressMeters)
+                list.items << p.sName;
+        } else {
+            list.items = pressMeterNames(c.pressMeters);
+        }
+        break;
+    }
+    return list;
+}
+
 TFlowFill nominalFlowFill(const QList<TFlowmeter> &list, const QString &sName, int iDU, double dFlow)
 {
     TFlowFill fill;

@@ -48,6 +48,35 @@ int termometerFor(const QList<TTermometer> &list, const QString &sName);
 QStringList classItems(const QList<TTermometer> &list, const QString &sName);
 QStringList lengthItems(const QList<TTermometer> &list, const QString &sName);
 
+/// The catalogue lists a device cell offers.
+enum TListKind : quint8 {
+    listFlowmeterNames,
+    listDiameters,    ///< of the row's flowmeter
+    listNominalFlows, ///< of its diameter
+    listPulseWeights, ///< of its nominal flow
+    listTermometerNames,
+    listClasses, ///< of the row's thermometer
+    listLengths, ///< immersion lengths of the row's thermometer
+    listPressMeterNames,
+};
+/// The three catalogues.
+struct TCatalogues {
+    const QList<TFlowmeter> &flowmeters;
+    const QList<TTermometer> &termometers;
+    const QList<TPressMeter> &pressMeters;
+};
+/// What a list offers and where it opens.
+struct TListItems {
+    QStringList items;
+    bool bFirstItem = false; ///< it opens at its first entry, not at the cell's text
+};
+/// The list `kind` of a row naming the device `sName` (cut by
+/// textBeforeNull), the diameter `iDU` and the nominal flow `dFlow`. With
+/// `bMarkers` the name lists hold every entry, the markers too (the table
+/// wizard gives their places roles); without, only the devices.
+TListItems listItems(TListKind kind, const TCatalogues &c, const QString &sName, int iDU, double dFlow,
+                     bool bMarkers);
+
 /// What choosing a nominal flow fills: Min, Max and the first pulse weight.
 struct TFlowFill {
     bool bFound = false;

@@ -243,12 +243,15 @@ QList<TComboItem> nscItems(int devType)
 {
     // Models 741/742 list all eight characteristics but let only 100P, 500P,
     // Pt100 and Pt500 be picked by hand; a stored other one is still shown.
+    // Only the letter of these is looked up (itemText): "P" and "M" are the texts to translate.
+    static const char *const kLetters[] = {QT_TRANSLATE_NOOP("QCodeTables", "P"),
+                                           QT_TRANSLATE_NOOP("QCodeTables", "M")};
+    Q_UNUSED(kLetters)
     const bool all = is743(devType);
-    QList<TComboItem> items{
-        item(QT_TRANSLATE_NOOP("QCodeTables", "50P"), all), item(QT_TRANSLATE_NOOP("QCodeTables", "100P")), item(QT_TRANSLATE_NOOP("QCodeTables", "500P")), item(QT_TRANSLATE_NOOP("QCodeTables", "1000P"), all),
-        plain("Pt50", all), plain("Pt100"), plain("Pt500"), plain("Pt1000", all)};
+    QList<TComboItem> items{item("50P", all), item("100P"), item("500P"), item("1000P", all),
+                            plain("Pt50", all), plain("Pt100"), plain("Pt500"), plain("Pt1000", all)};
     if (all)
-        items << item(QT_TRANSLATE_NOOP("QCodeTables", "50M")) << item(QT_TRANSLATE_NOOP("QCodeTables", "100M"));
+        items << item("50M") << item("100M");
     return items;
 }
 
@@ -326,7 +329,7 @@ QStringList massControlLabels() { return texts(massControlItems()); }
 
 QStringList timeAveragingLabels()
 {
-    const QString min = QCoreApplication::translate(kContext, "min");
+    const QString min = QCoreApplication::translate("QCodeTables", "min");
     QStringList list;
     for (int code = avg1min; code <= avg20min; ++code)
         list << QString::number(timeAveragingMinutes(code)) + min;

@@ -184,11 +184,13 @@ template <typename Rec> void putBank(Rec &rec, const form::TParamRow &row, const
                                                         : quint8(row.iBank - 1);
 }
 
-/// A whole number into an unsigned field, held in the field's range: a
+/// A whole number for an unsigned field, held in the field's range: a
 /// number too large for it stores its largest value, never its low bits.
-template <typename Field> void putBounded(Field &field, qint64 iValue)
+/// Returned by value: the fields sit unaligned in packed records, where a
+/// reference to them is not portable.
+template <typename Field> Field bounded(qint64 iValue)
 {
-    field = Field(qBound<qint64>(0, iValue, std::numeric_limits<Field>::max()));
+    return Field(qBound<qint64>(0, iValue, std::numeric_limits<Field>::max()));
 }
 
 } // namespace detail
@@ -384,14 +386,14 @@ void writeDevices(Rec (&recs)[N], const Rec (&old)[N], const QList<form::TDevice
 template <typename Image>
 void writeFlowmeters(Image &img, const Image &before, const QList<form::TDeviceRow> &rows)
 {
-    detail::writeDevices(img.flowmeters, before.flowmeters, rows,
-                         [](auto &rec, const form::TDeviceRow &row, const auto &) {
-                             detail::putBounded(rec.iDU, integer(row.cell(2)));
-                             rec.fMin = number(row.cell(4));
-                             rec.fMax = number(row.cell(5));
-                             rec.fPulseWeight = number(row.cell(6));
-                             detail::putBounded(rec.iPulseOutNumber, integer(row.cell(9)));
-                         });
+    detail::writeDevices(
+        img.flowmeters, before.flowmeters, rows, [](auto &rec, const form::TDeviceRow &row, const auto &) {
+            rec.iDU = detail::bounded<decltype(rec.iDU)>(integer(row.cell(2)));
+            rec.fMin = number(row.cell(4));
+            rec.fMax = number(row.cell(5));
+            rec.fPulseWeight = number(row.cell(6));
+            rec.iPulseOutNumber = detail::bounded<decltype(rec.iPulseOutNumber)>(integer(row.cell(9)));
+        });
 }
 
 template <typename Image>

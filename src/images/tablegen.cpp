@@ -333,6 +333,28 @@ bool refuse(TGenPlan &plan, TGenError error, QTypeTable table, int iNeeded, int 
 
 } // namespace
 
+namespace {
+
+/// Refuses `plan` when it passes the rows or records of a table or the
+/// passport records of the image; true when it passes none.
+bool withinLimits(TGenPlan &plan, const TPlanner &planner, const TPassportCounts &passports)
+{
+    constexpr int n = kChannelsPerTable;
+    return !(refuse(plan, TGenError::tooManyRows, typeTableVol, plan.iVolRows, n) ||
+             refuse(plan, TGenError::tooManyRows, typeTableTemp, plan.iTempRows, n) ||
+             refuse(plan, TGenError::tooManyRows, typeTablePress, plan.iPressRows, n) ||
+             refuse(plan, TGenError::tooManyRows, typeTableMass, plan.iMassRecs, n) ||
+             refuse(plan, TGenError::tooManyRows, typeTableEnergy, plan.iEnergyRecs, n) ||
+             refuse(plan, TGenError::tooManySensors, typeTableFlowmeters, planner.mainVolumes(),
+                    passports.iFlowmeters) ||
+             refuse(plan, TGenError::tooManySensors, typeTableTermometers, planner.measuredTemps(),
+                    passports.iTermometers) ||
+             refuse(plan, TGenError::tooManySensors, typeTablePressuremeters, planner.measuredPress(),
+                    passports.iPressuremeters));
+}
+
+} // namespace
+
 TGenPlan makePlan(const QStringList &codes, const TWizardFlags &flags, const TPassportCounts &passports)
 {
     TGenPlan plan;
@@ -349,19 +371,7 @@ TGenPlan makePlan(const QStringList &codes, const TWizardFlags &flags, const TPa
     planner.finish();
     scheme::descrsOfResources(plan.codes, plan.subsystDescrs);
     plan.iNumScheme = scheme::codeOfDescrs(plan.subsystDescrs);
-
-    constexpr int n = kChannelsPerTable;
-    if (refuse(plan, TGenError::tooManyRows, typeTableVol, plan.iVolRows, n) ||
-        refuse(plan, TGenError::tooManyRows, typeTableTemp, plan.iTempRows, n) ||
-        refuse(plan, TGenError::tooManyRows, typeTablePress, plan.iPressRows, n) ||
-        refuse(plan, TGenError::tooManyRows, typeTableMass, plan.iMassRecs, n) ||
-        refuse(plan, TGenError::tooManyRows, typeTableEnergy, plan.iEnergyRecs, n) ||
-        refuse(plan, TGenError::tooManySensors, typeTableFlowmeters, planner.mainVolumes(),
-               passports.iFlowmeters) ||
-        refuse(plan, TGenError::tooManySensors, typeTableTermometers, planner.measuredTemps(),
-               passports.iTermometers) ||
-        refuse(plan, TGenError::tooManySensors, typeTablePressuremeters, planner.measuredPress(),
-               passports.iPressuremeters))
+    if (!withinLimits(plan, planner, passports))
         return plan;
 
     // The list the configuration will be stored with must fit: the resource
@@ -373,6 +383,44 @@ TGenPlan makePlan(const QStringList &codes, const TWizardFlags &flags, const TPa
         plan.iNeeded = list.iEntries;
         plan.iLimit = kMaxArchEntries;
     }
+    return plan;
+}
+
+QString resourceOfDigit(int iDigit)
+{
+    // The descriptor a device read rebuilds for the digit names the resource.
+    const quint8 descr = scheme::descrOfDigit(iDigit, 0);
+    const QString sDigit = QString::number(descr & 0x0F, 16).toUpper();
+    switch (descr >> 4) {
+    case subsystHeating:
+        return QLatin1Char('H') + sDigit;
+    case subsystHotWater:
+        return QLatin1Char('G') + sDigit;
+    case subsystColdWater:
+        return QStringLiteral("C");
+    case subsystElectPower:
+        return QStringLiteral("P");
+    default:
+        return QString();
+    }
+}
+
+TGenPlan reopenPlan(quint32 iNumScheme, const TWizardFlags &flags, const TPassportCounts &passports)
+{
+    TGenPlan plan;
+    for (int iDigit : scheme::subsystemDigits(iNumScheme))
+        plan.codes << resourceOfDigit(iDigit);
+    int counters[5] = {};
+    for (const QString &sCode : plan.codes) {
+        const auto kind = TSubsystKind(scheme::descrOfResource(sCode) >> 4);
+        plan.captions << TCaption{kind, kind == subsystNone ? 0 : ++counters[kind]};
+    }
+    TPlanner planner(plan, flags);
+    for (const QString &sCode : plan.codes)
+        planner.subsystem(sCode);
+    planner.finish();
+    plan.iNumScheme = iNumScheme;
+    withinLimits(plan, planner, passports);
     return plan;
 }
 

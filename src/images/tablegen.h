@@ -148,6 +148,21 @@ struct TGenPlan {
 /// ("H1" … "H5", "H9", "HA", "HB", "G6", "G8", "C", "P") are left out.
 TGenPlan makePlan(const QStringList &codes, const TWizardFlags &flags, const TPassportCounts &passports);
 
+/// The resource code whose rows a scheme digit stands for: "H1" … "H5",
+/// "H9", "HA", "HB", "C" for 6 (one volume, like "G6"), "P" for 7, "G8" for
+/// 8; empty for 0 and 0xC … 0xF (a subsystem without rows).
+QString resourceOfDigit(int iDigit);
+
+/// The rows of a stored configuration with scheme code `iNumScheme`, rebuilt
+/// in the order the generation made them: per non-zero digit (from the
+/// highest) its caption and its rows, then the cold-source rows once, as
+/// `makePlan` gives them for the digits' resources. A digit without rows
+/// still gets its caption. The record operations of the plan are what the
+/// generation wrote; reopening leaves the records alone and skips them. The
+/// plan is refused when its rows pass 16 in a table or the image's passport
+/// records (an image no wizard made); the archive list is not checked here.
+TGenPlan reopenPlan(quint32 iNumScheme, const TWizardFlags &flags, const TPassportCounts &passports);
+
 // ---- mass and energy records ---------------------------------------------------------------
 
 /// The text of a record name as it is written into its 10-byte field.

@@ -7,9 +7,11 @@
 /// What differs between the models' images (offsets, passport counts) is
 /// their layout, which the templates take from the image structs.
 
+#include "formwriters.h"
 #include "globals.h"
 #include "tablegen.h"
 #include "tablerows.h"
+#include "tablewriters.h"
 
 #include <QByteArray>
 #include <cstring>
@@ -47,6 +49,26 @@ public:
     virtual tablerows::TVolumeRow volumeRow(int r, int k, const QList<TFlowmeter> &catalogue) const = 0;
     virtual tablerows::TTempRow tempRow(int r, int k) const = 0;
     virtual tablerows::TPressRow pressRow(int r, int k) const = 0;
+
+    /// The four options kept with the image, read as a reopened wizard takes
+    /// them: the temperature difference only for a stored 1, the others for
+    /// any value but 0.
+    virtual TWizardFlags storedFlags() const = 0;
+    virtual void setStoredFlags(const TWizardFlags &flags) = 0;
+    /// The device variant's input counts kept with the image.
+    virtual void inputCounts(quint8 &iFlow, quint8 &iTerm, quint8 &iPress) const = 0;
+    /// The common fields as the form shows them, the comment, and the stored
+    /// limits of temperature-difference row `r`.
+    virtual tablerows::TWizardCommon common() const = 0;
+    virtual QString comment() const = 0;
+    virtual QStringList tempDiffLimits(int r) const = 0;
+
+    /// Storing: the three tables (tablewriters.h), the archived-parameter
+    /// list (its first 55 bytes; the field's bytes behind it keep theirs),
+    /// and the common fields with the units and the comment.
+    virtual void writeTables(const tablewriters::TWizardTables &tables, bool bLock) = 0;
+    virtual void setSystDescription(const QByteArray &list) = 0;
+    virtual void writeCommon(const form::TCommon &common, const QString &sComment) = 0;
 
     /// The record as it is now, and back to such a copy.
     virtual TRecordCopy copy() const = 0;
@@ -107,6 +129,48 @@ public:
     }
     tablerows::TTempRow tempRow(int r, int k) const override { return tablerows::tempRow(m_img, r, k); }
     tablerows::TPressRow pressRow(int r, int k) const override { return tablerows::pressRow(m_img, r, k); }
+
+    TWizardFlags storedFlags() const override
+    {
+        TWizardFlags f;
+        f.bTempDiffContr = m_img.bTempDiffContr == 1;
+        f.bMassDiffContr = m_img.bMassDiffContr != 0;
+        f.bAddVMinMax = m_img.bAddVMinMax != 0;
+        f.bAddQMinMax = m_img.bAddQMinMax != 0;
+        return f;
+    }
+    void setStoredFlags(const TWizardFlags &f) override
+    {
+        m_img.bTempDiffContr = f.bTempDiffContr ? 1 : 0;
+        m_img.bMassDiffContr = f.bMassDiffContr ? 1 : 0;
+        m_img.bAddVMinMax = f.bAddVMinMax ? 1 : 0;
+        m_img.bAddQMinMax = f.bAddQMinMax ? 1 : 0;
+    }
+    void inputCounts(quint8 &iFlow, quint8 &iTerm, quint8 &iPress) const override
+    {
+        iFlow = m_img.iMaxFlowmeters;
+        iTerm = m_img.iMaxTermometers;
+        iPress = m_img.iMaxPressuremeters;
+    }
+    tablerows::TWizardCommon common() const override { return tablerows::wizardCommon(m_img); }
+    QString comment() const override { return m_record.sComment; }
+    QStringList tempDiffLimits(int r) const override { return tablerows::tempDiffLimits(m_img, r); }
+
+    void writeTables(const tablewriters::TWizardTables &tables, bool bLock) override
+    {
+        tablewriters::writeTables(m_img, tables, bLock);
+    }
+    void setSystDescription(const QByteArray &list) override
+    {
+        std::memcpy(m_img.systDescription, list.constData(),
+                    qMin(sizeof(m_img.systDescription), size_t(list.size())));
+    }
+    void writeCommon(const form::TCommon &common, const QString &sComment) override
+    {
+        formwriters::writeCommon(m_img, common);
+        formwriters::writeUnits(m_img, common);
+        m_record.sComment = sComment;
+    }
 
     TRecordCopy copy() const override { return {bytes(), m_record.sComment}; }
     void restore(const TRecordCopy &copy) override

@@ -1,7 +1,5 @@
 #include "tablerows.h"
 
-#include <cmath>
-
 namespace tablerows {
 
 QDate minCheckDate()
@@ -27,34 +25,19 @@ QString number(double d)
     return QString::number(d, 'g', 6);
 }
 
-QString nominalFlowText(const QList<TFlowmeter> &catalogue, const QString &sName, int iDU, float fMax)
+QString storedNumber(float f)
 {
-    for (const TFlowmeter &fm : catalogue) {
-        if (fm.sName != sName)
-            continue;
-        for (const TFlowmeterDU &du : fm.listDU) {
-            if (du.iDU != iDU)
-                continue;
-            for (const TNomFlow &nf : du.listNomFlow)
-                if (std::fabs(nf.dMax - double(fMax)) < 0.000001)
-                    return number(nf.dFlow);
-        }
-    }
-    return QString();
+    return loadrules::numberText(double(f));
 }
 
-QString constRowText(double dValue)
+QString constRowText(const QString &sValue)
 {
-    return QString::fromUtf8("Конст ") + number(dValue);
+    return QString::fromUtf8("Конст ") + sValue;
 }
 
-double constRowValue(const QString &sCell, bool *pbOk)
+QDate dayMonth(quint8 iDay, quint8 iMonth)
 {
-    const QString sValue = sCell.section(QLatin1Char(' '), 1, 1);
-    bool bOk = false;
-    const double d = sValue.toDouble(&bOk);
-    *pbOk = bOk && std::isfinite(d);
-    return *pbOk ? d : 0.0;
+    return QDate(2000, iMonth, iDay);
 }
 
 } // namespace tablerows

@@ -11,11 +11,15 @@
 /// empty passport cells and the first check date: nothing is read outside
 /// the image.
 
+#include "catalogrules.h"
 #include "catalogtypes.h"
+#include "codetables.h"
 #include "globals.h"
+#include "loadrules.h"
 
 #include <QDate>
 #include <QStringList>
+#include <QtNumeric>
 
 namespace tablerows {
 
@@ -27,19 +31,34 @@ QDate maxCheckDate();
 /// that is not valid, the nearer bound for one outside the range.
 QDate checkDate(quint8 iDay, quint8 iMonth, quint8 iYear);
 
-/// A stored number as a cell shows it: general format, six significant digits.
+/// A number as a cell shows it: general format, six significant digits.
 QString number(double d);
+/// A number of the image as a cell shows it: six significant digits, more
+/// where six would not read back as the same single-precision number, so
+/// that a value reopened and stored again is stored unchanged.
+QString storedNumber(float f);
 
-/// The nominal flow the flowmeter catalogue lists for a flowmeter `sName` of
-/// diameter `iDU` whose maximum flow is `fMax` (closer than 1e-6); empty
-/// when none matches.
-QString nominalFlowText(const QList<TFlowmeter> &catalogue, const QString &sName, int iDU, float fMax);
+/// The first cell of a constant pressure row: "Конст", a blank, the value's text.
+QString constRowText(const QString &sValue);
 
-/// The first cell of a constant pressure row: "Конст", a blank, the value.
-QString constRowText(double dValue);
-/// The value of a constant row's first cell (the part after "Конст ");
-/// `*pbOk` false when it holds no finite number.
-double constRowValue(const QString &sCell, bool *pbOk);
+/// A stored day and month as a date of the form's date editors (year
+/// 2000); invalid when they make no date.
+QDate dayMonth(quint8 iDay, quint8 iMonth);
+
+/// The common fields of a stored configuration as the wizard's form shows
+/// them. A value the form can not show is left out: an invalid date, a
+/// temperature that is no number, a unit index outside its list (-1).
+struct TWizardCommon {
+    QString sHardwareNumber;
+    QDate heatPeriod;
+    QDate coldPeriod;
+    double dTColdHeatPeriod = qQNaN();
+    double dTColdColdPeriod = qQNaN();
+    int iReportDay = 1;
+    bool bTimeSeasonsEnabled = false;
+    int iUnitsP = -1; ///< `TUnitsPress`, -1 when the stored index names no unit
+    int iUnitsQ = -1; ///< `TUnitsEnergy`, -1 likewise
+};
 
 /// Cells of a main volume row: 0 name, 1 DU, 2 nominal flow, 3 Fmin, 4 Fmax,
 /// 5 and 6 the emergency marks, 7 pulse weight, 9 serial number; 8, 10 and
@@ -54,6 +73,7 @@ struct TVolumeRow {
 /// emergency marks, 6 class, 7 immersion length, 8 serial number; 1, 9 and
 /// 10 are empty.
 struct TTempRow {
+    bool bNoSensor = false; ///< type Tcs: the row has no thermometer of its own
     QStringList cells;
     int iNsc = 0; ///< the channel's type code: the thermometer's NSC
     QDate checkDate;
@@ -63,7 +83,8 @@ struct TTempRow {
 /// marks, 5 and 6 the values at the minimum and maximum current, 7 serial
 /// number; a constant row only its value, in `fConst`.
 struct TPressRow {
-    bool bConst = false; ///< type Const
+    bool bConst = false;      ///< type Const
+    bool bColdSource = false; ///< type Pcs: the row has no pressure meter of its own
     QStringList cells;
     int iRange = 0;     ///< the channel's type code: the current range
     int iEmergency = 0; ///< emergency mode
@@ -82,6 +103,31 @@ inline QString text(const char *p, int iLen)
 }
 } // namespace detail
 
+template <typename Image> TWizardCommon wizardCommon(const Image &img)
+{
+    TWizardCommon c;
+    // The digits among the field's bytes: dashes, blanks and zero bytes dropped.
+    c.sHardwareNumber = loadrules::serialDigits(img.sHardwareNumber, int(sizeof(img.sHardwareNumber)));
+    c.heatPeriod = dayMonth(img.iHeatPeriodDay, img.iHeatPeriodMonth);
+    c.coldPeriod = dayMonth(img.iColdPeriodDay, img.iColdPeriodMonth);
+    c.dTColdHeatPeriod = double(img.fTColdHeatPeriod);
+    c.dTColdColdPeriod = double(img.fTColdColdPeriod);
+    c.iReportDay = img.iReportDay;
+    c.bTimeSeasonsEnabled = img.bTimeSeasonsDisabled == 0;
+    c.iUnitsP = img.iUnitsP <= unitsMPa ? int(img.iUnitsP) : -1;
+    c.iUnitsQ = img.iUnitsQ <= unitsKWh ? int(img.iUnitsQ) : -1;
+    return c;
+}
+
+/// The limits of the temperature-difference row `r`, as stored (its marks);
+/// 0 and 150 past the 16 records.
+template <typename Image> QStringList tempDiffLimits(const Image &img, int r)
+{
+    if (r < 0 || r >= kChannelsPerTable)
+        return {number(0), number(150)};
+    return {storedNumber(img.tempParams[r].fStartMarkES), storedNumber(img.tempParams[r].fEndMarkES)};
+}
+
 /// Volume row `r` with the flowmeter of passport record `k`.
 template <typename Image>
 TVolumeRow volumeRow(const Image &img, int r, int k, const QList<TFlowmeter> &catalogue)
@@ -94,17 +140,17 @@ TVolumeRow volumeRow(const Image &img, int r, int k, const QList<TFlowmeter> &ca
         const auto &fm = img.flowmeters[k];
         row.cells[0] = detail::text(fm.sName, int(sizeof(fm.sName)));
         row.cells[1] = QString::number(fm.iDU);
-        row.cells[2] = nominalFlowText(catalogue, row.cells[0], fm.iDU, fm.fMax);
-        row.cells[3] = number(double(fm.fMin));
-        row.cells[4] = number(double(fm.fMax));
+        row.cells[2] = catalogrules::nominalConsumption(catalogue, row.cells[0], fm.iDU, fm.fMax);
+        row.cells[3] = storedNumber(fm.fMin);
+        row.cells[4] = storedNumber(fm.fMax);
         row.cells[9] = detail::text(fm.sNumber, int(sizeof(fm.sNumber)));
         row.checkDate = checkDate(fm.iCheckDay, fm.iCheckMonth, quint8(fm.iCheckYear));
     }
     if (r >= 0 && r < kChannelsPerTable) {
         const auto &v = img.volParams[r];
-        row.cells[5] = number(double(v.fStartMarkES));
-        row.cells[6] = number(double(v.fEndMarkES));
-        row.cells[7] = number(double(v.fPulseWeight));
+        row.cells[5] = storedNumber(v.fStartMarkES);
+        row.cells[6] = storedNumber(v.fEndMarkES);
+        row.cells[7] = storedNumber(v.fPulseWeight);
         row.iPowCtrl = v.iType == 5 ? 1 : 0;
     }
     return row;
@@ -120,8 +166,8 @@ template <typename Image> TTempRow tempRow(const Image &img, int r, int k)
     if (k >= 0 && k < detail::countOf(img.termometers)) {
         const auto &tm = img.termometers[k];
         row.cells[0] = detail::text(tm.sName, int(sizeof(tm.sName)));
-        row.cells[2] = number(double(tm.fMin));
-        row.cells[3] = number(double(tm.fMax));
+        row.cells[2] = storedNumber(tm.fMin);
+        row.cells[3] = storedNumber(tm.fMax);
         row.cells[6] = detail::text(&tm.sClass, 1);
         row.cells[7] = QString::number(tm.iLdip);
         row.cells[8] = detail::text(tm.sNumber, int(sizeof(tm.sNumber)));
@@ -130,8 +176,9 @@ template <typename Image> TTempRow tempRow(const Image &img, int r, int k)
     if (r >= 0 && r < kChannelsPerTable) {
         const auto &t = img.tempParams[r];
         row.iNsc = t.iType;
-        row.cells[4] = number(double(t.fStartMarkES));
-        row.cells[5] = number(double(t.fEndMarkES));
+        row.bNoSensor = t.iType == tempTcs;
+        row.cells[4] = storedNumber(t.fStartMarkES);
+        row.cells[5] = storedNumber(t.fEndMarkES);
     }
     return row;
 }
@@ -145,18 +192,19 @@ template <typename Image> TPressRow pressRow(const Image &img, int r, int k)
     row.checkDate = minCheckDate();
     if (r >= 0 && r < kChannelsPerTable) {
         const auto &p = img.pressParams[r];
-        row.bConst = p.iType == 3;
+        row.bConst = p.iType == pressConst;
+        row.bColdSource = p.iType == pressPcs;
         row.fConst = p.fConst;
         row.iRange = p.iType;
         row.iEmergency = p.iEmergency;
         if (!row.bConst) {
-            row.cells[3] = number(double(p.fStartMarkES));
-            row.cells[4] = number(double(p.fEndMarkES));
-            row.cells[5] = number(double(p.fAtMinCurrent));
-            row.cells[6] = number(double(p.fAtMaxCurrent));
+            row.cells[3] = storedNumber(p.fStartMarkES);
+            row.cells[4] = storedNumber(p.fEndMarkES);
+            row.cells[5] = storedNumber(p.fAtMinCurrent);
+            row.cells[6] = storedNumber(p.fAtMaxCurrent);
         }
     }
-    if (!row.bConst && k >= 0 && k < detail::countOf(img.pressuremeters)) {
+    if (!row.bConst && !row.bColdSource && k >= 0 && k < detail::countOf(img.pressuremeters)) {
         const auto &pm = img.pressuremeters[k];
         row.cells[0] = detail::text(pm.sName, int(sizeof(pm.sName)));
         row.cells[7] = detail::text(pm.sNumber, int(sizeof(pm.sNumber)));

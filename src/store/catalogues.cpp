@@ -1,7 +1,9 @@
 #include "catalogues.h"
 
+#include "images/codetables.h"
 #include "images/globals.h"
 
+#include <QDir>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QFile>
@@ -271,4 +273,12 @@ QStringList readPrimaryDevices(const QString &sBaseDir)
     log << readTermometers(sDir + QStringLiteral("termometers.xml"), &g_listTermometers);
     log << readPressMeters(sDir + QStringLiteral("pressuremeters.xml"), &g_listPressMeters);
     return log;
+}
+
+bool catalogueFileExists(int iDeviceTable)
+{
+    const char *sFile = iDeviceTable == typeTableFlowmeters    ? "/cfg/flowmeters.xml"
+                        : iDeviceTable == typeTableTermometers ? "/cfg/termometers.xml"
+                                                               : "/cfg/pressuremeters.xml";
+    return QFileInfo::exists(QDir::currentPath() + QLatin1String(sFile));
 }

@@ -38,3 +38,8 @@ QStringList readPressMeters(const QString &sPath, QList<TPressMeter> *pList);
 /// in the order flowmeters, thermometers, pressure meters. Returns the log
 /// lines of all three.
 QStringList readPrimaryDevices(const QString &sBaseDir);
+
+/// Whether the catalogue of a device table (`typeTableFlowmeters`,
+/// `typeTableTermometers`, `typeTablePressuremeters`) is a file in "cfg/" of
+/// the current directory: the editors and wizards offer its lists only then.
+bool catalogueFileExists(int iDeviceTable);

@@ -83,8 +83,11 @@ void QMasterTableBase::convertPressureRow(int r, int iFrom)
     const double dFactor = cellrules::unitFactor(iFrom, iTo);
     if (rowKind(typeTablePress, r) == tablegen::rowConst) {
         if (QTableWidgetItem *item = tbl->item(r, 0)) {
-            const double d = toFloatInRange(item->text().section(QLatin1Char(' '), 1, 1), -99999, 99999);
-            tbl->setItem(r, 0, cellItem(tablerows::constRowText(d * dFactor)));
+            // The value follows the last blank, after the catalogue's name of a constant.
+            const QString sText = item->text().trimmed();
+            const int iBlank = sText.lastIndexOf(QLatin1Char(' '));
+            const double d = toFloatInRange(sText.mid(iBlank + 1), -99999, 99999);
+            tbl->setItem(r, 0, cellItem(sText.left(iBlank + 1) + tablerows::number(d * dFactor)));
         }
     }
     // The replacement value an emergency combo shows, whether or not Replace

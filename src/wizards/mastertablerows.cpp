@@ -70,6 +70,12 @@ QString QMasterTableBase::replaceItemText(const QString &sValue)
     return codes::emergencyLabels(typeTablePress).value(emergReplace) + QLatin1Char('\n') + sValue;
 }
 
+QComboBox *QMasterTableBase::placeRowCombo(QTableWidget *tbl, int iRow, int iColumn, const char *sBase,
+                                           const QList<codes::TComboItem> &items, int iCurrent)
+{
+    return rowCombo(this, tbl, iRow, iColumn, sBase, items, iCurrent);
+}
+
 int QMasterTableBase::appendRow(QTableWidget *tbl, const QString &sLabel, tablegen::TRowKind kind)
 {
     QStringList labels;
@@ -82,7 +88,7 @@ int QMasterTableBase::appendRow(QTableWidget *tbl, const QString &sLabel, tableg
     const QTypeTable t = tbl == m_w.tableTemperatures ? typeTableTemp
                          : tbl == m_w.tablePressures  ? typeTablePress
                                                       : typeTableVol;
-    kindsOf(t) << kind;
+    rowsOf(t) << TRowInfo{kind, m_w.tableSubsyst->rowCount() - 1};
     return r;
 }
 
@@ -211,13 +217,17 @@ void QMasterTableBase::addTempTable(QString sSubsystName, bool bTcs)
         addTemp(sSubsystName, true);
         return;
     }
-    ++iTempRows;
     QTableWidget *tbl = m_w.tableTemperatures;
     // The thermometer of a row is the passport record of its place among the
     // measured rows.
-    const int k = m_tempKinds.count(tablegen::rowMeasured);
+    const int k = rowsOfKind(typeTableTemp, tablegen::rowMeasured);
+    const tablerows::TTempRow row = m_image->tempRow(tbl->rowCount(), k);
+    if (row.bNoSensor) {
+        addTempWithoutSensor(sSubsystName);
+        return;
+    }
+    ++iTempRows;
     const int r = appendRow(tbl, QStringLiteral("T%1").arg(iTempRows), tablegen::rowMeasured);
-    const tablerows::TTempRow row = m_image->tempRow(r, k);
     for (int c = 0; c < tbl->columnCount(); ++c)
         tbl->setItem(r, c, cellItem(row.cells.value(c)));
     rowCombo(this, tbl, r, 1, "cbNSC", codes::nscItems(m_layout.iDevType), row.iNsc);
@@ -225,7 +235,26 @@ void QMasterTableBase::addTempTable(QString sSubsystName, bool bTcs)
     tbl->setItem(r, tbl->columnCount() - 1, subsystItem(sSubsystName));
 }
 
+void QMasterTableBase::addTempWithoutSensor(const QString &sSubsystName)
+{
+    // A measured place whose row was given the catalogue's first entry, the
+    // one for no thermometer: it keeps its number and may get one again.
+    ++iTempRows;
+    QTableWidget *tbl = m_w.tableTemperatures;
+    const int r = appendRow(tbl, QStringLiteral("T%1").arg(iTempRows), tablegen::rowColdSource);
+    for (int c = 0; c < tbl->columnCount(); ++c)
+        tbl->setItem(r, c, cellItem(QString()));
+    tbl->setItem(r, 0, cellItem(g_listTermometers.isEmpty() ? QString() : g_listTermometers.first().sName));
+    placeDateEdit(tbl, r, 9, "dateEditTerm", QDate());
+    tbl->setItem(r, tbl->columnCount() - 1, subsystItem(sSubsystName));
+}
+
 void QMasterTableBase::addTempDiff(QString sSubsystName, bool, int iMinVal, int iMaxVal)
+{
+    addTempDiffRow(sSubsystName, QString::number(iMinVal), QString::number(iMaxVal));
+}
+
+void QMasterTableBase::addTempDiffRow(const QString &sSubsystName, const QString &sMin, const QString &sMax)
 {
     QTableWidget *tbl = m_w.tableTemperatures;
     ++iTempDiffRows;
@@ -233,7 +262,7 @@ void QMasterTableBase::addTempDiff(QString sSubsystName, bool, int iMinVal, int 
     listTUsed << uchar(r);
     for (int c = 0; c < tbl->columnCount(); ++c) {
         if (c == 4 || c == 5)
-            tbl->setItem(r, c, cellItem(QString::number(c == 4 ? iMinVal : iMaxVal), Qt::white));
+            tbl->setItem(r, c, cellItem(c == 4 ? sMin : sMax, Qt::white));
         else
             tbl->setItem(r, c, cellItem(QString(), Qt::black));
     }
@@ -272,15 +301,19 @@ void QMasterTableBase::addPressTable(QString sSubsystName, bool bPcs)
         addPress(sSubsystName, true);
         return;
     }
-    ++iPressRows;
     QTableWidget *tbl = m_w.tablePressures;
-    const int k = m_pressKinds.count(tablegen::rowMeasured);
+    const int k = rowsOfKind(typeTablePress, tablegen::rowMeasured);
     const int r = tbl->rowCount();
     const tablerows::TPressRow row = m_image->pressRow(r, k);
+    if (row.bColdSource) {
+        addPressColdSource(sSubsystName);
+        return;
+    }
+    ++iPressRows;
     appendRow(tbl, QStringLiteral("P%1").arg(iPressRows),
               row.bConst ? tablegen::rowConst : tablegen::rowMeasured);
     if (row.bConst) {
-        tbl->setItem(r, 0, cellItem(tablerows::constRowText(double(row.fConst))));
+        tbl->setItem(r, 0, cellItem(tablerows::constRowText(tablerows::storedNumber(row.fConst))));
         for (int c = 1; c < tbl->columnCount() - 1; ++c)
             tbl->setItem(r, c, cellItem(QString(), Qt::black));
         tbl->setItem(r, tbl->columnCount() - 1, subsystItem(sSubsystName));
@@ -292,14 +325,26 @@ void QMasterTableBase::addPressTable(QString sSubsystName, bool bPcs)
     tbl->setItem(r, 2, cellItem(QString()));
     const bool bReplace = row.iEmergency == emergReplace;
     QComboBox *emergency =
-        placeEmergencyCombo(r, row.iEmergency, bReplace ? tablerows::number(double(row.fConst)) : QString());
+        placeEmergencyCombo(r, row.iEmergency, bReplace ? tablerows::storedNumber(row.fConst) : QString());
     if (bReplace)
         tbl->setRowHeight(r, kPressRowHeight);
     if (m_layout.bRebuildRunsEmergency)
         emit emergency->activated(row.iEmergency);
-    for (int c = 3; c <= 7; ++c)
+    for (int c = 3; c <= 8; ++c)
         tbl->setItem(r, c, cellItem(row.cells.value(c)));
     placeDateEdit(tbl, r, 8, "dateEditPress", row.checkDate);
+    tbl->setItem(r, tbl->columnCount() - 1, subsystItem(sSubsystName));
+}
+
+void QMasterTableBase::addPressColdSource(const QString &sSubsystName)
+{
+    // A measured place whose row was given the catalogue's cold-source entry.
+    ++iPressRows;
+    QTableWidget *tbl = m_w.tablePressures;
+    const int r = appendRow(tbl, QStringLiteral("P%1").arg(iPressRows), tablegen::rowColdSource);
+    tbl->setItem(r, 0, cellItem(g_listPressMeters.isEmpty() ? QString() : g_listPressMeters.first().sName));
+    for (int c = 1; c < tbl->columnCount() - 1; ++c)
+        tbl->setItem(r, c, cellItem(QString(), Qt::black));
     tbl->setItem(r, tbl->columnCount() - 1, subsystItem(sSubsystName));
 }
 
@@ -353,7 +398,7 @@ void QMasterTableBase::emerCtrlChange(int)
 
     if (!isVisible() && m == emergReplace) {
         // A stored Replace row being rebuilt: its value is the record's.
-        combo->setItemText(emergReplace, replaceItemText(tablerows::number(double(m_image->pressConst(r)))));
+        combo->setItemText(emergReplace, replaceItemText(tablerows::storedNumber(m_image->pressConst(r))));
         tbl->setRowHeight(r, int(tbl->rowHeight(r) * kReplaceGrowth));
         g_bKeepRowHeight = false;
     }

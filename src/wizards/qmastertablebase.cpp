@@ -113,8 +113,12 @@ void QMasterTableBase::initMasterTable(const TMasterTableWidgets &w)
     for (const QString &s : codes::unitsEnergyLabels())
         m_w.cbUnitsEnergy->addItem(s);
     setHeaders();
-    for (QTableWidget *tbl : {m_w.tableVolumes, m_w.tableTemperatures, m_w.tablePressures})
+    for (QTableWidget *tbl : {m_w.tableVolumes, m_w.tableTemperatures, m_w.tablePressures}) {
+        connect(tbl, &QTableWidget::cellDoubleClicked, this, &QMasterTableBase::cellDblClicked);
         connect(tbl, &QTableWidget::cellChanged, this, &QMasterTableBase::table_cellChanged);
+    }
+    // The keys, and Esc kept from closing the wizard.
+    installEventFilter(this);
     moveToCenter();
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         if (frameGeometry().width() > screen->availableGeometry().width())
@@ -161,31 +165,49 @@ QTableWidget *QMasterTableBase::table(QTypeTable kind) const
     }
 }
 
-QList<tablegen::TRowKind> &QMasterTableBase::kindsOf(QTypeTable table)
+QList<QMasterTableBase::TRowInfo> &QMasterTableBase::rowsOf(QTypeTable table)
 {
     switch (table) {
     case typeTableTemp:
-        return m_tempKinds;
+        return m_tempRows;
     case typeTablePress:
-        return m_pressKinds;
+        return m_pressRows;
     default:
-        return m_volKinds;
+        return m_volRows;
     }
+}
+
+const QList<QMasterTableBase::TRowInfo> &QMasterTableBase::rowsOf(QTypeTable table) const
+{
+    return const_cast<QMasterTableBase *>(this)->rowsOf(table);
 }
 
 tablegen::TRowKind QMasterTableBase::rowKind(QTypeTable table, int iRow) const
 {
-    const QList<tablegen::TRowKind> &kinds = table == typeTableTemp    ? m_tempKinds
-                                             : table == typeTablePress ? m_pressKinds
-                                                                       : m_volKinds;
-    return kinds.value(iRow, tablegen::rowMeasured);
+    const QList<TRowInfo> &rows = rowsOf(table);
+    return iRow >= 0 && iRow < rows.size() ? rows.at(iRow).kind : tablegen::rowMeasured;
 }
 
 void QMasterTableBase::setRowKind(QTypeTable table, int iRow, tablegen::TRowKind kind)
 {
-    QList<tablegen::TRowKind> &kinds = kindsOf(table);
-    if (iRow >= 0 && iRow < kinds.size())
-        kinds[iRow] = kind;
+    QList<TRowInfo> &rows = rowsOf(table);
+    if (iRow >= 0 && iRow < rows.size())
+        rows[iRow].kind = kind;
+}
+
+int QMasterTableBase::rowsOfKind(QTypeTable table, tablegen::TRowKind kind) const
+{
+    int n = 0;
+    for (const TRowInfo &row : rowsOf(table))
+        if (row.kind == kind)
+            ++n;
+    return n;
+}
+
+bool QMasterTableBase::isElectInput(int iRow) const
+{
+    const int iSubsyst = iRow >= 0 && iRow < m_volRows.size() ? m_volRows.at(iRow).iSubsyst : -1;
+    return m_subsystKinds.value(iSubsyst, subsystNone) == subsystElectPower;
 }
 
 TWizardFlags QMasterTableBase::flags() const
@@ -257,8 +279,7 @@ bool QMasterTableBase::fillFromMaster(QStringList listCodes)
     QStringList captions;
     for (const tablegen::TCaption &c : plan.captions)
         captions << captionText(c);
-    for (const tablegen::TOp &op : plan.ops)
-        runOp(op, captions);
+    runPlan(plan, [&](const tablegen::TOp &op) { runOp(op, captions); });
     if (plan.bElectPower)
         m_w.pbElectEnergConfig->setEnabled(true);
 
@@ -324,25 +345,15 @@ QString QMasterTableBase::refusalText(const tablegen::TGenPlan &plan) const
                    .arg(plan.iNeeded)
                    .arg(plan.iLimit);
         break;
-    case TGenError::tooManyRows: {
-        const char *const names[] = {QT_TR_NOOP("volumes"), QT_TR_NOOP("temperatures"),
-                                     QT_TR_NOOP("pressures"), QT_TR_NOOP("masses"), QT_TR_NOOP("energies")};
-        sWhy = tr("The resources need %1 %2; a configuration holds at most %3.")
+    case TGenError::tooManyRows:
+    case TGenError::tooManySensors:
+        sWhy = (plan.error == TGenError::tooManyRows
+                    ? tr("The resources need %1 %2; a configuration holds at most %3.")
+                    : tr("The resources need %1 %2; this device's configuration holds %3."))
                    .arg(plan.iNeeded)
-                   .arg(tr(names[qBound(0, int(plan.table), 4)]))
+                   .arg(tableWord(plan.table))
                    .arg(plan.iLimit);
         break;
-    }
-    case TGenError::tooManySensors: {
-        const QString sWhat = plan.table == typeTableFlowmeters    ? tr("flowmeters")
-                              : plan.table == typeTableTermometers ? tr("thermometers")
-                                                                   : tr("pressure meters");
-        sWhy = tr("The resources need %1 %2; this device's configuration holds %3.")
-                   .arg(plan.iNeeded)
-                   .arg(sWhat)
-                   .arg(plan.iLimit);
-        break;
-    }
     case TGenError::archiveFull:
         sWhy = tr("The archived parameters of the resources take %1 entries; the list holds %2.")
                    .arg(plan.iNeeded)
@@ -352,6 +363,28 @@ QString QMasterTableBase::refusalText(const tablegen::TGenPlan &plan) const
         break;
     }
     return tr("The configuration can not be generated.") + QLatin1Char('\n') + sWhy;
+}
+
+QString QMasterTableBase::tableWord(QTypeTable table)
+{
+    switch (table) {
+    case typeTableVol:
+        return tr("volumes");
+    case typeTableTemp:
+        return tr("temperatures");
+    case typeTablePress:
+        return tr("pressures");
+    case typeTableMass:
+        return tr("masses");
+    case typeTableEnergy:
+        return tr("energies");
+    case typeTableFlowmeters:
+        return tr("flowmeters");
+    case typeTableTermometers:
+        return tr("thermometers");
+    default:
+        return tr("pressure meters");
+    }
 }
 
 uint QMasterTableBase::calcNumScheme()

@@ -18,22 +18,40 @@
 ///     if (wizard.fillFromMaster(QStringList(resourceWizard.listCodes)))
 ///         ui::exec(&wizard);
 ///
+/// Reopening a stored configuration (history, "*.dat" file, device read):
+///
+///     QMasterTable wizard(fromHistory ? this : nullptr);
+///     connect(&wizard, &QMasterTableBase::sigInfo, this, &MainWindow::showInfo);
+///     wizard.setOptionsFromImage();               // the seven values kept with the image
+///     if (wizard.fillFromImage(g_cfg742New.iNumScheme) && ui::exec(&wizard) == QDialog::Accepted)
+///         ...                                      // stored: refresh the history
+///
 /// Filling takes a copy of the model's record first; a wizard that is left
 /// without OK (Cancel or the window's close button, answered Yes to "Quit
 /// without saving configuration?") puts that copy back, so the record is as
-/// it was before the wizard filled it, tariff edits included.
+/// it was before the wizard filled it, tariff edits included. OK writes the
+/// tables and fields into the wizard's own record (whatever `g_iDevType`
+/// holds) and stores it through the configuration store (one transaction,
+/// bound values); only a stored configuration accepts the wizard, a refusal
+/// or a failure keeps it open and says why.
 ///
 /// The class is one window split by concern: qmastertablebase.cpp
 /// (construction, closing, filling, records, scheme code), mastertablerows.cpp
 /// (row builders, emergency modes), mastertablecells.cpp (cell checks,
-/// pressure units), mastertablescheme.cpp (scheme column). The rules behind
-/// them live in src/images: tablegen (the generation plan and the record
-/// writer), tablerows (rows rebuilt from an image), cellrules (the cell
+/// pressure units), mastertablescheme.cpp (scheme column),
+/// mastertabledevices.cpp (catalogue lists in the device cells),
+/// mastertablekeys.cpp (keys, subsystem marks, tariffs), mastertablestore.cpp
+/// (OK: writers and store), mastertablereopen.cpp (`fillFromImage`). The
+/// rules behind them live in src/images: tablegen (the generation and reopen
+/// plans and the record writer), tablerows (rows rebuilt from an image),
+/// tablewriters (the tables into the image), archparamlist (the archived
+/// parameters), catalogrules (what the catalogues offer), cellrules (the cell
 /// checks and unit conversion), wizardscheme (the scheme column's layout).
 ///
 /// Every message box and input goes through the UI seam (app/uiservice.h).
 
 #include "images/cellrules.h"
+#include "images/formstate.h"
 #include "images/tablegen.h"
 #include "images/tableimage.h"
 
@@ -81,6 +99,17 @@ public:
     /// written; false then.
     bool fillFromMaster(QStringList listCodes);
 
+    /// Copies the seven values from the image of the wizard's record: the
+    /// input counts and the four options (the temperature difference only
+    /// for a stored 1). The creator calls it before `fillFromImage`.
+    void setOptionsFromImage();
+    /// Rebuilds the subsystems and rows of the configuration in the record
+    /// from the scheme code `iNumScheme` (the image's own), with the values
+    /// of the image; shows the common fields, units, comment and hardware
+    /// number stored with it. A code whose rows would not fit the image (an
+    /// image no wizard made) is refused with a message: false, nothing shown.
+    bool fillFromImage(uint iNumScheme);
+
     /// Device type of the wizard's record (741 or 7421).
     int devType() const { return m_layout.iDevType; }
     /// What row `iRow` of a parameter table stands for.
@@ -92,8 +121,13 @@ public:
     /// any other index without a unit).
     static QStringList pressureHeaders(int iUnit);
 
+    /// The keys: Alt+I object names in the title, Alt+C the subsystem colour,
+    /// Esc closes a catalogue list and never the wizard, Ctrl+L the
+    /// lock-in-archive flag, Ctrl+U a diagnostic box.
+    bool eventFilter(QObject *obj, QEvent *event) override;
+
 signals:
-    /// A status text for the main window's status line.
+    /// A status text for the main window's status line: what storing did.
     void sigInfo(QString sMsg);
 
 public slots:
@@ -109,8 +143,7 @@ protected:
     /// What tells one model's wizard from the other's besides the form and
     /// the record.
     struct TMasterTableLayout {
-        int iDevType;          ///< 741 or 7421
-        const char *sDevLabel; ///< device label stored with the configuration, "Velor741"
+        int iDevType; ///< 741 or 7421
         /// Rebuilding a stored pressure row runs its emergency handling (741):
         /// a Replace row grows and clears `g_bKeepRowHeight`.
         bool bRebuildRunsEmergency;
@@ -128,7 +161,26 @@ protected:
         QPushButton *pbElectEnergConfig = nullptr;
         QGroupBox *gbTimeSeasons = nullptr;
         QBoxLayout *schemeColumn = nullptr; ///< the frame's layout the pictures go into
+        QLineEdit *leHardwareNumber = nullptr;
+        QLineEdit *leComment = nullptr;
+        QDateEdit *dateHeatPeriod = nullptr;
+        QDateEdit *dateColdPeriod = nullptr;
+        QDoubleSpinBox *sbTColdHeatPeriod = nullptr;
+        QDoubleSpinBox *sbTColdColdPeriod = nullptr;
+        QSpinBox *datePeriodReport = nullptr;
+        QRadioButton *rbTimeSeasonsEnabled = nullptr;
+        QRadioButton *rbTimeSeasonsDisabled = nullptr;
     };
+    /// The widgets of a generated form (`Ui::QMasterTable`, `Ui::QMasterTableV741`).
+    template <class Form> static TMasterTableWidgets formWidgets(Form &ui)
+    {
+        return {
+            ui.tableVolumes,       ui.tableTemperatures, ui.tablePressures,       ui.tableSubsyst,
+            ui.cbUnitsPress,       ui.cbUnitsEnergy,     ui.labCodePattern,       ui.labRendition,
+            ui.pbElectEnergConfig, ui.gbTimeSeasons,     ui.verticalLayout_7,     ui.leHardwareNumber,
+            ui.leComment,          ui.dateHeatPeriod,    ui.dateColdPeriod,       ui.sbTColdHeatPeriod,
+            ui.sbTColdColdPeriod,  ui.datePeriodReport,  ui.rbTimeSeasonsEnabled, ui.rbTimeSeasonsDisabled};
+    }
 
     QMasterTableBase(const TMasterTableLayout &layout, std::unique_ptr<QTableImage> image, QWidget *parent);
     /// Completes construction once the derived class has set up its form.
@@ -160,6 +212,10 @@ protected:
     /// Makes the emergency combo of pressure row `iRow` at `iEmergency`,
     /// with the Replace item's value when it has one, and connects it.
     QComboBox *placeEmergencyCombo(int iRow, int iEmergency, const QString &sReplaceValue);
+    /// Makes the row combo `sBase` + row of a code table in cell (iRow,
+    /// iColumn) of `tbl`, at `iCurrent` (no entry when out of the list).
+    QComboBox *placeRowCombo(QTableWidget *tbl, int iRow, int iColumn, const char *sBase,
+                             const QList<codes::TComboItem> &items, int iCurrent);
     /// The text of the Replace item showing `sValue` ("Replace\n6").
     static QString replaceItemText(const QString &sValue);
 
@@ -197,8 +253,22 @@ private slots:
     QString checkStrLen(QString str, int len);
     void on_cbUnitsPress_currentIndexChanged(int index);
 
+    // ---- catalogue lists in the device cells (mastertabledevices.cpp) ------------------------
+    void cellDblClicked(int iRow, int iCol);
+    void cbPrimaryDevIndChanged(int index);
+
+    // ---- keys, marks, tariffs (mastertablekeys.cpp) -------------------------------------------
+    /// Marks every parameter row with the name of the subsystem that archives
+    /// it, on `g_systColor`: the subsystems the wizard holds, as OK will store them.
+    void markParamsToSyst();
+    /// Adds the tariff channels of the record's schedule to `g_listElectChannels`.
+    void findElectroTarifes();
+    void on_pbElectEnergConfig_clicked();
+
     uint calcNumScheme();
     void on_pbCancel_clicked();
+    /// Stores the configuration (mastertablestore.cpp).
+    void on_pbOk_clicked();
 
 protected:
     // ---- scheme column (mastertablescheme.cpp) -------------------------------------------------
@@ -214,6 +284,62 @@ protected:
     int pressUnitHeld() const { return m_iPressUnitHeld; }
 
 private:
+    // ---- storing (mastertablestore.cpp) --------------------------------------------------------
+    /// The three tables as the writers read them.
+    tablewriters::TWizardTables readTables() const;
+    /// The common fields of the form.
+    form::TCommon readCommonDataForm() const;
+    /// Why tables that do not fit the image are refused, as the message says it.
+    QString tableRefusalText(const tablewriters::TTableCheck &check) const;
+
+    // ---- catalogue lists (mastertabledevices.cpp) ----------------------------------------------
+    /// Whether the catalogue file of a table's devices is in the current directory.
+    static bool catalogueExists(QTypeTable table);
+    /// Puts the catalogue list of cell (iRow, iCol) of `tbl` into the cell;
+    /// nullptr where the cell offers none.
+    QComboBox *offerCatalogueList(QTableWidget *tbl, int iRow, int iCol);
+    /// Takes the choice `index` of a catalogue list into its row and closes it.
+    void takeCatalogueChoice(QComboBox *combo, int index);
+    /// Detaches a catalogue list from its cell: nameless, disconnected, deleted later.
+    void closeCatalogueList(QComboBox *combo);
+    /// Esc on a catalogue list: closes it and makes its cell the current one.
+    void closeListByEscape(QComboBox *combo);
+    /// Takes the widget of a cell out of the row (deleted later, nameless at once).
+    static void takeCellWidget(QTableWidget *tbl, int iRow, int iCol);
+    /// Pressure row `iRow` without a sensor of its own (constant or cold source):
+    /// no widgets, columns 1 to 8 black.
+    void dropPressureSensor(int iRow);
+    /// Pressure row `iRow` with a pressure meter: range and emergency combos,
+    /// date editor, columns 1 to 8 white. Widgets the row has stay.
+    void makePressureSensor(int iRow);
+    /// Temperature row `iRow`'s NSC combo, made when it has none.
+    QComboBox *nscCombo(int iRow);
+
+    // ---- reopening (mastertablereopen.cpp) -------------------------------------------------------
+    /// Runs one operation of a reopen plan; `names` are the subsystems' names.
+    void runReopenOp(const tablegen::TOp &op, const QStringList &names);
+    /// The form's common fields, units, comment and hardware number from the image.
+    void showStoredCommon();
+    /// A temperature row rebuilt without a thermometer of its own (stored as Tcs).
+    void addTempWithoutSensor(const QString &sSubsystName);
+    /// A pressure row rebuilt as the cold-source pressure.
+    void addPressColdSource(const QString &sSubsystName);
+    /// The difference row with its limits as texts.
+    void addTempDiffRow(const QString &sSubsystName, const QString &sMin, const QString &sMax);
+
+    /// Runs the operations of a plan through `run`, noting the kind of each
+    /// subsystem as its caption row is made.
+    template <typename Run> void runPlan(const tablegen::TGenPlan &plan, Run run)
+    {
+        for (const tablegen::TOp &op : plan.ops) {
+            if (op.kind == tablegen::opSubsyst)
+                m_subsystKinds << plan.captions.value(op.iCaption).kind;
+            run(op);
+        }
+    }
+    /// A table's rows or sensors in a message ("volumes", "flowmeters").
+    static QString tableWord(QTypeTable table);
+
     /// A subsystem caption as the tables show it ("Heating1").
     QString captionText(const tablegen::TCaption &caption) const;
     /// Runs one operation of a generation plan.
@@ -222,21 +348,34 @@ private:
     /// Why a plan was refused, as the message says it.
     QString refusalText(const tablegen::TGenPlan &plan) const;
     void setHeaders();
-    /// Appends a row to `tbl` with the vertical header label `sLabel`; returns its index.
+    /// Appends a row to `tbl` with the vertical header label `sLabel`, standing
+    /// for `kind`, in the subsystem of the last caption row; returns its index.
     int appendRow(QTableWidget *tbl, const QString &sLabel, tablegen::TRowKind kind);
+    /// Rows of a table that stand for `kind`.
+    int rowsOfKind(QTypeTable table, tablegen::TRowKind kind) const;
+    /// Volume row `iRow` belongs to an electric-power subsystem.
+    bool isElectInput(int iRow) const;
     /// Appends the cold-source row of `tbl` ("T" or "P" + "cs"); returns its index.
     int addColdSourceRow(QTableWidget *tbl, const QString &sKind, const QString &sName);
     /// Converts the pressure cells of row `r` from unit `iFrom` into the held unit.
     void convertPressureRow(int r, int iFrom);
-    QList<tablegen::TRowKind> &kindsOf(QTypeTable table);
+    /// What the wizard knows of a row: what it stands for and its subsystem
+    /// (the caption row it was made under).
+    struct TRowInfo {
+        tablegen::TRowKind kind;
+        int iSubsyst;
+    };
+    QList<TRowInfo> &rowsOf(QTypeTable table);
+    const QList<TRowInfo> &rowsOf(QTypeTable table) const;
 
     TMasterTableLayout m_layout;
     std::unique_ptr<QTableImage> m_image;
     TMasterTableWidgets m_w;
     QList<cellrules::TCellRule> m_cellRules;
-    QList<tablegen::TRowKind> m_volKinds;
-    QList<tablegen::TRowKind> m_tempKinds;
-    QList<tablegen::TRowKind> m_pressKinds;
+    QList<TRowInfo> m_volRows;
+    QList<TRowInfo> m_tempRows;
+    QList<TRowInfo> m_pressRows;
+    QList<TSubsystKind> m_subsystKinds; ///< kind of each caption row
     TRecordCopy m_recordCopy;
     QList<quint8> m_electChannelsCopy;
     int m_iPressUnitHeld = 0; ///< the unit every pressure cell is in

@@ -2,15 +2,12 @@
 #include "ui_qmastertablev741.h"
 
 QMasterTableV741::QMasterTableV741(QWidget *parent)
-    : QMasterTableBase(TMasterTableLayout{typeDev741, "Velor741", true}, makeTableImage(g_cfg741), parent),
+    : QMasterTableBase(TMasterTableLayout{typeDev741, true}, makeTableImage(g_cfg741), parent),
       ui(new Ui::QMasterTableV741)
 {
     ui->setupUi(this);
     setWindowTitle(tr("Tables Velor741 configuration master"));
-    initMasterTable(TMasterTableWidgets{ui->tableVolumes, ui->tableTemperatures, ui->tablePressures,
-                                        ui->tableSubsyst, ui->cbUnitsPress, ui->cbUnitsEnergy,
-                                        ui->labCodePattern, ui->labRendition, ui->pbElectEnergConfig,
-                                        ui->gbTimeSeasons, ui->verticalLayout_7});
+    initMasterTable(formWidgets(*ui));
 }
 
 QMasterTableV741::~QMasterTableV741()

@@ -141,7 +141,7 @@ void TestMainWindowOpen::schemeCodeAsksForTheTableType_data()
     QTest::addColumn<int>("answer"); // button index: 0 Cancel, 1 Master, 2 Manual configuration
     QTest::addColumn<bool>("opens");
     QTest::newRow("Cancel") << 0 << false;
-    QTest::newRow("Master, until the table wizard exists") << 1 << true;
+    QTest::newRow("Master") << 1 << false;
     QTest::newRow("Manual configuration") << 2 << true;
     QTest::newRow("closed") << -1 << false;
 }
@@ -162,8 +162,10 @@ void TestMainWindowOpen::schemeCodeAsksForTheTableType()
     // Whatever the answer, the record and the id hold the row.
     QCOMPARE(g_sIdCfg, QString::number(ids.at(0)));
     QCOMPARE(g_cfg742New.sComment, QString("0"));
+    // "Master" runs the table wizard of the model instead of an editor.
+    QCOMPARE(m_ui->countOf(QScriptedUi::Dialog), answer == 1 ? 1 : 0);
     if (answer == 1)
-        QVERIFY(statusText(w.get()).contains("table wizard is not available yet"));
+        QCOMPARE(m_ui->asked.last().sText, QString("QMasterTable"));
 }
 
 void TestMainWindowOpen::newConfiguration_data()
@@ -230,6 +232,7 @@ void TestMainWindowOpen::chooserDeclined()
 void TestMainWindowOpen::loadedFile_data()
 {
     QTest::addColumn<int>("model");
+    QTest::newRow("741") << int(typeDev741);
     QTest::newRow("742New") << int(typeDev742New);
     QTest::newRow("742Old") << int(typeDev742Old);
     QTest::newRow("743") << int(typeDev743);

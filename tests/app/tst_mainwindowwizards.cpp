@@ -7,6 +7,7 @@
 #include "wizards/qmaster.h"
 #include "wizards/qmastertablebase.h"
 #include "wizards/qmasterv741.h"
+#include "wizardwalk.h"
 
 #include <QComboBox>
 #include <QCommandLinkButton>
@@ -18,34 +19,8 @@
 #include <QtTest>
 #include <memory>
 
-namespace {
-
-/// Walks an opened resource wizard: first variant, heating with its default
-/// scheme, finish.
-int walkHeating(QDialog *dialog)
-{
-    auto next = [dialog] { dialog->findChild<QPushButton *>(QStringLiteral("pbNext"))->click(); };
-    dialog->findChild<QWidget *>(QStringLiteral("tabDeviceType"))
-        ->findChildren<QRadioButton *>()
-        .first()
-        ->click();
-    for (int i = 0; i < 4; ++i)
-        next();
-    return dialog->result();
-}
-
-/// Accepts the device-type chooser with entry `iEntry`, noting what it offered.
-int choose(QDialog *chooser, int iEntry, QStringList *pOffered)
-{
-    auto *cb = chooser->findChild<QComboBox *>(QStringLiteral("cbDevType"));
-    for (int i = 0; pOffered && i < cb->count(); ++i)
-        *pOffered << cb->itemText(i);
-    cb->setCurrentIndex(iEntry);
-    chooser->findChild<QPushButton *>(QStringLiteral("pbAccept"))->click();
-    return chooser->result();
-}
-
-} // namespace
+using fixture::choose;
+using fixture::walkHeating;
 
 class TestMainWindowWizards : public QObject
 {
@@ -101,8 +76,10 @@ void TestMainWindowWizards::resourcesFillTheTables_data()
     QTest::addColumn<QString>("wizardClass");
     QTest::addColumn<QString>("tablesClass");
     QTest::addColumn<QList<int>>("inputs");
-    QTest::newRow("741") << 0 << 741 << "QMasterV741" << "QMasterTableV741" << QList<int>{5, 4, 4};
-    QTest::newRow("742 New Rules") << 1 << 7421 << "QMaster" << "QMasterTable" << QList<int>{6, 6, 6};
+    QTest::newRow("741") << 0 << 741 << "QMasterV741"
+                         << "QMasterTableV741" << QList<int>{5, 4, 4};
+    QTest::newRow("742 New Rules") << 1 << 7421 << "QMaster"
+                                   << "QMasterTable" << QList<int>{6, 6, 6};
 }
 
 void TestMainWindowWizards::resourcesFillTheTables()
@@ -140,7 +117,8 @@ void TestMainWindowWizards::resourcesFillTheTables()
         sClass = tables->metaObject()->className();
         bParent = tables->parent() != nullptr;
         copied = {tables->iMaxFlowmeters, tables->iMaxTermometers, tables->iMaxPressuremeters,
-                  tables->bAddVMinMax, tables->bAddQMinMax, tables->bTempDiffContr, tables->bMassDiffContr};
+                  tables->bAddVMinMax,    tables->bAddQMinMax,     tables->bTempDiffContr,
+                  tables->bMassDiffContr};
         const QTableWidget *vol = tables->findChild<QTableWidget *>("tableVolumes");
         for (int r = 0; r < vol->rowCount(); ++r)
             sVolumes += vol->verticalHeaderItem(r)->text();
@@ -154,13 +132,14 @@ void TestMainWindowWizards::resourcesFillTheTables()
     clickMaster(w.get());
 
     QCOMPARE(offered, QStringList({"Velor-741", "Velor-742 new rules"}));
-    QCOMPARE(m_ui->texts(), QStringList({"QSelectDialog", wizardClass,
-                                         "<font face=\"Courier new\" size=5>A device configuration is prepared "
-                                         "according with marked resources.\nInput primary devices parameters and "
-                                         "save the configuration.</font>",
-                                         tablesClass,
-                                         "<font face=\"Courier new\" size=5>Quit without saving "
-                                         "configuration?</font>"}));
+    QCOMPARE(m_ui->texts(),
+             QStringList({"QSelectDialog", wizardClass,
+                          "<font face=\"Courier new\" size=5>A device configuration is prepared "
+                          "according with marked resources.\nInput primary devices parameters and "
+                          "save the configuration.</font>",
+                          tablesClass,
+                          "<font face=\"Courier new\" size=5>Quit without saving "
+                          "configuration?</font>"}));
     QCOMPARE(m_ui->asked[2].sTitle, QString("Information"));
     QCOMPARE(m_ui->asked[4].sTitle, QString("Confirmation"));
     QCOMPARE(presets, (QList<bool>{false, true, true, true, true, true, true}));

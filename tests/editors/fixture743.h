@@ -8,6 +8,7 @@
 // makes (listed with the round-trip test). Shared by the editor tests and
 // tools/editorharness (the screenshots).
 
+#include "images/codetables.h"
 #include "images/derived.h"
 #include "images/globals.h"
 

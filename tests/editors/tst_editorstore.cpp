@@ -3,6 +3,7 @@
 // failing database; the checks before storing; closing; keys; the device
 // tables with a small catalogue; cell checks and pressure units; and what a
 // row removal does to the rows that name others.
+#include "editorprobe.h"
 #include "editors/qmanualconfig741.h"
 #include "editors/qmanualconfig742new.h"
 #include "editors/qmanualconfig742old.h"
@@ -26,9 +27,10 @@
 #include <QtTest>
 #include <memory>
 
-namespace {
+using editorprobe::combo;
+using editorprobe::table;
 
-const char *const kTables[] = {"tableCons", "tableTemp", "tablePress", "tableMass", "tableEnergy"};
+namespace {
 
 template <typename F> void withRecord(int model, F f)
 {
@@ -222,6 +224,8 @@ private slots:
     void roundTrip();
     void storesNewAndExisting_data() { allModels(); }
     void storesNewAndExisting();
+    void verificationDatesShowWhatIsStored_data() { allModels(); }
+    void verificationDatesShowWhatIsStored();
     void failingDatabaseKeepsWindowOpen();
     void checksBeforeStoring();
     void closingQuestion_data();
@@ -241,8 +245,6 @@ private:
     std::unique_ptr<QManualConfigBase> makeEditor(int model);
     /// Stores the distinctive configuration, loads it back as the history does, opens the editor.
     std::unique_ptr<QManualConfigBase> openStored(int model, int *pId);
-    QTableWidget *table(QWidget *e, int t) { return e->findChild<QTableWidget *>(kTables[t]); }
-    QComboBox *combo(QWidget *e, const QString &name) { return e->findChild<QComboBox *>(name); }
 
     QTemporaryDir m_dir;
 };
@@ -250,11 +252,7 @@ private:
 void TestEditorStore::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    QVERIFY(QDir::setCurrent(m_dir.path()));
-    programdir::setOverride(m_dir.path());
-    g_systColor = QColor(74, 212, 9);
-    g_pCodecName = "Windows-1251";
-    g_iMaxCommentLen = 30;
+    QVERIFY(editorprobe::useProgramDir(m_dir.path()));
 }
 
 void TestEditorStore::init()
@@ -266,10 +264,8 @@ void TestEditorStore::init()
     g_listFlowmeters.clear();
     g_listTermometers.clear();
     g_listPressMeters.clear();
-    for (const char *file : {"db.sl3", "cfg/flowmeters.xml", "cfg/termometers.xml", "cfg/ui.ini"})
-        QFile::remove(m_dir.filePath(file));
-    QDir().mkpath(m_dir.filePath("cfg"));
-    QVERIFY(cfgdb::open(m_dir.filePath("db.sl3")).bOk);
+    QVERIFY(editorprobe::freshProgramFiles(
+        m_dir.path(), {"db.sl3", "cfg/flowmeters.xml", "cfg/termometers.xml", "cfg/ui.ini"}, true));
 }
 
 void TestEditorStore::cleanup()
@@ -400,6 +396,43 @@ void TestEditorStore::storesNewAndExisting()
     QVERIFY(again.next());
     QCOMPARE(again.value(0).toString(), QString("Mine"));
     QCOMPARE(again.value(1).toString(), QString("second"));
+}
+
+void TestEditorStore::verificationDatesShowWhatIsStored()
+{
+    // A new configuration holds no verification dates: its editors say so
+    // instead of showing the first date of their range, which would never
+    // be stored (the passport would print 00.00.00 under a date the user saw).
+    QFETCH(int, model);
+    QScriptedUi ui;
+    g_sIdCfg = "-1";
+    auto e = makeEditor(model);
+    e->loadCfgToForm();
+    for (const char *sBase : {"dateEditFlow", "dateEditTerm", "dateEditPress"})
+        for (int r = 0; r < 3; ++r) {
+            const auto *date = e->findChild<QDateEdit *>(sBase + QString::number(r));
+            QVERIFY2(date, sBase);
+            QCOMPARE(date->text(), QString("--.--.----"));
+        }
+    // A date the user sets is stored; an untouched one keeps its bytes.
+    auto *set = e->findChild<QDateEdit *>("dateEditTerm0");
+    set->setDate(QDate(2020, 5, 3));
+    QCOMPARE(set->text(), QDate(2020, 5, 3).toString(set->displayFormat()));
+    set->setDate(set->minimumDate());
+    QCOMPARE(set->date(), QDate(2014, 7, 1)); // the range is the editors' own again
+    set->setDate(QDate(2020, 5, 3));
+    QCOMPARE(int(e->on_actionAccept_triggered()), 0);
+    const auto check = [](const auto &t) { return QList<int>{t.iCheckDay, t.iCheckMonth, int(t.iCheckYear)}; };
+    if (model == typeDev741) {
+        QCOMPARE(check(g_cfg741.image().termometers[0]), (QList<int>{3, 5, 20}));
+        QCOMPARE(check(g_cfg741.image().termometers[1]), (QList<int>{0, 0, 0}));
+    } else if (model == typeDev742Old) {
+        QCOMPARE(check(g_cfg742Old.image().termometers[0]), (QList<int>{3, 5, 20}));
+        QCOMPARE(check(g_cfg742Old.image().termometers[1]), (QList<int>{0, 0, 0}));
+    } else {
+        QCOMPARE(check(g_cfg742New.image().termometers[0]), (QList<int>{3, 5, 20}));
+        QCOMPARE(check(g_cfg742New.image().termometers[1]), (QList<int>{0, 0, 0}));
+    }
 }
 
 void TestEditorStore::failingDatabaseKeepsWindowOpen()

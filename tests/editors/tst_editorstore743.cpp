@@ -2,6 +2,7 @@
 // accepted unedited and stored again; every type code of every table kept;
 // a new configuration stored; the checks of its own before storing (the
 // atmospheric pressure, the range extension); a failing database.
+#include "editorprobe.h"
 #include "editors/qmanualconfig743.h"
 #include "fixture743.h"
 #include "images/globals.h"
@@ -76,11 +77,7 @@ private:
 void TestEditorStore743::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    QVERIFY(QDir::setCurrent(m_dir.path()));
-    programdir::setOverride(m_dir.path());
-    g_systColor = QColor(74, 212, 9);
-    g_pCodecName = "Windows-1251";
-    g_iMaxCommentLen = 30;
+    QVERIFY(editorprobe::useProgramDir(m_dir.path()));
 }
 
 void TestEditorStore743::init()
@@ -90,8 +87,7 @@ void TestEditorStore743::init()
     g_bKeepRowHeight = true;
     bLockParamInArch = true;
     g_listFlowmeters.clear();
-    QFile::remove(m_dir.filePath("db.sl3"));
-    QVERIFY(cfgdb::open(m_dir.filePath("db.sl3")).bOk);
+    QVERIFY(editorprobe::freshProgramFiles(m_dir.path(), {"db.sl3"}, true));
 }
 
 void TestEditorStore743::cleanup()

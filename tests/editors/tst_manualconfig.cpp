@@ -23,11 +23,8 @@ Q_DECLARE_METATYPE(QTypeTable)
 
 namespace {
 
-const char *const kTables[] = {"tableCons", "tableTemp", "tablePress", "tableMass", "tableEnergy"};
-const char *const kAdd[] = {"pbAddCons", "pbAddTemp", "pbAddPess", "pbAddMass", "pbAddEnerg"};
 const char *const kRemove[] = {"pbRemoveCons", "pbRemoveTemp", "pbRemovePress", "pbRemoveMass",
                                "pbRemoveEnerg"};
-const char *const kKinds[] = {"Flow", "Temp", "Press", "Mass", "Energy"};
 
 /// Runs `f` on the global record of a model.
 template <typename F> void withRecord(int model, F f)
@@ -119,17 +116,6 @@ private:
     void models();
     void modelsWithUnits();
     std::unique_ptr<QManualConfigBase> makeEditor(int model);
-    QTableWidget *table(QWidget *e, int t) { return e->findChild<QTableWidget *>(kTables[t]); }
-    QComboBox *combo(QWidget *e, const QString &name) { return e->findChild<QComboBox *>(name); }
-    void add(QWidget *e, int t, int n = 1)
-    {
-        for (int i = 0; i < n; ++i)
-            e->findChild<QPushButton *>(kAdd[t])->click();
-    }
-    QComboBox *typeCombo(QWidget *e, int t, int row)
-    {
-        return combo(e, QString("cbTypeOfSource%1%2").arg(kKinds[t]).arg(row));
-    }
 
     QTemporaryDir m_dir;
 };
@@ -137,8 +123,7 @@ private:
 void TestManualConfig::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    QVERIFY(QDir::setCurrent(m_dir.path()));
-    g_systColor = QColor(74, 212, 9);
+    QVERIFY(useProgramDir(m_dir.path()));
 }
 
 void TestManualConfig::init()
@@ -500,7 +485,7 @@ void TestManualConfig::removeRenamesEveryRowWidget()
     QFETCH(bool, formula);
     auto e = makeEditor(model);
     add(e.get(), table, 3);
-    QTableWidget *tbl = this->table(e.get(), table);
+    QTableWidget *tbl = editorprobe::table(e.get(), table);
     typeCombo(e.get(), table, 2)->setCurrentIndex(type);
     if (emergency)
         choose(combo(e.get(), QString("cbEmergency%1%2").arg(kKinds[table]).arg(2)), emergency);
@@ -718,7 +703,7 @@ void TestManualConfig::everyTypeOfSource()
     e->show();
     QScriptedUi ui;
     add(e.get(), table, 2);
-    QTableWidget *tbl = this->table(e.get(), table);
+    QTableWidget *tbl = editorprobe::table(e.get(), table);
     QComboBox *typeCb = typeCombo(e.get(), table, 1);
     // Start from another type so that every type, the first too, is a change.
     typeCb->setCurrentIndex(type == 0 ? 1 : 0);
@@ -726,7 +711,7 @@ void TestManualConfig::everyTypeOfSource()
     // Texts left in the cells the type rebuilds, and a mode the type may reset.
     for (int c = 3; c < tbl->columnCount() - 1; ++c)
         tbl->item(1, c)->setText("9");
-    QComboBox *emergency = this->combo(e.get(), QString("cbEmergency%1%2").arg(kKinds[table]).arg(1));
+    QComboBox *emergency = editorprobe::combo(e.get(), QString("cbEmergency%1%2").arg(kKinds[table]).arg(1));
     if (!emergencyEnabled)
         emergency->setCurrentIndex(1);
     ui.asked.clear();
@@ -763,7 +748,7 @@ void TestManualConfig::everyTypeOfSource()
     QCOMPARE(ui.countOf(QScriptedUi::Message), 0); // no devices described, nothing chosen
 
     if (table == 0) {
-        QComboBox *avg = this->combo(e.get(), "cbTimeAveraging1");
+        QComboBox *avg = editorprobe::combo(e.get(), "cbTimeAveraging1");
         QCOMPARE(avg != nullptr, type == 0 || type == 1 || type == 7);
         if (avg)
             QCOMPARE(avg->isEnabled(), type != 7);
@@ -771,7 +756,7 @@ void TestManualConfig::everyTypeOfSource()
             QVERIFY(e->findChild<QPushButton *>("pbElectEnergConfig")->isEnabled());
     }
     if (table == 1)
-        QCOMPARE(this->combo(e.get(), "cbTypeCoherence1")->isEnabled(), type == 0 || type == 2 || type == 3);
+        QCOMPARE(editorprobe::combo(e.get(), "cbTypeCoherence1")->isEnabled(), type == 0 || type == 2 || type == 3);
     // The name is only a default: an existing one stays.
     tbl->item(1, 0)->setText("Mine");
     typeCb->setCurrentIndex(type == 0 ? 1 : 0);
@@ -1098,7 +1083,7 @@ void TestManualConfig::replaceAsksAndStores()
     auto e = makeEditor(model);
     e->show();
     add(e.get(), table, 2);
-    QTableWidget *tbl = this->table(e.get(), table);
+    QTableWidget *tbl = editorprobe::table(e.get(), table);
     QComboBox *emergency = combo(e.get(), QString("cbEmergency%1%2").arg(kKinds[table]).arg(1));
     const int other = model == typeDev741 ? typeDev742New : typeDev741;
     const float first = float(qMin(30.0, max)), second = float(qMin(9999999.0, max));

@@ -4,6 +4,7 @@
 // for the normalisations listed here; the cleared image; damaged images that
 // claim more rows, names and subsystems than they hold; dialogs left by
 // Cancel; the catalogue's nominal consumption; a removal and the subsystems.
+#include "editorprobe.h"
 #include "editors/qmanualconfig742old.h"
 #include "imagefixtures.h"
 #include "images/derived.h"
@@ -340,9 +341,7 @@ private:
 void TestManualConfig742Old::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    QVERIFY(QDir::setCurrent(m_dir.path()));
-    programdir::setOverride(m_dir.path());
-    g_systColor = QColor(74, 212, 9);
+    QVERIFY(editorprobe::useProgramDir(m_dir.path()));
 }
 
 void TestManualConfig742Old::init()
@@ -353,10 +352,7 @@ void TestManualConfig742Old::init()
     g_bKeepRowHeight = true;
     bLockParamInArch = true;
     g_listFlowmeters.clear();
-    for (const char *file : {"db.sl3", "cfg/flowmeters.xml", "cfg/ui.ini"})
-        QFile::remove(m_dir.filePath(file));
-    QDir().mkpath(m_dir.filePath("cfg"));
-    QVERIFY(cfgdb::open(m_dir.filePath("db.sl3")).bOk);
+    QVERIFY(editorprobe::freshProgramFiles(m_dir.path(), {"db.sl3", "cfg/flowmeters.xml", "cfg/ui.ini"}, true));
 }
 
 void TestManualConfig742Old::cleanup()
@@ -419,8 +415,8 @@ void TestManualConfig742Old::roundTrip()
     auto *flow = table(e.get(), "tableFlowmeters");
     QCOMPARE(flow->item(0, 1)->text(), QString("1234567890"));
     QCOMPARE(flow->item(4, 7)->text(), QString("1.2.2010"));
-    QCOMPARE(e->findChild<QDateEdit *>("dateEditFlow4")->date(),
-             QDate(2014, 7, 1)); // as far as its range goes
+    QCOMPARE(e->findChild<QDateEdit *>("dateEditFlow4")->text(),
+             QString("01.02.2010")); // the stored date, outside its range
     QCOMPARE(table(e.get(), "tablePressuremeters")->item(3, 1)->text(), QString("9876543210"));
     QCOMPARE(table(e.get(), "tableSubsyst")->rowCount(), 3);
     QCOMPARE(table(e.get(), "tableSubsyst")->item(0, 0)->text(), QString("Heating"));
@@ -449,7 +445,6 @@ void TestManualConfig742Old::roundTrip()
 void TestManualConfig742Old::clearedImage()
 {
     auto e = std::make_unique<QManualConfig742Old>();
-    const QDate unset = e->findChild<QDateEdit *>("dateEditTerm0")->date();
     e->loadCfgToForm();
     QCOMPARE(e->windowTitle(), QString("Velor742 (Old Rules) № configuration"));
     for (const char *t : {"tableCons", "tableTemp", "tablePress", "tableMass", "tableEnergy", "tableSubsyst"})
@@ -466,7 +461,7 @@ void TestManualConfig742Old::clearedImage()
     for (int k = 0; k < 6; ++k) {
         QCOMPARE(combo(e.get(), QString("cbNSC%1").arg(k))->currentIndex(), 1);
         QCOMPARE(table(e.get(), "tableFlowmeters")->item(k, 7)->text(), QString("0.0.2000"));
-        QCOMPARE(e->findChild<QDateEdit *>(QString("dateEditTerm%1").arg(k))->date(), unset);
+        QCOMPARE(e->findChild<QDateEdit *>(QString("dateEditTerm%1").arg(k))->text(), QString("--.--.----"));
     }
 }
 

@@ -26,14 +26,6 @@
 #include <QtTest>
 #include <memory>
 
-namespace {
-
-const char *const kTables[] = {"tableCons", "tableTemp", "tablePress", "tableMass", "tableEnergy"};
-const char *const kAdd[] = {"pbAddCons", "pbAddTemp", "pbAddPess", "pbAddMass", "pbAddEnerg"};
-const char *const kKinds[] = {"Flow", "Temp", "Press", "Mass", "Energy"};
-
-} // namespace
-
 using namespace editorprobe;
 
 class TestManualConfig743 : public QObject
@@ -59,17 +51,6 @@ private slots:
 
 private:
     std::unique_ptr<QManualConfig743> makeEditor();
-    QTableWidget *table(QWidget *e, int t) { return e->findChild<QTableWidget *>(kTables[t]); }
-    QComboBox *combo(QWidget *e, const QString &name) { return e->findChild<QComboBox *>(name); }
-    void add(QWidget *e, int t, int n = 1)
-    {
-        for (int i = 0; i < n; ++i)
-            e->findChild<QPushButton *>(kAdd[t])->click();
-    }
-    QComboBox *typeCombo(QWidget *e, int t, int row)
-    {
-        return combo(e, QString("cbTypeOfSource%1%2").arg(kKinds[t]).arg(row));
-    }
 
     QTemporaryDir m_dir;
 };
@@ -77,11 +58,7 @@ private:
 void TestManualConfig743::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    QVERIFY(QDir::setCurrent(m_dir.path()));
-    programdir::setOverride(m_dir.path());
-    g_systColor = QColor(74, 212, 9);
-    g_pCodecName = "Windows-1251";
-    g_iMaxCommentLen = 30;
+    QVERIFY(useProgramDir(m_dir.path()));
 }
 
 void TestManualConfig743::init()
@@ -387,7 +364,7 @@ void TestManualConfig743::everyTypeOfSource()
     add(e.get(), table, 2);
     QComboBox *type = typeCombo(e.get(), table, 1);
     QCOMPARE(itemsOf(type), codes::typeLabels(QTypeTable(table), typeDev743));
-    QTableWidget *t = this->table(e.get(), table);
+    QTableWidget *t = editorprobe::table(e.get(), table);
     type->setCurrentIndex(index == 0 ? 2 : 0);
     t->item(1, 0)->setText(QString()); // an empty name takes the type's
     type->setCurrentIndex(index);
@@ -471,10 +448,10 @@ void TestManualConfig743::banksAddAndRemove()
     QVERIFY(add->isEnabled());
 
     // Three banks; a gas row on bank 3, a vapour mass on bank 2.
-    this->add(e.get(), 1);
-    this->add(e.get(), 2);
-    this->add(e.get(), 0, 2);
-    this->add(e.get(), 3);
+    editorprobe::add(e.get(), 1);
+    editorprobe::add(e.get(), 2);
+    editorprobe::add(e.get(), 0, 2);
+    editorprobe::add(e.get(), 3);
     typeCombo(e.get(), 0, 1)->setCurrentIndex(9);
     typeCombo(e.get(), 3, 0)->setCurrentIndex(4);
     QComboBox *volBank = combo(e.get(), "cbAppendixBankVol1");

@@ -1,10 +1,62 @@
 #include "editorprobe.h"
 
+#include "images/globals.h"
+#include "store/cfgdatabase.h"
+#include "store/programdir.h"
+
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableWidget>
 
 namespace editorprobe {
+
+const char *const kTables[5] = {"tableCons", "tableTemp", "tablePress", "tableMass", "tableEnergy"};
+const char *const kAdd[5] = {"pbAddCons", "pbAddTemp", "pbAddPess", "pbAddMass", "pbAddEnerg"};
+const char *const kKinds[5] = {"Flow", "Temp", "Press", "Mass", "Energy"};
+
+QTableWidget *table(QWidget *editor, int t)
+{
+    return editor->findChild<QTableWidget *>(kTables[t]);
+}
+
+QComboBox *combo(QWidget *editor, const QString &name)
+{
+    return editor->findChild<QComboBox *>(name);
+}
+
+void add(QWidget *editor, int t, int n)
+{
+    for (int i = 0; i < n; ++i)
+        editor->findChild<QPushButton *>(kAdd[t])->click();
+}
+
+QComboBox *typeCombo(QWidget *editor, int t, int row)
+{
+    return combo(editor, QString("cbTypeOfSource%1%2").arg(kKinds[t]).arg(row));
+}
+
+bool useProgramDir(const QString &dir)
+{
+    if (!QDir::setCurrent(dir))
+        return false;
+    programdir::setOverride(dir);
+    g_systColor = QColor(74, 212, 9);
+    g_pCodecName = "Windows-1251";
+    g_iMaxCommentLen = 30;
+    return true;
+}
+
+bool freshProgramFiles(const QString &dir, const QStringList &files, bool bOpenStore)
+{
+    const QDir d(dir);
+    for (const QString &file : files)
+        QFile::remove(d.filePath(file));
+    d.mkpath(QStringLiteral("cfg"));
+    return !bOpenStore || cfgdb::open(d.filePath(QStringLiteral("db.sl3"))).bOk;
+}
 
 QStringList itemsOf(const QComboBox *cb)
 {

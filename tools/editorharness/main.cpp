@@ -125,7 +125,7 @@ template <typename Cfg> void sample(Cfg &cfg, int model)
     for (int i = 0; i < 4; ++i) {
         auto &t = img.tempParams[i];
         put(t.sName, kParamNameLen, temp.at(i));
-        t.iType = i == 3 ? tempConst : nscPt100;
+        t.iType = i == 3 ? quint8(tempConst) : quint8(nscPt100);
         t.sources[0] = quint8(i);
         t.fConst = 5;
         t.fEndMarkES = 150;

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Brings every resources/translations/ru*.ts up to date with the sources of its
+# area (new texts added unfinished, texts gone from the code dropped).
+# Each text belongs to the file of the area whose code shows it; the sets below
+# say which sources each file covers. A new source file with user texts goes
+# into its area's set here.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+LUPDATE=${LUPDATE:-$(command -v lupdate || echo /usr/lib/qt5/bin/lupdate)}
+T=resources/translations
+
+run() {
+    local ts=$1
+    shift
+    "$LUPDATE" -no-obsolete -silent "$@" -ts "$T/$ts"
+}
+
+# The shell: main window (but its documents and wizards commands), store,
+# conversion of a 742 Old-rules configuration.
+shell=()
+for f in src/app/*; do
+    case $f in
+    */mainwindow_documents.cpp | */mainwindow_wizards.cpp) ;;
+    *) shell+=("$f") ;;
+    esac
+done
+run ru.ts "${shell[@]}" src/store src/images/conversion.cpp
+# The editors and the code tables and rules whose texts they show.
+run ru_editors.ts src/editors src/images/codetables.cpp src/images/codetables.h \
+    src/images/editorlogic.cpp src/images/bankrules.cpp
+run ru_dialogs.ts src/dialogs
+run ru_link.ts src/link
+# The wizards, the main window's wizard commands and the resource descriptions.
+run ru_wizards.ts src/wizards src/app/mainwindow_wizards.cpp src/images/resourcerules.cpp
+run ru_documents.ts src/documents src/app/mainwindow_documents.cpp

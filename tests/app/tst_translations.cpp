@@ -1,0 +1,245 @@
+// The translations the program loads at start from its own folder: its own
+// texts and the toolkit's (the buttons of every message box, the file
+// dialogs), so that a Russian user sees no English button. Its own (ru.qm,
+// made from every resources/translations/ru*.ts): no text is left unfinished,
+// every text of the sources has a translation, and texts come out in Russian
+// through the lookups the code really makes.
+#include "app/statustexts.h"
+#include "dialogs/qtarrifgrid.h"
+#include "documents/qorganizationinfo.h"
+#include "editorprobe.h"
+#include "editors/qmanualconfig743.h"
+#include "images/bankrules.h"
+#include "images/codetables.h"
+#include "images/globals.h"
+#include "link/qconnectparam.h"
+#include "store/catalogues.h"
+#include "store/programdir.h"
+#include "wizards/qmaster.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+// Designer's default texts of two widgets whose text the program always sets
+// before their window shows; they are left untranslated on purpose.
+const QSet<QString> kPlaceholders{QStringLiteral("TextLabel"), QStringLiteral("PushButton")};
+
+struct TMessage {
+    QString sContext;
+    QString sSource;
+    QString sComment;
+    bool bUnfinished = false;
+};
+
+QList<TMessage> readTs(const QString &sPath, QString *pError)
+{
+    QList<TMessage> messages;
+    QFile file(sPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *pError = sPath + QStringLiteral(": ") + file.errorString();
+        return messages;
+    }
+    QXmlStreamReader xml(&file);
+    QString sContext;
+    TMessage m;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        const QStringRef name = xml.name();
+        if (name == QLatin1String("name"))
+            sContext = xml.readElementText();
+        else if (name == QLatin1String("message"))
+            m = TMessage{sContext, QString(), QString(), false};
+        else if (name == QLatin1String("source"))
+            m.sSource = xml.readElementText();
+        else if (name == QLatin1String("comment"))
+            m.sComment = xml.readElementText();
+        else if (name == QLatin1String("translation")) {
+            const QString sType = xml.attributes().value(QLatin1String("type")).toString();
+            m.bUnfinished = sType == QLatin1String("unfinished") || xml.readElementText().isEmpty();
+            if (sType != QLatin1String("vanished") && sType != QLatin1String("obsolete"))
+                messages << m;
+        }
+    }
+    if (xml.hasError())
+        *pError = sPath + QStringLiteral(": ") + xml.errorString();
+    return messages;
+}
+
+QString lupdatePath()
+{
+    const QString sQtBin = QLibraryInfo::location(QLibraryInfo::BinariesPath) + QStringLiteral("/lupdate");
+    if (QFileInfo(sQtBin).isExecutable())
+        return sQtBin;
+    return QStandardPaths::findExecutable(QStringLiteral("lupdate"));
+}
+
+} // namespace
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void programFolderTranslates_data();
+    void programFolderTranslates();
+    void noUnfinishedText();
+    void everySourceTextTranslated();
+    void russianThroughTheCode();
+
+private:
+    QTranslator m_ru;
+    QTemporaryDir m_dir;
+};
+
+void TestTranslations::initTestCase()
+{
+    QVERIFY(m_ru.load(QStringLiteral(VELOR_BINARY_DIR "/bin/translators/ru")));
+    QVERIFY(m_dir.isValid());
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+    programdir::setOverride(m_dir.path());
+    g_pCodecName = "Windows-1251";
+    g_iMaxCommentLen = 30;
+}
+
+void TestTranslations::cleanupTestCase()
+{
+    QCoreApplication::removeTranslator(&m_ru);
+}
+
+void TestTranslations::programFolderTranslates_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+
+    QTest::newRow("program") << "ru" << "MainWindow" << "A timeout error occurred.";
+    QTest::newRow("message box button") << "qt_ru" << "QPlatformTheme" << "&Yes";
+    QTest::newRow("file dialog") << "qt_ru" << "QFileDialog" << "Look in:";
+}
+
+void TestTranslations::programFolderTranslates()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+
+    QTranslator translator;
+    QVERIFY2(translator.load(file, QStringLiteral(VELOR_BINARY_DIR "/bin/translators")),
+             qPrintable(file + " does not load from the program's translators folder"));
+    const QString sText = translator.translate(context.toLatin1(), source.toLatin1());
+    QVERIFY2(!sText.isEmpty() && sText != source, qPrintable(source + " is not translated"));
+}
+
+void TestTranslations::noUnfinishedText()
+{
+    const QDir dir(QStringLiteral(VELOR_SOURCE_DIR "/resources/translations"));
+    const QStringList files = dir.entryList({QStringLiteral("ru*.ts")}, QDir::Files);
+    QVERIFY(!files.isEmpty());
+    QStringList unfinished;
+    for (const QString &sFile : files) {
+        QString sError;
+        for (const TMessage &m : readTs(dir.filePath(sFile), &sError))
+            if (m.bUnfinished && !kPlaceholders.contains(m.sSource))
+                unfinished << sFile + QStringLiteral(" ") + m.sContext + QStringLiteral(": ") + m.sSource;
+        QVERIFY2(sError.isEmpty(), qPrintable(sError));
+    }
+    QVERIFY2(unfinished.isEmpty(), qPrintable(QStringLiteral("Unfinished:\n") + unfinished.join('\n')));
+}
+
+void TestTranslations::everySourceTextTranslated()
+{
+    // lupdate reads the texts out of the sources as the program marks them;
+    // each one must have a translation in the released file.
+    const QString sLupdate = lupdatePath();
+    QVERIFY2(!sLupdate.isEmpty(), "lupdate not found (Debian package qttools5-dev-tools)");
+    const QString sTs = m_dir.filePath(QStringLiteral("sources.ts"));
+    QProcess lupdate;
+    lupdate.start(sLupdate, {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
+                             QStringLiteral(VELOR_SOURCE_DIR "/src"), QStringLiteral("-ts"), sTs});
+    QVERIFY(lupdate.waitForFinished(-1));
+    QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0,
+             lupdate.readAllStandardError().constData());
+
+    QString sError;
+    const QList<TMessage> messages = readTs(sTs, &sError);
+    QVERIFY2(sError.isEmpty(), qPrintable(sError));
+    QVERIFY(messages.size() > 100);
+    QStringList missing;
+    for (const TMessage &m : messages) {
+        if (kPlaceholders.contains(m.sSource))
+            continue;
+        const QString sComment = m.sComment;
+        if (m_ru.translate(qPrintable(m.sContext), m.sSource.toUtf8().constData(),
+                           sComment.isEmpty() ? nullptr : sComment.toUtf8().constData())
+                .isEmpty())
+            missing << m.sContext + QStringLiteral(": ") + m.sSource;
+    }
+    QVERIFY2(missing.isEmpty(),
+             qPrintable(QStringLiteral("Not translated (run scripts/update-translations.sh):\n") + missing.join('\n')));
+}
+
+void TestTranslations::russianThroughTheCode()
+{
+    QCoreApplication::installTranslator(&m_ru);
+
+    // Code tables and bank rules, as the editors and the map look them up.
+    QCOMPARE(codes::typeLabels(typeTableVol, typeDev743).value(0), QString("Имп. вход"));
+    const QStringList nsc = codes::nscLabels(typeDev743);
+    QVERIFY2(nsc.contains("100П") && nsc.contains("50М") && nsc.contains("Pt100"), qPrintable(nsc.join(' ')));
+    QCOMPARE(bankrules::rowDescription(0), QString("Тип расчёта"));
+    QCOMPARE(bankrules::bankChoiceItems(1).value(0), QString("не выбрано"));
+
+    // An editor: its form, its own texts and those of its base.
+    clearVelorConfig();
+    g_iDevType = typeDev743;
+    g_cfg743.iMaxFlowmeters = g_cfg743.iMaxTermometers = g_cfg743.iMaxPressuremeters = 6;
+    {
+        auto e = std::make_unique<QManualConfig743>();
+        QCOMPARE(e->windowTitle(), QString("Конфигурация Velor743"));
+        e->loadCfgToForm();
+        QCOMPARE(e->findChild<QTabWidget *>("tabWidget")->tabText(3), QString("Дополнительные параметры"));
+        const auto *cons = e->findChild<QTableWidget *>("tableCons");
+        QCOMPARE(editorprobe::headers(cons).value(0), QString("Имя"));
+        QCOMPARE(editorprobe::itemsOf(e->findChild<QComboBox *>("cbUnitsPress")),
+                 (QStringList{"кгс/см2", "МПа"}));
+        e->findChild<QPushButton *>("pbAddCons")->click();
+        QCOMPARE(editorprobe::itemsOf(e->findChild<QComboBox *>("cbTypeOfSourceFlow0")).value(0),
+                 QString("Имп. вход"));
+    }
+
+    // A dialog, a wizard, the link, the documents and the store.
+    QCOMPARE(QTarrifGrid().windowTitle(), QString("Тарифы электроэнергии"));
+    QCOMPARE(QMaster().windowTitle(), QString("Мастер конфигурации Velor742"));
+    QConnectParam::setPortNamesSource([] { return QStringList(); });
+    QCOMPARE(QConnectParam(QConnParam()).windowTitle(), QString("Соединение"));
+    QCOMPARE(QOrganizationInfo(nullptr).windowTitle(), QString("Сведения об организации"));
+    QList<TFlowmeter> flowmeters;
+    QCOMPARE(readFlowmeters(m_dir.filePath("none.xml"), &flowmeters).value(0),
+             QString("Справочник %1 не найден").arg(m_dir.filePath("none.xml")));
+    QCOMPARE(errorText(-1), QString("Попытка открыть несуществующий порт."));
+
+    QCoreApplication::removeTranslator(&m_ru);
+}
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"

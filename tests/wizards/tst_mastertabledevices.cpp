@@ -1,0 +1,403 @@
+// The device cells of the table wizard with a small catalogue: which cells
+// offer a list and what it holds, what a choice fills (a diameter brings its
+// nominal flow and closes both lists), thermometer and pressure rows moving
+// between having a sensor and not, and OK storing the rows as the choices
+// left them, whatever their texts say.
+#include "mastertablefixture.h"
+#include "scriptedui.h"
+#include "store/cfgdatabase.h"
+#include "store/programdir.h"
+#include "tempprogramdir.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QtTest>
+
+using fixture::cell;
+using fixture::table;
+
+namespace {
+
+/// The catalogue list in a cell: "name: item,item @current", or "-".
+QString listIn(const QTableWidget *tbl, int r, int c)
+{
+    const auto *combo = qobject_cast<const QComboBox *>(tbl->cellWidget(r, c));
+    if (!combo)
+        return QStringLiteral("-");
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items << combo->itemText(i);
+    return QStringLiteral("%1: %2 @%3")
+        .arg(combo->objectName(), items.join(','), QString::number(combo->currentIndex()));
+}
+
+QString texts(const QTableWidget *tbl, int r, int iFrom, int iTo)
+{
+    QStringList list;
+    for (int c = iFrom; c <= iTo; ++c)
+        list << cell(tbl, r, c);
+    return list.join('|');
+}
+
+bool isBlack(const QTableWidget *tbl, int r, int c)
+{
+    const QTableWidgetItem *item = tbl->item(r, c);
+    return item && item->background().style() != Qt::NoBrush &&
+           item->background().color() == QColor(Qt::black);
+}
+
+/// Chooses entry `i` of the list in a cell as the user does.
+void choose(QTableWidget *tbl, int r, int c, int i)
+{
+    auto *combo = qobject_cast<QComboBox *>(tbl->cellWidget(r, c));
+    QVERIFY(combo);
+    combo->setCurrentIndex(i);
+    emit combo->activated(i);
+}
+
+void doubleClick(QTableWidget *tbl, int r, int c)
+{
+    emit tbl->cellDoubleClicked(r, c);
+}
+
+} // namespace
+
+class TestMasterTableDevices : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void offeredLists_data();
+    void offeredLists();
+    void missingCatalogueFileOffersNothing();
+    void diameterBringsItsNominalFlow_data();
+    void diameterBringsItsNominalFlow();
+    void nominalFlowFillsItsRow();
+    void thermometerRow();
+    void pressureRowStates();
+    void physicalPressureWithoutInputs();
+    void okStoresWhatTheChoicesMade();
+    void escapeClosesAListNeverTheWizard();
+
+private:
+    std::unique_ptr<QMasterTableBase> generated(const QStringList &codes, const QString &sFlags = "QM TD MD")
+    {
+        auto w = fixture::tableWizard(typeDev742New, sFlags);
+        if (!w->fillFromMaster(codes))
+            return nullptr;
+        return w;
+    }
+    std::unique_ptr<TTempProgramDir> m_dir;
+    std::unique_ptr<QScriptedUi> m_ui;
+};
+
+void TestMasterTableDevices::init()
+{
+    m_dir.reset(new TTempProgramDir);
+    fixture::smallCatalogues();
+    m_ui.reset(new QScriptedUi);
+}
+
+void TestMasterTableDevices::cleanup()
+{
+    m_ui.reset();
+    m_dir.reset();
+    g_listFlowmeters.clear();
+    g_listTermometers.clear();
+    g_listPressMeters.clear();
+    clearVelorConfig();
+}
+
+void TestMasterTableDevices::offeredLists_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("list"); // "-": none
+    // "H5": volumes V1 V2; temperatures T1 T2 Td1 Tcs; pressures P1 P2 Pcs.
+    // Row 0 names FLOW-A (DU 15, nominal flow 3.15, pulse weight 1) and TS-100 (class B).
+    QTest::newRow("flowmeter names") << "tableVolumes" << 0 << 0 << "cbNameFlowmeter0: FLOW-A,FLOW-B @0";
+    QTest::newRow("diameters of the row's flowmeter")
+        << "tableVolumes" << 0 << 1 << "cbDUFlowmeter0: 15,25 @0";
+    QTest::newRow("nominal flows open at the first")
+        << "tableVolumes" << 0 << 2 << "cbNomFlowFlowmeter0: 3.15,6 @0";
+    QTest::newRow("pulse weights of the nominal flow")
+        << "tableVolumes" << 0 << 7 << "cbPulseWeightFlowmeter0: 0.1,1 @1";
+    QTest::newRow("no name: no diameters") << "tableVolumes" << 1 << 1 << "cbDUFlowmeter1:  @-1";
+    for (int c : {3, 4, 5, 6, 8, 9, 10, 11})
+        QTest::addRow("volumes, column %d", c) << "tableVolumes" << 0 << c << "-";
+    QTest::newRow("thermometer names, markers too")
+        << "tableTemperatures" << 0 << 0 << QString::fromUtf8("cbNameTermometer0: Тхи,TS-100,TS-1000 @1");
+    QTest::newRow("classes at the cell's") << "tableTemperatures" << 0 << 6 << "cbPrecTermometer0: A,B @1";
+    QTest::newRow("lengths open at the first")
+        << "tableTemperatures" << 0 << 7 << "cbLenTermometer0: 80,100 @0";
+    QTest::newRow("unknown thermometer: the first entry's classes")
+        << "tableTemperatures" << 1 << 6 << "cbPrecTermometer1: B @-1";
+    for (int c : {1, 2, 3, 4, 5, 8, 9, 10})
+        QTest::addRow("temperatures, column %d", c) << "tableTemperatures" << 0 << c << "-";
+    QTest::newRow("difference row") << "tableTemperatures" << 2 << 0 << "-";
+    QTest::newRow("cold-source temperature") << "tableTemperatures" << 3 << 0 << "-";
+    QTest::newRow("pressure-meter names, markers too")
+        << "tablePressures" << 1 << 0 << QString::fromUtf8("cbNamePressuremeter1: Рхи,Конст,PS-16,PS-25 @-1");
+    QTest::newRow("cold-source pressure") << "tablePressures" << 2 << 0 << "-";
+    for (int c : {1, 2, 3, 8, 9})
+        QTest::addRow("pressures, column %d", c) << "tablePressures" << 0 << c << "-";
+}
+
+void TestMasterTableDevices::offeredLists()
+{
+    QFETCH(QString, table);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, list);
+    auto w = generated({"H5"});
+    QTableWidget *vol = fixture::table(w.get(), "tableVolumes");
+    for (int c = 0; c < 8; ++c)
+        vol->item(0, c)->setText(QStringList{"FLOW-A", "15", "3.15", "", "", "", "", "1"}.at(c));
+    QTableWidget *temp = fixture::table(w.get(), "tableTemperatures");
+    temp->item(0, 0)->setText("TS-100");
+    temp->item(0, 6)->setText("B");
+    temp->item(1, 0)->setText("NONE");
+    QTableWidget *tbl = fixture::table(w.get(), qPrintable(table));
+    const QWidget *before = tbl->cellWidget(row, column); // a row's own combo or date, if any
+    doubleClick(tbl, row, column);
+    if (list == "-") {
+        QCOMPARE(tbl->cellWidget(row, column), before);
+    } else {
+        QCOMPARE(listIn(tbl, row, column), list);
+        auto *combo = qobject_cast<QComboBox *>(tbl->cellWidget(row, column));
+        QCOMPARE(combo->whatsThis(), QString::number(column));
+        QCOMPARE(combo->toolTip(), QString("\"ESC\" to close drop down list"));
+    }
+}
+
+void TestMasterTableDevices::missingCatalogueFileOffersNothing()
+{
+    QVERIFY(QFile::remove("cfg/termometers.xml"));
+    auto w = generated({"H1"});
+    QTableWidget *temp = table(w.get(), "tableTemperatures");
+    QTableWidget *vol = table(w.get(), "tableVolumes");
+    doubleClick(temp, 0, 0);
+    doubleClick(vol, 0, 0);
+    QCOMPARE(listIn(temp, 0, 0), QString("-"));
+    QVERIFY(listIn(vol, 0, 0) != "-");
+}
+
+void TestMasterTableDevices::diameterBringsItsNominalFlow_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("cells"); // columns 1 to 7 afterwards
+    QTest::newRow("DU 25") << "FLOW-A" << 1 << "25|10|0.2|20|0.2|20|0.25";
+    QTest::newRow("DU 15") << "FLOW-A" << 0 << "15|3.15|0.03|6.3|0.03|6.3|0.1";
+    // A diameter without nominal flows: an empty cell, the rest as it was.
+    QTest::newRow("no nominal flows") << "FLOW-B" << 0 << "40||1|2|3|4|5";
+}
+
+void TestMasterTableDevices::diameterBringsItsNominalFlow()
+{
+    QFETCH(QString, name);
+    QFETCH(int, entry);
+    QFETCH(QString, cells);
+    auto w = generated({"H1"});
+    QTableWidget *vol = table(w.get(), "tableVolumes");
+    const QStringList before{name, "99", "7", "1", "2", "3", "4", "5"};
+    for (int c = 0; c < before.size(); ++c)
+        vol->item(0, c)->setText(before.at(c));
+    doubleClick(vol, 0, 1);
+    doubleClick(vol, 0, 1); // a second double click replaces the list
+    QCOMPARE(w->findChildren<QComboBox *>("cbDUFlowmeter0").size(), 1);
+    auto *du = qobject_cast<QComboBox *>(vol->cellWidget(0, 1));
+    QVERIFY(du);
+    QCOMPARE(du->currentIndex(), -1);
+    du->setCurrentIndex(entry); // the diameter list reacts to a change of its entry
+    QCOMPARE(texts(vol, 0, 1, 7), cells);
+    // Both lists are gone from the row and from the wizard's names.
+    QCOMPARE(vol->cellWidget(0, 1), nullptr);
+    QCOMPARE(vol->cellWidget(0, 2), nullptr);
+    QCOMPARE(w->findChild<QComboBox *>("cbDUFlowmeter0"), nullptr);
+    QCOMPARE(w->findChild<QComboBox *>("cbNomFlowFlowmeter0"), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(w->findChildren<QComboBox *>(QRegularExpression("Flowmeter")).size(), 0);
+}
+
+void TestMasterTableDevices::nominalFlowFillsItsRow()
+{
+    auto w = generated({"H1"});
+    QTableWidget *vol = table(w.get(), "tableVolumes");
+    vol->item(0, 0)->setText(QStringLiteral("FLOW-A") + QChar(0) + QChar(0));
+    vol->item(0, 1)->setText("15");
+    doubleClick(vol, 0, 2);
+    choose(vol, 0, 2, 1);
+    QCOMPARE(texts(vol, 0, 2, 7), QString("6|0.1|12|0.1|12|10"));
+    QCOMPARE(vol->cellWidget(0, 2), nullptr);
+    // The pulse weight list of that nominal flow, at the cell's weight.
+    doubleClick(vol, 0, 7);
+    QCOMPARE(listIn(vol, 0, 7), QString("cbPulseWeightFlowmeter0: 10 @0"));
+}
+
+void TestMasterTableDevices::thermometerRow()
+{
+    auto w = generated({"H1"});
+    QTableWidget *temp = table(w.get(), "tableTemperatures");
+    // TS-1000: NSC entry 3, which the user could not pick; no classes, no lengths.
+    doubleClick(temp, 0, 0);
+    choose(temp, 0, 0, 2);
+    auto *nsc = qobject_cast<QComboBox *>(temp->cellWidget(0, 1));
+    QVERIFY(nsc);
+    QCOMPARE(nsc->objectName(), QString("cbNSC0"));
+    QCOMPARE(nsc->currentIndex(), 3);
+    QCOMPARE(texts(temp, 0, 0, 7), QString("TS-1000||-40|200|-40|200||"));
+    QCOMPARE(w->rowKind(typeTableTemp, 0), tablegen::rowMeasured);
+
+    // The first entry: no thermometer of the row's own, no NSC; the values stay.
+    doubleClick(temp, 0, 0);
+    choose(temp, 0, 0, 0);
+    QCOMPARE(temp->cellWidget(0, 1), nullptr);
+    QCOMPARE(temp->cellWidget(0, 0), nullptr);
+    QCOMPARE(texts(temp, 0, 0, 5), QString::fromUtf8("Тхи||-40|200|-40|200"));
+    QCOMPARE(w->rowKind(typeTableTemp, 0), tablegen::rowColdSource);
+
+    // A thermometer again: a new NSC list.
+    doubleClick(temp, 0, 0);
+    choose(temp, 0, 0, 1);
+    nsc = qobject_cast<QComboBox *>(temp->cellWidget(0, 1));
+    QVERIFY(nsc);
+    QCOMPARE(nsc->currentIndex(), 1);
+    QCOMPARE(texts(temp, 0, 0, 7), QString("TS-100||0|180|0|180|A|80"));
+    QCOMPARE(w->rowKind(typeTableTemp, 0), tablegen::rowMeasured);
+}
+
+void TestMasterTableDevices::pressureRowStates()
+{
+    auto w = generated({"H5"}); // pressures P1 P2 Pcs, in MPa
+    QTableWidget *press = table(w.get(), "tablePressures");
+    const QString sRange = "cbTypePressuremeter0", sEmergency = "cbEmergencyPress0", sDate = "dateEditPress0";
+
+    // Constant: the value asked in the shown unit.
+    m_ui->answerDouble(1.5);
+    doubleClick(press, 0, 0);
+    qobject_cast<QComboBox *>(press->cellWidget(0, 0))->setCurrentIndex(1);
+    QCOMPARE(m_ui->asked.last().sTitle, QString("Get a const"));
+    QCOMPARE(m_ui->asked.last().sText, QString("Input a constant"));
+    QCOMPARE(m_ui->asked.last().dMax, 2.4516625);
+    QCOMPARE(m_ui->asked.last().iDecimals, 3);
+    QCOMPARE(cell(press, 0, 0), QString::fromUtf8("Конст 1.5"));
+    QCOMPARE(w->rowKind(typeTablePress, 0), tablegen::rowConst);
+    for (int c = 0; c <= 9; ++c)
+        QCOMPARE(press->cellWidget(0, c), nullptr);
+    for (int c = 1; c <= 8; ++c)
+        QVERIFY(isBlack(press, 0, c));
+    QVERIFY(!isBlack(press, 0, 9));
+    QCOMPARE(w->findChild<QComboBox *>(sRange), nullptr);
+
+    // A pressure meter: its widgets come back, at its range, "Not processed", the first date.
+    doubleClick(press, 0, 0);
+    qobject_cast<QComboBox *>(press->cellWidget(0, 0))->setCurrentIndex(3);
+    QCOMPARE(cell(press, 0, 0), QString("PS-25"));
+    QCOMPARE(w->rowKind(typeTablePress, 0), tablegen::rowMeasured);
+    QCOMPARE(w->findChild<QComboBox *>(sRange)->currentIndex(), 0);
+    QCOMPARE(w->findChild<QComboBox *>(sEmergency)->currentIndex(), int(emergNotProcessed));
+    QCOMPARE(w->findChild<QDateEdit *>(sDate)->date(), QDate(2014, 7, 1));
+    for (int c = 1; c <= 8; ++c)
+        QVERIFY(!isBlack(press, 0, c));
+
+    // The cold source moves to row 0; the former cold-source row offers its list again.
+    doubleClick(press, 2, 0);
+    QCOMPARE(listIn(press, 2, 0), QString("-"));
+    doubleClick(press, 0, 0);
+    qobject_cast<QComboBox *>(press->cellWidget(0, 0))->setCurrentIndex(0);
+    QCOMPARE(int(w->iNumPcs), 0);
+    QCOMPARE(w->rowKind(typeTablePress, 0), tablegen::rowColdSource);
+    QCOMPARE(w->findChild<QComboBox *>(sRange), nullptr);
+    doubleClick(press, 0, 0);
+    QCOMPARE(listIn(press, 0, 0), QString("-"));
+    doubleClick(press, 2, 0);
+    QVERIFY(listIn(press, 2, 0) != "-");
+
+    // A cancelled constant dialog gives the proposed value.
+    m_ui->answerCancel();
+    qobject_cast<QComboBox *>(press->cellWidget(2, 0))->setCurrentIndex(1);
+    QCOMPARE(cell(press, 2, 0), QString::fromUtf8("Конст 0.490333"));
+}
+
+void TestMasterTableDevices::physicalPressureWithoutInputs()
+{
+    auto w = generated({"H1"});
+    w->iMaxPressuremeters = 0;
+    QTableWidget *press = table(w.get(), "tablePressures");
+    m_ui->answerMessage(QMessageBox::Ok);
+    m_ui->answerDouble(2);
+    doubleClick(press, 1, 0);
+    qobject_cast<QComboBox *>(press->cellWidget(1, 0))->setCurrentIndex(2);
+    QCOMPARE(m_ui->messages(),
+             QStringList{"Warning|<font face=\"Courier new\" size=5>You can`t choose phisical pressuremeter, "
+                         "becouse heatmeter haven`t phisical inputs for it</font>"});
+    QCOMPARE(m_ui->countOf(QScriptedUi::Double), 1);
+    QCOMPARE(cell(press, 1, 0), QString::fromUtf8("Конст 2"));
+    QCOMPARE(w->rowKind(typeTablePress, 1), tablegen::rowConst);
+    QCOMPARE(press->cellWidget(1, 0), nullptr);
+    QCOMPARE(press->cellWidget(1, 1), nullptr);
+}
+
+void TestMasterTableDevices::okStoresWhatTheChoicesMade()
+{
+    QVERIFY(cfgdb::open(programdir::file("db.sl3")).bOk);
+    g_sIdCfg = "-1";
+    auto w = generated({"H1"}); // temperatures T1 T2 Td1; pressures P1 P2
+    QTableWidget *temp = table(w.get(), "tableTemperatures");
+    QTableWidget *press = table(w.get(), "tablePressures");
+    // Texts that look like the catalogue's markers do not make a row one.
+    temp->item(0, 0)->setText(QString::fromUtf8("Тхи"));
+    press->item(1, 0)->setText(QString::fromUtf8("Конст 5"));
+    // Choices do: T2 without a thermometer, P1 a constant.
+    doubleClick(temp, 1, 0);
+    choose(temp, 1, 0, 0);
+    m_ui->answerDouble(0.25);
+    doubleClick(press, 0, 0);
+    qobject_cast<QComboBox *>(press->cellWidget(0, 0))->setCurrentIndex(1);
+    w->findChild<QPushButton *>("pbOk")->click();
+    QCOMPARE(w->result(), int(QDialog::Accepted));
+    cfgdb::close();
+
+    const TImage742New &img = g_cfg742New.image();
+    QCOMPARE(img.tempParams[0].iType, quint8(nsc100P));
+    QCOMPARE(cfgTextToString(img.termometers[0].sName, 15), QString::fromUtf8("Тхи "));
+    QCOMPARE(img.tempParams[1].iType, quint8(tempTcs));
+    QCOMPARE(img.tempParams[2].iType, quint8(tempSummDiff));
+    QCOMPARE(img.pressParams[0].iType, quint8(pressConst));
+    QCOMPARE(double(img.pressParams[0].fConst), double(0.25f));
+    QCOMPARE(img.pressParams[1].iType, quint8(range4_20));
+    QCOMPARE(img.pressParams[1].sources[0], quint8(0));
+    QCOMPARE(cfgTextToString(img.pressuremeters[0].sName, 15), QString::fromUtf8("Конст 5"));
+}
+
+void TestMasterTableDevices::escapeClosesAListNeverTheWizard()
+{
+    auto w = generated({"H5", "H9"}, "VM"); // fifteen volume rows
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QTableWidget *vol = table(w.get(), "tableVolumes");
+    doubleClick(vol, 12, 2);
+    auto *combo = qobject_cast<QComboBox *>(vol->cellWidget(12, 2));
+    QVERIFY(combo);
+    QCOMPARE(combo->objectName(), QString("cbNomFlowFlowmeter12"));
+    QTest::keyClick(combo, Qt::Key_Escape);
+    QCOMPARE(vol->cellWidget(12, 2), nullptr);
+    QCOMPARE(vol->currentRow(), 12);
+    QCOMPARE(vol->currentColumn(), 2);
+    QTest::keyClick(w.get(), Qt::Key_Escape);
+    QTest::keyClick(vol, Qt::Key_Escape, Qt::ShiftModifier);
+    QTest::keyClick(w->findChild<QLineEdit *>("leComment"), Qt::Key_Escape);
+    QVERIFY(w->isVisible());
+    QCOMPARE(m_ui->asked.size(), 0);
+}
+
+QTEST_MAIN(TestMasterTableDevices)
+#include "tst_mastertabledevices.moc"

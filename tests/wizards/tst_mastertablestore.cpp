@@ -1,0 +1,312 @@
+// OK of the table wizard against a temporary database: a new configuration
+// is one devices row and one coef row holding the image, a stored one is
+// updated with its texts as typed, a failed store keeps the wizard open and
+// stores nothing, tables or lists that do not fit are refused; and every
+// scheme digit goes round: generate, OK, reopen, the same tables, OK, the
+// same bytes.
+#include "mastertablefixture.h"
+#include "scriptedui.h"
+#include "store/cfgdatabase.h"
+#include "store/programdir.h"
+#include "tempprogramdir.h"
+
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QSqlQuery>
+#include <QtTest>
+
+namespace {
+
+struct TStoredRow {
+    int id = 0;
+    QString sNumber, sDevType, sDate, sComment;
+    QByteArray image;
+};
+
+QList<TStoredRow> storedRows()
+{
+    QList<TStoredRow> rows;
+    QSqlQuery q(QStringLiteral(
+        "SELECT devices.id, number, devType, date, comment, config FROM devices LEFT JOIN coef ON coef.id = "
+        "devices.id ORDER BY devices.id"));
+    while (q.next())
+        rows << TStoredRow{q.value(0).toInt(),    q.value(1).toString(),
+                           q.value(2).toString(), q.value(3).toString(),
+                           q.value(4).toString(), QByteArray::fromHex(q.value(5).toByteArray())};
+    return rows;
+}
+
+int coefRows()
+{
+    QSqlQuery q(QStringLiteral("SELECT COUNT(*) FROM coef"));
+    return q.next() ? q.value(0).toInt() : -1;
+}
+
+void clickOk(QWidget *w)
+{
+    w->findChild<QPushButton *>("pbOk")->click();
+}
+
+} // namespace
+
+class TestMasterTableStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void newConfiguration_data() { models(); }
+    void newConfiguration();
+    void storedConfigurationUpdated_data() { models(); }
+    void storedConfigurationUpdated();
+    void failedStoreKeepsTheWizard();
+    void ownModelWhateverTheDeviceType_data() { models(); }
+    void ownModelWhateverTheDeviceType();
+    void archiveListPastItsFieldRefused();
+    void roundTrip_data();
+    void roundTrip();
+
+private:
+    static void models()
+    {
+        QTest::addColumn<int>("model");
+        QTest::newRow("741") << int(typeDev741);
+        QTest::newRow("742 New Rules") << int(typeDev742New);
+    }
+    std::unique_ptr<TTempProgramDir> m_dir;
+    std::unique_ptr<QScriptedUi> m_ui;
+};
+
+void TestMasterTableStore::init()
+{
+    m_dir.reset(new TTempProgramDir);
+    QVERIFY(cfgdb::open(programdir::file(QStringLiteral("db.sl3"))).bOk);
+    m_ui.reset(new QScriptedUi);
+    g_sIdCfg = QStringLiteral("-1");
+    fixture::smallCatalogues(false);
+}
+
+void TestMasterTableStore::cleanup()
+{
+    m_ui.reset();
+    cfgdb::close();
+    m_dir.reset();
+    g_listFlowmeters.clear();
+    g_listTermometers.clear();
+    g_listPressMeters.clear();
+}
+
+void TestMasterTableStore::newConfiguration()
+{
+    QFETCH(int, model);
+    auto w = fixture::tableWizard(model);
+    QVERIFY(w->fillFromMaster({"H1"}));
+    w->findChild<QLineEdit *>("leComment")->setText("first");
+    w->findChild<QLineEdit *>("leHardwareNumber")->setText("123");
+    QSignalSpy info(w.get(), &QMasterTableBase::sigInfo);
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    clickOk(w.get());
+    QCOMPARE(w->result(), int(QDialog::Accepted));
+
+    const QList<TStoredRow> rows = storedRows();
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(coefRows(), 1);
+    QCOMPARE(rows[0].sNumber, QString("123-----"));
+    QCOMPARE(rows[0].sDevType, QString(model == typeDev741 ? "Velor741" : "Velor742"));
+    QCOMPARE(rows[0].sComment, QString("first"));
+    const QDateTime stored = QDateTime::fromString(rows[0].sDate, g_sDateTimeFormat);
+    QVERIFY(stored >= before && stored <= QDateTime::currentDateTime());
+    QCOMPARE(rows[0].image, fixtures::imageOf(model));
+    QCOMPARE(*cfgComment(model), QString("first"));
+    QCOMPARE(info.size(), 2);
+    QCOMPARE(info.at(0).at(0).toString(), QString("Data has been saved into device table"));
+    QCOMPARE(info.at(1).at(0).toString(), QString("Data has been saved into coef table"));
+    // The image holds what OK writes: the tables, the list, the scheme code, the common fields.
+    const TImage742New &img = g_cfg742New.image();
+    const TImage741 &img741 = g_cfg741.image();
+    QCOMPARE(model == typeDev741 ? img741.iNumScheme : img.iNumScheme, quint32(1));
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(model == typeDev741 ? img741.sHardwareNumber
+                                                                           : img.sHardwareNumber),
+                        8),
+             QByteArray("123-----"));
+    const quint8 *pList = model == typeDev741 ? img741.systDescription : img.systDescription;
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(pList), 20).toHex(' '),
+             QByteArray("10 20 21 22 30 31 32 40 41 50 51 52 d1 d2 d3 d4 d5 c0 b0 ff"));
+}
+
+void TestMasterTableStore::storedConfigurationUpdated()
+{
+    QFETCH(int, model);
+    auto w = fixture::tableWizard(model);
+    QVERIFY(w->fillFromMaster({"H3", "C"}));
+    clickOk(w.get());
+    const QList<TStoredRow> first = storedRows();
+    QCOMPARE(first.size(), 1);
+
+    // Reopened from the history: the row is stored over itself, the texts
+    // bound as typed.
+    g_sIdCfg = QString::number(first[0].id);
+    QVERIFY(cfgdb::loadCfg(first[0].id).bOk);
+    auto again = fixture::reopenedWizard(model);
+    QVERIFY(again);
+    const QString sComment = QStringLiteral("it's \"x\"';--");
+    again->findChild<QLineEdit *>("leComment")->setText(sComment);
+    again->findChild<QLineEdit *>("leHardwareNumber")->setText("87654321");
+    QSignalSpy info(again.get(), &QMasterTableBase::sigInfo);
+    clickOk(again.get());
+    QCOMPARE(again->result(), int(QDialog::Accepted));
+    const QList<TStoredRow> rows = storedRows();
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(coefRows(), 1);
+    QCOMPARE(rows[0].id, first[0].id);
+    QCOMPARE(rows[0].sComment, sComment.left(15));
+    QCOMPARE(rows[0].sNumber, QString("87654321"));
+    QCOMPARE(rows[0].sDevType, first[0].sDevType);
+    QCOMPARE(rows[0].image, fixtures::imageOf(model));
+    QCOMPARE(info.size(), 2);
+    QCOMPARE(info.at(1).at(0).toString(),
+             QString("Device configuration data has been saved into coef table"));
+}
+
+void TestMasterTableStore::failedStoreKeepsTheWizard()
+{
+    auto w = fixture::tableWizard(typeDev742New);
+    QVERIFY(w->fillFromMaster({"H1", "P"}));
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QVERIFY(QSqlQuery().exec(QStringLiteral("DROP TABLE coef")));
+    QSignalSpy info(w.get(), &QMasterTableBase::sigInfo);
+    clickOk(w.get());
+    QVERIFY(w->isVisible());
+    QVERIFY(w->result() != QDialog::Accepted);
+    QCOMPARE(storedRows().size(), 0); // the devices row went back with the failed coef row
+    QCOMPARE(m_ui->countOf(QScriptedUi::Message), 1);
+    QCOMPARE(m_ui->asked[0].sTitle, QString("Error"));
+    QCOMPARE(m_ui->asked[0].icon, QMessageBox::Critical);
+    QVERIFY(m_ui->asked[0].sText.startsWith("The configuration has not been saved into the data base.\n"));
+    QVERIFY(m_ui->asked[0].sText.contains("coef"));
+    QCOMPARE(info.size(), 1);
+    QVERIFY(info.at(0).at(0).toString().contains("coef"));
+
+    // With the table back, OK stores it.
+    QVERIFY(QSqlQuery().exec(QLatin1String(cfgdb::kCreateCoef)));
+    clickOk(w.get());
+    QCOMPARE(w->result(), int(QDialog::Accepted));
+    QCOMPARE(storedRows().size(), 1);
+}
+
+void TestMasterTableStore::ownModelWhateverTheDeviceType()
+{
+    QFETCH(int, model);
+    auto w = fixture::tableWizard(model);
+    QVERIFY(w->fillFromMaster({"G8"}));
+    g_iDevType = typeDev743; // another model's command left it so
+    const QByteArray other = fixtures::imageOf(typeDev743);
+    clickOk(w.get());
+    QCOMPARE(w->result(), int(QDialog::Accepted));
+    const QList<TStoredRow> rows = storedRows();
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0].sDevType, QString(model == typeDev741 ? "Velor741" : "Velor742"));
+    QCOMPARE(rows[0].image, fixtures::imageOf(model));
+    QCOMPARE(model == typeDev741 ? g_cfg741.iCountV : g_cfg742New.iCountV, quint8(1));
+    QCOMPARE(fixtures::imageOf(typeDev743), other);
+}
+
+void TestMasterTableStore::archiveListPastItsFieldRefused()
+{
+    // "H1", "H1", "C", "P" with Qmin/Qmax and both controls need 57
+    // entries: an image the resource wizard would never have let through.
+    clearVelorConfig();
+    g_iDevType = typeDev742New;
+    TImage742New &img = g_cfg742New.image();
+    img.iNumScheme = 0x1167;
+    img.subsystDescrs[3] = img.subsystDescrs[2] = 0x11;
+    img.subsystDescrs[1] = 0x30;
+    img.subsystDescrs[0] = 0x40;
+    img.bAddQMinMax = img.bTempDiffContr = img.bMassDiffContr = 1;
+    img.iMaxFlowmeters = img.iMaxTermometers = img.iMaxPressuremeters = 6;
+    const QByteArray before = fixtures::imageOf(typeDev742New);
+    auto w = fixture::reopenedWizard(typeDev742New);
+    QVERIFY(w);
+    clickOk(w.get());
+    QVERIFY(w->result() != QDialog::Accepted);
+    QCOMPARE(m_ui->messages(),
+             QStringList{"Error|The configuration can not be stored.\nThe archived parameters of the "
+                         "subsystems take 57 entries; the list holds 54."});
+    QCOMPARE(storedRows().size(), 0);
+    QCOMPARE(fixtures::imageOf(typeDev742New), before);
+}
+
+void TestMasterTableStore::roundTrip_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<QStringList>("codes");
+    QTest::addColumn<QString>("flags");
+    const QStringList single{"H1", "H2", "H3", "H4", "H5", "H9", "HA", "HB", "G6", "C", "P", "G8"};
+    for (int model : {741, 7421}) {
+        for (const QString &sCode : single)
+            QTest::addRow("%d %s", model, qPrintable(sCode)) << model << QStringList{sCode} << "QM TD MD";
+        QTest::addRow("%d H5 G8 P C", model) << model << QStringList{"H5", "G8", "P", "C"} << "QM";
+        QTest::addRow("%d G8 H1, Vmin/Vmax", model) << model << QStringList{"G8", "H1"} << "QM VM TD MD";
+        QTest::addRow("%d H9, no option", model) << model << QStringList{"H9"} << "";
+    }
+}
+
+void TestMasterTableStore::roundTrip()
+{
+    QFETCH(int, model);
+    QFETCH(QStringList, codes);
+    QFETCH(QString, flags);
+    auto w = fixture::tableWizard(model, flags);
+    QVERIFY(w->fillFromMaster(codes));
+    fixture::fillDeviceCells(w.get());
+    // Every common field away from the form's defaults.
+    w->findChild<QLineEdit *>("leComment")->setText("round trip");
+    w->findChild<QLineEdit *>("leHardwareNumber")->setText("20240517");
+    w->findChild<QDateEdit *>("dateHeatPeriod")->setDate(QDate(2000, 10, 1));
+    w->findChild<QDateEdit *>("dateColdPeriod")->setDate(QDate(2000, 4, 30));
+    w->findChild<QDoubleSpinBox *>("sbTColdHeatPeriod")->setValue(7.5);
+    w->findChild<QDoubleSpinBox *>("sbTColdColdPeriod")->setValue(3.25);
+    w->findChild<QSpinBox *>("datePeriodReport")->setValue(25);
+    w->findChild<QRadioButton *>("rbTimeSeasonsEnabled")->setChecked(true);
+    w->findChild<QComboBox *>("cbUnitsEnergy")->setCurrentIndex(unitsGJ);
+    const QStringList texts = fixture::wizardTexts(w.get());
+    clickOk(w.get());
+    QCOMPARE(w->result(), int(QDialog::Accepted));
+    const TStoredRow first = storedRows().value(0);
+
+    // Reopened from the history as the main window does it.
+    clearVelorConfig();
+    g_sIdCfg = QString::number(first.id);
+    QVERIFY(cfgdb::loadCfg(first.id).bOk);
+    auto again = fixture::reopenedWizard(model);
+    QVERIFY(again);
+    QCOMPARE(fixture::wizardTexts(again.get()), texts);
+    QCOMPARE(again->findChild<QLineEdit *>("leComment")->text(), QString("round trip"));
+    QCOMPARE(again->findChild<QLineEdit *>("leHardwareNumber")->text(), QString("20240517"));
+    QCOMPARE(again->findChild<QDateEdit *>("dateHeatPeriod")->date(), QDate(2000, 10, 1));
+    QCOMPARE(again->findChild<QDateEdit *>("dateColdPeriod")->date(), QDate(2000, 4, 30));
+    QCOMPARE(again->findChild<QDoubleSpinBox *>("sbTColdHeatPeriod")->value(), 7.5);
+    QCOMPARE(again->findChild<QDoubleSpinBox *>("sbTColdColdPeriod")->value(), 3.25);
+    QCOMPARE(again->findChild<QSpinBox *>("datePeriodReport")->value(), 25);
+    QVERIFY(again->findChild<QRadioButton *>("rbTimeSeasonsEnabled")->isChecked());
+    QCOMPARE(again->findChild<QComboBox *>("cbUnitsPress")->currentIndex(), int(unitsMPa));
+    QCOMPARE(again->findChild<QComboBox *>("cbUnitsEnergy")->currentIndex(), int(unitsGJ));
+    QCOMPARE(again->bFromMaster, false);
+
+    clickOk(again.get());
+    QCOMPARE(again->result(), int(QDialog::Accepted));
+    const QList<TStoredRow> rows = storedRows();
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0].image.toHex(), first.image.toHex());
+}
+
+QTEST_MAIN(TestMasterTableStore)
+#include "tst_mastertablestore.moc"
