@@ -11,6 +11,8 @@
 
 namespace {
 
+// Written out here on purpose: the peer shares no code with the link or the
+// simulator, so a fault common to both cannot hide behind it.
 quint16 crc16(const QByteArray &data)
 {
     quint16 crc = 0xFFFF;
