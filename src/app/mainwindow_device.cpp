@@ -143,9 +143,11 @@ void MainWindow::on_btnReadDevice_clicked()
     }
     requestAndWait(&pRequest->bReadCfg, 1, tr("Reading number"));
     // A device that lacks a block refuses it with an exception: what it gave
-    // before that block is its configuration.
+    // before that block is its configuration. (A device busy on every
+    // attempt refused nothing: that read failed.)
     const int iError = lastExchangeError();
-    if (iError != errOk && iError != errExchange) {
+    const bool bRefused = iError == errExchange && !pRequest->refusedBlock().isEmpty();
+    if (iError != errOk && !bRefused) {
         pRequest->iLastError = errOk;
         showInfo(tr("Error"));
         showInfo(tr("Time reading") + QLatin1Char(' ') + elapsedToString(quint32(timer.elapsed())));
@@ -155,7 +157,7 @@ void MainWindow::on_btnReadDevice_clicked()
     findElectroTarifes(g_iDevType);
     showInfo(tr("Configuration read successfull"));
     showInfo(tr("Time reading") + QLatin1Char(' ') + elapsedToString(quint32(timer.elapsed())));
-    if (iError == errExchange)
+    if (bRefused)
         showInfo(tr("The device has refused \"%1\": the configuration holds what was read before it")
                      .arg(pRequest->refusedBlock()));
     if (g_iDevType == typeDev742Old)

@@ -201,6 +201,11 @@ int writeAnswerCode(const QByteArray &answer, quint8 iAddress)
     return errCrc;
 }
 
+bool isBusyAnswer(const QByteArray &answer)
+{
+    return answer.size() == kExceptionLen && (byteAt(answer, 1) & 0x80) && byteAt(answer, 2) == kExcBusy;
+}
+
 QByteArray answerData(const QByteArray &answer)
 {
     if (answer.size() < 3)

@@ -17,6 +17,9 @@ constexpr quint8 kFnRead = 0x03;  ///< read holding registers
 constexpr quint8 kFnWrite = 0x10; ///< write multiple registers
 constexpr int kWriteAnswerLen = 8;
 constexpr int kExceptionLen = 5;
+/// Exception code of a device busy with something else: ask again later.
+constexpr quint8 kExcBusy = 0x06;
+constexpr int kMaxReadAnswerBytes = 250; ///< data bytes of the longest read answer (125 registers)
 
 /// CRC-16/MODBUS (reflected 0xA001, initial 0xFFFF, table-driven) of `data`.
 quint16 calcCrc(const QByteArray &data);
@@ -70,6 +73,10 @@ int readAnswerCode(const QByteArray &answer, quint8 iAddress);
 /// or its exception; `errOk` for 0x10; for an exception the code of its
 /// exception byte (`writeExceptionCode`).
 int writeAnswerCode(const QByteArray &answer, quint8 iAddress);
+
+/// True for an exception answer whose code says the device is busy and the
+/// request should be repeated later (it refuses nothing).
+bool isBusyAnswer(const QByteArray &answer);
 
 /// The payload a good read answer of `iFirstRegister` contributes to the read
 /// accumulator: nothing for the model register 1800; the first data byte for

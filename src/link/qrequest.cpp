@@ -707,11 +707,14 @@ void QRequest::transact(TRequestKind kind, const QString &stepText)
         }
         emit sigErr(iCode);
         iLastError = iCode;
-        if (kind == TRequestKind::Read && iCode == errExchange) {
+        // A busy device asks to be asked again a little later. Any other
+        // exception to a read is the device's refusal of the block, final.
+        const bool bBusy = modbus::isBusyAnswer(lastAnswer());
+        if (kind == TRequestKind::Read && iCode == errExchange && !bBusy) {
             m_iStragglersQuietNs = iStragglersNs;
             return;
         }
-        if (kind == TRequestKind::Read && iCode == errTimeout)
+        if ((kind == TRequestKind::Read && iCode == errTimeout) || bBusy)
             pause(timing().iUnansweredPauseMs);
     }
     m_iStragglersQuietNs = bMissed ? qint64(iAnswerTimeout) * kNsPerMs : 0;

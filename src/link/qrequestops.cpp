@@ -89,7 +89,9 @@ void QRequest::readConfiguration()
         }
         readRegisters(quint8(connParam.iAddr), step.iRegister, step.iRegisters, step.sStepText,
                       step.answerBytes);
-        if (iLastError == errExchange)
+        // A device still busy after every attempt has refused nothing: that
+        // read fails like an unanswered one.
+        if (iLastError == errExchange && !modbus::isBusyAnswer(lastAnswer()))
             m_sRefusedBlock = step.sStepText;
         if (iLastError != errOk)
             break;
@@ -98,7 +100,7 @@ void QRequest::readConfiguration()
         // 54 bytes) leaves the fields it lacks zero.
         alignReadData(step.iOffset - 4 + step.iLength);
     }
-    if (iLastError == errExchange) {
+    if (!m_sRefusedBlock.isEmpty()) {
         // A device without one of the blocks refuses it; what it gave before
         // is the configuration, laid over the record as it stands (the read
         // command has cleared it) with the counts derived from it.
@@ -207,7 +209,7 @@ void QRequest::identifyDevice()
         emit sigErr(errTimeout);
         return;
     }
-    if (iLastError == errExchange) {
+    if (iLastError == errExchange && !modbus::isBusyAnswer(modelAnswer)) {
         // A device without the model register works under the Old rules. The
         // link has reported the exception; the identification itself succeeds.
         iLastError = errOk;
@@ -233,7 +235,7 @@ void QRequest::identifyDevice()
         const QByteArray v = modbus::answerData(lastAnswer());
         if (v.size() >= 2)
             iVersion = quint16(quint8(v.at(0)) * 256 + quint8(v.at(1)));
-    } else if (iLastError == errExchange) {
+    } else if (iLastError == errExchange && !modbus::isBusyAnswer(lastAnswer())) {
         // Firmware without the version register: version 0, not a failure.
         iLastError = errOk;
     } else {
@@ -293,8 +295,17 @@ void QRequest::identifyDevice()
 
 int QRequest::readFloatOrder()
 {
-    // A read of no registers: the device answers the two bytes of the code.
-    readRegisters(quint8(connParam.iAddr), 1544, 0, tr("float sequence reading"), {2});
+    // A read of no registers: how many data bytes the device answers with is
+    // its own choice (the code's two, a register pair, none at all). Its
+    // answer is the one frame of this operation, so any byte count is taken
+    // and the code looked for in the first two data bytes.
+    static const QVector<int> anyCount = [] {
+        QVector<int> counts;
+        for (int i = 0; i <= modbus::kMaxReadAnswerBytes; ++i)
+            counts << i;
+        return counts;
+    }();
+    readRegisters(quint8(connParam.iAddr), 1544, 0, tr("float sequence reading"), anyCount);
     if (iLastError == errExchange || iLastError == errTimeout)
         return -2;
     if (iLastError != errOk)

@@ -309,6 +309,8 @@ void TstDeviceCommands::readThatFails_data()
     QTest::newRow("silent device") << "reg=1800,kind=silence" << true;
     QTest::newRow("silent in the middle") << "reg=520,kind=silence" << false;
     QTest::newRow("damaged answers") << "reg=262,kind=crc" << false;
+    // Busy on every attempt: the device refused nothing, it never answered.
+    QTest::newRow("busy in the middle") << "reg=520,kind=exception,code=6" << false;
 }
 
 void TstDeviceCommands::readThatFails()

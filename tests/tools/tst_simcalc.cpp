@@ -164,8 +164,21 @@ struct Rig {
 };
 
 enum class Expect {
-    SilentTwiceThenAnswer, BadCrc, Exception6, Delayed, Fragmented, Answered,
-    EchoThenAnswer, LineEcho, Patched, Model999, Truncated3, DeadAfterOne, Hangup
+    SilentTwiceThenAnswer,
+    BadCrc,
+    Exception6,
+    Delayed,
+    Fragmented,
+    Answered,
+    EchoThenAnswer,
+    LineEcho,
+    Patched,
+    Model999,
+    Truncated3,
+    DeadAfterOne,
+    Hangup,
+    NoiseBefore,
+    TailAfter
 };
 
 } // namespace
@@ -183,6 +196,7 @@ private slots:
     void readBlock_data();
     void readBlock();
     void identification();
+    void answerLengthsOfTheDevicesChoice();
     void writeBlock_data();
     void writeBlock();
     void exceptions_data();
@@ -326,6 +340,29 @@ void TestSimCalc::identification()
     QCOMPARE(old.line->exchange(readRequest(263, 4), 5), exceptionAnswer(3, 2));
 }
 
+void TestSimCalc::answerLengthsOfTheDevicesChoice()
+{
+    Rig rig(SimModel::M742New);
+    QVERIFY(rig.ok());
+    rig.calc.setFloatOrder(2);
+    // The float-order read of no registers: a register pair, or nothing.
+    QVERIFY(rig.calc.setFloatOrderAnswerBytes(4));
+    QCOMPARE(rig.line->exchange(readRequest(1544, 0), 9), sealed(QByteArray::fromHex("01030402000000")));
+    QVERIFY(rig.calc.setFloatOrderAnswerBytes(0));
+    QCOMPARE(rig.line->exchange(readRequest(1544, 0), 5), sealed(QByteArray::fromHex("010300")));
+    QVERIFY(!rig.calc.setFloatOrderAnswerBytes(251));
+    // The thermometer passports as the 240 bytes asked for: the records,
+    // then six zero bytes.
+    QVERIFY(rig.calc.setTermoPassportAnswerBytes(240));
+    const QByteArray answer = rig.line->exchange(readRequest(786, 120), 245);
+    QVERIFY(crcValid(answer));
+    QCOMPARE(answer.left(3), QByteArray::fromHex("0103f0"));
+    QCOMPARE(answer.mid(3, 234), rig.calc.image().mid(0x60F, 234));
+    QCOMPARE(answer.mid(3 + 234, 6), QByteArray(6, '\0'));
+    SimCalculator other(SimModel::M741);
+    QVERIFY(!other.setTermoPassportAnswerBytes(240));
+}
+
 void TestSimCalc::writeBlock_data()
 {
     QTest::addColumn<SimModel>("model");
@@ -434,6 +471,8 @@ void TestSimCalc::faults_data()
     QTest::newRow("truncated") << "kind=truncate,size=3" << Expect::Truncated3 << -1 << 0;
     QTest::newRow("dead from the 2nd") << "kind=dead,attempts=2-" << Expect::DeadAfterOne << -1 << 0;
     QTest::newRow("hangup mid-answer") << "kind=hangup,size=3" << Expect::Hangup << -1 << 0;
+    QTest::newRow("noise before the answer") << "kind=noise,size=3,seed=9" << Expect::NoiseBefore << -1 << 0;
+    QTest::newRow("a stray byte after it") << "kind=tail" << Expect::TailAfter << -1 << 0;
 }
 
 void TestSimCalc::faults()
@@ -521,6 +560,18 @@ void TestSimCalc::faults()
         QVERIFY(got.endsWith(plain));
         break;
     }
+    case Expect::NoiseBefore: {
+        const QByteArray answer = line.exchange(request, 10);
+        QCOMPARE(answer.size(), 10);
+        QCOMPARE(answer.mid(3), plain);
+        break;
+    }
+    case Expect::TailAfter: {
+        const QByteArray answer = line.exchange(request, 8);
+        QCOMPARE(answer.size(), 8);
+        QCOMPARE(answer.left(7), plain);
+        break;
+    }
     case Expect::Hangup:
         QCOMPARE(line.exchange(request, 3), plain.left(3));
         QTRY_VERIFY(rig.server.lineClosed());
@@ -541,6 +592,8 @@ void TestSimCalc::faultText_data()
                                              << "kind=exception,reg=any,fc=16,attempts=3-,code=9";
     QTest::newRow("random fragments") << "kind=fragment,seed=5,gap=10" << true
                                       << "kind=fragment,reg=any,attempts=1-,size=0,gap=10,seed=5";
+    QTest::newRow("noise from a seed")
+        << "kind=noise,seed=3" << true << "kind=noise,reg=any,attempts=1-,size=0,seed=3";
     QTest::newRow("no kind") << "reg=513" << false << "";
     QTest::newRow("unknown kind") << "kind=nope" << false << "";
     QTest::newRow("backwards range") << "kind=crc,attempts=3-1" << false << "";
@@ -691,7 +744,8 @@ void TestSimCalc::commandLine()
     const QString dump = dir.filePath(QStringLiteral("image.bin"));
     QProcess proc;
     proc.start(exe, {QStringLiteral("--model"), QStringLiteral("743"), QStringLiteral("--dump-image"), dump,
-                     QStringLiteral("--fault"), QStringLiteral("reg=259,kind=exception,code=6,attempts=1")});
+                     QStringLiteral("--fault"), QStringLiteral("reg=259,kind=exception,code=6,attempts=1"),
+                     QStringLiteral("--float-order-bytes"), QStringLiteral("0")});
     QVERIFY(proc.waitForStarted());
     QVERIFY(proc.waitForReadyRead(5000));
     const QByteArray first = proc.readLine().trimmed();
@@ -700,6 +754,7 @@ void TestSimCalc::commandLine()
     QVERIFY(line.isOpen());
     QCOMPARE(line.exchange(readRequest(259, 1), 5), exceptionAnswer(3, 6));
     QCOMPARE(line.exchange(writeRequest(259, QByteArray::fromHex("0900")), 8).size(), 8);
+    QCOMPARE(line.exchange(readRequest(1544, 0), 5), sealed(QByteArray::fromHex("010300")));
     proc.write("quit\n");
     QVERIFY(proc.waitForFinished(5000));
     QCOMPARE(proc.exitCode(), 0);

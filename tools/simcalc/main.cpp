@@ -166,6 +166,16 @@ int main(int argc, char *argv[])
         QStringLiteral("calibr-bytes"),
         QStringLiteral("Bytes the calibration block (257) is answered with: 54, or 58 on a 743."),
         QStringLiteral("N"));
+    const QCommandLineOption floatBytesOpt(
+        QStringLiteral("float-order-bytes"),
+        QStringLiteral(
+            "Data bytes the float-order read of no registers is answered with, 0 to 250 (default 2)."),
+        QStringLiteral("N"));
+    const QCommandLineOption termoBytesOpt(
+        QStringLiteral("termo-bytes"),
+        QStringLiteral(
+            "742new: bytes the thermometer passports (786) are answered with, 234 (default) or 240."),
+        QStringLiteral("N"));
     const QCommandLineOption crcOpt(QStringLiteral("calibr-crc"), QStringLiteral("Calibration checksum (register 263)."),
                                     QStringLiteral("N"));
     const QCommandLineOption floatOpt(QStringLiteral("float-order"), QStringLiteral("Float byte order code."),
@@ -200,11 +210,11 @@ int main(int argc, char *argv[])
         QStringLiteral("file"));
     const QCommandLineOption noStdinOpt(QStringLiteral("no-stdin"),
                                         QStringLiteral("Ignore standard input; run until SIGINT or SIGTERM."));
-    parser.addOptions({modelOpt,     addrOpt,       imageOpt,       versionOpt,     serialOpt,
-                       oldFwOpt,     modelWordOpt,  calibrBytesOpt, crcOpt,         floatOpt,
-                       baudOpt,      wireOpt,       faultOpt,       dumpImageOpt,   dumpWritesOpt,
-                       bootReadyOpt, bootStringOpt, restartOpt,     afterUpdateOpt, dumpFirmwareOpt,
-                       noStdinOpt});
+    parser.addOptions({modelOpt,       addrOpt,         imageOpt,       versionOpt,    serialOpt,
+                       oldFwOpt,       modelWordOpt,    calibrBytesOpt, floatBytesOpt, termoBytesOpt,
+                       crcOpt,         floatOpt,        baudOpt,        wireOpt,       faultOpt,
+                       dumpImageOpt,   dumpWritesOpt,   bootReadyOpt,   bootStringOpt, restartOpt,
+                       afterUpdateOpt, dumpFirmwareOpt, noStdinOpt});
     parser.process(app);
 
     SimModel model;
@@ -249,9 +259,23 @@ int main(int argc, char *argv[])
             return fail(QStringLiteral("--%1 must be %2 to %3").arg(n.opt.names().first()).arg(n.min).arg(n.max));
         n.apply(calc, v);
     }
-    if (parser.isSet(calibrBytesOpt) &&
-        !calc.setCalibrationAnswerBytes(parser.value(calibrBytesOpt).toInt(), &error))
-        return fail(QStringLiteral("--calibr-bytes: ") + error);
+    // The answer lengths a device may choose itself.
+    const struct {
+        const QCommandLineOption &opt;
+        bool (SimCalculator::*set)(int, QString *);
+    } lengths[] = {
+        {calibrBytesOpt, &SimCalculator::setCalibrationAnswerBytes},
+        {floatBytesOpt, &SimCalculator::setFloatOrderAnswerBytes},
+        {termoBytesOpt, &SimCalculator::setTermoPassportAnswerBytes},
+    };
+    for (const auto &l : lengths) {
+        if (!parser.isSet(l.opt))
+            continue;
+        const int v = parser.value(l.opt).toInt(&ok);
+        if (!ok || !(calc.*l.set)(v, &error))
+            return fail(QStringLiteral("--%1: %2")
+                            .arg(l.opt.names().first(), ok ? error : QStringLiteral("not a number")));
+    }
     const int baud = parser.value(baudOpt).toInt(&ok);
     if (!ok || baud <= 0)
         return fail(QStringLiteral("bad baud rate"));

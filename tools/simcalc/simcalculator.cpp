@@ -237,6 +237,39 @@ bool SimCalculator::setCalibrationAnswerBytes(int bytes, QString *error)
     return true;
 }
 
+int SimCalculator::floatOrderAnswerBytes() const
+{
+    return locked(m_floatOrderAnswer);
+}
+
+bool SimCalculator::setFloatOrderAnswerBytes(int bytes, QString *error)
+{
+    if (bytes < 0 || bytes > 250) {
+        if (error)
+            *error = QStringLiteral("a read answer carries 0 to 250 data bytes");
+        return false;
+    }
+    assign(m_floatOrderAnswer, bytes);
+    return true;
+}
+
+int SimCalculator::termoPassportAnswerBytes() const
+{
+    const int bytes = locked(m_termoAnswer);
+    return bytes > 0 ? bytes : 234;
+}
+
+bool SimCalculator::setTermoPassportAnswerBytes(int bytes, QString *error)
+{
+    if (model() != SimModel::M742New || (bytes != 234 && bytes != 240)) {
+        if (error)
+            *error = QStringLiteral("only a 742 under New Rules answers register 786 with 234 or 240 bytes");
+        return false;
+    }
+    assign(m_termoAnswer, bytes);
+    return true;
+}
+
 quint16 SimCalculator::calibrationCrc() const
 {
     return locked(m_calibrationCrc);
@@ -546,8 +579,14 @@ QByteArray SimCalculator::process(const QByteArray &frame, int modelWordOverride
         if (quantity != block->readRegs && !(quantity == 0 && block->zeroCountRead))
             return exception(kExcIllegalValue);
         QByteArray data = blockData(*block, modelWordOverride);
+        // The blocks whose answer length is the device's own choice.
+        auto resized = [&data](int n) { return (data + QByteArray(qMax(0, n - data.size()), '\0')).left(n); };
         if (reg == 257 && m_calibrationAnswer > 0)
             data = data.left(m_calibrationAnswer);
+        if (block->kind == SimBlockKind::FloatOrder)
+            data = resized(m_floatOrderAnswer);
+        if (reg == 786 && m_model == SimModel::M742New && m_termoAnswer > 0)
+            data = resized(m_termoAnswer);
         answer.append(char(data.size())).append(data);
         return withCrc(answer);
     }
@@ -660,6 +699,11 @@ QVector<SimChunk> SimCalculator::handleLocked(const QByteArray &frame, double fi
         answer = withCrc(answer.left(answer.size() - 2));
     if (active(SimFaultKind::BadCrc))
         answer[answer.size() - 1] = char(answer.at(answer.size() - 1) ^ 0xFF);
+    // A transceiver's stray bytes as its driver switches on, or off.
+    if (const SimFault *f = active(SimFaultKind::Noise); f && !answer.isEmpty())
+        answer.prepend(strayBytes(f, f->size > 0 ? f->size : 2));
+    if (const SimFault *f = active(SimFaultKind::Tail); f && !answer.isEmpty())
+        answer.append(strayBytes(f, f->size > 0 ? f->size : 1));
 
     bool hangup = false;
     if (const SimFault *f = active(SimFaultKind::Truncate))
@@ -705,6 +749,15 @@ QVector<SimChunk> SimCalculator::handleLocked(const QByteArray &frame, double fi
     if (!answer.isEmpty())
         m_lastAnswerEndMs = out.last().atMs;
     return out;
+}
+
+QByteArray SimCalculator::strayBytes(const SimFault *fault, int count)
+{
+    std::mt19937 &rng = m_faultRng[size_t(fault - m_faults.data())];
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i)
+        bytes.append(char(std::uniform_int_distribution<int>(0, 255)(rng)));
+    return bytes;
 }
 
 void SimCalculator::fragment(const QByteArray &bytes, double at, int faultIndex, QVector<SimChunk> *out)

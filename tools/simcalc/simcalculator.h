@@ -96,6 +96,16 @@ public:
     void setSerialNumber(const QString &serial);
     qint16 floatOrder() const;
     void setFloatOrder(qint16 order);
+    /// Data bytes the float-order read of no registers is answered with: the
+    /// code's 2 unless set; a device may answer a register pair (4, the
+    /// code and a zero word) or nothing at all (0), up to a frame's 250.
+    int floatOrderAnswerBytes() const;
+    bool setFloatOrderAnswerBytes(int bytes, QString *error = nullptr);
+    /// Bytes a 742 under New Rules answers the thermometer passports
+    /// (register 786, 120 registers asked for) with: the 234 the records
+    /// take unless set, or the 240 asked for (six zero bytes after them).
+    int termoPassportAnswerBytes() const;
+    bool setTermoPassportAnswerBytes(int bytes, QString *error = nullptr);
 
     /// With wire timing on, an answer leaves no earlier than the request and
     /// the answer would take on a real line at \a baud, plus the frame gap.
@@ -157,6 +167,8 @@ private:
     bool validFrameAt(int offset) const;
     bool mayStartFrame() const;
     void fragment(const QByteArray &bytes, double at, int faultIndex, QVector<SimChunk> *out);
+    /// `count` stray bytes from the fault's own sequence.
+    QByteArray strayBytes(const SimFault *fault, int count);
     /// The delay of the line's echo, -1 when the line does not echo.
     int lineEchoDelayMs() const;
     double frameSilenceMs() const;
@@ -179,6 +191,8 @@ private:
     quint16 m_calibrationCrc = 0x5AA5;
     int m_calibrationAnswer = 0; ///< 0: the model's own length
     qint16 m_floatOrder = 0;
+    int m_floatOrderAnswer = 2;
+    int m_termoAnswer = 0; ///< 0: the 234 bytes of the records
     bool m_wireTiming = false;
     int m_baud = 19200;
     bool m_dead = false;

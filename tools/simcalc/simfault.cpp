@@ -8,13 +8,22 @@ struct KindName {
 };
 
 const KindName kKinds[] = {
-    {SimFaultKind::Silence, "silence"},   {SimFaultKind::BadCrc, "crc"},
-    {SimFaultKind::Exception, "exception"}, {SimFaultKind::Delay, "delay"},
-    {SimFaultKind::Fragment, "fragment"}, {SimFaultKind::Echo, "echo"},
-    {SimFaultKind::WrongAddress, "address"}, {SimFaultKind::WrongFunction, "function"},
-    {SimFaultKind::WrongByteCount, "bytecount"}, {SimFaultKind::ModelWord, "model"},
-    {SimFaultKind::Truncate, "truncate"}, {SimFaultKind::ShortData, "short"}, {SimFaultKind::Hangup, "hangup"},
+    {SimFaultKind::Silence, "silence"},
+    {SimFaultKind::BadCrc, "crc"},
+    {SimFaultKind::Exception, "exception"},
+    {SimFaultKind::Delay, "delay"},
+    {SimFaultKind::Fragment, "fragment"},
+    {SimFaultKind::Echo, "echo"},
+    {SimFaultKind::WrongAddress, "address"},
+    {SimFaultKind::WrongFunction, "function"},
+    {SimFaultKind::WrongByteCount, "bytecount"},
+    {SimFaultKind::ModelWord, "model"},
+    {SimFaultKind::Truncate, "truncate"},
+    {SimFaultKind::ShortData, "short"},
+    {SimFaultKind::Hangup, "hangup"},
     {SimFaultKind::Dead, "dead"},
+    {SimFaultKind::Noise, "noise"},
+    {SimFaultKind::Tail, "tail"},
 };
 
 bool toInt(const QString &text, int *out)
@@ -166,6 +175,12 @@ QString SimFault::toString() const
     case SimFaultKind::Hangup:
     case SimFaultKind::Dead:
         parts << QStringLiteral("size=%1").arg(size);
+        break;
+    case SimFaultKind::Noise:
+    case SimFaultKind::Tail:
+        parts << QStringLiteral("size=%1").arg(size);
+        if (random)
+            parts << QStringLiteral("seed=%1").arg(seed);
         break;
     default:
         break;

@@ -20,7 +20,9 @@ enum class SimFaultKind {
     Truncate,       ///< only the first `size` bytes of the answer leave
     ShortData, ///< a read answer carries only its first `size` data bytes; byte count and CRC made to fit
     Hangup,    ///< `size` bytes of the answer leave, then the pty master is closed
-    Dead       ///< `size` bytes of the answer leave, then the device never answers again
+    Dead,      ///< `size` bytes of the answer leave, then the device never answers again
+    Noise,     ///< `size` stray bytes (default 2) go over the line right before the answer
+    Tail       ///< `size` stray bytes (default 1) follow the answer at once
 };
 
 /// One injected fault. It applies to the requests that match its register and
@@ -35,13 +37,15 @@ struct SimFault {
     int code = 4;          ///< Exception: the exception code
     int value = -1;        ///< WrongAddress/WrongFunction/WrongByteCount/ModelWord; -1 the default
     int delayMs = 0;       ///< Delay; Echo: how late the echo comes back
-    int size = 0;          ///< Fragment: piece size (random: largest piece); Truncate/Hangup/Dead: bytes sent
+    int size = 0; ///< Fragment: piece size (random: largest piece); Truncate/Hangup/Dead: bytes sent;
+                  ///< Noise/Tail: stray bytes
     int gapMs = 0;         ///< Fragment: pause between pieces (random: longest pause)
-    bool random = false;   ///< Fragment: random pieces from `seed`
+    bool random = false;   ///< Fragment: random pieces from `seed` (Noise and Tail draw their bytes from it)
     quint32 seed = 0;
 
     /// Parses the textual form, comma-separated key=value pairs:
-    /// kind=silence|crc|exception|delay|fragment|echo|address|function|bytecount|model|truncate|hangup|dead,
+    /// kind=silence|crc|exception|delay|fragment|echo|address|function|bytecount|model|truncate|short|hangup|
+    /// dead|noise|tail,
     /// reg=N|any, fc=3|16, attempts=N|N-M|N-|all, code=N, value=N, ms=N, size=N (or bytes=N), gap=N, seed=N.
     /// Example: "reg=513,kind=silence,attempts=1-2".
     static bool parse(const QString &text, SimFault *fault, QString *error = nullptr);
