@@ -24,12 +24,20 @@ for f in src/app/*; do
     *) shell+=("$f") ;;
     esac
 done
-run ru.ts "${shell[@]}" src/store src/images/conversion.cpp
+run ru.ts "${shell[@]}" src/widgets src/store src/images/conversion.cpp
 # The editors and the code tables and rules whose texts they show.
 run ru_editors.ts src/editors src/images/codetables.cpp src/images/codetables.h \
-    src/images/editorlogic.cpp src/images/bankrules.cpp
-run ru_dialogs.ts src/dialogs
-run ru_link.ts src/link
+    src/rules/editorlogic.cpp src/rules/bankrules.cpp
+# The connection dialog and the device-type chooser speak for the link.
+dialogs=()
+for f in src/dialogs/*; do
+    case $f in
+    */qconnectparam.* | */qselectdialog.*) ;;
+    *) dialogs+=("$f") ;;
+    esac
+done
+run ru_dialogs.ts "${dialogs[@]}"
+run ru_link.ts src/link src/dialogs/qconnectparam.* src/dialogs/qselectdialog.*
 # The wizards, the main window's wizard commands and the resource descriptions.
-run ru_wizards.ts src/wizards src/app/mainwindow_wizards.cpp src/images/resourcerules.cpp
+run ru_wizards.ts src/wizards src/app/mainwindow_wizards.cpp src/rules/resourcerules.cpp
 run ru_documents.ts src/documents src/app/mainwindow_documents.cpp

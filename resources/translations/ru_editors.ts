@@ -1712,217 +1712,217 @@ Choose another type of source for it before storing.</source>
         <translation>Сначала выберите для них другую группу</translation>
     </message>
     <message>
-        <location filename="../../src/images/bankrules.cpp" line="102"/>
-        <location filename="../../src/images/bankrules.cpp" line="207"/>
+        <location filename="../../src/rules/bankrules.cpp" line="102"/>
+        <location filename="../../src/rules/bankrules.cpp" line="207"/>
         <source>and</source>
         <translation>и</translation>
     </message>
     <message>
-        <location filename="../../src/images/bankrules.cpp" line="104"/>
+        <location filename="../../src/rules/bankrules.cpp" line="104"/>
         <source>kgf/sm2</source>
         <translation>кгс/см2</translation>
     </message>
     <message>
-        <location filename="../../src/images/bankrules.cpp" line="105"/>
+        <location filename="../../src/rules/bankrules.cpp" line="105"/>
         <source>mm</source>
         <translation>мм</translation>
     </message>
     <message>
-        <location filename="../../src/images/bankrules.cpp" line="108"/>
+        <location filename="../../src/rules/bankrules.cpp" line="108"/>
         <source>Calculation type</source>
         <translation>Тип расчёта</translation>
     </message>
     <message>
-        <location filename="../../src/images/bankrules.cpp" line="110"/>
+        <location filename="../../src/rules/bankrules.cpp" line="110"/>
         <source>Method for calculating the coefficient of compressibility</source>
         <translation>Метод расчёта коэффициента сжимаемости</translation>
     </message>
     <message>
-        <location filename="../../src/images/bankrules.cpp" line="113"/>
+        <location filename="../../src/rules/bankrules.cpp" line="113"/>
         <source>Gas density at standard conditions of</source>
         <translation>Плотность газа при стандартных условиях от</translation>
     </message>
     <message>
-        <location filename="../../src/images/bankrules.cpp" line="114"/>
+        <location filename="../../src/rules/bankrules.cpp" line="114"/>
         <source>to</source>
         <translation>до</translation>
     </message>
     <message>
-        <location filename="../../src/images/bankrules.cpp" line="115"/>
+        <location filename="../../src/rules/bankrules.cpp" line="115"/>
         <source>kg/m3, kg/m3</source>
         <translation>кг/м3, кг/м3</translation>
     </message>
     <message>
-        <location filename="../../src/images/bankrules.cpp" line="117"/>
+        <location filename="../../src/rules/bankrules.cpp" line="117"/>
         <source>Nitrogen content</source>
         <translation>Содержание азота</translation>
     </message>
     <message>
-        <location filename="../../src/images/bankrules.cpp" line="119"/>
+        <location filename="../../src/rules/bankrules.cpp" line="119"/>
         <source>The carbon dioxide content</source>
         <translation>Содержание диоксида углерода</translation>
     </message>
     <message>
-        <location filename="../../src/images/bankrules.cpp" line="122"/>
+        <location filename="../../src/rules/bankrules.cpp" line="122"/>
         <source>Limit value of the current volume of gas reduced to standard conditions</source>
         <translation>Предельное значение текущего объёма газа, приведённого к стандартным условиям</translation>
     </message>
     <message>
-        <location filename="../../src/images/bankrules.cpp" line="125"/>
+        <location filename="../../src/rules/bankrules.cpp" line="125"/>
         <source>Calculate algorithm</source>
         <translation>Алгоритм расчёта</translation>
     </message>
     <message>
-        <location filename="../../src/images/bankrules.cpp" line="127"/>
+        <location filename="../../src/rules/bankrules.cpp" line="127"/>
         <source>Processing
 emergency situation</source>
         <translation>Обработка
 нештатной ситуации</translation>
     </message>
     <message>
-        <location filename="../../src/images/bankrules.cpp" line="129"/>
+        <location filename="../../src/rules/bankrules.cpp" line="129"/>
         <source>Min value</source>
         <translation>Минимальное значение</translation>
     </message>
     <message>
-        <location filename="../../src/images/bankrules.cpp" line="131"/>
+        <location filename="../../src/rules/bankrules.cpp" line="131"/>
         <source>Max value</source>
         <translation>Максимальное значение</translation>
     </message>
     <message>
-        <location filename="../../src/images/bankrules.cpp" line="133"/>
+        <location filename="../../src/rules/bankrules.cpp" line="133"/>
         <source>Vapor humidity</source>
         <translation>Влажность пара</translation>
     </message>
     <message>
-        <location filename="../../src/images/bankrules.cpp" line="137"/>
+        <location filename="../../src/rules/bankrules.cpp" line="137"/>
         <source>Cutoff creep by the differential pressure sensor used in this flow</source>
         <translation>Отсечка самохода по датчику перепада давления этого расхода</translation>
     </message>
     <message>
-        <location filename="../../src/images/bankrules.cpp" line="141"/>
+        <location filename="../../src/rules/bankrules.cpp" line="141"/>
         <source>The inner diameter of the pipe at 20</source>
         <translation>Внутренний диаметр трубопровода при 20</translation>
     </message>
     <message>
-        <location filename="../../src/images/bankrules.cpp" line="144"/>
+        <location filename="../../src/rules/bankrules.cpp" line="144"/>
         <source>Code of piping material</source>
         <translation>Код материала трубопровода</translation>
     </message>
     <message>
-        <location filename="../../src/images/bankrules.cpp" line="146"/>
+        <location filename="../../src/rules/bankrules.cpp" line="146"/>
         <source>The diameter of the orifice at 20</source>
         <translation>Диаметр отверстия диафрагмы при 20</translation>
     </message>
     <message>
-        <location filename="../../src/images/bankrules.cpp" line="148"/>
+        <location filename="../../src/rules/bankrules.cpp" line="148"/>
         <source>Material code orifice</source>
         <translation>Код материала диафрагмы</translation>
     </message>
     <message>
-        <location filename="../../src/images/bankrules.cpp" line="150"/>
+        <location filename="../../src/rules/bankrules.cpp" line="150"/>
         <source>Roughness conduit, mm</source>
         <translation>Шероховатость трубопровода, мм</translation>
     </message>
     <message>
-        <location filename="../../src/images/bankrules.cpp" line="152"/>
+        <location filename="../../src/rules/bankrules.cpp" line="152"/>
         <source>Verification period orifice</source>
         <translation>Межповерочный интервал диафрагмы</translation>
     </message>
     <message>
-        <location filename="../../src/images/bankrules.cpp" line="154"/>
+        <location filename="../../src/rules/bankrules.cpp" line="154"/>
         <source>The initial radius of curvature of the leading edge of the primary device, mm</source>
         <translation>Начальный радиус закругления входной кромки сужающего устройства, мм</translation>
     </message>
     <message>
-        <location filename="../../src/images/bankrules.cpp" line="158"/>
+        <location filename="../../src/rules/bankrules.cpp" line="158"/>
         <source>The method of picking pressure</source>
         <translation>Способ отбора давления</translation>
     </message>
     <message>
-        <location filename="../../src/images/bankrules.cpp" line="198"/>
+        <location filename="../../src/rules/bankrules.cpp" line="198"/>
         <source>Vgas std vtp</source>
         <translation>Объём газа (ст. у.) по V,t,P</translation>
     </message>
     <message>
-        <location filename="../../src/images/bankrules.cpp" line="199"/>
+        <location filename="../../src/rules/bankrules.cpp" line="199"/>
         <source>Saturated/superheated
 vapor at vtp</source>
         <translation>Насыщенный/перегретый
 пар по V,t,P</translation>
     </message>
     <message>
-        <location filename="../../src/images/bankrules.cpp" line="200"/>
+        <location filename="../../src/rules/bankrules.cpp" line="200"/>
         <source>Vgas std at dP on
 narrowing device</source>
         <translation>Объём газа (ст. у.) по dP
 на сужающем устройстве</translation>
     </message>
     <message>
-        <location filename="../../src/images/bankrules.cpp" line="201"/>
+        <location filename="../../src/rules/bankrules.cpp" line="201"/>
         <source>Vapor at dP on
 narrowing device</source>
         <translation>Пар по dP
 на сужающем устройстве</translation>
     </message>
     <message>
-        <location filename="../../src/images/bankrules.cpp" line="205"/>
+        <location filename="../../src/rules/bankrules.cpp" line="205"/>
         <source>on</source>
         <translation>по</translation>
     </message>
     <message>
-        <location filename="../../src/images/bankrules.cpp" line="211"/>
+        <location filename="../../src/rules/bankrules.cpp" line="211"/>
         <source>Not processed</source>
         <translation>Не обрабатывается</translation>
     </message>
     <message>
-        <location filename="../../src/images/bankrules.cpp" line="212"/>
+        <location filename="../../src/rules/bankrules.cpp" line="212"/>
         <source>Alarm if water</source>
         <translation>Авария при воде</translation>
     </message>
     <message>
-        <location filename="../../src/images/bankrules.cpp" line="213"/>
+        <location filename="../../src/rules/bankrules.cpp" line="213"/>
         <source>Alarm if saturated vapor</source>
         <translation>Авария при насыщенном паре</translation>
     </message>
     <message>
-        <location filename="../../src/images/bankrules.cpp" line="218"/>
+        <location filename="../../src/rules/bankrules.cpp" line="218"/>
         <source>Corner</source>
         <translation>Угловой</translation>
     </message>
     <message>
-        <location filename="../../src/images/bankrules.cpp" line="219"/>
-        <location filename="../../src/images/bankrules.cpp" line="265"/>
+        <location filename="../../src/rules/bankrules.cpp" line="219"/>
+        <location filename="../../src/rules/bankrules.cpp" line="265"/>
         <source>Three radius</source>
         <translation>Трёхрадиусный</translation>
     </message>
     <message>
-        <location filename="../../src/images/bankrules.cpp" line="220"/>
+        <location filename="../../src/rules/bankrules.cpp" line="220"/>
         <source>Flanged</source>
         <translation>Фланцевый</translation>
     </message>
     <message>
-        <location filename="../../src/images/bankrules.cpp" line="240"/>
+        <location filename="../../src/rules/bankrules.cpp" line="240"/>
         <source>L</source>
         <translation>Л</translation>
     </message>
     <message>
-        <location filename="../../src/images/bankrules.cpp" line="242"/>
+        <location filename="../../src/rules/bankrules.cpp" line="242"/>
         <source>Gerg91</source>
         <translation>Gerg91</translation>
     </message>
     <message>
-        <location filename="../../src/images/bankrules.cpp" line="248"/>
+        <location filename="../../src/rules/bankrules.cpp" line="248"/>
         <source>Method</source>
         <translation>Метод</translation>
     </message>
     <message>
-        <location filename="../../src/images/bankrules.cpp" line="250"/>
+        <location filename="../../src/rules/bankrules.cpp" line="250"/>
         <source>Alarm</source>
         <translation>Авария</translation>
     </message>
     <message>
-        <location filename="../../src/images/bankrules.cpp" line="403"/>
+        <location filename="../../src/rules/bankrules.cpp" line="403"/>
         <source>not selected</source>
         <translation>не выбрано</translation>
     </message>
@@ -2517,42 +2517,42 @@ Save proccess is broken</source>
         <translation>Закрыть окно и сохранить данные в базе данных?</translation>
     </message>
     <message>
-        <location filename="../../src/images/editorlogic.cpp" line="18"/>
+        <location filename="../../src/rules/editorlogic.cpp" line="18"/>
         <source>sum/dif</source>
         <translation>сум/разн</translation>
     </message>
     <message>
-        <location filename="../../src/images/editorlogic.cpp" line="19"/>
+        <location filename="../../src/rules/editorlogic.cpp" line="19"/>
         <source>avg</source>
         <translation>ср</translation>
     </message>
     <message>
-        <location filename="../../src/images/editorlogic.cpp" line="20"/>
+        <location filename="../../src/rules/editorlogic.cpp" line="20"/>
         <source>Tcs</source>
         <translation>Тхи</translation>
     </message>
     <message>
-        <location filename="../../src/images/editorlogic.cpp" line="21"/>
+        <location filename="../../src/rules/editorlogic.cpp" line="21"/>
         <source>Pcs</source>
         <translation>Рхи</translation>
     </message>
     <message>
-        <location filename="../../src/images/editorlogic.cpp" line="22"/>
+        <location filename="../../src/rules/editorlogic.cpp" line="22"/>
         <source>f(dP,P,t)</source>
         <translation>f(dP,P,t)</translation>
     </message>
     <message>
-        <location filename="../../src/images/editorlogic.cpp" line="23"/>
+        <location filename="../../src/rules/editorlogic.cpp" line="23"/>
         <source>f(v,t,p)</source>
         <translation>f(v,t,p)</translation>
     </message>
     <message>
-        <location filename="../../src/images/editorlogic.cpp" line="24"/>
+        <location filename="../../src/rules/editorlogic.cpp" line="24"/>
         <source>fv(dP,P,t)</source>
         <translation>fv(dP,P,t)</translation>
     </message>
     <message>
-        <location filename="../../src/images/editorlogic.cpp" line="127"/>
+        <location filename="../../src/rules/editorlogic.cpp" line="127"/>
         <source>sum</source>
         <translation>сум</translation>
     </message>

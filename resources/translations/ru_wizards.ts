@@ -261,12 +261,12 @@ heating subsystems</source>
         <translation>Настройка отопления</translation>
     </message>
     <message>
-        <location filename="../../src/images/resourcerules.cpp" line="123"/>
+        <location filename="../../src/rules/resourcerules.cpp" line="123"/>
         <source>Opened scheme with 3 flowmeters</source>
         <translation>Открытая схема с 3 расходомерами</translation>
     </message>
     <message>
-        <location filename="../../src/images/resourcerules.cpp" line="127"/>
+        <location filename="../../src/rules/resourcerules.cpp" line="127"/>
         <source>Closed scheme with 2 flowmeters,
 heat energy calculating
 on feed flow pipe</source>
@@ -275,7 +275,7 @@ on feed flow pipe</source>
 по подающему трубопроводу</translation>
     </message>
     <message>
-        <location filename="../../src/images/resourcerules.cpp" line="132"/>
+        <location filename="../../src/rules/resourcerules.cpp" line="132"/>
         <source>Closed scheme with 2 flowmeters,
 heat energy calculating
 on return flow  pipe</source>
@@ -284,7 +284,7 @@ on return flow  pipe</source>
 по обратному трубопроводу</translation>
     </message>
     <message>
-        <location filename="../../src/images/resourcerules.cpp" line="138"/>
+        <location filename="../../src/rules/resourcerules.cpp" line="138"/>
         <source>Closed scheme with 1 flowmeter,
 heat energy calculating
 on feed flow  pipe</source>
@@ -293,7 +293,7 @@ on feed flow  pipe</source>
 по подающему трубопроводу</translation>
     </message>
     <message>
-        <location filename="../../src/images/resourcerules.cpp" line="143"/>
+        <location filename="../../src/rules/resourcerules.cpp" line="143"/>
         <source>Closed scheme with 1 flowmeter,
 heat energy calculating
 on return flow  pipe</source>
@@ -302,7 +302,7 @@ on return flow  pipe</source>
 по обратному трубопроводу</translation>
     </message>
     <message>
-        <location filename="../../src/images/resourcerules.cpp" line="149"/>
+        <location filename="../../src/rules/resourcerules.cpp" line="149"/>
         <source>Opened scheme with 2 flowmeters,
 heat energy calculating as difference
 energies feed and return pipes</source>
@@ -311,14 +311,14 @@ energies feed and return pipes</source>
 энергий подающего и обратного трубопроводов</translation>
     </message>
     <message>
-        <location filename="../../src/images/resourcerules.cpp" line="182"/>
+        <location filename="../../src/rules/resourcerules.cpp" line="182"/>
         <source>HWS whith control
 consumtion heat energy</source>
         <translation>ГВС с контролем
 потребления тепловой энергии</translation>
     </message>
     <message>
-        <location filename="../../src/images/resourcerules.cpp" line="197"/>
+        <location filename="../../src/rules/resourcerules.cpp" line="197"/>
         <source>HWS whithout control
 consumtion heat energy</source>
         <translation>ГВС без контроля

@@ -9,12 +9,12 @@
 #include "documents/qorganizationinfo.h"
 #include "dialogs/schemeview.h"
 #include "images/globals.h"
-#include "link/qconnectparam.h"
+#include "dialogs/qconnectparam.h"
 #include "link/qrequest.h"
 #include "store/programdir.h"
 #include "store/settingsfiles.h"
 #include "statustexts.h"
-#include "uiservice.h"
+#include "widgets/uiservice.h"
 
 #include <QAbstractItemDelegate>
 #include <QApplication>

@@ -12,7 +12,7 @@
 #include "link/firmware.h"
 #include "link/qrequest.h"
 #include "statustexts.h"
-#include "uiservice.h"
+#include "widgets/uiservice.h"
 
 #include <QApplication>
 #include <QClipboard>

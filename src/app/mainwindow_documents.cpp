@@ -11,7 +11,7 @@
 #include "store/cfgdatabase.h"
 #include "store/cfgfile.h"
 #include "store/programdir.h"
-#include "uiservice.h"
+#include "widgets/uiservice.h"
 
 #include <QUrl>
 #include <functional>

@@ -10,8 +10,8 @@
 #include "editors/qmanualconfig742old.h"
 #include "editors/qmanualconfig743.h"
 #include "images/globals.h"
-#include "link/qselectdialog.h"
-#include "uiservice.h"
+#include "dialogs/qselectdialog.h"
+#include "widgets/uiservice.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -4,8 +4,8 @@
 #include "mainwindow.h"
 
 #include "images/globals.h"
-#include "link/qselectdialog.h"
-#include "uiservice.h"
+#include "dialogs/qselectdialog.h"
+#include "widgets/uiservice.h"
 #include "wizards/masterhandover.h"
 #include "wizards/qmaster.h"
 #include "wizards/qmastertable.h"

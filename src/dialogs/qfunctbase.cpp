@@ -1,6 +1,6 @@
 #include "qfunctbase.h"
 
-#include "images/formula.h"
+#include "rules/formula.h"
 #include "images/globals.h"
 
 #include <QComboBox>

@@ -18,8 +18,8 @@
 ///
 /// or construct the dialog, run it with ui::exec() and read `sFormula`.
 
-#include "app/uiservice.h"
-#include "images/formula.h"
+#include "widgets/uiservice.h"
+#include "rules/formula.h"
 
 #include <QDialog>
 #include <QStringList>

@@ -1,9 +1,9 @@
 #include "qsystconfbase.h"
 
-#include "app/uiservice.h"
+#include "widgets/uiservice.h"
 #include "dialogs/schemeview.h"
 #include "images/globals.h"
-#include "images/tariffs.h"
+#include "rules/tariffs.h"
 
 #include <QComboBox>
 #include <QPushButton>

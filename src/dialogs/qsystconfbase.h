@@ -25,7 +25,7 @@
 ///     dlg.loadSystToForm();
 ///     if (ui::exec(&dlg) == QDialog::Accepted) ... dlg.mapParamDescr ...
 
-#include "images/subsystems.h"
+#include "rules/subsystems.h"
 
 #include <QDialog>
 #include <QMap>

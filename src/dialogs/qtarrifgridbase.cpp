@@ -1,6 +1,6 @@
 #include "qtarrifgridbase.h"
 
-#include "app/uiservice.h"
+#include "widgets/uiservice.h"
 #include "dialogs/schemeview.h"
 #include "images/globals.h"
 

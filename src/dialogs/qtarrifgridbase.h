@@ -20,7 +20,7 @@
 /// or construct the model's class with the window as parent and run it with
 /// ui::exec(); its result carries nothing.
 
-#include "images/tariffs.h"
+#include "rules/tariffs.h"
 
 #include <QDialog>
 

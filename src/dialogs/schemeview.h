@@ -12,7 +12,7 @@
 /// Where the titles and labels go is decided by scheme::schemeLayout()
 /// (images/scheme.h); this file only makes the widgets.
 
-#include "images/scheme.h"
+#include "rules/scheme.h"
 
 class QBoxLayout;
 class QFrame;

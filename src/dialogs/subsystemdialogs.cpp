@@ -1,6 +1,6 @@
 #include "subsystemdialogs.h"
 
-#include "app/uiservice.h"
+#include "widgets/uiservice.h"
 #include "dialogs/qsystconf741.h"
 #include "dialogs/qsystconf742new.h"
 #include "dialogs/qsystconf742old.h"
@@ -8,8 +8,8 @@
 #include "dialogs/qtarrifgrid.h"
 #include "dialogs/qtarrifgridv741.h"
 #include "images/globals.h"
-#include "images/subsystems.h"
-#include "images/tariffs.h"
+#include "rules/subsystems.h"
+#include "rules/tariffs.h"
 
 #include <QCoreApplication>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "qorganizationinfo.h"
 #include "ui_qorganizationinfo.h"
 
-#include "app/uiservice.h"
+#include "widgets/uiservice.h"
 #include "store/programdir.h"
 
 #include <QCoreApplication>

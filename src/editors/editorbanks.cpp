@@ -5,10 +5,10 @@
 // live in images/bankrules.h.
 #include "qmanualconfig743.h"
 
-#include "app/uiservice.h"
-#include "images/bankrules.h"
-#include "link/qcomboboxmy.h"
-#include "rowwidgets.h"
+#include "widgets/uiservice.h"
+#include "rules/bankrules.h"
+#include "widgets/qcomboboxmy.h"
+#include "widgets/rowwidgets.h"
 #include "ui_qmanualconfig743.h"
 
 #include <QComboBox>

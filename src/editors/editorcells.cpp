@@ -3,7 +3,7 @@
 #include "qmanualconfigbase.h"
 
 #include "editorshared.h"
-#include "rowwidgets.h"
+#include "widgets/rowwidgets.h"
 
 #include <QComboBox>
 #include <QTableWidget>

@@ -4,8 +4,8 @@
 #include "qmanualconfigbase.h"
 
 #include "editorshared.h"
-#include "images/catalogrules.h"
-#include "rowwidgets.h"
+#include "rules/catalogrules.h"
+#include "widgets/rowwidgets.h"
 #include "store/catalogues.h"
 
 #include <QComboBox>

@@ -4,7 +4,7 @@
 #include "qmanualconfigbase.h"
 
 #include "editorshared.h"
-#include "rowwidgets.h"
+#include "widgets/rowwidgets.h"
 
 #include <QComboBox>
 #include <QDateEdit>

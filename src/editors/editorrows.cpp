@@ -3,12 +3,12 @@
 // emergency modes and the formula cell.
 #include "qmanualconfigbase.h"
 
-#include "app/uiservice.h"
+#include "widgets/uiservice.h"
 #include "editorshared.h"
 #include "images/derived.h"
-#include "images/formwriters.h"
-#include "link/qcomboboxmy.h"
-#include "rowwidgets.h"
+#include "rules/formwriters.h"
+#include "widgets/qcomboboxmy.h"
+#include "widgets/rowwidgets.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -3,9 +3,9 @@
 // editor's image) and the store (store/cfgdatabase.h).
 #include "qmanualconfigbase.h"
 
-#include "app/uiservice.h"
+#include "widgets/uiservice.h"
 #include "editorshared.h"
-#include "rowwidgets.h"
+#include "widgets/rowwidgets.h"
 #include "store/cfgdatabase.h"
 
 #include <QComboBox>

@@ -5,11 +5,11 @@
 // follows from the layout's device type; the stream rules are subsystems.h.
 #include "qmanualconfigbase.h"
 
-#include "app/uiservice.h"
+#include "widgets/uiservice.h"
 #include "dialogs/schemeview.h"
 #include "dialogs/subsystemdialogs.h"
 #include "editorshared.h"
-#include "rowwidgets.h"
+#include "widgets/rowwidgets.h"
 
 #include <QComboBox>
 #include <QFrame>

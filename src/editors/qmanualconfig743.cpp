@@ -1,9 +1,9 @@
 #include "qmanualconfig743.h"
 
-#include "app/uiservice.h"
+#include "widgets/uiservice.h"
 #include "dialogs/qfunct743.h"
 #include "editorcolumns.h"
-#include "images/rules743.h"
+#include "rules/rules743.h"
 #include "store/programdir.h"
 #include "store/settingsfiles.h"
 #include "ui_qmanualconfig743.h"

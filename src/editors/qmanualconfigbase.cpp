@@ -1,10 +1,10 @@
 // Construction, layout modes, keys and closing of the manual editors.
 #include "qmanualconfigbase.h"
 
-#include "app/uiservice.h"
-#include "app/windowkeys.h"
+#include "widgets/uiservice.h"
+#include "widgets/windowkeys.h"
 #include "editorshared.h"
-#include "rowwidgets.h"
+#include "widgets/rowwidgets.h"
 #include "store/settingsfiles.h"
 
 #include <QAction>

@@ -26,11 +26,11 @@
 /// so the forms bind their `on_…` slots by name. Every message box and input
 /// dialog goes through the UI seam (app/uiservice.h).
 
-#include "images/cellrules.h"
-#include "images/editorimage.h"
-#include "images/formstate.h"
-#include "images/rowrefs.h"
-#include "rowwidgets.h"
+#include "rules/cellrules.h"
+#include "rules/editorimage.h"
+#include "rules/formstate.h"
+#include "rules/rowrefs.h"
+#include "widgets/rowwidgets.h"
 
 #include <QMainWindow>
 #include <QModelIndex>

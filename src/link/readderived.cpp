@@ -1,6 +1,6 @@
 #include "readderived.h"
 
-#include "images/scheme.h"
+#include "rules/scheme.h"
 
 quint8 subsystDescrOfDigit(int iDigit, quint8 iOld)
 {

@@ -1,7 +1,7 @@
 // The silent checks of the table wizard's cells and the pressure unit.
 #include "qmastertablebase.h"
 
-#include "editors/rowwidgets.h"
+#include "widgets/rowwidgets.h"
 
 #include <QComboBox>
 #include <QTableWidget>

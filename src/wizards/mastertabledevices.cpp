@@ -9,9 +9,9 @@
 // chosen (its position), never by its text.
 #include "qmastertablebase.h"
 
-#include "app/uiservice.h"
-#include "editors/rowwidgets.h"
-#include "images/catalogrules.h"
+#include "widgets/uiservice.h"
+#include "widgets/rowwidgets.h"
+#include "rules/catalogrules.h"
 #include "store/catalogues.h"
 
 #include <QComboBox>

@@ -2,11 +2,11 @@
 // parameter tables, and the electric-energy tariffs.
 #include "qmastertablebase.h"
 
-#include "app/uiservice.h"
-#include "app/windowkeys.h"
+#include "widgets/uiservice.h"
+#include "widgets/windowkeys.h"
 #include "dialogs/subsystemdialogs.h"
-#include "images/editorlogic.h"
-#include "images/scheme.h"
+#include "rules/editorlogic.h"
+#include "rules/scheme.h"
 
 #include <QComboBox>
 #include <QScopedValueRollback>

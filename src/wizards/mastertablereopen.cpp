@@ -3,8 +3,8 @@
 // common fields shown as stored.
 #include "qmastertablebase.h"
 
-#include "app/uiservice.h"
-#include "images/scheme.h"
+#include "widgets/uiservice.h"
+#include "rules/scheme.h"
 
 #include <QComboBox>
 #include <QDateEdit>

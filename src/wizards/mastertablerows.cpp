@@ -3,8 +3,8 @@
 // and the emergency handling of pressure rows.
 #include "qmastertablebase.h"
 
-#include "app/uiservice.h"
-#include "editors/rowwidgets.h"
+#include "widgets/uiservice.h"
+#include "widgets/rowwidgets.h"
 
 #include <QComboBox>
 #include <QDateEdit>

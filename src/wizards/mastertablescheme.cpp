@@ -3,7 +3,7 @@
 #include "qmastertablebase.h"
 
 #include "dialogs/schemeview.h"
-#include "images/wizardscheme.h"
+#include "rules/wizardscheme.h"
 
 #include <QTableWidget>
 

@@ -2,8 +2,8 @@
 // record, the archived parameters and the scheme code, and the store.
 #include "qmastertablebase.h"
 
-#include "app/uiservice.h"
-#include "images/scheme.h"
+#include "widgets/uiservice.h"
+#include "rules/scheme.h"
 #include "store/cfgdatabase.h"
 
 #include <QComboBox>

@@ -21,8 +21,8 @@
 /// wizard writes, and the whole account is recounted whenever a resource or
 /// an option changes.
 
-#include "images/archparamlist.h"
-#include "images/resourcerules.h"
+#include "rules/archparamlist.h"
+#include "rules/resourcerules.h"
 
 #include <QDialog>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #include "qmastertablebase.h"
 
-#include "app/uiservice.h"
+#include "widgets/uiservice.h"
 #include "dialogs/schemeview.h"
-#include "images/scheme.h"
+#include "rules/scheme.h"
 
 #include <QComboBox>
 #include <QGroupBox>

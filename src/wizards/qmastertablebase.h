@@ -50,10 +50,10 @@
 ///
 /// Every message box and input goes through the UI seam (app/uiservice.h).
 
-#include "images/cellrules.h"
-#include "images/formstate.h"
-#include "images/tablegen.h"
-#include "images/tableimage.h"
+#include "rules/cellrules.h"
+#include "rules/formstate.h"
+#include "rules/tablegen.h"
+#include "rules/tableimage.h"
 
 #include <QDialog>
 #include <QStringList>

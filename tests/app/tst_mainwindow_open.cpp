@@ -4,7 +4,7 @@
 #include "app/mainwindow.h"
 #include "editors/qmanualconfigbase.h"
 #include "images/globals.h"
-#include "link/qselectdialog.h"
+#include "dialogs/qselectdialog.h"
 #include "scriptedui.h"
 #include "store/cfgdatabase.h"
 #include "store/cfgfile.h"

@@ -5,7 +5,7 @@
 #include "dialogs/qfunct742new.h"
 #include "dialogs/qfunct742old.h"
 #include "dialogs/qfunct743.h"
-#include "images/formula.h"
+#include "rules/formula.h"
 #include "images/globals.h"
 #include "scriptedui.h"
 

@@ -5,8 +5,8 @@
 #include "dialogs/qsystconfbase.h"
 #include "dialogs/subsystemdialogs.h"
 #include "images/globals.h"
-#include "images/subsystems.h"
-#include "images/tariffs.h"
+#include "rules/subsystems.h"
+#include "rules/tariffs.h"
 #include "scriptedui.h"
 #include "systconfdriver.h"
 

@@ -5,7 +5,7 @@
 #include "dialogs/qtarrifgridv741.h"
 #include "dialogs/subsystemdialogs.h"
 #include "images/globals.h"
-#include "images/tariffs.h"
+#include "rules/tariffs.h"
 #include "scriptedui.h"
 
 #include <QCalendarWidget>

@@ -1,7 +1,7 @@
 #pragma once
 /// Rows of a form state (images/formstate.h) for the writer tests.
 
-#include "images/formstate.h"
+#include "rules/formstate.h"
 
 namespace formfixtures {
 

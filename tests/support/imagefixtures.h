@@ -2,7 +2,7 @@
 /// Helpers for tests that fill, copy and compare the global configuration
 /// records.
 
-#include "images/archparamlist.h"
+#include "rules/archparamlist.h"
 #include "images/globals.h"
 
 #include <QByteArray>

@@ -9,7 +9,7 @@
 ///     ... run the code ...
 ///     QCOMPARE(ui.asked.last().sTitle, "Warning");
 
-#include "app/uiservice.h"
+#include "widgets/uiservice.h"
 
 #include <QList>
 #include <QUrl>

@@ -2,7 +2,7 @@
 // order with their stored names, the options as stored, every common field,
 // difference limits as stored, rows stored without a sensor of their own,
 // unit indices no list holds, schemes that do not fit, and leaving without OK.
-#include "images/scheme.h"
+#include "rules/scheme.h"
 #include "mastertablefixture.h"
 #include "scriptedui.h"
 

@@ -1,0 +1,252 @@
+// The silent checks of the editors' cells, one table of cases, and the
+// pressure-unit conversion.
+#include "rules/cellrules.h"
+
+#include <QtTest>
+
+using namespace cellrules;
+
+Q_DECLARE_METATYPE(QTypeTable)
+
+class TestCellRules : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void checks_data();
+    void checks();
+    void energyNamesByModel();
+    void oldRules_data();
+    void oldRules();
+    void unitConversion_data();
+    void unitConversion();
+    void tableWizardChecks_data();
+    void tableWizardChecks();
+    void numbersInRange();
+};
+
+void TestCellRules::checks_data()
+{
+    QTest::addColumn<QTypeTable>("table");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pressType"); // pressures: the row's type index
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("checked");
+    const QTypeTable f = typeTableFlowmeters, t = typeTableTermometers, p = typeTablePress;
+    QTest::newRow("mark with a comma") << typeTableVol << 4 << "12,5" << -1 << 0 << "12.5";
+    QTest::newRow("mark that is no number") << typeTableTemp << 5 << "abc" << -1 << 0 << "0";
+    QTest::newRow("nan is no number") << typeTableVol << 4 << "nan" << -1 << 0 << "0";
+    QTest::newRow("inf is no number") << typeTablePress << 6 << "-inf" << 0 << 0 << "0";
+    QTest::newRow("emptied mark") << typeTableVol << 5 << "" << -1 << 0 << "0";
+    QTest::newRow("exponent stays as typed") << f << 4 << "1e3" << -1 << 0 << "1e3";
+    QTest::newRow("DU above 255") << f << 2 << "300" << -1 << 0 << "255";
+    QTest::newRow("DU with a comma") << f << 2 << "12,5" << -1 << 0 << "0";
+    QTest::newRow("DU with a leading zero") << f << 2 << "0123" << -1 << 0 << "0123";
+    QTest::newRow("serial of eleven digits") << f << 1 << "12345678901" << -1 << 0 << "999999999";
+    QTest::newRow("serial beyond 32 bits") << f << 1 << "4294967296" << -1 << 0 << "0";
+    QTest::newRow("serial read from a zero-padded field")
+        << f << 1 << QString("4567") + QString(6, QChar(0)) << -1 << 0 << "4567";
+    QTest::newRow("pulse out 7") << f << 9 << "7" << -1 << 0 << "4";
+    QTest::newRow("pulse out 0") << f << 9 << "0" << -1 << 0 << "1";
+    QTest::newRow("pulse out 12") << f << 9 << "12" << -1 << 0 << "1";
+    QTest::newRow("pulse out x") << f << 9 << "x" << -1 << 0 << "1";
+    QTest::newRow("empty serial stays empty") << f << 1 << "" << -1 << 0 << "";
+    QTest::newRow("zero-filled serial is empty")
+        << typeTablePressuremeters << 1 << QString(10, QChar(0)) << -1 << 0 << "";
+    QTest::newRow("flowmeter name of 16") << f << 0 << "ABCDEFGHIJKLMNOP" << -1 << 0 << "ABCDEFGHIJKLMNO";
+    QTest::newRow("thermometer class") << t << 5 << "AB" << -1 << 0 << "A";
+    QTest::newRow("thermometer Ldip") << t << 6 << "1000000000" << -1 << 0 << "999999999";
+    QTest::newRow("thermometer number is free") << t << 1 << "AB-12,5" << -1 << 0 << "AB-12,5";
+    QTest::newRow("parameter name of 12") << typeTableMass << 0 << "Consumption1" << -1 << 0 << "Consumptio";
+    QTest::newRow("Pcs above, kgf/sm2") << p << 2 << "2" << 4 << 0 << "1.2";
+    QTest::newRow("Pcs below, kgf/sm2") << p << 2 << "0,5" << 4 << 0 << "0.8";
+    QTest::newRow("Pcs no number") << p << 2 << "abc" << 4 << 0 << "0.8";
+    QTest::newRow("Pcs above, MPa") << p << 2 << "0.2" << 4 << 1 << "0.118";
+    QTest::newRow("Pcs at its bound stays") << p << 2 << "0.07" << 4 << 1 << "0.07";
+    QTest::newRow("Const 500 kgf/sm2") << p << 2 << "500" << 1 << 0 << "408";
+    QTest::newRow("Const 500 MPa") << p << 2 << "500" << 1 << 1 << "40";
+    QTest::newRow("Const below zero") << p << 2 << "-3" << 1 << 0 << "0";
+    QTest::newRow("Const, no unit") << p << 2 << "12000" << 1 << -1 << "9999";
+    QTest::newRow("sum text is left alone") << p << 2 << "p1+p2" << 2 << 0 << "p1+p2";
+    QTest::newRow("current at max") << p << 7 << "2,5" << 0 << 0 << "2.5";
+    QTest::newRow("unchecked column") << typeTableVol << 2 << "xyz" << -1 << 0 << "xyz";
+}
+
+void TestCellRules::checks()
+{
+    QFETCH(QTypeTable, table);
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    QFETCH(int, pressType);
+    QFETCH(int, unit);
+    QFETCH(QString, checked);
+    TCellContext ctx;
+    ctx.iPressType = pressType;
+    ctx.iUnitPress = unit;
+    const QList<TCellRule> rules = cellRules(true);
+    const QString once = checkedCell(rules, table, column, text, ctx);
+    QCOMPARE(once, checked);
+    // The check applied to its own result changes nothing, so its re-entry ends.
+    QCOMPARE(checkedCell(rules, table, column, once, ctx), once);
+}
+
+void TestCellRules::energyNamesByModel()
+{
+    const QString name = "EnergyName12";
+    QCOMPARE(checkedCell(cellRules(true), typeTableEnergy, 0, name, {}), QString("EnergyName"));
+    QCOMPARE(checkedCell(cellRules(false), typeTableEnergy, 0, name, {}), name);
+    // A mass setpoint is a number only while the row has its emergency combo.
+    TCellContext noCombo;
+    noCombo.bMassEmergency = false;
+    QCOMPARE(checkedCell(cellRules(false), typeTableMass, 4, "x", noCombo), QString("x"));
+    QCOMPARE(checkedCell(cellRules(false), typeTableMass, 4, "x", {}), QString("0"));
+}
+
+void TestCellRules::oldRules_data()
+{
+    QTest::addColumn<QTypeTable>("table");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pressType");
+    QTest::addColumn<QString>("checked");
+    const QTypeTable f = typeTableFlowmeters, t = typeTableTermometers, p = typeTablePress;
+    // Pressures have no unit combo: kgf/sm2, Const 0..26.
+    QTest::newRow("Const 30") << p << 2 << "30" << 1 << "26";
+    QTest::newRow("Const at its bound stays") << p << 2 << "26" << 1 << "26";
+    QTest::newRow("Const below zero") << p << 2 << "-3" << 1 << "0";
+    QTest::newRow("Const no number") << p << 2 << "abc" << 1 << "0";
+    QTest::newRow("Pcs above") << p << 2 << "1.5" << 4 << "1.2";
+    QTest::newRow("Pcs with a comma") << p << 2 << "1,1" << 4 << "1.1";
+    QTest::newRow("Pcs no number") << p << 2 << "abc" << 4 << "0.8";
+    QTest::newRow("sum text is left alone") << p << 2 << "p1+p2" << 2 << "p1+p2";
+    // Serial numbers keep every digit of their ten-byte fields.
+    QTest::newRow("serial of ten digits") << f << 1 << "9876543210" << -1 << "9876543210";
+    QTest::newRow("serial of eleven digits") << f << 1 << "98765432101" << -1 << "9876543210";
+    QTest::newRow("serial with a letter") << typeTablePressuremeters << 1 << "12a" << -1 << "0";
+    QTest::newRow("serial read from a zero-padded field")
+        << typeTablePressuremeters << 1 << QString("4567") + QString(6, QChar(0)) << -1 << "4567";
+    QTest::newRow("empty serial stays empty") << f << 1 << "" << -1 << "";
+    // The one-byte Ldip is never stored modulo 256.
+    QTest::newRow("Ldip 300") << t << 6 << "300" << -1 << "255";
+    QTest::newRow("Ldip 255 stays") << t << 6 << "255" << -1 << "255";
+    QTest::newRow("DU 300") << f << 2 << "300" << -1 << "255";
+    QTest::newRow("nominal consumption left empty") << f << 3 << "" << -1 << "";
+}
+
+void TestCellRules::oldRules()
+{
+    QFETCH(QTypeTable, table);
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    QFETCH(int, pressType);
+    QFETCH(QString, checked);
+    TCellContext ctx;
+    ctx.iPressType = pressType;
+    ctx.iUnitPress = -1;
+    const QList<TCellRule> rules = cellRulesOldRules();
+    const QString once = checkedCell(rules, table, column, text, ctx);
+    QCOMPARE(once, checked);
+    QCOMPARE(checkedCell(rules, table, column, once, ctx), once);
+}
+
+void TestCellRules::unitConversion_data()
+{
+    QTest::addColumn<int>("type"); // 1 Const, 4 Pcs, 0 a value of columns 4-7
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("converted");
+    QTest::newRow("Const 100 to MPa") << 1 << "100" << 1 << "9.80665";
+    QTest::newRow("Pcs 1 to MPa") << 4 << "1" << 1 << "0.0980665";
+    QTest::newRow("mark 16 to MPa") << 0 << "16" << 1 << "1.56906";
+    QTest::newRow("Const 40 back to kgf/sm2") << 1 << "40" << 0 << "407.886";
+    QTest::newRow("Pcs 0.07 back to kgf/sm2") << 4 << "0.07" << 0 << "0.8";
+    QTest::newRow("Pcs 0.118 back to kgf/sm2") << 4 << "0.118" << 0 << "1.2";
+}
+
+void TestCellRules::unitConversion()
+{
+    QFETCH(int, type);
+    QFETCH(QString, text);
+    QFETCH(int, unit);
+    QFETCH(QString, converted);
+    QCOMPARE(type == 0 ? convertedValue(text, unit) : convertedConstant(text, type, unit), converted);
+}
+
+void TestCellRules::tableWizardChecks_data()
+{
+    QTest::addColumn<QTypeTable>("table");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<bool>("constRow");
+    QTest::addColumn<QString>("checked");
+    const QTypeTable v = typeTableVol, t = typeTableTemp, p = typeTablePress;
+    const QString s20 = "ABCDEFGHIJKLMNOPQRST", s15 = "ABCDEFGHIJKLMNO";
+    QTest::newRow("flowmeter name of 20") << v << 0 << s20 << 0 << false << s15;
+    QTest::newRow("DU of five digits") << v << 1 << "12345" << 0 << false << "123";
+    QTest::newRow("DU above one byte") << v << 1 << "300" << 0 << false << "255";
+    QTest::newRow("DU 255") << v << 1 << "255" << 0 << false << "255";
+    QTest::newRow("DU no number") << v << 1 << "d5" << 0 << false << "0";
+    QTest::newRow("pulse weight with a comma") << v << 7 << "1,5" << 0 << false << "1.5";
+    QTest::newRow("nominal flow abc") << v << 2 << "abc" << 0 << false << "0";
+    QTest::newRow("Fmin nan") << v << 3 << "nan" << 0 << false << "0";
+    QTest::newRow("power control left alone") << v << 8 << "x" << 0 << false << "x";
+    QTest::newRow("volume serial of 16") << v << 9 << "1234567890123456" << 0 << false << "123456789012345";
+    QTest::newRow("thermometer name of 20") << t << 0 << s20 << 0 << false << s15;
+    QTest::newRow("Tmin with a comma") << t << 2 << "-1,5" << 0 << false << "-1.5";
+    QTest::newRow("class AB") << t << 6 << "AB" << 0 << false << "A";
+    QTest::newRow("Ldip 300") << t << 7 << "300" << 0 << false << "200";
+    QTest::newRow("Ldip 200") << t << 7 << "200" << 0 << false << "200";
+    QTest::newRow("Ldip 150") << t << 7 << "150" << 0 << false << "150";
+    QTest::newRow("Ldip -5") << t << 7 << "-5" << 0 << false << "0";
+    QTest::newRow("Ldip x") << t << 7 << "x" << 0 << false << "0";
+    QTest::newRow("temperature serial of 16") << t << 8 << "1234567890123456" << 0 << false << "123456789012345";
+    QTest::newRow("pressure name of 20") << p << 0 << s20 << 0 << false << s15;
+    QTest::newRow("constant keeps its digits")
+        << p << 0 << QString::fromUtf8("Конст -0.0980665") << 1 << true << QString::fromUtf8("Конст -0.0980665");
+    QTest::newRow("lower mark abc") << p << 3 << "abc" << 0 << false << "0";
+    QTest::newRow("upper mark abc, kgf/sm2") << p << 4 << "abc" << 0 << false << "16";
+    QTest::newRow("upper mark abc, MPa") << p << 4 << "abc" << 1 << false << "1.56906";
+    QTest::newRow("Pmax nan, kgf/sm2") << p << 6 << "nan" << 0 << false << "16";
+    QTest::newRow("Pmin 0,4") << p << 5 << "0,4" << 1 << false << "0.4";
+    QTest::newRow("pressure serial of 16") << p << 7 << "1234567890123456" << 0 << false << "123456789012345";
+    QTest::newRow("date column left alone") << p << 8 << "x" << 0 << false << "x";
+    QTest::newRow("empty flow stays to be filled") << v << 4 << "" << 0 << false << "";
+    QTest::newRow("empty mark stays to be filled") << p << 4 << "" << 1 << false << "";
+}
+
+void TestCellRules::tableWizardChecks()
+{
+    QFETCH(QTypeTable, table);
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    QFETCH(int, unit);
+    QFETCH(bool, constRow);
+    QFETCH(QString, checked);
+    TCellContext ctx;
+    ctx.iUnitPress = unit;
+    ctx.bConstRow = constRow;
+    const QList<TCellRule> rules = tableWizardCellRules();
+    const QString once = checkedCell(rules, table, column, text, ctx);
+    QCOMPARE(once, checked);
+    QCOMPARE(checkedCell(rules, table, column, once, ctx), once);
+}
+
+void TestCellRules::numbersInRange()
+{
+    QCOMPARE(numberInRange("12,5", -99999, 99999), 12.5);
+    QCOMPARE(numberInRange("abc", -99999, 99999), -99999.0);
+    QCOMPARE(numberInRange("nan", -99999, 99999), -99999.0);
+    QCOMPARE(numberInRange("", -99999, 99999), -99999.0);
+    QCOMPARE(numberInRange("1e9", -99999, 99999), 99999.0);
+    // From the unit a value is in into another: once, and not at all into itself.
+    QCOMPARE(convertedValue("16", unitsKgfSm2, unitsMPa), QString("1.56906"));
+    QCOMPARE(convertedValue("1.56906", unitsMPa, unitsKgfSm2), QString("16"));
+    QCOMPARE(convertedValue("16", unitsMPa, unitsMPa), QString("16"));
+    QCOMPARE(convertedValue("x", unitsKgfSm2, unitsMPa), QString("0"));
+    QCOMPARE(convertedValue("", unitsKgfSm2, unitsMPa), QString());
+}
+
+QTEST_MAIN(TestCellRules)
+#include "tst_cellrules.moc"
