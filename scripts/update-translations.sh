@@ -12,19 +12,13 @@ T=resources/translations
 run() {
     local ts=$1
     shift
-    "$LUPDATE" -no-obsolete -silent "$@" -ts "$T/$ts"
+    "$LUPDATE" -no-obsolete -locations none -silent "$@" -ts "$T/$ts"
 }
 
-# The shell: main window (but its documents and wizards commands), store,
-# conversion of a 742 Old-rules configuration.
-shell=()
-for f in src/app/*; do
-    case $f in
-    */mainwindow_documents.cpp | */mainwindow_wizards.cpp) ;;
-    *) shell+=("$f") ;;
-    esac
-done
-run ru.ts "${shell[@]}" src/widgets src/store src/images/conversion.cpp
+# The shell: the main window (all of its files: one context belongs to one
+# file, or lrelease meets its texts twice), the window helpers, the store,
+# the conversion of a 742 Old-rules configuration.
+run ru.ts src/app src/widgets src/store src/images/conversion.cpp
 # The editors and the code tables and rules whose texts they show.
 run ru_editors.ts src/editors src/images/codetables.cpp src/images/codetables.h \
     src/rules/editorlogic.cpp src/rules/bankrules.cpp
@@ -38,6 +32,6 @@ for f in src/dialogs/*; do
 done
 run ru_dialogs.ts "${dialogs[@]}"
 run ru_link.ts src/link src/dialogs/qconnectparam.* src/dialogs/qselectdialog.*
-# The wizards, the main window's wizard commands and the resource descriptions.
-run ru_wizards.ts src/wizards src/app/mainwindow_wizards.cpp src/rules/resourcerules.cpp
-run ru_documents.ts src/documents src/app/mainwindow_documents.cpp
+# The wizards and the resource descriptions.
+run ru_wizards.ts src/wizards src/rules/resourcerules.cpp
+run ru_documents.ts src/documents

@@ -703,6 +703,76 @@ type</source>
         <source>There is no editor for configurations of this device type yet</source>
         <translation>Для конфигураций этого типа прибора редактора пока нет</translation>
     </message>
+    <message>
+        <source>Select a file for programming map</source>
+        <translation>Выберите файл для карты программирования</translation>
+    </message>
+    <message>
+        <source>Map of programming has not been saved</source>
+        <translation>Карта программирования не сохранена</translation>
+    </message>
+    <message>
+        <source>Map of programming saved into </source>
+        <translation>Карта программирования сохранена в файл </translation>
+    </message>
+    <message>
+        <source>Complex / heatmeter</source>
+        <translation>Комплекс / теплосчётчик</translation>
+    </message>
+    <message>
+        <source>Choose type of &quot;Appendix A&quot;</source>
+        <translation>Выберите вид «Приложения А»</translation>
+    </message>
+    <message>
+        <source>Complex</source>
+        <translation>Комплекс</translation>
+    </message>
+    <message>
+        <source>Heatmeter</source>
+        <translation>Теплосчётчик</translation>
+    </message>
+    <message>
+        <source>Select a file for passport appendix</source>
+        <translation>Выберите файл для приложения к паспорту</translation>
+    </message>
+    <message>
+        <source>Passport appendix has not been saved</source>
+        <translation>Приложение к паспорту не сохранено</translation>
+    </message>
+    <message>
+        <source>Passport appendix saved into </source>
+        <translation>Приложение к паспорту сохранено в файл </translation>
+    </message>
+    <message>
+        <source> file</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Conffirmation</source>
+        <translation>Подтверждение</translation>
+    </message>
+    <message>
+        <source>Open file </source>
+        <translation>Открыть файл </translation>
+    </message>
+    <message>
+        <source>has not been opened. Have not application associated with file type perhaps</source>
+        <translation>не открыт. Возможно, с этим типом файлов не связано ни одно приложение</translation>
+    </message>
+    <message>
+        <source> has not been opened. Have not application associated with file type perhaps</source>
+        <translation> не открыт. Возможно, с этим типом файлов не связано ни одно приложение</translation>
+    </message>
+    <message>
+        <source> opened successfull</source>
+        <translation> успешно открыт</translation>
+    </message>
+    <message>
+        <source>A device configuration is prepared according with marked resources.
+Input primary devices parameters and save the configuration.</source>
+        <translation>Конфигурация прибора подготовлена по отмеченным ресурсам.
+Введите параметры первичных преобразователей и сохраните конфигурацию.</translation>
+    </message>
 </context>
 <context>
     <name>QHistoryModel</name>

@@ -4,70 +4,54 @@
 <context>
     <name>QFunct741</name>
     <message>
-        <location filename="../../src/dialogs/qfunct741.ui" line="14"/>
         <source>Dialog</source>
         <translation>Формула</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunct741.ui" line="28"/>
         <source>Set calculation parameters</source>
         <translation>Задайте параметры расчёта</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunct741.ui" line="48"/>
         <source>K1</source>
         <translation>K1</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunct741.ui" line="78"/>
-        <location filename="../../src/dialogs/qfunct741.ui" line="126"/>
         <source>+</source>
         <translation>+</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunct741.ui" line="96"/>
         <source>K2</source>
         <translation>K2</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunct741.ui" line="144"/>
         <source>K3</source>
         <translation>K3</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunct741.ui" line="174"/>
-        <location filename="../../src/dialogs/qfunct741.ui" line="222"/>
-        <location filename="../../src/dialogs/qfunct741.ui" line="270"/>
         <source>-</source>
         <translation>-</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunct741.ui" line="192"/>
         <source>K4</source>
         <translation>K4</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunct741.ui" line="240"/>
         <source>K5</source>
         <translation>K5</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunct741.ui" line="288"/>
         <source>K6</source>
         <translation>K6</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunct741.ui" line="353"/>
         <source>2</source>
         <translation>2</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunct741.ui" line="448"/>
         <source>Accept</source>
         <translation>Принять</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunct741.ui" line="483"/>
         <source>Decline</source>
         <translation>Отклонить</translation>
     </message>
@@ -75,70 +59,54 @@
 <context>
     <name>QFunct742New</name>
     <message>
-        <location filename="../../src/dialogs/qfunct742new.ui" line="14"/>
         <source>Dialog</source>
         <translation>Формула</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunct742new.ui" line="28"/>
         <source>Set calculation parameters</source>
         <translation>Задайте параметры расчёта</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunct742new.ui" line="48"/>
         <source>K1</source>
         <translation>K1</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunct742new.ui" line="78"/>
-        <location filename="../../src/dialogs/qfunct742new.ui" line="126"/>
         <source>+</source>
         <translation>+</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunct742new.ui" line="96"/>
         <source>K2</source>
         <translation>K2</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunct742new.ui" line="144"/>
         <source>K3</source>
         <translation>K3</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunct742new.ui" line="174"/>
-        <location filename="../../src/dialogs/qfunct742new.ui" line="222"/>
-        <location filename="../../src/dialogs/qfunct742new.ui" line="270"/>
         <source>-</source>
         <translation>-</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunct742new.ui" line="192"/>
         <source>K4</source>
         <translation>K4</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunct742new.ui" line="240"/>
         <source>K5</source>
         <translation>K5</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunct742new.ui" line="288"/>
         <source>K6</source>
         <translation>K6</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunct742new.ui" line="353"/>
         <source>2</source>
         <translation>2</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunct742new.ui" line="448"/>
         <source>Accept</source>
         <translation>Принять</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunct742new.ui" line="483"/>
         <source>Decline</source>
         <translation>Отклонить</translation>
     </message>
@@ -146,70 +114,54 @@
 <context>
     <name>QFunct742Old</name>
     <message>
-        <location filename="../../src/dialogs/qfunct742old.ui" line="14"/>
         <source>Dialog</source>
         <translation>Формула</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunct742old.ui" line="28"/>
         <source>Set calculation parameters</source>
         <translation>Задайте параметры расчёта</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunct742old.ui" line="48"/>
         <source>K1</source>
         <translation>K1</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunct742old.ui" line="78"/>
-        <location filename="../../src/dialogs/qfunct742old.ui" line="126"/>
         <source>+</source>
         <translation>+</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunct742old.ui" line="96"/>
         <source>K2</source>
         <translation>K2</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunct742old.ui" line="144"/>
         <source>K3</source>
         <translation>K3</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunct742old.ui" line="174"/>
-        <location filename="../../src/dialogs/qfunct742old.ui" line="222"/>
-        <location filename="../../src/dialogs/qfunct742old.ui" line="270"/>
         <source>-</source>
         <translation>-</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunct742old.ui" line="192"/>
         <source>K4</source>
         <translation>K4</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunct742old.ui" line="240"/>
         <source>K5</source>
         <translation>K5</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunct742old.ui" line="288"/>
         <source>K6</source>
         <translation>K6</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunct742old.ui" line="353"/>
         <source>2</source>
         <translation>2</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunct742old.ui" line="448"/>
         <source>Accept</source>
         <translation>Принять</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunct742old.ui" line="483"/>
         <source>Decline</source>
         <translation>Отклонить</translation>
     </message>
@@ -217,70 +169,54 @@
 <context>
     <name>QFunct743</name>
     <message>
-        <location filename="../../src/dialogs/qfunct743.ui" line="14"/>
         <source>Dialog</source>
         <translation>Формула</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunct743.ui" line="28"/>
         <source>Set calculation parameters</source>
         <translation>Задайте параметры расчёта</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunct743.ui" line="48"/>
         <source>K1</source>
         <translation>K1</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunct743.ui" line="78"/>
-        <location filename="../../src/dialogs/qfunct743.ui" line="126"/>
         <source>+</source>
         <translation>+</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunct743.ui" line="96"/>
         <source>K2</source>
         <translation>K2</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunct743.ui" line="144"/>
         <source>K3</source>
         <translation>K3</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunct743.ui" line="174"/>
-        <location filename="../../src/dialogs/qfunct743.ui" line="222"/>
-        <location filename="../../src/dialogs/qfunct743.ui" line="270"/>
         <source>-</source>
         <translation>-</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunct743.ui" line="192"/>
         <source>K4</source>
         <translation>K4</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunct743.ui" line="240"/>
         <source>K5</source>
         <translation>K5</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunct743.ui" line="288"/>
         <source>K6</source>
         <translation>K6</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunct743.ui" line="353"/>
         <source>2</source>
         <translation>2</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunct743.ui" line="448"/>
         <source>Accept</source>
         <translation>Принять</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunct743.ui" line="483"/>
         <source>Decline</source>
         <translation>Отклонить</translation>
     </message>
@@ -288,93 +224,76 @@
 <context>
     <name>QFunctBase</name>
     <message>
-        <location filename="../../src/dialogs/qfunctbase.cpp" line="25"/>
         <source>Mass</source>
         <translation>Масса</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunctbase.cpp" line="25"/>
         <source>Temperature
 of feeding pipe</source>
         <translation>Температура
 в подающем трубопроводе</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunctbase.cpp" line="26"/>
         <source>Temperature
 of return pipe</source>
         <translation>Температура
 в обратном трубопроводе</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunctbase.cpp" line="26"/>
         <source>Pressure
 of feeding pipe</source>
         <translation>Давление
 в подающем трубопроводе</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunctbase.cpp" line="27"/>
         <source>Pressure
 of return pipe</source>
         <translation>Давление
 в обратном трубопроводе</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunctbase.cpp" line="30"/>
         <source>Volumes</source>
         <translation>Объёмы</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunctbase.cpp" line="30"/>
         <source>Temperatures</source>
         <translation>Температуры</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunctbase.cpp" line="30"/>
         <source>Pressures</source>
         <translation>Давления</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunctbase.cpp" line="32"/>
         <source>Pressure
 drop</source>
         <translation>Перепад
 давления</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunctbase.cpp" line="32"/>
         <source>Pressure</source>
         <translation>Давление</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunctbase.cpp" line="32"/>
         <source>Temperature</source>
         <translation>Температура</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunctbase.cpp" line="34"/>
         <source>Range1</source>
         <translation>Диапазон 1</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunctbase.cpp" line="34"/>
         <source>Range2</source>
         <translation>Диапазон 2</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunctbase.cpp" line="34"/>
         <source>Range3</source>
         <translation>Диапазон 3</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunctbase.cpp" line="60"/>
         <source>Formula</source>
         <translation>Формула</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qfunctbase.cpp" line="73"/>
-        <location filename="../../src/dialogs/qfunctbase.cpp" line="126"/>
         <source>Not selected</source>
         <translation>Не выбрано</translation>
     </message>
@@ -382,27 +301,22 @@ drop</source>
 <context>
     <name>QSystConf741</name>
     <message>
-        <location filename="../../src/dialogs/qsystconf741.ui" line="14"/>
         <source>Dialog</source>
         <translation>Подсистема</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qsystconf741.ui" line="41"/>
         <source>Add parameter</source>
         <translation>Добавить параметр</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qsystconf741.ui" line="78"/>
         <source>Remove parameter</source>
         <translation>Удалить параметр</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qsystconf741.ui" line="162"/>
         <source>Accept</source>
         <translation>Принять</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qsystconf741.ui" line="183"/>
         <source>Decline</source>
         <translation>Отклонить</translation>
     </message>
@@ -410,27 +324,22 @@ drop</source>
 <context>
     <name>QSystConf742New</name>
     <message>
-        <location filename="../../src/dialogs/qsystconf742new.ui" line="14"/>
         <source>Dialog</source>
         <translation>Подсистема</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qsystconf742new.ui" line="41"/>
         <source>Add parameter</source>
         <translation>Добавить параметр</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qsystconf742new.ui" line="78"/>
         <source>Remove parameter</source>
         <translation>Удалить параметр</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qsystconf742new.ui" line="162"/>
         <source>Accept</source>
         <translation>Принять</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qsystconf742new.ui" line="183"/>
         <source>Decline</source>
         <translation>Отклонить</translation>
     </message>
@@ -438,27 +347,22 @@ drop</source>
 <context>
     <name>QSystConf742Old</name>
     <message>
-        <location filename="../../src/dialogs/qsystconf742old.ui" line="14"/>
         <source>Dialog</source>
         <translation>Подсистема</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qsystconf742old.ui" line="41"/>
         <source>Add parameter</source>
         <translation>Добавить параметр</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qsystconf742old.ui" line="78"/>
         <source>Remove parameter</source>
         <translation>Удалить параметр</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qsystconf742old.ui" line="162"/>
         <source>Accept</source>
         <translation>Принять</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qsystconf742old.ui" line="183"/>
         <source>Decline</source>
         <translation>Отклонить</translation>
     </message>
@@ -466,27 +370,22 @@ drop</source>
 <context>
     <name>QSystConf743</name>
     <message>
-        <location filename="../../src/dialogs/qsystconf743.ui" line="14"/>
         <source>Dialog</source>
         <translation>Подсистема</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qsystconf743.ui" line="41"/>
         <source>Add parameter</source>
         <translation>Добавить параметр</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qsystconf743.ui" line="78"/>
         <source>Remove parameter</source>
         <translation>Удалить параметр</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qsystconf743.ui" line="162"/>
         <source>Accept</source>
         <translation>Принять</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qsystconf743.ui" line="183"/>
         <source>Decline</source>
         <translation>Отклонить</translation>
     </message>
@@ -494,44 +393,34 @@ drop</source>
 <context>
     <name>QSystConfBase</name>
     <message>
-        <location filename="../../src/dialogs/qsystconfbase.cpp" line="58"/>
         <source>Subsyst </source>
         <translation>Подсистема </translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qsystconfbase.cpp" line="60"/>
         <source>Parameter</source>
         <translation>Параметр</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qsystconfbase.cpp" line="60"/>
         <source>Description</source>
         <translation>Описание</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qsystconfbase.cpp" line="259"/>
-        <location filename="../../src/dialogs/qsystconfbase.cpp" line="268"/>
-        <location filename="../../src/dialogs/qsystconfbase.cpp" line="282"/>
-        <location filename="../../src/dialogs/qsystconfbase.cpp" line="310"/>
         <source>Warning</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qsystconfbase.cpp" line="259"/>
         <source>Some repeated cells fonded.
 Save proccess is broken</source>
         <translation>Найдены повторяющиеся строки.
 Сохранение прервано</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qsystconfbase.cpp" line="269"/>
         <source>&quot;%1&quot; in row %2 is none of the parameters of the configuration.
 Save proccess is broken</source>
         <translation>«%1» в строке %2 не является параметром конфигурации.
 Сохранение прервано</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qsystconfbase.cpp" line="283"/>
         <source>Parameter %1 is an electric input, but the configuration sets no tariff.
 Set the tariffs of electric energy first.
 Save proccess is broken</source>
@@ -540,62 +429,50 @@ Save proccess is broken</source>
 Сохранение прервано</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qsystconfbase.cpp" line="294"/>
-        <location filename="../../src/dialogs/qsystconfbase.cpp" line="317"/>
         <source>Error</source>
         <translation>Ошибка</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qsystconfbase.cpp" line="295"/>
         <source>Subsystem %1 can not be stored: a configuration holds at most %2 subsystems.</source>
         <translation>Подсистему %1 сохранить нельзя: конфигурация содержит не более %2 подсистем.</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qsystconfbase.cpp" line="306"/>
         <source>Value </source>
         <translation>Параметр </translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qsystconfbase.cpp" line="306"/>
         <source> are founded in folowing systems:
 </source>
         <translation> найден в следующих подсистемах:
 </translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qsystconfbase.cpp" line="309"/>
         <source>One parameter can`t repeating in different subsystems
 Save proccess is broken</source>
         <translation>Один параметр не может входить в разные подсистемы
 Сохранение прервано</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qsystconfbase.cpp" line="317"/>
         <source>To many parameters</source>
         <translation>Слишком много параметров</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/subsystemdialogs.cpp" line="48"/>
         <source>Vol/Powermeters</source>
         <translation>Объёмы/электросчётчики</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/subsystemdialogs.cpp" line="49"/>
         <source>Temperatures</source>
         <translation>Температуры</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/subsystemdialogs.cpp" line="49"/>
         <source>Pressures</source>
         <translation>Давления</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/subsystemdialogs.cpp" line="50"/>
         <source>Mass</source>
         <translation>Массы</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/subsystemdialogs.cpp" line="50"/>
         <source>Energies</source>
         <translation>Энергии</translation>
     </message>
@@ -603,67 +480,54 @@ Save proccess is broken</source>
 <context>
     <name>QTarrifGrid</name>
     <message>
-        <location filename="../../src/dialogs/qtarrifgrid.ui" line="14"/>
         <source>Dialog</source>
         <translation>Тарифы электроэнергии</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgrid.ui" line="32"/>
         <source>Tarrifes</source>
         <translation>Тарифы</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgrid.ui" line="70"/>
         <source>Add hour of switch the tarrif</source>
         <translation>Добавить час переключения тарифа</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgrid.ui" line="100"/>
         <source>Remove hour of switch the tarrif</source>
         <translation>Удалить час переключения тарифа</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgrid.ui" line="149"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600; font-style:italic; text-decoration: underline;&quot;&gt;Tarrifes Description:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;- For 2 tarifes:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; color:#f0f0f0;&quot;&gt;__&lt;/span&gt;# C1 - Day tariff; &lt;/p&gt;&lt;p&gt;&lt;span style=&quot; color:#f0f0f0;&quot;&gt;__&lt;/span&gt;# C2 - Night tariff; &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;- For 3 tarrifes:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; color:#f0f0f0;&quot;&gt;__&lt;/span&gt;# C1 - Pick tarrif; &lt;/p&gt;&lt;p&gt;&lt;span style=&quot; color:#f0f0f0;&quot;&gt;__&lt;/span&gt;# C2 - Half pick tarrif; &lt;/p&gt;&lt;p&gt;&lt;span style=&quot; color:#f0f0f0;&quot;&gt;__&lt;/span&gt;# C3 - Night tarrif; &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600; font-style:italic; text-decoration: underline;&quot;&gt;Описание тарифов:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;- Для 2 тарифов:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; color:#f0f0f0;&quot;&gt;__&lt;/span&gt;# C1 - дневной тариф; &lt;/p&gt;&lt;p&gt;&lt;span style=&quot; color:#f0f0f0;&quot;&gt;__&lt;/span&gt;# C2 - ночной тариф; &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;- Для 3 тарифов:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; color:#f0f0f0;&quot;&gt;__&lt;/span&gt;# C1 - пиковый тариф; &lt;/p&gt;&lt;p&gt;&lt;span style=&quot; color:#f0f0f0;&quot;&gt;__&lt;/span&gt;# C2 - полупиковый тариф; &lt;/p&gt;&lt;p&gt;&lt;span style=&quot; color:#f0f0f0;&quot;&gt;__&lt;/span&gt;# C3 - ночной тариф; &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgrid.ui" line="184"/>
         <source>Choose a tarrif</source>
         <translation>Выберите тариф</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgrid.ui" line="255"/>
         <source>Save selected tarrif</source>
         <translation>Сохранить выбранный тариф</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgrid.ui" line="312"/>
         <source>TextLabel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgrid.ui" line="363"/>
         <source>Holidays</source>
         <translation>Особые дни</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgrid.ui" line="395"/>
         <source>Add holiday</source>
         <translation>Добавить день</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgrid.ui" line="425"/>
         <source>Remove holiday</source>
         <translation>Удалить день</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgrid.ui" line="566"/>
         <source>Save and close</source>
         <translation>Сохранить и закрыть</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgrid.ui" line="596"/>
         <source>Decline and close</source>
         <translation>Отменить и закрыть</translation>
     </message>
@@ -671,130 +535,102 @@ Save proccess is broken</source>
 <context>
     <name>QTarrifGridBase</name>
     <message>
-        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="45"/>
         <source>Tarrifes of electric energy</source>
         <translation>Тарифы электроэнергии</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="51"/>
         <source>Time (Hour)</source>
         <translation>Время (час)</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="51"/>
         <source>Tarrif</source>
         <translation>Тариф</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="52"/>
         <source>Date</source>
         <translation>Дата</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="52"/>
         <source>Day</source>
         <translation>День</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="67"/>
         <source>Working day</source>
         <translation>Рабочий день</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="67"/>
         <source>Day off</source>
         <translation>Выходной день</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="67"/>
         <source>Holiday</source>
         <translation>Праздничный день</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="118"/>
-        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="123"/>
-        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="128"/>
-        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="135"/>
-        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="210"/>
-        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="214"/>
-        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="220"/>
         <source>Warning</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="118"/>
         <source>Some maches values are founded.
 Save process is broken</source>
         <translation>Найдены совпадающие часы.
 Сохранение прервано</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="119"/>
         <source>ERROR. Some maches values are founded</source>
         <translation>ОШИБКА. Найдены совпадающие часы</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="124"/>
         <source>Some fields of table &quot;Tarrifes&quot; is empty.
 Save process is breaking</source>
         <translation>Некоторые поля таблицы «Тарифы» не заполнены.
 Сохранение прервано</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="125"/>
         <source>Some fields of table &quot;Tarrifes&quot; is empty</source>
         <translation>Некоторые поля таблицы «Тарифы» не заполнены</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="129"/>
         <source>The hour in row %1 of table &quot;Tarrifes&quot; is not a number from 0 to 23.
 Save process is breaking</source>
         <translation>Час в строке %1 таблицы «Тарифы» должен быть числом от 0 до 23.
 Сохранение прервано</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="132"/>
         <source>ERROR. Wrong hour in row %1</source>
         <translation>ОШИБКА. Неверный час в строке %1</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="136"/>
         <source>The tariff in row %1 of table &quot;Tarrifes&quot; is not one of C1, C2, C3, C4.
 Save process is breaking</source>
         <translation>Тариф в строке %1 таблицы «Тарифы» должен быть одним из C1, C2, C3, C4.
 Сохранение прервано</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="139"/>
         <source>ERROR. Wrong tariff in row %1</source>
         <translation>ОШИБКА. Неверный тариф в строке %1</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="148"/>
         <source>Tarrif &quot;</source>
         <translation>Тариф «</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="148"/>
         <source>&quot; saved saccessfull</source>
         <translation>» успешно сохранён</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="211"/>
         <source>Some fields of table &quot;Holidays&quot; is empty.
 Save process is breaking</source>
         <translation>Некоторые поля таблицы «Особые дни» не заполнены.
 Сохранение прервано</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="215"/>
         <source>The date in row %1 of table &quot;Holidays&quot; is no day of the year (day.month, for example 05.01).
 Save process is breaking</source>
         <translation>Дата в строке %1 таблицы «Особые дни» не является днём года (день.месяц, например 05.01).
 Сохранение прервано</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgridbase.cpp" line="221"/>
         <source>The day in row %1 of table &quot;Holidays&quot; is none of: %2.
 Save process is breaking</source>
         <translation>День в строке %1 таблицы «Особые дни» должен быть одним из: %2.
@@ -804,67 +640,54 @@ Save process is breaking</source>
 <context>
     <name>QTarrifGridV741</name>
     <message>
-        <location filename="../../src/dialogs/qtarrifgridv741.ui" line="14"/>
         <source>Dialog</source>
         <translation>Тарифы электроэнергии</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgridv741.ui" line="32"/>
         <source>Tarrifes</source>
         <translation>Тарифы</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgridv741.ui" line="70"/>
         <source>Add hour of switch the tarrif</source>
         <translation>Добавить час переключения тарифа</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgridv741.ui" line="100"/>
         <source>Remove hour of switch the tarrif</source>
         <translation>Удалить час переключения тарифа</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgridv741.ui" line="149"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600; font-style:italic; text-decoration: underline;&quot;&gt;Tarrifes Description:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;- For 2 tarifes:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; color:#f0f0f0;&quot;&gt;__&lt;/span&gt;# C1 - Day tariff; &lt;/p&gt;&lt;p&gt;&lt;span style=&quot; color:#f0f0f0;&quot;&gt;__&lt;/span&gt;# C2 - Night tariff; &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;- For 3 tarrifes:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; color:#f0f0f0;&quot;&gt;__&lt;/span&gt;# C1 - Pick tarrif; &lt;/p&gt;&lt;p&gt;&lt;span style=&quot; color:#f0f0f0;&quot;&gt;__&lt;/span&gt;# C2 - Half pick tarrif; &lt;/p&gt;&lt;p&gt;&lt;span style=&quot; color:#f0f0f0;&quot;&gt;__&lt;/span&gt;# C3 - Night tarrif; &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600; font-style:italic; text-decoration: underline;&quot;&gt;Описание тарифов:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;- Для 2 тарифов:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; color:#f0f0f0;&quot;&gt;__&lt;/span&gt;# C1 - дневной тариф; &lt;/p&gt;&lt;p&gt;&lt;span style=&quot; color:#f0f0f0;&quot;&gt;__&lt;/span&gt;# C2 - ночной тариф; &lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;- Для 3 тарифов:&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; color:#f0f0f0;&quot;&gt;__&lt;/span&gt;# C1 - пиковый тариф; &lt;/p&gt;&lt;p&gt;&lt;span style=&quot; color:#f0f0f0;&quot;&gt;__&lt;/span&gt;# C2 - полупиковый тариф; &lt;/p&gt;&lt;p&gt;&lt;span style=&quot; color:#f0f0f0;&quot;&gt;__&lt;/span&gt;# C3 - ночной тариф; &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgridv741.ui" line="184"/>
         <source>Choose a tarrif</source>
         <translation>Выберите тариф</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgridv741.ui" line="255"/>
         <source>Save selected tarrif</source>
         <translation>Сохранить выбранный тариф</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgridv741.ui" line="312"/>
         <source>TextLabel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgridv741.ui" line="363"/>
         <source>Holidays</source>
         <translation>Особые дни</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgridv741.ui" line="395"/>
         <source>Add holiday</source>
         <translation>Добавить день</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgridv741.ui" line="425"/>
         <source>Remove holiday</source>
         <translation>Удалить день</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgridv741.ui" line="566"/>
         <source>Save and close</source>
         <translation>Сохранить и закрыть</translation>
     </message>
     <message>
-        <location filename="../../src/dialogs/qtarrifgridv741.ui" line="596"/>
         <source>Decline and close</source>
         <translation>Отменить и закрыть</translation>
     </message>
