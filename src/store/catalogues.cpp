@@ -138,7 +138,11 @@ bool walkCatalogue(const QString &sPath, Reader &reader, QStringList *pLog)
     }
     const QByteArray bytes = file.read(kMaxCatalogueSize);
 
-    QXmlStreamReader xml(decodeCatalogue(bytes, sPath, pLog));
+    // The text is decoded already: the declaration's encoding, which the
+    // parser would check again (and refuse when unknown), is taken out.
+    static const QRegularExpression kEncoding(
+        QStringLiteral("^(\\s*<\\?xml[^>]*?)\\s+encoding\\s*=\\s*(\"[^\"]*\"|'[^']*')"));
+    QXmlStreamReader xml(decodeCatalogue(bytes, sPath, pLog).replace(kEncoding, QStringLiteral("\\1")));
     // The open elements; every text goes into one buffer, and an element's
     // text is the buffer from where the element started.
     QVector<TElement> open;
