@@ -8,10 +8,10 @@
 #include "store/cfgdatabase.h"
 #include "store/cfgfile.h"
 #include "store/programdir.h"
+#include "tempprogramdir.h"
 
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
 #include <memory>
@@ -31,7 +31,12 @@ private slots:
     void logFileOnFullDisk();
 
 private:
-    std::unique_ptr<MainWindow> makeWindow();
+    std::unique_ptr<MainWindow> makeWindow()
+    {
+        auto w = std::make_unique<MainWindow>(QStringList{QStringLiteral("velorconfigurator")});
+        m_ui->asked.clear(); // no serial port here: the start-up probe warns first
+        return w;
+    }
     QString statusText(MainWindow *w) { return w->findChild<QLabel *>("labStatus")->text(); }
     QString logText(MainWindow *w) { return w->findChild<QTextEdit *>("teLog")->toPlainText(); }
     void click(MainWindow *w, const char *sButton) { w->findChild<QPushButton *>(sButton)->click(); }
@@ -41,18 +46,16 @@ private:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
+    QString filePath(const QString &sName) const { return m_dir->path() + QLatin1Char('/') + sName; }
+
+    std::unique_ptr<TTempProgramDir> m_dir;
     std::unique_ptr<QScriptedUi> m_ui;
-    QString m_sOldCwd;
 };
 
 void TestMainWindowFiles::init()
 {
-    m_dir.reset(new QTemporaryDir);
+    m_dir.reset(new TTempProgramDir);
     QVERIFY(m_dir->isValid());
-    m_sOldCwd = QDir::currentPath();
-    programdir::setOverride(m_dir->path());
-    QDir::setCurrent(m_dir->path());
     g_bRestart = false;
     g_bLogToFile = false;
     m_ui.reset(new QScriptedUi);
@@ -67,18 +70,7 @@ void TestMainWindowFiles::init()
 void TestMainWindowFiles::cleanup()
 {
     m_ui.reset();
-    QDir::setCurrent(m_sOldCwd);
-    programdir::setOverride(QString());
     m_dir.reset();
-}
-
-std::unique_ptr<MainWindow> TestMainWindowFiles::makeWindow()
-{
-    auto w = std::make_unique<MainWindow>(QStringList{QStringLiteral("velorconfigurator")});
-    // No serial port here: the start-up probe warns first.
-    if (!m_ui->asked.isEmpty() && m_ui->asked.first().sTitle == QLatin1String("Attention"))
-        m_ui->asked.removeFirst();
-    return w;
 }
 
 void TestMainWindowFiles::existingFileIsAskedAbout_data()
@@ -100,14 +92,14 @@ void TestMainWindowFiles::existingFileIsAskedAbout()
     QFETCH(bool, asked);
     QFETCH(bool, replaced);
     auto w = makeWindow();
-    const QString sPath = m_dir->filePath(QStringLiteral("cfg.dat"));
+    const QString sPath = filePath(QStringLiteral("cfg.dat"));
     const QByteArray other = packCfgFile(QByteArray(3541, '\x42'));
     {
         QFile f(sPath);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(other);
     }
-    m_ui->answerFile(m_dir->filePath(typed));
+    m_ui->answerFile(filePath(typed));
     if (answer >= 0)
         m_ui->answerMessage(QMessageBox::StandardButton(answer));
     // A kept file brings the dialog back at its name; cancelled there.
@@ -143,7 +135,7 @@ void TestMainWindowFiles::fullDiskKeepsTheFile()
 {
     QFETCH(bool, existing);
     auto w = makeWindow();
-    const QString sPath = m_dir->filePath(QStringLiteral("full.dat"));
+    const QString sPath = filePath(QStringLiteral("full.dat"));
     const QByteArray old = packCfgFile(QByteArray(3541, '\x42'));
     if (existing) {
         QFile f(sPath);
@@ -169,7 +161,7 @@ void TestMainWindowFiles::fullDiskKeepsTheFile()
 void TestMainWindowFiles::tooLargeFileRefused()
 {
     auto w = makeWindow();
-    const QString sPath = m_dir->filePath(QStringLiteral("video.dat"));
+    const QString sPath = filePath(QStringLiteral("video.dat"));
     {
         QFile f(sPath);
         QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(qint64(1200) * 1000 * 1000)); // sparse

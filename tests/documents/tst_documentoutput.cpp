@@ -63,6 +63,12 @@ private:
     static QString flatText(const QString &sPdf);
     /// Smallest left edge of the words of the first page, in points.
     static double leftEdge(const QString &sPdf);
+    /// A file standing for another device's map at `sPath`.
+    static bool writeOtherMap(const QString &sPath)
+    {
+        QFile f(sPath);
+        return f.open(QIODevice::WriteOnly) && f.write("the map of another device") > 0 && f.flush();
+    }
     /// Pages of a PDF without any text.
     static QList<int> emptyPages(const QString &sPdf);
 
@@ -425,11 +431,7 @@ void TestDocumentOutput::existingFileIsAskedAbout()
     store({741});
     auto w = makeWindow();
     const QString sOld = m_dir->filePath("map.pdf");
-    {
-        QFile f(sOld);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("the map of another device");
-    }
+    QVERIFY(writeOtherMap(sOld));
     for (const QString &a : script) {
         if (a.startsWith("file:"))
             m_ui->answerFile(m_dir->filePath(a.mid(5)));
@@ -472,11 +474,7 @@ void TestDocumentOutput::fullDiskKeepsTheOldDocument()
     store({743});
     auto w = makeWindow();
     const QString sPath = fs.filePath("map.pdf");
-    {
-        QFile f(sPath);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("the map of another device");
-    }
+    QVERIFY(writeOtherMap(sPath));
     fs.fill();
     m_ui->answerFile(sPath);
     click(w.get(), "pbSaveToPDF");

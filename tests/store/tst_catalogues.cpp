@@ -3,16 +3,11 @@
 #include "store/catalogues.h"
 #include "images/globals.h"
 
-#include <QElapsedTimer>
+#include "namedpipe.h"
+
 #include <QTemporaryDir>
 #include <QTextCodec>
-#include <QThread>
 #include <QtTest>
-#include <atomic>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -253,30 +248,14 @@ void TestCatalogues::pipeDoesNotBlock()
 {
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("cfg")));
-    const QString sFifo = dir.filePath(QStringLiteral("cfg/termometers.xml"));
-    QCOMPARE(::mkfifo(QFile::encodeName(sFifo).constData(), 0600), 0);
-    std::atomic<bool> bDone{false};
+    const TNamedPipe pipe(dir.filePath(QStringLiteral("cfg/termometers.xml")));
+    QVERIFY(pipe.isMade());
     QStringList log;
-    std::thread reader([&] {
-        log = readPrimaryDevices(dir.path());
-        bDone = true;
-    });
-    QElapsedTimer t;
-    t.start();
-    while (!bDone && t.elapsed() < 10000)
-        QThread::msleep(5);
-    const bool bReturned = bDone;
-    if (!bReturned) {
-        // Give the blocked open a writer, so that the test ends.
-        const int fd = ::open(QFile::encodeName(sFifo).constData(), O_WRONLY | O_NONBLOCK);
-        if (fd >= 0)
-            ::close(fd);
-    }
-    reader.join();
-    QVERIFY2(bReturned, "reading the catalogues waited for a writer of a named pipe");
+    QVERIFY2(pipe.returnsWithoutWriter([&] { log = readPrimaryDevices(dir.path()); }),
+             "reading the catalogues waited for a writer of a named pipe");
     QVERIFY(g_listTermometers.isEmpty());
     QCOMPARE(log.size(), 3);
-    QCOMPARE(log.at(1), QStringLiteral("Catalogue %1 cannot be read: not a regular file").arg(sFifo));
+    QCOMPARE(log.at(1), QStringLiteral("Catalogue %1 cannot be read: not a regular file").arg(pipe.path()));
 }
 
 void TestCatalogues::primaryDevicesFromFolder()

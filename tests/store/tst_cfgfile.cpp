@@ -4,18 +4,12 @@
 #include "images/globals.h"
 #include "fullfilesystem.h"
 #include "imagefixtures.h"
+#include "namedpipe.h"
 
 #include <QCryptographicHash>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtTest>
-#include <atomic>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -224,32 +218,16 @@ void TestCfgFile::countAndLengthDoNotDecide()
 
 void TestCfgFile::onlyRegularFiles()
 {
-    const QString sFifo = m_dir.filePath(QStringLiteral("pipe.dat"));
-    QCOMPARE(::mkfifo(QFile::encodeName(sFifo).constData(), 0600), 0);
+    const TNamedPipe pipe(m_dir.filePath(QStringLiteral("pipe.dat")));
+    QVERIFY(pipe.isMade());
     for (int t : {741, 742, 7421, 743})
         fillImage(t, 9);
     const QByteArray before = snapshot();
-    std::atomic<bool> bDone{false};
     TCfgFileResult r;
-    std::thread loader([&] {
-        r = loadCfgFile(sFifo);
-        bDone = true;
-    });
-    QElapsedTimer t;
-    t.start();
-    while (!bDone && t.elapsed() < 10000)
-        QThread::msleep(5);
-    const bool bReturned = bDone;
-    if (!bReturned) {
-        // Give the blocked open a writer, so that the test ends.
-        const int fd = ::open(QFile::encodeName(sFifo).constData(), O_WRONLY | O_NONBLOCK);
-        if (fd >= 0)
-            ::close(fd);
-    }
-    loader.join();
-    QVERIFY2(bReturned, "loading a named pipe waited for a writer");
+    QVERIFY2(pipe.returnsWithoutWriter([&] { r = loadCfgFile(pipe.path()); }),
+             "loading a named pipe waited for a writer");
     QCOMPARE(r.status, TCfgFileStatus::ReadFailed);
-    QCOMPARE(r.sMessage, QStringLiteral("File %1 is not a regular file.\nLoad aborted").arg(sFifo));
+    QCOMPARE(r.sMessage, QStringLiteral("File %1 is not a regular file.\nLoad aborted").arg(pipe.path()));
     QCOMPARE(snapshot(), before);
 }
 
