@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and starts VelorConfigurator.
+# Installs what is missing, builds the program (with the catalogues, the
+# translations and the database plug-in it needs beside it, but no test or
+# benchmark) and starts VelorConfigurator.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
-./scripts/build.sh
+./scripts/build.sh velorconfigurator
 BUILD_DIR=${BUILD_DIR:-build}
 cd "$BUILD_DIR/bin"
 exec ./velorconfigurator "$@"

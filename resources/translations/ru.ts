@@ -865,5 +865,48 @@ Conversion aborted</source>
         <translation>Архивируемым параметрам измерительных подсистем по новым правилам нужно %1 байт, доступно только %2.
 Преобразование прервано</translation>
     </message>
+    <message>
+        <source>Catalogue %1 declares the unknown encoding &quot;%2&quot;; it is read as UTF-8 or, where it is not UTF-8, in the device codepage</source>
+        <translation>Справочник %1 объявляет неизвестную кодировку &quot;%2&quot;; он прочитан как UTF-8, а если это не UTF-8, в кодовой странице прибора</translation>
+    </message>
+    <message>
+        <source>Catalogue %1 is not in the encoding &quot;%2&quot; it declares; it is read in the device codepage</source>
+        <translation>Справочник %1 записан не в объявленной кодировке &quot;%2&quot;; он прочитан в кодовой странице прибора</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>Catalogue %1 is too large (%2 bytes, a catalogue has at most %3); its list is empty</source>
+        <translation>Справочник %1 слишком велик (%2 байт, справочник занимает не более %3); его список пуст</translation>
+    </message>
+    <message>
+        <source>Catalogue %1 nests its elements deeper than %2 levels (line %3); its list is empty</source>
+        <translation>В справочнике %1 элементы вложены глубже %2 уровней (строка %3); его список пуст</translation>
+    </message>
+    <message>
+        <source>File %1 is too large for a configuration file: %2 bytes (a configuration file has a few kilobytes).
+Load aborted</source>
+        <translation>Файл %1 слишком велик для файла конфигурации: %2 байт (файл конфигурации занимает несколько килобайт).
+Загрузка прервана</translation>
+    </message>
+    <message>
+        <source>Write error</source>
+        <translation>Ошибка записи</translation>
+    </message>
+</context>
+<context>
+    <name>QUiService</name>
+    <message>
+        <source>Confirmation</source>
+        <translation>Подтверждение</translation>
+    </message>
+    <message>
+        <source>File %1 already exists.
+Do you want to replace it?</source>
+        <translation>Файл %1 уже существует.
+Заменить его?</translation>
+    </message>
 </context>
 </TS>

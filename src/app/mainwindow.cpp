@@ -349,9 +349,9 @@ void MainWindow::on_pbSaveCfg_clicked()
     const int iRow = ui->tableView->currentIndex().row();
     if (loadCfg(selectedId()) != 0)
         return;
-    const QString sPath = cfgFileWithSuffix(QUiService::instance()->getSaveFileName(
-        this, tr("Select a file for configuration"), cfgFileProposal(sLastDir, g_iDevType),
-        tr("Data files(*.dat)")));
+    const QString sPath =
+        ui::saveFileName(this, tr("Select a file for configuration"), cfgFileProposal(sLastDir, g_iDevType),
+                         tr("Data files(*.dat)"), QStringLiteral("dat"), cfgFileWithSuffix);
     if (sPath.isEmpty()) {
         tell(QMessageBox::Information, cfgNotSavedMessage());
         return;

@@ -70,13 +70,16 @@ void MainWindow::saveDocument(const TDocumentRun &run)
         return;
     }
 
-    QString sPath = QUiService::instance()->getSaveFileName(
-        this, run.sCaption, cfgFileProposal(sLastDir, g_iDevType), QStringLiteral("PDF files(*.pdf)"));
+    // The dialog knows the suffix, so that it asks about the file really
+    // written; a name handed back without it is asked about before it
+    // replaces anything.
+    const QString sPath =
+        ui::saveFileName(this, run.sCaption, cfgFileProposal(sLastDir, g_iDevType),
+                         QStringLiteral("PDF files(*.pdf)"), QStringLiteral("pdf"), docs::withPdfSuffix);
     if (sPath.isEmpty()) {
         tell(QMessageBox::Information, run.sNotSaved);
         return;
     }
-    sPath = docs::withPdfSuffix(sPath);
     sLastDir = dirOfFile(sPath);
 
     const docs::TPdfResult printed = docs::printHtmlToPdf(run.build(*img), sPath, run.page);

@@ -2,12 +2,13 @@
 
 #include "docformat.h"
 
+#include "store/filewrite.h"
+
 #include <QDir>
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -97,9 +98,9 @@ TPdfResult printHtmlToPdf(const QString &sHtml, const QString &sPath, const TPdf
         res.sError = QDocuments::tr("The document could not be printed into %1").arg(sNative);
         return res;
     }
-    QSaveFile out(sPath);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
-        res.sError = QDocuments::tr("File %1 cannot be written: %2").arg(sNative, out.errorString());
+    const filewrite::TWriteResult written = filewrite::writeWhole(sPath, bytes);
+    if (!written.bOk) {
+        res.sError = QDocuments::tr("File %1 cannot be written: %2").arg(sNative, written.sError);
         return res;
     }
     res.bOk = true;

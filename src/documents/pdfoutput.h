@@ -4,8 +4,8 @@
 /// rich-text document and printer.
 ///
 /// The printer writes into a scratch file first; only a complete PDF is
-/// then written to the chosen path, through a save file that reports a
-/// failed or short write. A target that cannot be written, a full disk or
+/// then written to the chosen path through `filewrite::writeWhole`, which
+/// checks every write, the flush and the sync before it replaces a file. A target that cannot be written, a full disk or
 /// a printer that produced nothing is an error with its text, and an
 /// existing file at the target is left as it was.
 

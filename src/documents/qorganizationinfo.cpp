@@ -2,6 +2,7 @@
 #include "ui_qorganizationinfo.h"
 
 #include "widgets/uiservice.h"
+#include "store/filewrite.h"
 #include "store/programdir.h"
 
 #include <QCoreApplication>
@@ -65,18 +66,19 @@ void QOrganizationInfo::loadInfoToForm()
 
 void QOrganizationInfo::on_pbAccept_clicked()
 {
-    QSettings ini(settingsPath(), QSettings::IniFormat);
+    QList<QPair<QString, QVariant>> values;
     for (const TField &f : kFields) {
         this->*f.pMember = (ui->*f.pEdit)->text();
-        ini.setValue(QLatin1String(f.sKey), this->*f.pMember);
+        values.append({QLatin1String(f.sKey), this->*f.pMember});
     }
-    ini.sync();
     // The texts hold for this run either way; the user learns that the next
-    // start will not have them.
-    if (ini.status() != QSettings::NoError)
+    // start will not have them (the file keeps the details it had).
+    const filewrite::TWriteResult written = filewrite::writeIniValues(settingsPath(), values);
+    if (!written.bOk)
         ui::warning(this, tr("Warning"),
                     tr("The organization info has not been saved to %1")
-                        .arg(QDir::toNativeSeparators(settingsPath())));
+                            .arg(QDir::toNativeSeparators(settingsPath())) +
+                        QStringLiteral("\n") + written.sError);
     accept();
 }
 

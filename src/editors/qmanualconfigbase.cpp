@@ -5,6 +5,7 @@
 #include "widgets/windowkeys.h"
 #include "editorshared.h"
 #include "widgets/rowwidgets.h"
+#include "store/filewrite.h"
 #include "store/settingsfiles.h"
 
 #include <QAction>
@@ -488,10 +489,9 @@ void QManualConfigBase::fitGroupTitles(int iMinWidth)
 
 void QManualConfigBase::applyLineUp(int iMode)
 {
-    {
-        QSettings settings(QDir::currentPath() + QStringLiteral("/cfg/ui.ini"), QSettings::IniFormat);
-        settings.setValue(QStringLiteral("main/lineUpManualconfig"), iMode & 0xFF);
-    }
+    // A preference: a failed write only keeps the old file (whole).
+    filewrite::writeIniValues(QDir::currentPath() + QStringLiteral("/cfg/ui.ini"),
+                              {{QStringLiteral("main/lineUpManualconfig"), iMode & 0xFF}});
     if (iMode != 0 && iMode != 1)
         return; // any other mode keeps the designed arrangement
     if (!m_w.gridLayout_2 || !m_w.horizontalLayout || !m_w.horizontalLayout_2 || !m_w.gridLayout_25)

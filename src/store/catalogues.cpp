@@ -4,13 +4,13 @@
 #include "images/globals.h"
 
 #include <QDir>
-#include <QDomDocument>
-#include <QDomElement>
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
 #include <QRegularExpression>
 #include <QTextCodec>
+#include <QVector>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -18,77 +18,176 @@ constexpr int kNscIndMin = 1;
 constexpr int kNscIndMax = 6;
 /// Current ranges of the editors: "4-20", "0-20", "0-5".
 constexpr int kLimitsIndMax = 2;
+/// A catalogue holds a few hundred entries, some kilobytes: a larger file is
+/// no catalogue and is refused unread, a deeper nesting than any catalogue
+/// needs unparsed (the readers and the parser would spend the memory and
+/// the stack on it).
+constexpr qint64 kMaxCatalogueSize = 4 * 1024 * 1024;
+constexpr int kMaxCatalogueDepth = 64;
 
-int toInt(const QDomElement &e)
+/// An element as a reader sees it: its tag, its attributes and its text
+/// (that of every element inside it included).
+struct TElement {
+    QString sTag;
+    QXmlStreamAttributes attributes;
+    QString sText;
+    qint64 iLine = 0;
+
+    const QString &tagName() const { return sTag; }
+    const QString &text() const { return sText; }
+    bool hasAttribute(const QString &sName) const { return attributes.hasAttribute(sName); }
+    QString attribute(const QString &sName) const { return attributes.value(sName).toString(); }
+};
+
+int toInt(const TElement &e, bool *pbOk = nullptr)
 {
     bool bOk = false;
     const int i = e.text().trimmed().toInt(&bOk, 10);
+    if (pbOk)
+        *pbOk = bOk;
     return bOk ? i : 0;
 }
 
-double toDouble(const QDomElement &e)
+double toDouble(const TElement &e)
 {
     bool bOk = false;
     const double d = e.text().trimmed().toDouble(&bOk); // always the C locale
     return bOk ? d : 0.0;
 }
 
-/// The text of a catalogue file: the parser honours a byte-order mark and an
-/// encoding declaration; a file with neither that is not valid UTF-8 is taken
-/// as the device codepage.
-bool parseCatalogue(const QString &sPath, QDomDocument *pDoc, QStringList *pLog)
+/// The encoding a file declares in its XML declaration, empty when none.
+QString declaredEncoding(const QByteArray &bytes)
 {
-    QFile file(sPath);
-    if (!file.exists()) {
+    static const QRegularExpression kDeclaration(
+        QStringLiteral("^\\s*<\\?xml[^>]*encoding\\s*=\\s*[\"']([^\"']*)[\"']"));
+    return kDeclaration.match(QString::fromLatin1(bytes.left(200))).captured(1);
+}
+
+/// `bytes` decoded by `codec`; false when they are not valid in it.
+bool decodes(QTextCodec *codec, const QByteArray &bytes, QString *pText)
+{
+    QTextCodec::ConverterState state;
+    *pText = codec->toUnicode(bytes.constData(), bytes.size(), &state);
+    return state.invalidChars == 0;
+}
+
+/// The text of a catalogue file: a byte-order mark decides, else the
+/// declared encoding, else UTF-8 when the bytes are valid UTF-8, else the
+/// device codepage. A declared encoding that is unknown, or that the bytes
+/// do not follow, is logged and the text read as an undeclared one (names
+/// in the device codepage are then read right, not garbled).
+QString decodeCatalogue(const QByteArray &bytes, const QString &sPath, QStringList *pLog)
+{
+    if (QTextCodec *bom = QTextCodec::codecForUtfText(bytes, nullptr))
+        return bom->toUnicode(bytes);
+    QTextCodec *utf8 = QTextCodec::codecForName("UTF-8");
+    QTextCodec *device = QTextCodec::codecForName(g_pCodecName);
+    QString sText;
+    const QString sDeclared = declaredEncoding(bytes);
+    if (!sDeclared.isEmpty()) {
+        QTextCodec *declared = QTextCodec::codecForName(sDeclared.toLatin1());
+        if (!declared) {
+            *pLog << QObject::tr("Catalogue %1 declares the unknown encoding \"%2\"; it is read as UTF-8 "
+                                 "or, where it is not UTF-8, in the device codepage")
+                         .arg(sPath, sDeclared);
+        } else if (decodes(declared, bytes, &sText)) {
+            return sText;
+        } else {
+            *pLog << QObject::tr("Catalogue %1 is not in the encoding \"%2\" it declares; it is read "
+                                 "in the device codepage")
+                         .arg(sPath, sDeclared);
+            return device ? device->toUnicode(bytes) : sText;
+        }
+    }
+    if (decodes(utf8, bytes, &sText) || !device)
+        return sText;
+    return device->toUnicode(bytes);
+}
+
+/// Reads `sPath` (a regular file of at most `kMaxCatalogueSize` bytes) and
+/// hands every element below the document element to `reader`: `onOpen`
+/// at its start tag, `onClose` at its end tag, so that actions follow the
+/// closing tags. False, with a log line, when the file is missing, cannot
+/// be read, is too large, malformed or nested too deep; the reader's list
+/// must then be dropped.
+template <typename Reader>
+bool walkCatalogue(const QString &sPath, Reader &reader, QStringList *pLog)
+{
+    const QFileInfo info(sPath);
+    if (!info.exists()) {
         *pLog << QObject::tr("Catalogue %1 not found").arg(sPath);
         return false;
     }
+    // A named pipe or a device could keep the start-up waiting for ever.
+    if (!info.isFile()) {
+        *pLog << QObject::tr("Catalogue %1 cannot be read: %2").arg(sPath, QObject::tr("not a regular file"));
+        return false;
+    }
+    if (info.size() > kMaxCatalogueSize) {
+        *pLog << QObject::tr("Catalogue %1 is too large (%2 bytes, a catalogue has at most %3); its list "
+                             "is empty")
+                     .arg(sPath)
+                     .arg(info.size())
+                     .arg(kMaxCatalogueSize);
+        return false;
+    }
+    QFile file(sPath);
     if (!file.open(QIODevice::ReadOnly)) {
         *pLog << QObject::tr("Catalogue %1 cannot be read: %2").arg(sPath, file.errorString());
         return false;
     }
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = file.read(kMaxCatalogueSize);
 
-    QString sError;
-    int iLine = 0;
-    int iColumn = 0;
-    bool bParsed = false;
-    static const QRegularExpression kDeclaresEncoding(QStringLiteral("^\\s*<\\?xml[^>]*encoding"));
-    QTextCodec::ConverterState state;
-    QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
-    QTextCodec *codec = QTextCodec::codecForName(g_pCodecName);
-    const bool bDeclared = QTextCodec::codecForUtfText(bytes, nullptr) ||
-                           kDeclaresEncoding.match(QString::fromLatin1(bytes.left(200))).hasMatch();
-    if (state.invalidChars > 0 && codec && !bDeclared)
-        bParsed = pDoc->setContent(codec->toUnicode(bytes), &sError, &iLine, &iColumn);
-    else
-        bParsed = pDoc->setContent(bytes, &sError, &iLine, &iColumn);
-    if (!bParsed) {
+    // The text is decoded already: the declaration's encoding, which the
+    // parser would check again (and refuse when unknown), is taken out.
+    static const QRegularExpression kEncoding(
+        QStringLiteral("^(\\s*<\\?xml[^>]*?)\\s+encoding\\s*=\\s*(\"[^\"]*\"|'[^']*')"));
+    QXmlStreamReader xml(decodeCatalogue(bytes, sPath, pLog).replace(kEncoding, QStringLiteral("\\1")));
+    // The open elements; every text goes into one buffer, and an element's
+    // text is the buffer from where the element started.
+    QVector<TElement> open;
+    QString sAllText;
+    QVector<int> textStart;
+    while (!xml.atEnd() && !xml.hasError()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (open.size() >= kMaxCatalogueDepth) {
+                *pLog << QObject::tr("Catalogue %1 nests its elements deeper than %2 levels (line %3); "
+                                     "its list is empty")
+                             .arg(sPath)
+                             .arg(kMaxCatalogueDepth)
+                             .arg(xml.lineNumber());
+                return false;
+            }
+            open.append(TElement{xml.name().toString(), xml.attributes(), QString(), xml.lineNumber()});
+            textStart.append(sAllText.size());
+            if (open.size() > 1) // the document element itself has no action
+                reader.onOpen(open.last());
+            break;
+        case QXmlStreamReader::Characters:
+            if (!xml.isWhitespace())
+                sAllText += xml.text();
+            break;
+        case QXmlStreamReader::EndElement: {
+            TElement e = open.takeLast();
+            e.sText = sAllText.mid(textStart.takeLast());
+            if (!open.isEmpty())
+                reader.onClose(e);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    if (xml.hasError()) {
         *pLog << QObject::tr("Catalogue %1 is malformed (line %2, column %3: %4); its list is empty")
                      .arg(sPath)
-                     .arg(iLine)
-                     .arg(iColumn)
-                     .arg(sError);
+                     .arg(xml.lineNumber())
+                     .arg(xml.columnNumber())
+                     .arg(xml.errorString());
         return false;
     }
     return true;
-}
-
-/// Walks the children of `node` in document order; an element's own action
-/// runs after everything inside it, so actions follow the closing tags.
-/// `onOpen` runs on an element before its children are walked.
-template <typename Reader>
-void traverse(const QDomNode &node, Reader &reader)
-{
-    for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
-        if (!child.isElement())
-            continue;
-        const QDomElement e = child.toElement();
-        reader.onOpen(e);
-        if (e.hasChildNodes())
-            traverse(e, reader);
-        reader.onClose(e);
-    }
 }
 
 // Each reader keeps one scratch entry for the whole file: a closing tag
@@ -100,7 +199,7 @@ void traverse(const QDomNode &node, Reader &reader)
 struct ReaderBase {
     QStringList *pLog = nullptr;
     QString sPath;
-    void onOpen(const QDomElement &) {}
+    void onOpen(const TElement &) {}
 };
 
 struct FlowmeterReader : ReaderBase {
@@ -111,7 +210,7 @@ struct FlowmeterReader : ReaderBase {
     QList<TFlowmeterDU> listDU;
     QList<TNomFlow> listNomFlow;
 
-    void onClose(const QDomElement &e)
+    void onClose(const TElement &e)
     {
         const QString tag = e.tagName();
         if (tag == QLatin1String("pulseWeight")) {
@@ -142,7 +241,7 @@ struct FlowmeterReader : ReaderBase {
 };
 
 /// Name of a "dev" element; "NO NAME" when it has none.
-QString devName(const QDomElement &e)
+QString devName(const TElement &e)
 {
     return e.hasAttribute(QStringLiteral("name")) ? e.attribute(QStringLiteral("name"))
                                                   : QStringLiteral("NO NAME");
@@ -170,7 +269,7 @@ struct DevReader : ReaderBase {
     QList<Entry> list;
     Entry dev = freshEntry<Entry>();
 
-    void onOpen(const QDomElement &e)
+    void onOpen(const TElement &e)
     {
         if (e.tagName() == QLatin1String("dev")) {
             clearLists(dev);
@@ -191,7 +290,7 @@ struct DevReader : ReaderBase {
 };
 
 struct TermometerReader : DevReader<TTermometer> {
-    void onClose(const QDomElement &e)
+    void onClose(const TElement &e)
     {
         const QString tag = e.tagName();
         if (tag == QLatin1String("NSCInd")) {
@@ -213,12 +312,13 @@ struct TermometerReader : DevReader<TTermometer> {
 };
 
 struct PressMeterReader : DevReader<TPressMeter> {
-    void onClose(const QDomElement &e)
+    void onClose(const TElement &e)
     {
         const QString tag = e.tagName();
         if (tag == QLatin1String("limitsInd")) {
-            const int i = toInt(e);
-            if (i < 0 || i > kLimitsIndMax) {
+            bool bNumber = false;
+            const int i = toInt(e, &bNumber);
+            if (!bNumber || i < 0 || i > kLimitsIndMax) {
                 *pLog << QObject::tr("Catalogue %1: pressure meter %2 has the range index \"%3\", "
                                      "0 (4-20 mA) is used")
                              .arg(sPath, dev.sName, e.text());
@@ -238,9 +338,8 @@ QStringList readCatalogue(const QString &sPath, Reader &reader, QList<Entry> *pL
     QStringList log;
     reader.pLog = &log;
     reader.sPath = sPath;
-    QDomDocument doc;
-    if (parseCatalogue(sPath, &doc, &log))
-        traverse(doc.documentElement(), reader);
+    if (!walkCatalogue(sPath, reader, &log))
+        reader.list.clear();
     *pList = reader.list;
     return log;
 }

@@ -17,8 +17,18 @@
 /// (pulse weights, flow entries, diameters, classes, immersion lengths)
 /// start empty.
 ///
-/// A missing or malformed file leaves its list empty and yields a log line;
-/// nothing here shows a dialog.
+/// The file is decoded first: a byte-order mark decides, else the declared
+/// encoding, else UTF-8 when the bytes are valid UTF-8, else the device
+/// codepage; a declared encoding that is unknown or that the bytes do not
+/// follow yields a log line and the file is read as undeclared. Then it is
+/// parsed as a stream (no document tree), elements below the document
+/// element acting as above.
+///
+/// A missing file, one that is no regular file (a named pipe would block
+/// the start-up), is larger than 4 MiB, malformed or nested deeper than 64
+/// elements leaves its list empty and yields a log line; so does a refused
+/// value (a pressure meter's range index that is no number or outside 0 to
+/// 2 becomes 0). Nothing here shows a dialog.
 
 #include "images/catalogtypes.h"
 

@@ -1,5 +1,7 @@
 #include "cfgfile.h"
 
+#include "filewrite.h"
+
 #include "images/globals.h"
 
 #include <QCryptographicHash>
@@ -7,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
-#include <QSaveFile>
 #include <QtEndian>
 #include <cstddef>
 #include <cstring>
@@ -44,6 +45,15 @@ TCfgFileResult failure(TCfgFileStatus status, const QString &sMessage)
     r.status = status;
     r.sMessage = sMessage;
     return r;
+}
+
+TCfgFileResult tooLarge(const QString &sPath, qint64 iSize)
+{
+    return failure(TCfgFileStatus::TooLarge,
+                   QObject::tr("File %1 is too large for a configuration file: %2 bytes (a configuration "
+                               "file has a few kilobytes).\nLoad aborted")
+                       .arg(sPath)
+                       .arg(iSize));
 }
 
 /// The model a file image stands for, 0 when none. A 742 Old-rules image
@@ -124,15 +134,12 @@ TCfgFileResult saveCfgFile(const QString &sPath, int iDevType)
     const QByteArray file =
         packCfgFile(QByteArray(reinterpret_cast<const char *>(bytes.pData), bytes.iSize));
 
-    // QSaveFile replaces an existing file only once the new one is complete.
-    QSaveFile out(sPath);
-    const bool bOk = out.open(QIODevice::WriteOnly) && out.write(file) == file.size() && out.commit();
-    if (!bOk) {
-        out.cancelWriting();
+    // An existing file is replaced only once the new one is complete.
+    const filewrite::TWriteResult written = filewrite::writeWhole(sPath, file);
+    if (!written.bOk)
         return failure(TCfgFileStatus::WriteFailed,
                        QObject::tr("File %1 cannot be written (%2).\nConfiguration has not been saved")
-                           .arg(sPath, out.errorString()));
-    }
+                           .arg(sPath, written.sError));
     TCfgFileResult r;
     r.iDevType = recordTypeOf(iDevType);
     return r;
@@ -146,14 +153,21 @@ TCfgFileResult loadCfgFile(const QString &sPath)
     if (info.exists() && !info.isFile())
         return failure(TCfgFileStatus::ReadFailed,
                        QObject::tr("File %1 is not a regular file.\nLoad aborted").arg(sPath));
+    // A file of another kind chosen by mistake (a disk image, a video) is
+    // refused by its size before anything is read.
+    if (info.exists() && info.size() > kMaxCfgFileSize)
+        return tooLarge(sPath, info.size());
     QFile in(sPath);
     if (!in.open(QIODevice::ReadOnly))
         return failure(TCfgFileStatus::ReadFailed,
                        QObject::tr("File %1 cannot be read (%2).\nLoad aborted").arg(sPath, in.errorString()));
-    const QByteArray fileBytes = in.readAll();
+    // Never more than one byte past the limit, should the file grow meanwhile.
+    const QByteArray fileBytes = in.read(kMaxCfgFileSize + 1);
     if (in.error() != QFileDevice::NoError)
         return failure(TCfgFileStatus::ReadFailed,
                        QObject::tr("File %1 cannot be read (%2).\nLoad aborted").arg(sPath, in.errorString()));
+    if (fileBytes.size() > kMaxCfgFileSize)
+        return tooLarge(sPath, qMax(in.size(), qint64(fileBytes.size())));
 
     QByteArray image;
     int iDevType = 0;

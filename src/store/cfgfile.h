@@ -21,7 +21,14 @@ enum class TCfgFileStatus {
     ReadFailed,     ///< the file could not be opened or read
     Corrupted,      ///< length, count or digest wrong; nothing was changed
     UnknownModel,   ///< digest fine but no known model; nothing was changed
+    TooLarge,       ///< larger than `kMaxCfgFileSize`: refused unread; nothing was changed
 };
+
+/// The largest file the loader reads. The largest image (743) makes a file
+/// of 4343 bytes; a longer image is accepted (its first bytes are used), so
+/// the bound leaves room, but a file of another kind chosen by mistake is
+/// refused by its size before it is read.
+constexpr int kMaxCfgFileSize = 64 * 1024;
 
 /// Result of saving or loading a "*.dat" file.
 struct TCfgFileResult {
@@ -44,13 +51,15 @@ QByteArray packCfgFile(const QByteArray &image);
 TCfgFileResult unpackCfgFile(const QByteArray &fileBytes, const QString &sPath, QByteArray *pImage,
                              int *piDevType);
 
-/// Writes the image of the record of `iDevType` to `sPath` (an existing file
-/// is replaced only when the new one is complete). Returns WriteFailed with its
-/// message when the file cannot be written, Ok with an empty message otherwise
+/// Writes the image of the record of `iDevType` to `sPath` through
+/// `filewrite::writeWhole` (an existing file is replaced only by a complete
+/// new one; a full disk keeps it). Returns WriteFailed with its message when
+/// the file cannot be written, Ok with an empty message otherwise
 /// (the success text needs the history row: see `cfgSavedMessage`).
 TCfgFileResult saveCfgFile(const QString &sPath, int iDevType);
 
-/// Reads `sPath` (a regular file only: a pipe or a device is refused) and,
+/// Reads `sPath` (a regular file only: a pipe or a device is refused; one
+/// larger than `kMaxCfgFileSize` is refused by its size, unread) and,
 /// when `unpackCfgFile` accepts it, copies the image into
 /// the record of its model, sets `g_iDevType` to that model and `g_sIdCfg` to
 /// "-1" (so an accepted editor stores it as a new row), and clears the comment

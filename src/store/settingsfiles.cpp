@@ -1,5 +1,6 @@
 #include "settingsfiles.h"
 
+#include "filewrite.h"
 #include "programdir.h"
 
 #include "images/globals.h"
@@ -43,10 +44,13 @@ QConnParam readConnParam(const QString &sPath, QString *pWarning)
     par.iIndexBaudrate = ini.value(QStringLiteral("main/iIndexBaudrate"), 4).toInt();
     // One byte on the line carries the address: 300 would go out as 44, 0 or
     // 256 as the broadcast address that no device answers.
+    // The range is checked before the value is narrowed to an int, so that
+    // 4294967297 is refused rather than taken as 1.
     const QVariant addr = ini.value(QStringLiteral("main/iAddr"), kDefaultAddr);
     bool bOk = false;
-    par.iAddr = addr.toInt(&bOk);
-    if (!bOk || par.iAddr < 1 || par.iAddr > 247) {
+    const qlonglong iAddr = addr.toLongLong(&bOk);
+    par.iAddr = bOk && iAddr >= 1 && iAddr <= 247 ? int(iAddr) : kDefaultAddr;
+    if (!bOk || iAddr < 1 || iAddr > 247) {
         if (pWarning)
             *pWarning = QObject::tr("The device address %1 in %2 is not one of 1 to 247; address %3 is used")
                             .arg(addr.toString(), QDir::toNativeSeparators(sPath))
@@ -58,16 +62,15 @@ QConnParam readConnParam(const QString &sPath, QString *pWarning)
 
 bool writeConnParam(const QString &sPath, const QConnParam &par)
 {
-    // Through QSettings, as it is read: any port name comes back as typed.
-    QDir().mkpath(QFileInfo(sPath).absolutePath());
-    QSettings ini(sPath, QSettings::IniFormat);
-    ini.setIniCodec("UTF-8");
-    ini.setValue(QStringLiteral("main/sPort"), par.sPort);
-    ini.setValue(QStringLiteral("main/sBaudRate"), par.sBaudRate);
-    ini.setValue(QStringLiteral("main/iIndexBaudrate"), par.iIndexBaudrate);
-    ini.setValue(QStringLiteral("main/iAddr"), par.iAddr);
-    ini.sync();
-    return ini.status() == QSettings::NoError;
+    // In the settings' own format, as it is read: any port name comes back
+    // as typed.
+    return filewrite::writeIniValues(sPath,
+                                     {{QStringLiteral("main/sPort"), par.sPort},
+                                      {QStringLiteral("main/sBaudRate"), par.sBaudRate},
+                                      {QStringLiteral("main/iIndexBaudrate"), par.iIndexBaudrate},
+                                      {QStringLiteral("main/iAddr"), par.iAddr}},
+                                     "UTF-8")
+        .bOk;
 }
 
 QColor readSystColor()
@@ -79,12 +82,10 @@ QColor readSystColor()
 
 bool writeSystColor(const QColor &color)
 {
-    QSettings ini(programdir::file(kUiIni), QSettings::IniFormat);
-    ini.setValue(kRed, color.red());
-    ini.setValue(kGreen, color.green());
-    ini.setValue(kBlue, color.blue());
-    ini.sync();
-    return ini.status() == QSettings::NoError;
+    return filewrite::writeIniValues(programdir::file(kUiIni), {{QLatin1String(kRed), color.red()},
+                                                                {QLatin1String(kGreen), color.green()},
+                                                                {QLatin1String(kBlue), color.blue()}})
+        .bOk;
 }
 
 QStringList readSteelTypes(const QString &sPath, const QString &sNoValue)

@@ -19,18 +19,21 @@ QString connectionIniInProgramDir();
 
 /// The connection parameters of `sPath`; a missing file or key gives its
 /// default (COM1, "19200", index 4, address 1). An address outside 1 to 247
-/// is refused: the default is used and `*pWarning` says so. Never creates
+/// (checked before it is narrowed to an int) or no whole number is refused:
+/// the default is used and `*pWarning` says so. Never creates
 /// the file.
 QConnParam readConnParam(const QString &sPath, QString *pWarning = nullptr);
 /// Writes the four keys (port, baud-rate text, baud-rate index, address)
-/// through QSettings (UTF-8), creating the folder when missing. False when
-/// the file could not be written.
+/// in the settings' ini format (UTF-8), creating the folder when missing,
+/// through `filewrite::writeIniValues`. False when the file could not be
+/// written; the old file is then kept whole.
 bool writeConnParam(const QString &sPath, const QConnParam &par);
 
 /// Subsystem colour of "cfg/ui.ini" under the program directory; missing
 /// keys give 74, 212, 9. Always opaque.
 QColor readSystColor();
-/// Stores the colour under the same keys; false when the file could not be written.
+/// Stores the colour under the same keys (`filewrite::writeIniValues`);
+/// false when the file could not be written, which is then kept whole.
 bool writeSystColor(const QColor &color);
 
 /// The steel list of a "cfg/tech.ini"-style file (group `steelType`), read

@@ -2,8 +2,11 @@
 
 #include <QDesktopServices>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QPushButton>
@@ -72,9 +75,17 @@ QString QUiService::getOpenFileName(QWidget *parent, const QString &sCaption, co
 }
 
 QString QUiService::getSaveFileName(QWidget *parent, const QString &sCaption, const QString &sDir,
-                                    const QString &sFilter)
+                                    const QString &sFilter, const QString &sDefaultSuffix)
 {
-    return QFileDialog::getSaveFileName(parent, sCaption, sDir, sFilter);
+    // The dialog object rather than the static call: only it takes a
+    // default suffix. `sDir` may end in the proposed file name.
+    QFileDialog dialog(parent, sCaption, sDir, sFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(sDefaultSuffix);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
 }
 
 QString QUiService::getExistingDirectory(QWidget *parent, const QString &sCaption, const QString &sDir)
@@ -126,6 +137,30 @@ QMessageBox::StandardButton question(QWidget *parent, const QString &sTitle, con
 }
 
 int exec(QDialog *dialog) { return QUiService::instance()->execDialog(dialog); }
+
+QString saveFileName(QWidget *parent, const QString &sCaption, const QString &sProposal,
+                     const QString &sFilter, const QString &sSuffix,
+                     const std::function<QString(const QString &)> &complete)
+{
+    QString sStart = sProposal;
+    for (;;) {
+        const QString sChosen =
+            QUiService::instance()->getSaveFileName(parent, sCaption, sStart, sFilter, sSuffix);
+        if (sChosen.isEmpty())
+            return QString();
+        const QString sPath = complete(sChosen);
+        // The dialog asked about the name it handed back; the completed one
+        // is asked about here.
+        if (sPath == sChosen || !QFileInfo::exists(sPath))
+            return sPath;
+        if (question(parent, QCoreApplication::translate("QUiService", "Confirmation"),
+                     QCoreApplication::translate("QUiService", "File %1 already exists.\nDo you want to replace it?")
+                         .arg(QDir::toNativeSeparators(sPath)),
+                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes)
+            return sPath;
+        sStart = sPath;
+    }
+}
 
 void moveToCenter(QWidget *w)
 {

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QDialog;
 class QUrl;
 class QWidget;
@@ -47,8 +49,11 @@ public:
 
     virtual QString getOpenFileName(QWidget *parent, const QString &sCaption, const QString &sDir,
                                     const QString &sFilter);
+    /// A save dialog; `sDefaultSuffix` (without the dot, empty: none) is
+    /// added by the dialog to a name typed without a suffix, so that it asks
+    /// about replacing the file that will really be written.
     virtual QString getSaveFileName(QWidget *parent, const QString &sCaption, const QString &sDir,
-                                    const QString &sFilter);
+                                    const QString &sFilter, const QString &sDefaultSuffix = QString());
     virtual QString getExistingDirectory(QWidget *parent, const QString &sCaption,
                                          const QString &sDir);
 
@@ -81,6 +86,15 @@ QMessageBox::StandardButton question(QWidget *parent, const QString &sTitle, con
                                          QMessageBox::Yes | QMessageBox::No,
                                      QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 int exec(QDialog *dialog);
+/// The name of a file of one kind to write: the save dialog knows the
+/// kind's suffix `sSuffix`; `complete` turns the chosen name into the one
+/// written (the caller's suffix rule). Should it change the name (a dialog
+/// of the desktop may hand the name back as typed) and a file of the
+/// completed name exist, the user is asked whether to replace it; No shows
+/// the dialog again at that name. Empty when cancelled.
+QString saveFileName(QWidget *parent, const QString &sCaption, const QString &sProposal,
+                     const QString &sFilter, const QString &sSuffix,
+                     const std::function<QString(const QString &)> &complete);
 /// Moves the window `w` so that its frame is centred on the available area
 /// of the primary screen.
 void moveToCenter(QWidget *w);

@@ -2,8 +2,9 @@
 // texts and the toolkit's (the buttons of every message box, the file
 // dialogs), so that a Russian user sees no English button. Its own (ru.qm,
 // made from every resources/translations/ru*.ts): no text is left unfinished,
-// every text of the sources has a translation, and texts come out in Russian
-// through the lookups the code really makes.
+// no text is in two files (lrelease would drop one), every text of the
+// sources has a translation, and texts come out in Russian through the
+// lookups the code really makes.
 #include "app/statustexts.h"
 #include "dialogs/qtarrifgrid.h"
 #include "documents/qorganizationinfo.h"
@@ -82,12 +83,13 @@ QList<TMessage> readTs(const QString &sPath, QString *pError)
     return messages;
 }
 
-QString lupdatePath()
+/// One of the toolkit's translation tools ("lupdate", "lrelease").
+QString qtToolPath(const QString &sTool)
 {
-    const QString sQtBin = QLibraryInfo::location(QLibraryInfo::BinariesPath) + QStringLiteral("/lupdate");
+    const QString sQtBin = QLibraryInfo::location(QLibraryInfo::BinariesPath) + QLatin1Char('/') + sTool;
     if (QFileInfo(sQtBin).isExecutable())
         return sQtBin;
-    return QStandardPaths::findExecutable(QStringLiteral("lupdate"));
+    return QStandardPaths::findExecutable(sTool);
 }
 
 } // namespace
@@ -103,6 +105,7 @@ private slots:
     void programFolderTranslates_data();
     void programFolderTranslates();
     void noUnfinishedText();
+    void noDuplicateText();
     void everySourceTextTranslated();
     void russianThroughTheCode();
 
@@ -166,11 +169,33 @@ void TestTranslations::noUnfinishedText()
     QVERIFY2(unfinished.isEmpty(), qPrintable(QStringLiteral("Unfinished:\n") + unfinished.join('\n')));
 }
 
+void TestTranslations::noDuplicateText()
+{
+    // The build releases every file into one ru.qm; a text in two files (one
+    // context kept by two areas) is dropped with a warning, and which of its
+    // translations wins is left to chance.
+    const QString sLrelease = qtToolPath(QStringLiteral("lrelease"));
+    QVERIFY2(!sLrelease.isEmpty(), "lrelease not found (Debian package qttools5-dev-tools)");
+    const QDir dir(QStringLiteral(VELOR_SOURCE_DIR "/resources/translations"));
+    QStringList args;
+    for (const QString &sFile : dir.entryList({QStringLiteral("ru*.ts")}, QDir::Files))
+        args << dir.filePath(sFile);
+    QVERIFY(!args.isEmpty());
+    args << QStringLiteral("-qm") << m_dir.filePath(QStringLiteral("released.qm"));
+    QProcess lrelease;
+    lrelease.setProcessChannelMode(QProcess::MergedChannels);
+    lrelease.start(sLrelease, args);
+    QVERIFY(lrelease.waitForFinished(-1));
+    const QString sOutput = QString::fromLocal8Bit(lrelease.readAll());
+    QVERIFY2(lrelease.exitStatus() == QProcess::NormalExit && lrelease.exitCode() == 0, qPrintable(sOutput));
+    QVERIFY2(!sOutput.contains(QLatin1String("duplicate"), Qt::CaseInsensitive), qPrintable(sOutput));
+}
+
 void TestTranslations::everySourceTextTranslated()
 {
     // lupdate reads the texts out of the sources as the program marks them;
     // each one must have a translation in the released file.
-    const QString sLupdate = lupdatePath();
+    const QString sLupdate = qtToolPath(QStringLiteral("lupdate"));
     QVERIFY2(!sLupdate.isEmpty(), "lupdate not found (Debian package qttools5-dev-tools)");
     const QString sTs = m_dir.filePath(QStringLiteral("sources.ts"));
     QProcess lupdate;

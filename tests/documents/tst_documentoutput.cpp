@@ -3,6 +3,7 @@
 // database, the file read back with pdftotext, and every modal step
 // answered through the UI seam.
 #include "docfixtures.h"
+#include "fullfilesystem.h"
 
 #include "app/mainwindow.h"
 #include "documents/qorganizationinfo.h"
@@ -39,6 +40,9 @@ private slots:
     void acceptSetsTheFolderAndTheSuffix();
     void unwritableTarget_data();
     void unwritableTarget();
+    void existingFileIsAskedAbout_data();
+    void existingFileIsAskedAbout();
+    void fullDiskKeepsTheOldDocument();
     void afterSaving_data();
     void afterSaving();
     void appendixKind_data();
@@ -59,6 +63,12 @@ private:
     static QString flatText(const QString &sPdf);
     /// Smallest left edge of the words of the first page, in points.
     static double leftEdge(const QString &sPdf);
+    /// A file standing for another device's map at `sPath`.
+    static bool writeOtherMap(const QString &sPath)
+    {
+        QFile f(sPath);
+        return f.open(QIODevice::WriteOnly) && f.write("the map of another device") > 0 && f.flush();
+    }
     /// Pages of a PDF without any text.
     static QList<int> emptyPages(const QString &sPdf);
 
@@ -389,6 +399,97 @@ void TestDocumentOutput::unwritableTarget()
     QVERIFY(status(w.get()).startsWith(" Error: Map of programming has not been saved"));
     QVERIFY(!logText(w.get()).contains("saved into"));
     QVERIFY(!QFileInfo(sPath).isFile());
+}
+
+void TestDocumentOutput::existingFileIsAskedAbout_data()
+{
+    // The answers, in order: "file:NAME" a dialog's, "yes"/"no" a box's,
+    // "cancel" a cancelled dialog; then the file written (empty: none) and
+    // the boxes shown.
+    QTest::addColumn<QStringList>("script");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QStringList>("titles");
+    const QString sCaption = QStringLiteral("Select a file for programming map");
+    QTest::newRow("typed without .pdf, replace") << QStringList{"file:map", "yes", "no"} << "map.pdf"
+                                                 << QStringList{sCaption, "Confirmation", "Conffirmation"};
+    QTest::newRow("typed without .pdf, keep, then cancel")
+        << QStringList{"file:map", "no", "cancel"} << ""
+        << QStringList{sCaption, "Confirmation", sCaption, "Information"};
+    QTest::newRow("typed without .pdf, keep, then another name")
+        << QStringList{"file:map", "no", "file:map2", "no"} << "map2.pdf"
+        << QStringList{sCaption, "Confirmation", sCaption, "Conffirmation"};
+    // A name with the suffix is the dialog's to ask about.
+    QTest::newRow("typed with .pdf") << QStringList{"file:map.pdf", "no"} << "map.pdf"
+                                     << QStringList{sCaption, "Conffirmation"};
+}
+
+void TestDocumentOutput::existingFileIsAskedAbout()
+{
+    QFETCH(QStringList, script);
+    QFETCH(QString, written);
+    QFETCH(QStringList, titles);
+    store({741});
+    auto w = makeWindow();
+    const QString sOld = m_dir->filePath("map.pdf");
+    QVERIFY(writeOtherMap(sOld));
+    for (const QString &a : script) {
+        if (a.startsWith("file:"))
+            m_ui->answerFile(m_dir->filePath(a.mid(5)));
+        else if (a == "cancel")
+            m_ui->answerCancel();
+        else
+            m_ui->answerMessage(a == "yes" ? QMessageBox::Yes : QMessageBox::No);
+    }
+    click(w.get(), "pbSaveToPDF");
+
+    QStringList shown;
+    for (const QScriptedUi::Prompt &p : m_ui->asked)
+        shown << p.sTitle;
+    QCOMPARE(shown, titles);
+    // The dialog is told the suffix, so that it asks about the real name.
+    QCOMPARE(m_ui->asked.first().sSuffix, QStringLiteral("pdf"));
+    if (titles.value(1) == "Confirmation") {
+        QCOMPARE(m_ui->asked[1].sText, "File " + QDir::toNativeSeparators(sOld) +
+                                           " already exists.\nDo you want to replace it?");
+        if (titles.value(2) == titles.first()) // shown again at the name asked about
+            QCOMPARE(m_ui->asked[2].sDir, sOld);
+    }
+    QFile old(sOld);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll().startsWith("%PDF-"), written == "map.pdf");
+    if (written.isEmpty())
+        QCOMPARE(status(w.get()), QStringLiteral(" Info: Map of programming has not been saved"));
+    else
+        QCOMPARE(status(w.get()), " Info: Map of programming saved into " + m_dir->filePath(written) + " file");
+}
+
+void TestDocumentOutput::fullDiskKeepsTheOldDocument()
+{
+    // A real full filesystem: the document is printed (into a scratch file
+    // elsewhere) but cannot be written over the old one.
+    TTinyFilesystem fs(256);
+    if (!fs.isMounted())
+        QSKIP("no right to mount a filesystem here (tests/store/tst_filewrite tests the writer with a "
+              "file-size limit)");
+    store({743});
+    auto w = makeWindow();
+    const QString sPath = fs.filePath("map.pdf");
+    QVERIFY(writeOtherMap(sPath));
+    fs.fill();
+    m_ui->answerFile(sPath);
+    click(w.get(), "pbSaveToPDF");
+    QFile::remove(fs.filePath("filler"));
+
+    QCOMPARE(m_ui->countOf(QScriptedUi::Message), 1);
+    QCOMPARE(m_ui->asked.last().sTitle, QStringLiteral("Error"));
+    QVERIFY2(m_ui->asked.last().sText.startsWith("Map of programming has not been saved\nFile " + sPath +
+                                                 " cannot be written: "),
+             qPrintable(m_ui->asked.last().sText));
+    QVERIFY(!logText(w.get()).contains("saved into"));
+    QFile f(sPath);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("the map of another device"));
+    QCOMPARE(QDir(fs.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"map.pdf"});
 }
 
 void TestDocumentOutput::afterSaving_data()

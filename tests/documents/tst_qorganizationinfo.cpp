@@ -1,5 +1,6 @@
 // Organisation details: defaults, accept and decline, the settings file.
 #include "documents/qorganizationinfo.h"
+#include "fullfilesystem.h"
 #include "scriptedui.h"
 #include "store/programdir.h"
 
@@ -21,6 +22,7 @@ private slots:
     void declineKeepsTexts();
     void partialFile();
     void unwritableFileWarns();
+    void fullDiskKeepsTheStoredDetails();
 
 private:
     void setEdits(QOrganizationInfo &dlg, const QStringList &texts);
@@ -114,6 +116,30 @@ void TestOrganizationInfo::unwritableFileWarns()
     QCOMPARE(dlg.sName, QStringLiteral("a")); // the texts hold for this run
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QDir(QOrganizationInfo::settingsPath()).removeRecursively();
+}
+
+void TestOrganizationInfo::fullDiskKeepsTheStoredDetails()
+{
+    const QStringList stored{QString(600, QLatin1Char('n')), "address", "tel", "mail"};
+    {
+        QOrganizationInfo dlg(nullptr);
+        setEdits(dlg, stored);
+        dlg.findChild<QPushButton *>("pbAccept")->click();
+    }
+    QScriptedUi ui;
+    QOrganizationInfo dlg(nullptr);
+    setEdits(dlg, {QString(700, QLatin1Char('m')), "b", "c", "d"});
+    {
+        TFileSizeLimit limit(300); // the file written before is larger
+        dlg.findChild<QPushButton *>("pbAccept")->click();
+    }
+    QCOMPARE(ui.countOf(QScriptedUi::Message), 1);
+    QCOMPARE(ui.asked.last().sTitle, QStringLiteral("Warning"));
+    QVERIFY(ui.asked.last().sText.startsWith("The organization info has not been saved to " +
+                                             QDir::toNativeSeparators(QOrganizationInfo::settingsPath())));
+    QOrganizationInfo next(nullptr); // the next start has the details stored before
+    next.readSettings();
+    QCOMPARE(members(next), stored);
 }
 
 QTEST_MAIN(TestOrganizationInfo)

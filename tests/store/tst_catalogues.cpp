@@ -3,6 +3,8 @@
 #include "store/catalogues.h"
 #include "images/globals.h"
 
+#include "namedpipe.h"
+
 #include <QTemporaryDir>
 #include <QTextCodec>
 #include <QtTest>
@@ -26,6 +28,9 @@ private slots:
     void pressMeters();
     void brokenFiles_data();
     void brokenFiles();
+    void outsideFiles_data();
+    void outsideFiles();
+    void pipeDoesNotBlock();
     void primaryDevicesFromFolder();
     void shippedCatalogues();
 
@@ -164,6 +169,93 @@ void TestCatalogues::brokenFiles()
     QVERIFY(list.isEmpty());
     QCOMPARE(log.size(), 1);
     QVERIFY2(log.first().contains(file) && log.first().contains(logPart), qPrintable(log.first()));
+}
+
+void TestCatalogues::outsideFiles_data()
+{
+    // A pressure-meter catalogue as anyone may have put it in "cfg/": what it
+    // gives and what the log says.
+    QTest::addColumn<QByteArray>("file"); // "sparse:N": a sparse file of N bytes
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<int>("limitsInd");
+    QTest::addColumn<QString>("logPart");
+
+    QTextCodec *cp1251 = QTextCodec::codecForName("Windows-1251");
+    const QByteArray nameCp1251 = cp1251->fromUnicode(QStringLiteral("Рхи"));
+    const QByteArray body = "<pressuremeters><dev name=\"" + nameCp1251 + "\"><limitsInd>1</limitsInd><endDev/></dev>"
+                            "<dev name=\"P-2\"><endDev/></dev></pressuremeters>";
+    const QStringList names{QStringLiteral("Рхи"), "P-2"};
+
+    QTest::newRow("declares UTF-8, holds Windows-1251")
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + body << names << 1
+        << "is not in the encoding \"UTF-8\" it declares";
+    QTest::newRow("unknown encoding") << "<?xml version=\"1.0\" encoding=\"x-velor-8\"?>\n" + body << names << 1
+                                      << "declares the unknown encoding \"x-velor-8\"";
+    QTest::newRow("declared Windows-1251: no remark")
+        << "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n" + body << names << 1 << "";
+    QTest::newRow("range index no number")
+        << QByteArray("<pressuremeters><dev name=\"P-1\"><limitsInd>abc</limitsInd><endDev/></dev></pressuremeters>")
+        << QStringList{"P-1"} << 0 << "pressure meter P-1 has the range index \"abc\", 0 (4-20 mA) is used";
+
+    QByteArray deep = "<pressuremeters><dev name=\"P-1\"><endDev/></dev>";
+    for (int i = 0; i < 50000; ++i)
+        deep += "<a>";
+    for (int i = 0; i < 50000; ++i)
+        deep += "</a>";
+    QTest::newRow("50,000 nested elements") << deep + "</pressuremeters>" << QStringList() << 0
+                                            << "nests its elements deeper than 64 levels";
+    QTest::newRow("64 levels are read") << "<p>" + QByteArray("<a>").repeated(61) + "<dev name=\"P\"><endDev/></dev>" +
+                                               QByteArray("</a>").repeated(61) + "</p>"
+                                        << QStringList{"P"} << 0 << "";
+    QTest::newRow("5 MB") << QByteArray("sparse:5000000") << QStringList() << 0
+                          << "is too large (5000000 bytes, a catalogue has at most 4194304)";
+}
+
+void TestCatalogues::outsideFiles()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, names);
+    QFETCH(int, limitsInd);
+    QFETCH(QString, logPart);
+    g_pCodecName = "Windows-1251";
+    const QString sPath = m_dir.filePath(QStringLiteral("pressuremeters.xml"));
+    {
+        QFile f(sPath);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        if (file.startsWith("sparse:"))
+            QVERIFY(f.resize(file.mid(7).toLongLong()));
+        else
+            QCOMPARE(f.write(file), qint64(file.size()));
+    }
+    QList<TPressMeter> list = {TPressMeter()};
+    const QStringList log = readPressMeters(sPath, &list);
+    QStringList got;
+    for (const TPressMeter &p : list)
+        got << p.sName;
+    QCOMPARE(got, names);
+    if (!list.isEmpty())
+        QCOMPARE(int(list.first().iLimitsInd), limitsInd);
+    if (logPart.isEmpty()) {
+        QVERIFY2(log.isEmpty(), qPrintable(log.join('\n')));
+    } else {
+        QCOMPARE(log.size(), 1);
+        QVERIFY2(log.first().startsWith("Catalogue " + sPath) && log.first().contains(logPart),
+                 qPrintable(log.first()));
+    }
+}
+
+void TestCatalogues::pipeDoesNotBlock()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("cfg")));
+    const TNamedPipe pipe(dir.filePath(QStringLiteral("cfg/termometers.xml")));
+    QVERIFY(pipe.isMade());
+    QStringList log;
+    QVERIFY2(pipe.returnsWithoutWriter([&] { log = readPrimaryDevices(dir.path()); }),
+             "reading the catalogues waited for a writer of a named pipe");
+    QVERIFY(g_listTermometers.isEmpty());
+    QCOMPARE(log.size(), 3);
+    QCOMPARE(log.at(1), QStringLiteral("Catalogue %1 cannot be read: not a regular file").arg(pipe.path()));
 }
 
 void TestCatalogues::primaryDevicesFromFolder()

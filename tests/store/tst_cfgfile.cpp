@@ -2,19 +2,14 @@
 // widening of the older 743 image and the proposed file name.
 #include "store/cfgfile.h"
 #include "images/globals.h"
+#include "fullfilesystem.h"
 #include "imagefixtures.h"
+#include "namedpipe.h"
 
 #include <QCryptographicHash>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtTest>
-#include <atomic>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -63,12 +58,16 @@ private slots:
     void countAndLengthDoNotDecide_data();
     void countAndLengthDoNotDecide();
     void onlyRegularFiles();
+    void tooLargeRefusedUnread_data();
+    void tooLargeRefusedUnread();
     void suffix_data();
     void suffix();
     void typeWordZeroIsOldRules();
     void legacy743FromFile();
     void unwritableTarget_data();
     void unwritableTarget();
+    void fullDiskKeepsTheFile_data();
+    void fullDiskKeepsTheFile();
     void dirOfFile_data();
     void dirOfFile();
     void proposedName_data();
@@ -219,33 +218,50 @@ void TestCfgFile::countAndLengthDoNotDecide()
 
 void TestCfgFile::onlyRegularFiles()
 {
-    const QString sFifo = m_dir.filePath(QStringLiteral("pipe.dat"));
-    QCOMPARE(::mkfifo(QFile::encodeName(sFifo).constData(), 0600), 0);
+    const TNamedPipe pipe(m_dir.filePath(QStringLiteral("pipe.dat")));
+    QVERIFY(pipe.isMade());
     for (int t : {741, 742, 7421, 743})
         fillImage(t, 9);
     const QByteArray before = snapshot();
-    std::atomic<bool> bDone{false};
     TCfgFileResult r;
-    std::thread loader([&] {
-        r = loadCfgFile(sFifo);
-        bDone = true;
-    });
-    QElapsedTimer t;
-    t.start();
-    while (!bDone && t.elapsed() < 10000)
-        QThread::msleep(5);
-    const bool bReturned = bDone;
-    if (!bReturned) {
-        // Give the blocked open a writer, so that the test ends.
-        const int fd = ::open(QFile::encodeName(sFifo).constData(), O_WRONLY | O_NONBLOCK);
-        if (fd >= 0)
-            ::close(fd);
-    }
-    loader.join();
-    QVERIFY2(bReturned, "loading a named pipe waited for a writer");
+    QVERIFY2(pipe.returnsWithoutWriter([&] { r = loadCfgFile(pipe.path()); }),
+             "loading a named pipe waited for a writer");
     QCOMPARE(r.status, TCfgFileStatus::ReadFailed);
-    QCOMPARE(r.sMessage, QStringLiteral("File %1 is not a regular file.\nLoad aborted").arg(sFifo));
+    QCOMPARE(r.sMessage, QStringLiteral("File %1 is not a regular file.\nLoad aborted").arg(pipe.path()));
     QCOMPARE(snapshot(), before);
+}
+
+void TestCfgFile::tooLargeRefusedUnread_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<int>("status");
+    // Sparse files: their size costs no disk and no time to make.
+    QTest::newRow("1.2 GB") << qint64(1200) * 1000 * 1000 << int(TCfgFileStatus::TooLarge);
+    QTest::newRow("one byte past the bound") << qint64(kMaxCfgFileSize) + 1 << int(TCfgFileStatus::TooLarge);
+    QTest::newRow("at the bound: read and judged") << qint64(kMaxCfgFileSize) << int(TCfgFileStatus::Corrupted);
+}
+
+void TestCfgFile::tooLargeRefusedUnread()
+{
+    QFETCH(qint64, size);
+    QFETCH(int, status);
+    const QString sPath = m_dir.filePath(QStringLiteral("disk image.dat"));
+    {
+        QFile f(sPath);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(size));
+    }
+    for (int t : {741, 742, 7421, 743})
+        fillImage(t, 11);
+    const QByteArray before = snapshot();
+    const TCfgFileResult r = loadCfgFile(sPath);
+    QCOMPARE(int(r.status), status);
+    if (r.status == TCfgFileStatus::TooLarge)
+        QCOMPARE(r.sMessage, QStringLiteral("File %1 is too large for a configuration file: %2 bytes (a "
+                                            "configuration file has a few kilobytes).\nLoad aborted")
+                                 .arg(sPath)
+                                 .arg(size));
+    QCOMPARE(snapshot(), before);
+    QFile::remove(sPath);
 }
 
 void TestCfgFile::suffix_data()
@@ -328,6 +344,40 @@ void TestCfgFile::unwritableTarget()
     QCOMPARE(r.status, TCfgFileStatus::WriteFailed);
     QVERIFY(r.sMessage.startsWith(QStringLiteral("File %1 cannot be written").arg(sPath)));
     QVERIFY(r.sMessage.endsWith(QStringLiteral("Configuration has not been saved")));
+}
+
+void TestCfgFile::fullDiskKeepsTheFile_data()
+{
+    QTest::addColumn<bool>("existing");
+    QTest::newRow("over a valid file") << true;
+    QTest::newRow("new file") << false;
+}
+
+void TestCfgFile::fullDiskKeepsTheFile()
+{
+    // The image fits the file's buffer, so the disk's refusal comes only at
+    // the flush: the save must see it, keep the old file and say so.
+    QFETCH(bool, existing);
+    const QString sPath = m_dir.filePath(QStringLiteral("full.dat"));
+    QFile::remove(sPath);
+    fillImage(741, 1);
+    if (existing)
+        QVERIFY(saveCfgFile(sPath, 741).ok());
+    const QByteArray old = readFile(sPath);
+
+    fillImage(7421, 2);
+    TCfgFileResult r;
+    {
+        TFileSizeLimit limit(1000);
+        r = saveCfgFile(sPath, 7421);
+    }
+    QCOMPARE(r.status, TCfgFileStatus::WriteFailed);
+    QVERIFY2(r.sMessage.startsWith(QStringLiteral("File %1 cannot be written (").arg(sPath)), qPrintable(r.sMessage));
+    QVERIFY(r.sMessage.endsWith(QStringLiteral("Configuration has not been saved")));
+    QCOMPARE(QFileInfo::exists(sPath), existing);
+    QCOMPARE(readFile(sPath), old);
+    QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("full.dat*")}, QDir::Files | QDir::Hidden).size(),
+             existing ? 1 : 0);
 }
 
 void TestCfgFile::dirOfFile_data()

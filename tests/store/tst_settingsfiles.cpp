@@ -1,7 +1,10 @@
 // The steel list of "cfg/tech.ini", as the 743 editor's calculation banks
-// and the programming map read it.
+// and the programming map read it; the connection parameters' address
+// check; settings writes that fail keep the old file.
 #include "images/globals.h"
 #include "store/settingsfiles.h"
+#include "store/programdir.h"
+#include "fullfilesystem.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,6 +18,9 @@ class TestSettingsFiles : public QObject
 private slots:
     void steelList_data();
     void steelList();
+    void address_data();
+    void address();
+    void failedWriteKeepsTheFile();
 };
 
 void TestSettingsFiles::steelList_data()
@@ -51,6 +57,79 @@ void TestSettingsFiles::steelList()
         f.write(QTextCodec::codecForName("Windows-1251")->fromUnicode(ini));
     }
     QCOMPARE(settingsfiles::readSteelTypes(sPath, "No value"), expected);
+}
+
+void TestSettingsFiles::address_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("addr");
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("lowest") << "1" << 1 << false;
+    QTest::newRow("highest") << "247" << 247 << false;
+    QTest::newRow("0") << "0" << 1 << true;
+    QTest::newRow("248") << "248" << 1 << true;
+    QTest::newRow("300") << "300" << 1 << true;
+    QTest::newRow("-1") << "-1" << 1 << true;
+    // Narrowed to 32 bits it would read as 1 or 5 and pass.
+    QTest::newRow("4294967297") << "4294967297" << 1 << true;
+    QTest::newRow("4294967301") << "4294967301" << 1 << true;
+    QTest::newRow("beyond 64 bits") << "99999999999999999999" << 1 << true;
+    QTest::newRow("no number") << "abc" << 1 << true;
+    QTest::newRow("fraction") << "5.5" << 1 << true;
+}
+
+void TestSettingsFiles::address()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, addr);
+    QFETCH(bool, warned);
+    QTemporaryDir dir;
+    const QString sPath = dir.filePath("connection.ini");
+    {
+        QFile f(sPath);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[main]\nsPort=/dev/ttyS1\niAddr=" + stored.toLatin1() + "\n");
+    }
+    QString sWarning;
+    const QConnParam par = settingsfiles::readConnParam(sPath, &sWarning);
+    QCOMPARE(par.iAddr, addr);
+    QCOMPARE(par.sPort, QStringLiteral("/dev/ttyS1"));
+    QCOMPARE(!sWarning.isEmpty(), warned);
+    if (warned)
+        QCOMPARE(sWarning, QStringLiteral("The device address %1 in %2 is not one of 1 to 247; address 1 is used")
+                               .arg(stored, sPath));
+}
+
+void TestSettingsFiles::failedWriteKeepsTheFile()
+{
+    // A long port name makes the file larger than the limit, as a full disk
+    // refuses the rewrite of a file that was written before.
+    QTemporaryDir dir;
+    programdir::setOverride(dir.path());
+    const QString sConn = dir.filePath("cfg/connection.ini");
+    QConnParam par;
+    par.sPort = QString(3000, QLatin1Char('p'));
+    par.iAddr = 17;
+    QVERIFY(settingsfiles::writeConnParam(sConn, par));
+    QVERIFY(settingsfiles::writeSystColor(QColor(1, 2, 3)));
+    const QByteArray oldConn = [&] { QFile f(sConn); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+
+    par.iAddr = 18;
+    bool bConn = true;
+    bool bColor = true;
+    {
+        TFileSizeLimit limit(20);
+        bConn = settingsfiles::writeConnParam(sConn, par);
+        bColor = settingsfiles::writeSystColor(QColor(4, 5, 6));
+    }
+    QVERIFY(!bConn);
+    QVERIFY(!bColor);
+    QFile f(sConn);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), oldConn);
+    QCOMPARE(settingsfiles::readConnParam(sConn).iAddr, 17);
+    QCOMPARE(settingsfiles::readSystColor(), QColor(1, 2, 3));
+    programdir::setOverride(QString());
 }
 
 QTEST_GUILESS_MAIN(TestSettingsFiles)

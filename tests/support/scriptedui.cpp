@@ -136,10 +136,14 @@ QString QScriptedUi::getOpenFileName(QWidget *, const QString &sCaption, const Q
     return takeAnswer(nullptr).toString();
 }
 
-QString QScriptedUi::getSaveFileName(QWidget *, const QString &sCaption, const QString &sDir, const QString &)
+QString QScriptedUi::getSaveFileName(QWidget *, const QString &sCaption, const QString &sDir, const QString &,
+                                     const QString &sDefaultSuffix)
 {
+    // The name is handed back as scripted, as a desktop dialog may hand back
+    // a name typed without its suffix.
     Prompt p{SaveFile, sCaption, sCaption};
     p.sDir = sDir;
+    p.sSuffix = sDefaultSuffix;
     asked << p;
     return takeAnswer(nullptr).toString();
 }

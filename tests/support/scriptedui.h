@@ -31,6 +31,7 @@ public:
         QStringList options = {}; ///< buttons of a choice, entries of an item input
         int iCurrent = -1;        ///< default button of a choice, current entry of an item input
         QString sDir = {};        ///< start path of a file dialog
+        QString sSuffix = {};     ///< default suffix of a save dialog
     };
 
     QScriptedUi();
@@ -75,7 +76,8 @@ public:
     QString getText(QWidget *, const QString &, const QString &, const QString &, bool *) override;
     QString getItem(QWidget *, const QString &, const QString &, const QStringList &, int, bool *) override;
     QString getOpenFileName(QWidget *, const QString &, const QString &, const QString &) override;
-    QString getSaveFileName(QWidget *, const QString &, const QString &, const QString &) override;
+    QString getSaveFileName(QWidget *, const QString &, const QString &, const QString &,
+                            const QString &) override;
     QString getExistingDirectory(QWidget *, const QString &, const QString &) override;
     QColor getColor(QWidget *, const QColor &, const QString &, bool *) override;
     int execDialog(QDialog *dialog) override;

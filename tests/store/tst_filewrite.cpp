@@ -1,0 +1,139 @@
+// Whole-file writes: a full disk (or a file-size limit, which fails the same
+// way) never replaces a good file with a cut one, never leaves a partial
+// file, and is reported; the ini writer keeps the keys it does not set.
+#include "store/filewrite.h"
+
+#include "fullfilesystem.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+QByteArray readFile(const QString &sPath)
+{
+    QFile f(sPath);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writePlain(const QString &sPath, const QByteArray &bytes)
+{
+    QFile f(sPath);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
+}
+
+/// Where the write fails: a full tmpfs, or the file-size limit.
+enum TFull { TinyFilesystem, SizeLimit };
+
+} // namespace
+
+class TestFileWrite : public QObject
+{
+    Q_OBJECT
+private slots:
+    void fullDiskKeepsTheOldFile_data();
+    void fullDiskKeepsTheOldFile();
+    void iniKeepsOtherKeys();
+    void iniOnFullDiskKeepsTheOldFile();
+};
+
+void TestFileWrite::fullDiskKeepsTheOldFile_data()
+{
+    QTest::addColumn<int>("full");
+    QTest::addColumn<bool>("existing");
+    QTest::addColumn<int>("size");
+    // 3 KiB stay in the file's buffer until the flush; 40 KiB are written at once.
+    for (int full : {int(TinyFilesystem), int(SizeLimit)}) {
+        const char *sFull = full == TinyFilesystem ? "full filesystem" : "file-size limit";
+        for (bool existing : {true, false}) {
+            for (int size : {3000, 40000})
+                QTest::addRow("%s, %s, %d bytes", sFull, existing ? "over a file" : "new file", size)
+                    << full << existing << size;
+        }
+    }
+}
+
+void TestFileWrite::fullDiskKeepsTheOldFile()
+{
+    QFETCH(int, full);
+    QFETCH(bool, existing);
+    QFETCH(int, size);
+
+    std::unique_ptr<TTinyFilesystem> fs;
+    QTemporaryDir tmp;
+    QString sDir = tmp.path();
+    if (full == TinyFilesystem) {
+        fs.reset(new TTinyFilesystem(64));
+        if (!fs->isMounted())
+            QSKIP("no right to mount a filesystem here; the file-size rows test the same");
+        sDir = fs->path();
+    }
+    const QString sPath = sDir + QStringLiteral("/target.dat");
+    const QByteArray old(5000, 'o');
+    if (existing)
+        QVERIFY(writePlain(sPath, old));
+    const QStringList before = QDir(sDir).entryList(QDir::Files | QDir::Hidden);
+    const QByteArray bytes(size, 'n');
+
+    filewrite::TWriteResult r;
+    if (full == TinyFilesystem) {
+        fs->fill();
+        r = filewrite::writeWhole(sPath, bytes);
+        QFile::remove(fs->filePath(QStringLiteral("filler")));
+    } else {
+        TFileSizeLimit limit(1000);
+        r = filewrite::writeWhole(sPath, bytes);
+    }
+    QVERIFY(!r.bOk);
+    QVERIFY(!r.sError.isEmpty());
+    if (existing)
+        QCOMPARE(readFile(sPath), old);
+    else
+        QVERIFY(!QFileInfo::exists(sPath));
+    QCOMPARE(QDir(sDir).entryList(QDir::Files | QDir::Hidden), before); // no scratch file left
+
+    // With room again the same write goes through.
+    QVERIFY(filewrite::writeWhole(sPath, bytes).bOk);
+    QCOMPARE(readFile(sPath), bytes);
+}
+
+void TestFileWrite::iniKeepsOtherKeys()
+{
+    QTemporaryDir tmp;
+    const QString sPath = tmp.filePath(QStringLiteral("cfg/some.ini")); // folder made on the way
+    QVERIFY(filewrite::writeIniValues(sPath, {{"main/a", 1}, {"other/b", "text"}}).bOk);
+    QVERIFY(filewrite::writeIniValues(sPath, {{"main/a", 2}, {"main/c", QString::fromUtf8("Имя")}}, "UTF-8").bOk);
+    QSettings ini(sPath, QSettings::IniFormat);
+    ini.setIniCodec("UTF-8");
+    QCOMPARE(ini.value("main/a").toInt(), 2);
+    QCOMPARE(ini.value("other/b").toString(), QStringLiteral("text"));
+    QCOMPARE(ini.value("main/c").toString(), QString::fromUtf8("Имя"));
+    QCOMPARE(QDir(tmp.filePath("cfg")).entryList(QDir::Files | QDir::Hidden), QStringList{"some.ini"});
+}
+
+void TestFileWrite::iniOnFullDiskKeepsTheOldFile()
+{
+    QTemporaryDir tmp;
+    const QString sPath = tmp.filePath(QStringLiteral("big.ini"));
+    QList<QPair<QString, QVariant>> many;
+    for (int i = 0; i < 100; ++i)
+        many.append({QStringLiteral("main/key%1").arg(i), QString(40, QLatin1Char('v'))});
+    QVERIFY(filewrite::writeIniValues(sPath, many).bOk);
+    const QByteArray old = readFile(sPath);
+    QVERIFY(old.size() > 4000);
+
+    filewrite::TWriteResult r;
+    {
+        TFileSizeLimit limit(2000);
+        r = filewrite::writeIniValues(sPath, {{"main/key0", "changed"}});
+    }
+    QVERIFY(!r.bOk);
+    QCOMPARE(readFile(sPath), old);
+    QCOMPARE(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"big.ini"});
+}
+
+QTEST_GUILESS_MAIN(TestFileWrite)
+#include "tst_filewrite.moc"
