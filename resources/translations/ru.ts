@@ -773,6 +773,42 @@ Input primary devices parameters and save the configuration.</source>
         <translation>Конфигурация прибора подготовлена по отмеченным ресурсам.
 Введите параметры первичных преобразователей и сохраните конфигурацию.</translation>
     </message>
+    <message>
+        <source>Updating the user interface cancelled</source>
+        <translation>Обновление интерфейса пользователя отменено</translation>
+    </message>
+    <message>
+        <source>The calibration constants have been copied to the clipboard</source>
+        <translation>Калибровочные константы скопированы в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Reading the configuration failed</source>
+        <translation>Чтение конфигурации не выполнено</translation>
+    </message>
+    <message>
+        <source>Writing the configuration failed</source>
+        <translation>Запись конфигурации не выполнена</translation>
+    </message>
+    <message>
+        <source>Clearing the device failed</source>
+        <translation>Очистка прибора не выполнена</translation>
+    </message>
+    <message>
+        <source>Setting the float byte order failed</source>
+        <translation>Установка порядка байт float не выполнена</translation>
+    </message>
+    <message>
+        <source>Reading the calibration constants failed</source>
+        <translation>Чтение калибровочных констант не выполнено</translation>
+    </message>
+    <message>
+        <source>Updating the user interface failed</source>
+        <translation>Обновление интерфейса пользователя не выполнено</translation>
+    </message>
+    <message>
+        <source>%1 at step &quot;%2&quot;: %3</source>
+        <translation>%1 на шаге «%2»: %3</translation>
+    </message>
 </context>
 <context>
     <name>QHistoryModel</name>
