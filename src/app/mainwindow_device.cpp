@@ -396,13 +396,14 @@ void MainWindow::reportFirmwareOutcome()
         ui->progressBar->setValue(ui->progressBar->minimum());
         return;
     }
-    if (outcome.sText.isEmpty() || outcome.iError == errOk) {
-        endCommand(outcome.sText.isEmpty() ? commandFailedText(TDeviceCommand::Firmware, outcome.sStep, errUnknown)
-                                           : outcome.sText,
-                   true);
+    // A failure the text alone explains (an image that is not there) ends
+    // with it; else the step and the code's reason are the last line.
+    if (outcome.iError == errOk && !outcome.sText.isEmpty()) {
+        endCommand(outcome.sText, true);
         return;
     }
-    showError(outcome.sText);
+    if (!outcome.sText.isEmpty())
+        showError(outcome.sText);
     endCommand(commandFailedText(TDeviceCommand::Firmware, outcome.sStep, outcome.iError), true);
 }
 
