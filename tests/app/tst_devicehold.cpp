@@ -110,11 +110,12 @@ void TstDeviceHold::migrationWritesItsCopy()
     // The command has returned; the update, its pause and the migration
     // are still to come. The window stays blocked until the update ends.
     const QByteArray asked = recordBytes(typeDev742New);
-    QVERIFY(!b.child<QPushButton>("btnReadDevice")->isEnabled());
-    QVERIFY(!b.child<QPushButton>("pbLoadCfg")->isEnabled());
+    const bool bHeld = !b.child<QPushButton>("btnReadDevice")->isEnabled() &&
+                       !b.child<QPushButton>("pbLoadCfg")->isEnabled();
     disturbRecords();
 
     QVERIFY(updateEnded(b));
+    QVERIFY(bHeld);
     QVERIFY(b.log().contains(" Info: Updating user interface successfull"));
     const TLinkLayout &L = *linkLayout(typeDev742New);
     QCOMPARE(b.sim.writes(785).value(0).payload.toHex(), asked.mid(L.iFlowmeters, L.iFlowmetersLen).toHex());
@@ -134,7 +135,7 @@ void TstDeviceHold::blankConfigurationWritesItsCopy()
     QTest::keyClick(b.child<QTableView>("tableView"), Qt::Key_O, Qt::AltModifier);
     QVERIFY(b.w->request()->bWriteFirmware);
     const QByteArray asked = recordBytes(typeDev742New);
-    QVERIFY(!b.child<QPushButton>("btnReadDevice")->isEnabled());
+    const bool bHeld = !b.child<QPushButton>("btnReadDevice")->isEnabled();
     disturbRecords();
 
     QVERIFY(updateEnded(b));
@@ -146,6 +147,7 @@ void TstDeviceHold::blankConfigurationWritesItsCopy()
     QCOMPARE(device.mid(L.iFlowmeters, L.iFlowmetersLen).toHex(),
              asked.mid(L.iFlowmeters, L.iFlowmetersLen).toHex());
     QCOMPARE(device.mid(L.iNumScheme, 4).toHex(), asked.mid(L.iNumScheme, 4).toHex());
+    QVERIFY(bHeld);
 }
 
 QTEST_MAIN(TstDeviceHold)
