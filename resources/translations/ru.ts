@@ -273,7 +273,7 @@ type</source>
     </message>
     <message>
         <source>Open an already opened device</source>
-        <translation>Порт уже открыт другим процессом</translation>
+        <translation>Нет доступа к порту: у пользователя нет прав на него (группа dialout) или порт занят другой программой.</translation>
     </message>
     <message>
         <source>Open an already opened device in this object.</source>
@@ -325,11 +325,11 @@ type</source>
     </message>
     <message>
         <source>Error CRC.</source>
-        <translation>Ошибка CRC.</translation>
+        <translation>Ответ прибора повреждён (ошибка CRC).</translation>
     </message>
     <message>
         <source>Error exchange in thread.</source>
-        <translation>Ошибка обмена в потоке опроса.</translation>
+        <translation>Прибор отказал в запросе (ответ-исключение Modbus).</translation>
     </message>
     <message>
         <source>Invalid function code in write function</source>

@@ -127,9 +127,12 @@ void MainWindow::startExchangeThread(bool bRestart)
     if (!bRestart) {
         // Probed before the signals are connected: only the box tells of a
         // port that is not there.
+        // The box says why: a port that is not there reads otherwise than
+        // one the user may not open.
         if (pRequest->openPort(g_connParam) == -1)
             ui::warning(nullptr, tr("Attention"),
                         tr("Port ") + g_connParam.sPort + tr(" is not avaliable") + QLatin1Char('\n') +
+                            errorText(lastExchangeError()) + QLatin1Char('\n') +
                             tr("Select correct port in left bottom corner"));
         else
             pRequest->closePort();
