@@ -26,6 +26,7 @@ class MainWindow;
 class QOrganizationInfo;
 class QSqlTableModel;
 class QCloseEvent;
+class QElapsedTimer;
 class QConnectParam;
 class QRequest;
 class TRequestFlag;
@@ -238,12 +239,19 @@ private:
     /// How `command` failed: the step the link stopped at and the reason of
     /// the code pending.
     QString exchangeFailure(TDeviceCommand command) const;
+    /// "Time reading" or "Time writing" and the time an exchange took.
+    void showElapsed(const QString &sTimeText, qint64 iElapsedMs);
     /// After a failed exchange: the elapsed time, then the failure with its
     /// step and reason; the error code is reset.
     void reportExchangeFailed(TDeviceCommand command, const QString &sTimeText, qint64 iElapsedMs);
-    /// After a write or clear: the elapsed time and `sDone`, or the failure
-    /// as reportExchangeFailed tells it.
-    void reportWrite(TDeviceCommand command, const QString &sDone, qint64 iElapsedMs);
+    /// The identification a read, write or clear starts with; on failure the
+    /// time-out box for a silent device, the port closed and the failure
+    /// reported (false).
+    bool identifyOrReport(TDeviceCommand command, const QString &sStatus, const QString &sTimeText,
+                          const QElapsedTimer &timer);
+    /// After a read, write or clear: the elapsed time and `sDone`, or the
+    /// failure as reportExchangeFailed tells it.
+    void reportDone(TDeviceCommand command, const QString &sTimeText, const QString &sDone, qint64 iElapsedMs);
     /// A stored 742 Old-rules configuration converted for a New-Rules device,
     /// opened in the New-Rules editor as a new configuration.
     void openConvertedConfiguration();

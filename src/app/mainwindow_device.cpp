@@ -147,23 +147,40 @@ QString MainWindow::exchangeFailure(TDeviceCommand command) const
     return commandFailedText(command, pRequest->lastStep(), lastExchangeError());
 }
 
+void MainWindow::showElapsed(const QString &sTimeText, qint64 iElapsedMs)
+{
+    showInfo(sTimeText + QLatin1Char(' ') + elapsedToString(quint32(iElapsedMs)));
+}
+
 void MainWindow::reportExchangeFailed(TDeviceCommand command, const QString &sTimeText, qint64 iElapsedMs)
 {
     // The failure's own code has reached the log during the exchange; the
     // last line says what failed, where and why.
     const QString sFailure = exchangeFailure(command);
     pRequest->iLastError = errOk;
-    showInfo(sTimeText + QLatin1Char(' ') + elapsedToString(quint32(iElapsedMs)));
+    showElapsed(sTimeText, iElapsedMs);
     endCommand(sFailure, true);
 }
 
-void MainWindow::reportWrite(TDeviceCommand command, const QString &sDone, qint64 iElapsedMs)
+bool MainWindow::identifyOrReport(TDeviceCommand command, const QString &sStatus, const QString &sTimeText,
+                                  const QElapsedTimer &timer)
+{
+    if (identifyDevice(sStatus))
+        return true;
+    checkThreadTimeout();
+    pRequest->closePort();
+    reportExchangeFailed(command, sTimeText, timer.elapsed());
+    return false;
+}
+
+void MainWindow::reportDone(TDeviceCommand command, const QString &sTimeText, const QString &sDone,
+                            qint64 iElapsedMs)
 {
     if (lastExchangeError() != errOk) {
-        reportExchangeFailed(command, tr("Time writing"), iElapsedMs);
+        reportExchangeFailed(command, sTimeText, iElapsedMs);
         return;
     }
-    showInfo(tr("Time writing") + QLatin1Char(' ') + elapsedToString(quint32(iElapsedMs)));
+    showElapsed(sTimeText, iElapsedMs);
     endCommand(sDone, false);
 }
 
@@ -200,10 +217,8 @@ void MainWindow::on_btnReadDevice_clicked()
         clearVelorConfig();
         QElapsedTimer timer;
         timer.start();
-        if (!identifyDevice(tr("Does device support new rules?"))) {
-            checkThreadTimeout();
-            pRequest->closePort();
-            reportExchangeFailed(TDeviceCommand::Read, tr("Time reading"), timer.elapsed());
+        if (!identifyOrReport(TDeviceCommand::Read, tr("Does device support new rules?"), tr("Time reading"),
+                              timer)) {
             before.restore();
             return;
         }
@@ -219,7 +234,7 @@ void MainWindow::on_btnReadDevice_clicked()
             return;
         }
         findElectroTarifes(g_iDevType);
-        showInfo(tr("Time reading") + QLatin1Char(' ') + elapsedToString(quint32(timer.elapsed())));
+        showElapsed(tr("Time reading"), timer.elapsed());
         endCommand(tr("Configuration read successfull"), false);
         if (bRefused)
             showInfo(tr("The device has refused \"%1\": the configuration holds what was read before it")
@@ -255,12 +270,8 @@ void MainWindow::on_pbWriteCfgToDev_clicked()
     timer.start();
     // Without an identification nothing is known of the device: a check
     // against the limits of an earlier one would mislead.
-    if (!identifyDevice(tr("Does device support new rules?"))) {
-        checkThreadTimeout();
-        pRequest->closePort();
-        reportExchangeFailed(TDeviceCommand::Write, tr("Time writing"), timer.elapsed());
+    if (!identifyOrReport(TDeviceCommand::Write, tr("Does device support new rules?"), tr("Time writing"), timer))
         return;
-    }
     if (g_iDevType != iStoredType) {
         pRequest->closePort();
         const QString sMsg = tr("Selected device - ") + deviceName(iStoredType) + QStringLiteral(", ") +
@@ -283,7 +294,7 @@ void MainWindow::on_pbWriteCfgToDev_clicked()
     }
     timer.restart();
     requestAndWait(&pRequest->bWriteCfg, 1, tr("Writing number"));
-    reportWrite(TDeviceCommand::Write, tr("Configuration writed successfull"), timer.elapsed());
+    reportDone(TDeviceCommand::Write, tr("Time writing"), tr("Configuration writed successfull"), timer.elapsed());
 }
 
 void MainWindow::openConvertedConfiguration()
@@ -313,15 +324,11 @@ void MainWindow::on_pbClearDev_clicked()
     const TWindowHold hold(this);
     QElapsedTimer timer;
     timer.start();
-    if (!identifyDevice(tr("Which device is connected?"))) {
-        checkThreadTimeout();
-        pRequest->closePort();
-        reportExchangeFailed(TDeviceCommand::Clear, tr("Time writing"), timer.elapsed());
+    if (!identifyOrReport(TDeviceCommand::Clear, tr("Which device is connected?"), tr("Time writing"), timer))
         return;
-    }
     clearVelorConfig();
     requestAndWait(&pRequest->bWriteCfg, 1, tr("Writing empty configuration"));
-    reportWrite(TDeviceCommand::Clear, tr("Configuration cleared successfull"), timer.elapsed());
+    reportDone(TDeviceCommand::Clear, tr("Time writing"), tr("Configuration cleared successfull"), timer.elapsed());
 }
 
 int MainWindow::checkConfig(QString &sOutMsg)

@@ -16,18 +16,6 @@
 
 namespace {
 
-/// Waits until the update asked for has ended and the device answers again.
-bool updateEnded(TDeviceBench &b)
-{
-    QRequest *r = b.w->request();
-    return TLinkHarness::waitFor(
-        [&] {
-            return !r->bWriteFirmware && !b.sim.bootLoader().holdsLine() &&
-                   b.child<QPushButton>("btnReadDevice")->isEnabled();
-        },
-        30000);
-}
-
 /// Another configuration in the New-Rules record and another model, as a
 /// load or an editor would leave them.
 void disturbRecords()
@@ -114,7 +102,7 @@ void TstDeviceHold::migrationWritesItsCopy()
                        !b.child<QPushButton>("pbLoadCfg")->isEnabled();
     disturbRecords();
 
-    QVERIFY(updateEnded(b));
+    QVERIFY(b.updateEnded());
     QVERIFY(bHeld);
     QVERIFY(b.log().contains(" Info: Updating user interface successfull"));
     const TLinkLayout &L = *linkLayout(typeDev742New);
@@ -138,7 +126,7 @@ void TstDeviceHold::blankConfigurationWritesItsCopy()
     const bool bHeld = !b.child<QPushButton>("btnReadDevice")->isEnabled();
     disturbRecords();
 
-    QVERIFY(updateEnded(b));
+    QVERIFY(b.updateEnded());
     QVERIFY(b.log().contains(" Info: Updating user interface successfull"));
     // The device holds the default configuration the command prepared.
     const QByteArray device = b.sim.image();
