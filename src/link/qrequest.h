@@ -19,8 +19,10 @@
 /// `bRunning`, `iLastError`, `iRetries` and the answer-collection state are
 /// atomics; `answerData` and the frame-log file name are guarded by mutexes.
 /// The worker clears a request flag only after the operation's results (the
-/// global configuration record, `iFloatOrder`, the calibration blocks) are in
-/// place, and the GUI reads them only after seeing the flag clear.
+/// global configuration record, `iFloatOrder`, the calibration blocks, the
+/// firmware outcome) are in place, and the GUI reads them only after seeing
+/// the flag clear. The firmware update, which the GUI does not wait for,
+/// works from a copy of the records (`TFirmwareJob`) and never reads them.
 ///
 /// A configuration read fills a scratch copy of the image; the model's global
 /// record receives it only when the whole read succeeded or the device
@@ -105,7 +107,8 @@ public:
     std::atomic<bool> bLogChann{false};   ///< frame log on
     TRequestFlag bWriteCfg{&m_wake};      ///< request: write the configuration of `g_iDevType`
     TRequestFlag bIdentify{&m_wake};      ///< request: identify the device, then read its calibration block
-    TRequestFlag bWriteFirmware{&m_wake}; ///< request: update the interface firmware (not waited for)
+    /// request: update the interface firmware, from the copy prepareFirmwareUpdate() took (not waited for)
+    TRequestFlag bWriteFirmware{&m_wake};
     std::atomic<bool> bFirmwareOldRules{false}; ///< with bWriteFirmware: the Old-rules image
     TRequestFlag bReadFloatOrder{&m_wake};      ///< request: read the float byte order into iFloatOrder
     std::atomic<bool> bRunning{false};          ///< set when the loop runs; never cleared
