@@ -273,7 +273,7 @@ type</source>
     </message>
     <message>
         <source>Open an already opened device</source>
-        <translation>Порт уже открыт другим процессом</translation>
+        <translation>Нет доступа к порту: у пользователя нет прав на него (группа dialout) или порт занят другой программой.</translation>
     </message>
     <message>
         <source>Open an already opened device in this object.</source>
@@ -325,11 +325,11 @@ type</source>
     </message>
     <message>
         <source>Error CRC.</source>
-        <translation>Ошибка CRC.</translation>
+        <translation>Ответ прибора повреждён (ошибка CRC).</translation>
     </message>
     <message>
         <source>Error exchange in thread.</source>
-        <translation>Ошибка обмена в потоке опроса.</translation>
+        <translation>Прибор отказал в запросе (ответ-исключение Modbus).</translation>
     </message>
     <message>
         <source>Invalid function code in write function</source>
@@ -772,6 +772,42 @@ type</source>
 Input primary devices parameters and save the configuration.</source>
         <translation>Конфигурация прибора подготовлена по отмеченным ресурсам.
 Введите параметры первичных преобразователей и сохраните конфигурацию.</translation>
+    </message>
+    <message>
+        <source>Updating the user interface cancelled</source>
+        <translation>Обновление интерфейса пользователя отменено</translation>
+    </message>
+    <message>
+        <source>The calibration constants have been copied to the clipboard</source>
+        <translation>Калибровочные константы скопированы в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Reading the configuration failed</source>
+        <translation>Чтение конфигурации не выполнено</translation>
+    </message>
+    <message>
+        <source>Writing the configuration failed</source>
+        <translation>Запись конфигурации не выполнена</translation>
+    </message>
+    <message>
+        <source>Clearing the device failed</source>
+        <translation>Очистка прибора не выполнена</translation>
+    </message>
+    <message>
+        <source>Setting the float byte order failed</source>
+        <translation>Установка порядка байт float не выполнена</translation>
+    </message>
+    <message>
+        <source>Reading the calibration constants failed</source>
+        <translation>Чтение калибровочных констант не выполнено</translation>
+    </message>
+    <message>
+        <source>Updating the user interface failed</source>
+        <translation>Обновление интерфейса пользователя не выполнено</translation>
+    </message>
+    <message>
+        <source>%1 at step &quot;%2&quot;: %3</source>
+        <translation>%1 на шаге «%2»: %3</translation>
     </message>
 </context>
 <context>

@@ -298,6 +298,14 @@
         <source> reading</source>
         <translation> — чтение</translation>
     </message>
+    <message>
+        <source>Opening the port %1</source>
+        <translation>Открытие порта %1</translation>
+    </message>
+    <message>
+        <source>Firmware record %1 of %2</source>
+        <translation>Запись прошивки %1 из %2</translation>
+    </message>
 </context>
 <context>
     <name>QSelectDialog</name>

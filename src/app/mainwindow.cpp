@@ -127,9 +127,12 @@ void MainWindow::startExchangeThread(bool bRestart)
     if (!bRestart) {
         // Probed before the signals are connected: only the box tells of a
         // port that is not there.
+        // The box says why: a port that is not there reads otherwise than
+        // one the user may not open.
         if (pRequest->openPort(g_connParam) == -1)
             ui::warning(nullptr, tr("Attention"),
                         tr("Port ") + g_connParam.sPort + tr(" is not avaliable") + QLatin1Char('\n') +
+                            errorText(lastExchangeError()) + QLatin1Char('\n') +
                             tr("Select correct port in left bottom corner"));
         else
             pRequest->closePort();
@@ -387,7 +390,11 @@ void MainWindow::tell(QMessageBox::Icon icon, const QString &sText)
 {
     const QString sTitle = icon == QMessageBox::Critical ? tr("Error") : tr("Information");
     QUiService::instance()->message(this, icon, sTitle, sText);
-    showInfo(sText);
+    // What a box calls an error is one in the status line and the log too.
+    if (icon == QMessageBox::Critical)
+        showError(sText);
+    else
+        showInfo(sText);
 }
 
 bool MainWindow::copyVelor742ConfigOldToNew()
@@ -413,13 +420,19 @@ void MainWindow::showInfo(QString sMsg)
     log(sText);
 }
 
+void MainWindow::showError(QString sMsg)
+{
+    const QString sText = tr(" Error: ") + sMsg;
+    ui->labStatus->setText(sText);
+    log(sText);
+}
+
 void MainWindow::getErrorStr(int iErrCode)
 {
     const QString sText = errorText(iErrCode);
     if (iErrCode == errTooManyParams)
         ui::critical(this, tr("Error"), sText);
-    ui->labStatus->setText(tr(" Error: ") + sText);
-    log(tr(" Error: ") + sText);
+    showError(sText);
 }
 
 void MainWindow::log(QString sMsg)
@@ -537,26 +550,15 @@ bool MainWindow::checkThreadTimeout()
 
 void MainWindow::blockUI(bool flag)
 {
-    QWidget *const widgets[] = {
-        ui->btnMaster,
-        ui->btnReadDevice,
-        ui->btnNewCfg,
-        ui->pbSaveToPDF,
-        ui->pbConnection,
-        ui->pbAddDeviceByCopy,
-        ui->pbRemoveCurrentDevice,
-        ui->pbWriteCfgToDev,
-        ui->tableView,
-        ui->pbSaveCfg,
-        ui->pbLoadCfg,
-        ui->pbSavePassportAppendix,
-        ui->pbOrganizationInfo,
-        ui->pbClearDev,
-        ui->pbWritefirmwareToDev,
-        ui->btnReadCoef,
-    };
-    for (QWidget *w : widgets)
-        w->setDisabled(flag);
+    m_bExchangeBlocks = flag;
+    applyWindowBlock();
+    // The thread clears the firmware flag before it unblocks: an update
+    // asked for that has ended is reported once.
+    if (!flag && m_bFirmwareRunning && pRequest && !pRequest->bWriteFirmware) {
+        m_bFirmwareRunning = false;
+        // Queued behind what the update signalled before it ended.
+        QMetaObject::invokeMethod(this, &MainWindow::reportFirmwareOutcome, Qt::QueuedConnection);
+    }
 }
 
 void MainWindow::setProgress(uchar iPercent)

@@ -10,6 +10,7 @@
 /// temporary directory), and "cfg/connection.ini" under the current one.
 
 #include "images/connparam.h"
+#include "statustexts.h"
 
 #include <QMainWindow>
 #include <QMessageBox>
@@ -25,6 +26,7 @@ class MainWindow;
 class QOrganizationInfo;
 class QSqlTableModel;
 class QCloseEvent;
+class QElapsedTimer;
 class QConnectParam;
 class QRequest;
 class TRequestFlag;
@@ -97,6 +99,8 @@ public:
     int checkConfig(QString &sOutMsg);
     /// Sets the exchange thread's request flag `*pFlag` to `value` and waits
     /// until the thread has served it, `sMsg` in the status line meanwhile.
+    /// The window is held from before the request until the thread's last
+    /// signals of it have been shown.
     void requestAndWait(TRequestFlag *pFlag, int value, const QString &sMsg);
 
     // ---- opening configurations (mainwindow_open.cpp) ----------------------------
@@ -115,6 +119,8 @@ public:
 public slots:
     void getErrorStr(int iErrCode);
     void showInfo(QString sMsg);
+    /// Shows `sMsg` as an error in the status line and logs it.
+    void showError(QString sMsg);
     void log(QString sMsg);
     void updateHistory();
     void sortTable(int iCol, Qt::SortOrder order);
@@ -204,17 +210,48 @@ private:
     void setFrameLog(bool bOn);
 
     // ---- device commands (mainwindow_device.cpp) ---------------------------------
+    /// Keeps the window's controls blocked while it lives; holds nest. A
+    /// device command holds the window from before its first request until
+    /// it has taken the results of its last, so that nothing the user does
+    /// meanwhile reaches the records the exchange thread fills or reads.
+    class TWindowHold
+    {
+    public:
+        explicit TWindowHold(MainWindow *pWindow);
+        ~TWindowHold();
+        TWindowHold(const TWindowHold &) = delete;
+        TWindowHold &operator=(const TWindowHold &) = delete;
+
+    private:
+        MainWindow *m_pWindow;
+    };
+    /// Blocks the controls while the exchange thread says it works, a
+    /// command holds the window or a firmware update runs; frees them else.
+    void applyWindowBlock();
     /// True while no request of the exchange thread is pending or running.
     bool exchangeIdle() const;
     /// Identification as every device command starts it, from a clean error
     /// code; true when the device was identified.
     bool identifyDevice(const QString &sStatus);
-    /// After a failed exchange: the time-out box for a silent device, the
-    /// elapsed time and "Error"; the error code is reset.
-    void reportExchangeFailed(const QString &sTimeText, qint64 iElapsedMs);
-    /// After a write or clear: `sDone` and the elapsed time, or the elapsed
-    /// time and "Error" with the error code reset.
-    void reportWrite(const QString &sDone, qint64 iElapsedMs);
+    /// The last line of a device command: `sOutcome`, an error line when the
+    /// command failed; the progress bar back at rest.
+    void endCommand(const QString &sOutcome, bool bFailed);
+    /// How `command` failed: the step the link stopped at and the reason of
+    /// the code pending.
+    QString exchangeFailure(TDeviceCommand command) const;
+    /// "Time reading" or "Time writing" and the time an exchange took.
+    void showElapsed(const QString &sTimeText, qint64 iElapsedMs);
+    /// After a failed exchange: the elapsed time, then the failure with its
+    /// step and reason; the error code is reset.
+    void reportExchangeFailed(TDeviceCommand command, const QString &sTimeText, qint64 iElapsedMs);
+    /// The identification a read, write or clear starts with; on failure the
+    /// time-out box for a silent device, the port closed and the failure
+    /// reported (false).
+    bool identifyOrReport(TDeviceCommand command, const QString &sStatus, const QString &sTimeText,
+                          const QElapsedTimer &timer);
+    /// After a read, write or clear: the elapsed time and `sDone`, or the
+    /// failure as reportExchangeFailed tells it.
+    void reportDone(TDeviceCommand command, const QString &sTimeText, const QString &sDone, qint64 iElapsedMs);
     /// A stored 742 Old-rules configuration converted for a New-Rules device,
     /// opened in the New-Rules editor as a new configuration.
     void openConvertedConfiguration();
@@ -224,13 +261,17 @@ private:
     /// False, with the refusal shown and the port closed, when the image the
     /// identified device needs is missing or damaged.
     bool firmwareImageReady(bool bOldRules);
-    /// The critical box that stops a firmware update, and the port closed.
-    void refuseFirmware(const QString &sText);
+    /// The critical box that stops a firmware update, the port closed, and
+    /// `sLine` (the box's text when empty) as the command's last line.
+    void refuseFirmware(const QString &sText, const QString &sLine = QString());
     /// The question of an interface update, then the identification (the
     /// records cleared first when asked); false when either stops it.
     bool confirmFirmwareUpdate(bool bClearRecords);
-    /// Asks for the update the firmware commands prepared; not waited for.
+    /// Asks for the update the firmware commands prepared, with a copy of
+    /// what it will write; not waited for: its end is seen by blockUI.
     void startFirmwareUpdate(bool bOldRules);
+    /// The last line of a firmware update that has ended.
+    void reportFirmwareOutcome();
 
     QSqlDatabase db;
     Ui::MainWindow *ui;
@@ -249,4 +290,7 @@ private:
     std::function<bool()> m_exchangeBusy;
     std::function<bool(const QString &, const QStringList &, const QString &)> m_startDetached;
     bool m_bLogFileFailReported = false;
+    bool m_bExchangeBlocks = false; ///< the last blockUI(): the exchange thread works
+    int m_iWindowHolds = 0;         ///< TWindowHold instances alive
+    bool m_bFirmwareRunning = false; ///< an update asked for whose end is not reported yet
 };

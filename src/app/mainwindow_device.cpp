@@ -2,7 +2,8 @@
 // configuration, the interface firmware update, the float byte order, the
 // calibration constants, and the key commands of the history table. Every
 // exchange is asked of the exchange thread by a request flag; the window
-// pumps events until the thread has served it.
+// pumps events until the thread has served it, its controls held blocked
+// meanwhile. Every command ends with its outcome in the status line.
 
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QEventLoop>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -65,10 +67,57 @@ QString versionText(quint16 iVersion)
 
 // ---- helpers -------------------------------------------------------------------------
 
+MainWindow::TWindowHold::TWindowHold(MainWindow *pWindow) : m_pWindow(pWindow)
+{
+    ++m_pWindow->m_iWindowHolds;
+    m_pWindow->applyWindowBlock();
+}
+
+MainWindow::TWindowHold::~TWindowHold()
+{
+    --m_pWindow->m_iWindowHolds;
+    m_pWindow->applyWindowBlock();
+}
+
+void MainWindow::applyWindowBlock()
+{
+    // The thread's own block arrives queued, after events the wait has let
+    // through, and its unblock of one operation may arrive while the command
+    // goes on with the next: the command's hold decides as long as it lasts.
+    // A firmware update is not waited for; it holds the window until it ends.
+    const bool bBlocked =
+        m_bExchangeBlocks || m_iWindowHolds > 0 || (pRequest && pRequest->bWriteFirmware);
+    QWidget *const widgets[] = {
+        ui->btnMaster,
+        ui->btnReadDevice,
+        ui->btnNewCfg,
+        ui->pbSaveToPDF,
+        ui->pbConnection,
+        ui->pbAddDeviceByCopy,
+        ui->pbRemoveCurrentDevice,
+        ui->pbWriteCfgToDev,
+        ui->tableView,
+        ui->pbSaveCfg,
+        ui->pbLoadCfg,
+        ui->pbSavePassportAppendix,
+        ui->pbOrganizationInfo,
+        ui->pbClearDev,
+        ui->pbWritefirmwareToDev,
+        ui->btnReadCoef,
+    };
+    for (QWidget *w : widgets)
+        w->setDisabled(bBlocked);
+}
+
 void MainWindow::requestAndWait(TRequestFlag *pFlag, int value, const QString &sMsg)
 {
+    const TWindowHold hold(this);
+    pRequest->clearLastStep();
     *pFlag = value & 0xFF;
     waitRequestDone(pFlag, sMsg);
+    // The thread signals before it clears the flag: what it said is shown
+    // before the command reads the results and says how it ended.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 bool MainWindow::exchangeIdle() const
@@ -84,26 +133,55 @@ bool MainWindow::identifyDevice(const QString &sStatus)
     return lastExchangeError() == errOk;
 }
 
-void MainWindow::reportExchangeFailed(const QString &sTimeText, qint64 iElapsedMs)
+void MainWindow::endCommand(const QString &sOutcome, bool bFailed)
 {
-    checkThreadTimeout();
-    pRequest->iLastError = errOk;
-    showInfo(tr("Error"));
+    if (bFailed)
+        showError(sOutcome);
+    else
+        showInfo(sOutcome);
+    ui->progressBar->setValue(ui->progressBar->minimum());
+}
+
+QString MainWindow::exchangeFailure(TDeviceCommand command) const
+{
+    return commandFailedText(command, pRequest->lastStep(), lastExchangeError());
+}
+
+void MainWindow::showElapsed(const QString &sTimeText, qint64 iElapsedMs)
+{
     showInfo(sTimeText + QLatin1Char(' ') + elapsedToString(quint32(iElapsedMs)));
 }
 
-void MainWindow::reportWrite(const QString &sDone, qint64 iElapsedMs)
+void MainWindow::reportExchangeFailed(TDeviceCommand command, const QString &sTimeText, qint64 iElapsedMs)
 {
-    const QString sTime = tr("Time writing") + QLatin1Char(' ') + elapsedToString(quint32(iElapsedMs));
-    if (lastExchangeError() == errOk) {
-        showInfo(sDone);
-        showInfo(sTime);
+    // The failure's own code has reached the log during the exchange; the
+    // last line says what failed, where and why.
+    const QString sFailure = exchangeFailure(command);
+    pRequest->iLastError = errOk;
+    showElapsed(sTimeText, iElapsedMs);
+    endCommand(sFailure, true);
+}
+
+bool MainWindow::identifyOrReport(TDeviceCommand command, const QString &sStatus, const QString &sTimeText,
+                                  const QElapsedTimer &timer)
+{
+    if (identifyDevice(sStatus))
+        return true;
+    checkThreadTimeout();
+    pRequest->closePort();
+    reportExchangeFailed(command, sTimeText, timer.elapsed());
+    return false;
+}
+
+void MainWindow::reportDone(TDeviceCommand command, const QString &sTimeText, const QString &sDone,
+                            qint64 iElapsedMs)
+{
+    if (lastExchangeError() != errOk) {
+        reportExchangeFailed(command, sTimeText, iElapsedMs);
         return;
     }
-    // The failure's own text has reached the status line during the exchange.
-    pRequest->iLastError = errOk;
-    showInfo(sTime);
-    showInfo(tr("Error"));
+    showElapsed(sTimeText, iElapsedMs);
+    endCommand(sDone, false);
 }
 
 static QString deviceName(int iDevType)
@@ -130,40 +208,42 @@ void MainWindow::on_btnReadDevice_clicked()
     if (ui::question(this, tr("Confirmation"), tr("Read configuration from device?"),
                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
-    // A read that fails leaves the records as they were.
-    const TRecordsSnapshot before;
-    clearVelorConfig();
-    QElapsedTimer timer;
-    timer.start();
-    if (!identifyDevice(tr("Does device support new rules?"))) {
-        pRequest->closePort();
-        reportExchangeFailed(tr("Time reading"), timer.elapsed());
-        before.restore();
-        return;
+    {
+        // From the identification to the commit of the read, nothing but the
+        // exchange thread touches the records.
+        const TWindowHold hold(this);
+        // A read that fails leaves the records as they were.
+        const TRecordsSnapshot before;
+        clearVelorConfig();
+        QElapsedTimer timer;
+        timer.start();
+        if (!identifyOrReport(TDeviceCommand::Read, tr("Does device support new rules?"), tr("Time reading"),
+                              timer)) {
+            before.restore();
+            return;
+        }
+        requestAndWait(&pRequest->bReadCfg, 1, tr("Reading number"));
+        // A device that lacks a block refuses it with an exception: what it gave
+        // before that block is its configuration. (A device busy on every
+        // attempt refused nothing: that read failed.)
+        const int iError = lastExchangeError();
+        const bool bRefused = iError == errExchange && !pRequest->refusedBlock().isEmpty();
+        if (iError != errOk && !bRefused) {
+            reportExchangeFailed(TDeviceCommand::Read, tr("Time reading"), timer.elapsed());
+            before.restore();
+            return;
+        }
+        findElectroTarifes(g_iDevType);
+        showElapsed(tr("Time reading"), timer.elapsed());
+        endCommand(tr("Configuration read successfull"), false);
+        if (bRefused)
+            showInfo(tr("The device has refused \"%1\": the configuration holds what was read before it")
+                         .arg(pRequest->refusedBlock()));
+        if (g_iDevType == typeDev742Old)
+            g_cfg742Old.iTypeDev = typeDev742Old;
+        else if (g_iDevType == typeDev743)
+            g_cfg743.iTypeDev = typeDev743;
     }
-    requestAndWait(&pRequest->bReadCfg, 1, tr("Reading number"));
-    // A device that lacks a block refuses it with an exception: what it gave
-    // before that block is its configuration. (A device busy on every
-    // attempt refused nothing: that read failed.)
-    const int iError = lastExchangeError();
-    const bool bRefused = iError == errExchange && !pRequest->refusedBlock().isEmpty();
-    if (iError != errOk && !bRefused) {
-        pRequest->iLastError = errOk;
-        showInfo(tr("Error"));
-        showInfo(tr("Time reading") + QLatin1Char(' ') + elapsedToString(quint32(timer.elapsed())));
-        before.restore();
-        return;
-    }
-    findElectroTarifes(g_iDevType);
-    showInfo(tr("Configuration read successfull"));
-    showInfo(tr("Time reading") + QLatin1Char(' ') + elapsedToString(quint32(timer.elapsed())));
-    if (bRefused)
-        showInfo(tr("The device has refused \"%1\": the configuration holds what was read before it")
-                     .arg(pRequest->refusedBlock()));
-    if (g_iDevType == typeDev742Old)
-        g_cfg742Old.iTypeDev = typeDev742Old;
-    else if (g_iDevType == typeDev743)
-        g_cfg743.iTypeDev = typeDev743;
     openCfg(TOpenedFrom::DeviceRead);
 }
 
@@ -183,21 +263,21 @@ void MainWindow::on_pbWriteCfgToDev_clicked()
     if (loadCfg(selectedId()) != 0)
         return;
     const int iStoredType = g_iDevType;
+    // From the identification to the end of the write, nothing but the
+    // exchange thread touches the records.
+    const TWindowHold hold(this);
     QElapsedTimer timer;
     timer.start();
     // Without an identification nothing is known of the device: a check
     // against the limits of an earlier one would mislead.
-    if (!identifyDevice(tr("Does device support new rules?"))) {
-        pRequest->closePort();
-        reportExchangeFailed(tr("Time writing"), timer.elapsed());
+    if (!identifyOrReport(TDeviceCommand::Write, tr("Does device support new rules?"), tr("Time writing"), timer))
         return;
-    }
     if (g_iDevType != iStoredType) {
         pRequest->closePort();
         const QString sMsg = tr("Selected device - ") + deviceName(iStoredType) + QStringLiteral(", ") +
                              tr("not same as connected device - ") + deviceName(g_iDevType) +
                              QLatin1Char('\n') + tr("Writing aborted");
-        showInfo(sMsg);
+        endCommand(sMsg, true);
         ui::information(this, tr("Information"), sMsg);
         if (iStoredType == typeDev742Old &&
             ui::question(this, tr("Confirmation"), tr("Change rules type?"),
@@ -209,11 +289,12 @@ void MainWindow::on_pbWriteCfgToDev_clicked()
     if (checkConfig(sOutMsg) == -1) {
         pRequest->closePort();
         tell(QMessageBox::Critical, sOutMsg);
+        ui->progressBar->setValue(ui->progressBar->minimum());
         return;
     }
     timer.restart();
     requestAndWait(&pRequest->bWriteCfg, 1, tr("Writing number"));
-    reportWrite(tr("Configuration writed successfull"), timer.elapsed());
+    reportDone(TDeviceCommand::Write, tr("Time writing"), tr("Configuration writed successfull"), timer.elapsed());
 }
 
 void MainWindow::openConvertedConfiguration()
@@ -240,16 +321,14 @@ void MainWindow::on_pbClearDev_clicked()
                          tr("ATTENTION Device clock will be set same as system clock"),
                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
+    const TWindowHold hold(this);
     QElapsedTimer timer;
     timer.start();
-    if (!identifyDevice(tr("Which device is connected?"))) {
-        pRequest->closePort();
-        reportExchangeFailed(tr("Time writing"), timer.elapsed());
+    if (!identifyOrReport(TDeviceCommand::Clear, tr("Which device is connected?"), tr("Time writing"), timer))
         return;
-    }
     clearVelorConfig();
     requestAndWait(&pRequest->bWriteCfg, 1, tr("Writing empty configuration"));
-    reportWrite(tr("Configuration cleared successfull"), timer.elapsed());
+    reportDone(TDeviceCommand::Clear, tr("Time writing"), tr("Configuration cleared successfull"), timer.elapsed());
 }
 
 int MainWindow::checkConfig(QString &sOutMsg)
@@ -278,10 +357,11 @@ int MainWindow::checkConfig(QString &sOutMsg)
 
 // ---- firmware ------------------------------------------------------------------------
 
-void MainWindow::refuseFirmware(const QString &sText)
+void MainWindow::refuseFirmware(const QString &sText, const QString &sLine)
 {
     ui::critical(this, tr("Error"), bigFont(sText));
     pRequest->closePort();
+    endCommand(sLine.isEmpty() ? sText.simplified() : sLine, true);
 }
 
 bool MainWindow::firmwareImageReady(bool bOldRules)
@@ -305,9 +385,33 @@ bool MainWindow::firmwareImageReady(bool bOldRules)
 void MainWindow::startFirmwareUpdate(bool bOldRules)
 {
     // The image is named before the request: a command gets the image it
-    // asked for, never one a failed earlier update left chosen.
-    pRequest->bFirmwareOldRules = bOldRules;
+    // asked for, never one a failed earlier update left chosen. The update
+    // runs long after this returns (pauses of seconds, the migration, the
+    // blank configuration): it writes the copy taken now, whatever becomes
+    // of the records meanwhile.
+    pRequest->prepareFirmwareUpdate(bOldRules);
+    m_bFirmwareRunning = true;
     pRequest->bWriteFirmware = 1;
+    applyWindowBlock();
+}
+
+void MainWindow::reportFirmwareOutcome()
+{
+    const TFirmwareOutcome outcome = pRequest->firmwareOutcome();
+    if (outcome.bOk) {
+        // The update's own last text says so.
+        ui->progressBar->setValue(ui->progressBar->minimum());
+        return;
+    }
+    // A failure the text alone explains (an image that is not there) ends
+    // with it; else the step and the code's reason are the last line.
+    if (outcome.iError == errOk && !outcome.sText.isEmpty()) {
+        endCommand(outcome.sText, true);
+        return;
+    }
+    if (!outcome.sText.isEmpty())
+        showError(outcome.sText);
+    endCommand(commandFailedText(TDeviceCommand::Firmware, outcome.sStep, outcome.iError), true);
 }
 
 static void showOperatorInstructions(QWidget *parent)
@@ -326,7 +430,8 @@ bool MainWindow::confirmFirmwareUpdate(bool bClearRecords)
     if (bClearRecords)
         clearVelorConfig();
     if (!identifyDevice(tr("Type device checking"))) {
-        refuseFirmware(tr("ERRORS occured.\n User interface updating stopped"));
+        refuseFirmware(tr("ERRORS occured.\n User interface updating stopped"),
+                       exchangeFailure(TDeviceCommand::Firmware));
         return false;
     }
     return true;
@@ -334,6 +439,7 @@ bool MainWindow::confirmFirmwareUpdate(bool bClearRecords)
 
 void MainWindow::on_pbWritefirmwareToDev_clicked()
 {
+    const TWindowHold hold(this);
     if (!confirmFirmwareUpdate(true))
         return;
     const quint16 iVersion = g_cfg742New.iVerInterface;
@@ -354,6 +460,7 @@ void MainWindow::on_pbWritefirmwareToDev_clicked()
 
 void MainWindow::writeOldRulesFirmware()
 {
+    const TWindowHold hold(this);
     if (!confirmFirmwareUpdate(false))
         return;
     if (g_iDevType != typeDev742Old) {
@@ -372,6 +479,7 @@ void MainWindow::writeBlankFirmware()
                      bigFont(tr("Are you realy want to write user interface with blanc configurstion?")),
                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
+    const TWindowHold hold(this);
     const quint8 iRetries = pRequest->iRetries;
     pRequest->iRetries = 1;
     // A configured device is never wiped: only a device that answers and
@@ -380,19 +488,21 @@ void MainWindow::writeBlankFirmware()
     QString sSerial;
     bool bAnswered = lastExchangeError() == errOk;
     if (bAnswered) {
+        pRequest->clearLastStep();
         sSerial = pRequest->readSerialNumber();
         bAnswered = lastExchangeError() == errOk;
     }
     if (!bAnswered) {
+        const QString sFailure = exchangeFailure(TDeviceCommand::Firmware);
         pRequest->iRetries = iRetries;
         pRequest->iLastError = errOk;
-        refuseFirmware(tr("ERRORS occured.\n User interface updating stopped"));
+        refuseFirmware(tr("ERRORS occured.\n User interface updating stopped"), sFailure);
         return;
     }
     if (!sSerial.isEmpty()) {
         pRequest->iRetries = iRetries;
         pRequest->closePort();
-        log(tr("The device not requied update interface"));
+        endCommand(tr("The device not requied update interface"), true);
         ui::critical(this, tr("Confirmation"), tr("The device not requied update interface"));
         return;
     }
@@ -403,6 +513,7 @@ void MainWindow::writeBlankFirmware()
     pRequest->iRetries = iRetries;
     if (iChoice != 0 && iChoice != 1) {
         pRequest->closePort();
+        endCommand(tr("Updating the user interface cancelled"), false);
         return;
     }
     const int iPrevType = g_iDevType;
@@ -425,14 +536,19 @@ void MainWindow::setFloatOrder()
                      bigFont(tr("Are you realy want to change order of sequence bytes in float?")),
                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
+    const TWindowHold hold(this);
     pRequest->iLastError = errOk;
     requestAndWait(&pRequest->bReadFloatOrder, 1, QString());
     const int iOrder = pRequest->iFloatOrder;
     if (iOrder == -2) {
-        ui::critical(
-            this, tr("Error"),
+        const QString sNotSupported =
             tr("The device not support order of sequence bytes in float. Writing parameter in device "
-               "is stopped"));
+               "is stopped");
+        // A refusal is the device's word; a silent device is only taken for one.
+        endCommand(lastExchangeError() == errExchange ? sNotSupported
+                                                      : exchangeFailure(TDeviceCommand::FloatOrder),
+                   true);
+        ui::critical(this, tr("Error"), sNotSupported);
         return;
     }
     const QStringList orders{QStringLiteral("0 1 2 3"), QStringLiteral("1 0 3 2"), QStringLiteral("3 2 1 0"),
@@ -443,28 +559,38 @@ void MainWindow::setFloatOrder()
         iOrder, &bOk);
     const int iCode = orders.indexOf(sChosen);
     if (!bOk || iCode < 0) {
-        ui::information(this, tr("Information"),
-                        tr("Cancel is pressed. Writing parameter in device is stopped"));
+        const QString sCancelled = tr("Cancel is pressed. Writing parameter in device is stopped");
+        endCommand(sCancelled, false);
+        ui::information(this, tr("Information"), sCancelled);
         return;
     }
-    if (pRequest->writeFloatOrder(iCode) == 0)
-        ui::information(this, tr("Information"), tr("Writing parameter in device is SUCCESSFULL"));
-    else
+    pRequest->clearLastStep();
+    if (pRequest->writeFloatOrder(iCode) == 0) {
+        const QString sDone = tr("Writing parameter in device is SUCCESSFULL");
+        endCommand(sDone, false);
+        ui::information(this, tr("Information"), sDone);
+    } else {
+        endCommand(exchangeFailure(TDeviceCommand::FloatOrder), true);
         ui::critical(this, tr("Error"), tr("ERROR writing parameter in device"));
+    }
 }
 
 void MainWindow::on_btnReadCoef_clicked()
 {
+    const TWindowHold hold(this);
     pRequest->iLastError = errOk;
     requestAndWait(&pRequest->bIdentify, 1, QString());
+    const QString sFailure = exchangeFailure(TDeviceCommand::Calibration);
     pRequest->closePort();
     if (lastExchangeError() != errOk) {
+        endCommand(sFailure, true);
         ui::critical(this, QStringLiteral("Ошибка"),
                      QStringLiteral("В ходе опроса прибора произошли ошибки - данных для отображения нет"));
         return;
     }
     QGuiApplication::clipboard()->setText(
         calibrationText(g_iDevType, pRequest->calibr741, pRequest->calibr742, pRequest->calibr743));
+    endCommand(tr("The calibration constants have been copied to the clipboard"), false);
     ui::information(this, QStringLiteral("Информация"), QStringLiteral("Данные скопированы в буфер обмена"));
 }
 

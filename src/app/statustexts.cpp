@@ -56,6 +56,27 @@ QString errorText(int iErrCode)
     return QString();
 }
 
+QString commandFailedText(TDeviceCommand command, const QString &sStep, int iErrCode)
+{
+    static const char *const kFailed[] = {
+        QT_TRANSLATE_NOOP("MainWindow", "Reading the configuration failed"),
+        QT_TRANSLATE_NOOP("MainWindow", "Writing the configuration failed"),
+        QT_TRANSLATE_NOOP("MainWindow", "Clearing the device failed"),
+        QT_TRANSLATE_NOOP("MainWindow", "Setting the float byte order failed"),
+        QT_TRANSLATE_NOOP("MainWindow", "Reading the calibration constants failed"),
+        QT_TRANSLATE_NOOP("MainWindow", "Updating the user interface failed"),
+    };
+    static_assert(sizeof(kFailed) / sizeof(kFailed[0]) == int(TDeviceCommand::Firmware) + 1,
+                  "one text for every command");
+    QString sReason = iErrCode == errOk ? QString() : errorText(iErrCode);
+    if (sReason.isEmpty())
+        sReason = errorText(errUnknown);
+    const QString sCommand = translated(kFailed[int(command)]);
+    if (sStep.isEmpty())
+        return sCommand + QStringLiteral(": ") + sReason;
+    return QCoreApplication::translate("MainWindow", "%1 at step \"%2\": %3").arg(sCommand, sStep, sReason);
+}
+
 QString elapsedToString(quint32 iMsec)
 {
     const quint32 m = iMsec / 60000;

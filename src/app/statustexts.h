@@ -13,6 +13,14 @@
 /// text for -1 to -27, an empty text for anything else (-28 among them).
 QString errorText(int iErrCode);
 
+/// The device commands of the main window, for the texts of their outcome.
+enum class TDeviceCommand { Read, Write, Clear, FloatOrder, Calibration, Firmware };
+
+/// How a device command failed, for the status line: the command, the step
+/// the link stopped at (left out when empty) and the text of `iErrCode`
+/// (that of an unidentified error when the code has none).
+QString commandFailedText(TDeviceCommand command, const QString &sStep, int iErrCode);
+
 /// Duration of an exchange: "<m>min <s>sec <r>msec" (units translated).
 /// Takes the full 32-bit count, so 70 s reads 1min 10sec 0msec.
 QString elapsedToString(quint32 iMsec);

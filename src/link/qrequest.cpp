@@ -359,6 +359,23 @@ QString QRequest::logFileName() const
     return sLogFileName;
 }
 
+QString QRequest::lastStep() const
+{
+    QMutexLocker lock(&m_stepMutex);
+    return m_sLastStep;
+}
+
+void QRequest::clearLastStep()
+{
+    setLastStep(QString());
+}
+
+void QRequest::setLastStep(const QString &sStep)
+{
+    QMutexLocker lock(&m_stepMutex);
+    m_sLastStep = sStep;
+}
+
 QByteArray QRequest::lastAnswer() const
 {
     QMutexLocker lock(&m_answerMutex);
@@ -416,6 +433,7 @@ int QRequest::doOpenPort(const QConnParam &par)
         emit sigInfo(QStringLiteral("ОШИБКА ИМЕНИ ПОРТА - ") + par.sPort);
     pPort->setPortName(par.sPort);
     if (!pPort->open(QIODevice::ReadWrite)) {
+        setLastStep(tr("Opening the port %1").arg(par.sPort));
         const int iPortError = int(pPort->error());
         qDebug() << "port->error()=" << iPortError;
         const int iCode = portErrorCode(iPortError);
@@ -723,6 +741,7 @@ void QRequest::transact(TRequestKind kind, const QString &stepText)
 void QRequest::readRegisters(uchar address, ushort firstRegister, int count, QString stepText,
                              const QVector<int> &answerBytes)
 {
+    setLastStep(stepText);
     ++iReqCounter;
     iExpectedLen = modbus::readAnswerLength(count);
     m_answerBytes = answerBytes.isEmpty() ? QVector<int>{2 * count} : answerBytes;
@@ -737,6 +756,7 @@ void QRequest::readRegisters(uchar address, ushort firstRegister, int count, QSt
 void QRequest::writeRegisters(uchar address, ushort firstRegister, const char *data, int length,
                               QString stepText)
 {
+    setLastStep(stepText);
     ++iReqCounter;
     emit setProgress(iReqCounter);
     iExpectedLen = modbus::kWriteAnswerLen;

@@ -19,8 +19,10 @@
 /// `bRunning`, `iLastError`, `iRetries` and the answer-collection state are
 /// atomics; `answerData` and the frame-log file name are guarded by mutexes.
 /// The worker clears a request flag only after the operation's results (the
-/// global configuration record, `iFloatOrder`, the calibration blocks) are in
-/// place, and the GUI reads them only after seeing the flag clear.
+/// global configuration record, `iFloatOrder`, the calibration blocks, the
+/// firmware outcome) are in place, and the GUI reads them only after seeing
+/// the flag clear. The firmware update, which the GUI does not wait for,
+/// works from a copy of the records (`TFirmwareJob`) and never reads them.
 ///
 /// A configuration read fills a scratch copy of the image; the model's global
 /// record receives it only when the whole read succeeded or the device
@@ -28,6 +30,7 @@
 /// aborted read leaves the record as it was.
 
 #include "calibrconst.h"
+#include "images/cfgimages.h"
 #include "images/connparam.h"
 #include "modbusrtu.h"
 #include "requestflag.h"
@@ -68,6 +71,25 @@ struct TLinkTiming {
 /// by the echo test in the exchange thread.
 extern std::atomic<bool> g_bEcho;
 
+/// What a firmware update will write, taken from the records when it is
+/// asked for: the GUI does not wait for the update, so the update never
+/// reads the shared records, which the GUI may change meanwhile.
+struct TFirmwareJob {
+    bool bValid = false;       ///< handed over by prepareFirmwareUpdate()
+    int iDevType = 0;          ///< the device type the image is chosen for
+    bool bOldRules = false;    ///< the Old-rules image
+    bool bNewRules = true;     ///< `g_bNewRules`: the blank configuration's write plan
+    TImage742New image742New{}; ///< the New-Rules record: migration blocks, blank configuration
+};
+
+/// How the last firmware update ended.
+struct TFirmwareOutcome {
+    bool bOk = false;
+    int iError = 0;  ///< the link code that ended it (0 when the text alone says why)
+    QString sStep;   ///< the step it failed at; empty when none was under way
+    QString sText;   ///< the failure in words, when there is more to say than the code
+};
+
 class QRequest : public QThread
 {
     Q_OBJECT
@@ -85,7 +107,8 @@ public:
     std::atomic<bool> bLogChann{false};   ///< frame log on
     TRequestFlag bWriteCfg{&m_wake};      ///< request: write the configuration of `g_iDevType`
     TRequestFlag bIdentify{&m_wake};      ///< request: identify the device, then read its calibration block
-    TRequestFlag bWriteFirmware{&m_wake}; ///< request: update the interface firmware (not waited for)
+    /// request: update the interface firmware, from the copy prepareFirmwareUpdate() took (not waited for)
+    TRequestFlag bWriteFirmware{&m_wake};
     std::atomic<bool> bFirmwareOldRules{false}; ///< with bWriteFirmware: the Old-rules image
     TRequestFlag bReadFloatOrder{&m_wake};      ///< request: read the float byte order into iFloatOrder
     std::atomic<bool> bRunning{false};          ///< set when the loop runs; never cleared
@@ -116,6 +139,19 @@ public:
     /// The device's serial number from its calibration block, or an empty
     /// text. The port stays open.
     QString readSerialNumber();
+    /// Takes the copy a firmware update works from (`g_iDevType`, the
+    /// New-Rules record, `g_bNewRules`) and sets `bFirmwareOldRules`; set
+    /// `bWriteFirmware` after it. Called while no request is pending. A
+    /// firmware request without a copy sends nothing.
+    void prepareFirmwareUpdate(bool bOldRules);
+    /// How the last firmware update ended; read after `bWriteFirmware` cleared.
+    TFirmwareOutcome firmwareOutcome() const;
+    /// Text of the request the last operation made last (the block being
+    /// read or written, the port being opened): where a failed operation
+    /// stopped. Cleared by clearLastStep(), which the GUI calls before it
+    /// asks for an operation.
+    QString lastStep() const;
+    void clearLastStep();
 
     // ---- seams --------------------------------------------------------------------
     void setTiming(const TLinkTiming &timing);
@@ -245,14 +281,21 @@ private:
     /// with `bUntilQuiet` it goes on collecting while more keep coming.
     /// False on abort.
     bool waitRaw(int iExpected, bool bUntilQuiet, QByteArray *pReceived);
-    /// True when every record of the update's image was acknowledged.
-    bool transferImage(const QVector<QByteArray> &records);
+    /// Sends the update's image record by record: errOk when every record
+    /// was acknowledged, else the code the failing record ended with.
+    int transferImage(const QVector<QByteArray> &records);
     /// Writes the blocks a 742 leaving the Old rules needs under its new
-    /// firmware; true when every step succeeded.
-    bool migrateFromOldRules();
+    /// firmware, from the New-Rules record of `job`; true when every step
+    /// succeeded, else `*pFailure` names the first that failed.
+    bool migrateFromOldRules(const TFirmwareJob &job, TFirmwareOutcome *pFailure);
     /// Blank variant: after the restart, the serial number read and the
     /// default New-Rules configuration; true when every step succeeded.
-    bool writeBlankConfiguration();
+    bool writeBlankConfiguration(const TFirmwareJob &job);
+    /// The update itself, from the copy taken when it was asked for.
+    TFirmwareOutcome runFirmwareUpdate(const TFirmwareJob &job);
+    /// Writes `source`, an image of `iDevType`, by that model's write plan.
+    void writeImage(int iDevType, bool bNewRules, const QByteArray &source);
+    void setLastStep(const QString &sStep);
 
     TWakeup m_wake;
     TRequestFlag bQuit{&m_wake};
@@ -287,6 +330,11 @@ private:
     std::function<QDateTime()> m_clock;
     QString m_sFirmwareDir; ///< guarded by m_timingMutex; empty: the embedded images
     QString m_sRefusedBlock;
+    QString m_sLastStep; ///< guarded by m_stepMutex
+    mutable QMutex m_stepMutex;
+    TFirmwareJob m_firmwareJob;         ///< guarded by m_firmwareMutex
+    TFirmwareOutcome m_firmwareOutcome; ///< guarded by m_firmwareMutex
+    mutable QMutex m_firmwareMutex;
 
     QMutex m_callMutex; ///< one GUI call at a time
     std::atomic<QThread *> m_pCaller{nullptr};

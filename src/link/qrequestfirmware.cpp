@@ -1,7 +1,9 @@
 // The interface firmware update of the exchange thread: the boot loader, the
 // record-by-record transfer of the image, and the writes that follow it for a
 // 742 leaving the Old rules and for a blank device. It runs in the exchange
-// thread; the main window does not wait for it.
+// thread; the main window does not wait for it, so the update works from the
+// copy of the records taken when it was asked for (prepareFirmwareUpdate),
+// never from the shared records, and leaves its outcome for the window.
 
 #include "qrequest.h"
 
@@ -11,6 +13,8 @@
 #include "linkerrors.h"
 #include "modbusrtu.h"
 #include "registermap.h"
+
+#include <utility>
 
 namespace {
 constexpr qint64 kNsPerMs = 1000000;
@@ -66,33 +70,76 @@ int QRequest::sendBootBlock(QByteArray *block)
     return errBlockFirmware;
 }
 
+void QRequest::prepareFirmwareUpdate(bool bOldRules)
+{
+    TFirmwareJob job;
+    job.bValid = true;
+    job.iDevType = g_iDevType;
+    job.bOldRules = bOldRules;
+    job.bNewRules = g_bNewRules;
+    job.image742New = g_cfg742New.image();
+    {
+        QMutexLocker lock(&m_firmwareMutex);
+        m_firmwareJob = job;
+    }
+    bFirmwareOldRules = bOldRules;
+}
+
+TFirmwareOutcome QRequest::firmwareOutcome() const
+{
+    QMutexLocker lock(&m_firmwareMutex);
+    return m_firmwareOutcome;
+}
+
 void QRequest::updateInterfaceFirmware()
 {
-    const int iDevType = g_iDevType;
-    const bool bOldRules = bFirmwareOldRules;
+    // One request, one copy: a later request without its own copy finds none.
+    TFirmwareJob job;
+    {
+        QMutexLocker lock(&m_firmwareMutex);
+        std::swap(job, m_firmwareJob);
+    }
+    const TFirmwareOutcome outcome = runFirmwareUpdate(job);
+    QMutexLocker lock(&m_firmwareMutex);
+    m_firmwareOutcome = outcome;
+}
+
+namespace {
+TFirmwareOutcome failure(int iError, const QString &sStep, const QString &sText = QString())
+{
+    TFirmwareOutcome o;
+    o.iError = iError;
+    o.sStep = sStep;
+    o.sText = sText;
+    return o;
+}
+} // namespace
+
+TFirmwareOutcome QRequest::runFirmwareUpdate(const TFirmwareJob &job)
+{
+    const int iDevType = job.iDevType;
     const TLinkTiming t = timing();
 
     // Everything the transfer needs is checked before the device is touched:
     // a device left in its boot loader without an image has no interface.
-    const QString sName = firmware::imageName(iDevType, bOldRules, g_cfg742New.iVerInterface);
-    if (sName.isEmpty()) {
-        emit sigInfo(QStringLiteral("A current device is unknown"));
-        return;
-    }
+    const QString sName =
+        job.bValid ? firmware::imageName(iDevType, job.bOldRules, job.image742New.iVerInterface) : QString();
+    if (sName.isEmpty())
+        return failure(errNotIdentified, QString(), QStringLiteral("A current device is unknown"));
     QVector<QByteArray> records;
     switch (firmware::loadImage(firmwareDirectory() + QLatin1Char('/') + sName, &records)) {
     case firmware::TImageStatus::Missing:
-        emit sigInfo(tr("The firmware image %1 is missing. Nothing has been sent to the device").arg(sName));
-        return;
+        return failure(errOk, QString(),
+                       tr("The firmware image %1 is missing. Nothing has been sent to the device").arg(sName));
     case firmware::TImageStatus::Damaged:
-        emit sigInfo(tr("The firmware image %1 is damaged. Nothing has been sent to the device").arg(sName));
-        return;
+        return failure(errOk, QString(),
+                       tr("The firmware image %1 is damaged. Nothing has been sent to the device").arg(sName));
     case firmware::TImageStatus::Ok:
         break;
     }
 
     if (doOpenPort(connParam) != 0)
-        return;
+        return failure(iLastError, lastStep());
     if (iDevType == typeDev741) {
         // A 741 starts its boot loader on a register command, to address 1.
         requestData = firmware::bootEntryFrameA();
@@ -104,64 +151,84 @@ void QRequest::updateInterfaceFirmware()
     }
     if (bAbort) {
         iLastError = errCancelled;
-        return;
+        return failure(errCancelled, QString());
     }
 
     emit sigInfo(tr("Start updating user interface"));
+    const QString sGreetingStep = tr("Boot string");
+    setLastStep(sGreetingStep);
     requestData = QByteArray(1, firmware::kBootCommand);
     iExpectedLen = firmware::kBootStringLen;
     sendFrame(requestData);
     QByteArray greeting;
     if (!waitRaw(firmware::kBootStringLen, true, &greeting)) {
         iLastError = errCancelled;
-        return;
+        return failure(errCancelled, sGreetingStep);
     }
     if (greeting.isEmpty()) {
         emit sigErr(errTimeout);
         iLastError = errTimeout;
-        return;
+        return failure(errTimeout, sGreetingStep);
     }
     const int iNul = greeting.indexOf('\0');
     if (iNul >= 0)
         greeting.truncate(iNul);
-    emit sigInfo(tr("Boot string") + QStringLiteral(" - ") + QString::fromLatin1(greeting));
+    emit sigInfo(sGreetingStep + QStringLiteral(" - ") + QString::fromLatin1(greeting));
     if (greeting != firmware::expectedBootString(iDevType)) {
         emit sigErr(errBootString);
-        return;
+        return failure(errBootString, sGreetingStep);
     }
 
     emit sigInfo(tr("Start writing user interface"));
-    if (!transferImage(records))
-        return;
+    // The code a record ended with is the reason; the transfer leaves
+    // iLastError alone unless it was cancelled.
+    if (const int iResult = transferImage(records); iResult != errOk)
+        return failure(iResult, lastStep());
     requestData = firmware::endSequence();
     sendFrame(requestData);
     pause(t.iEndPauseMs);
 
     const QString sUpdated = tr("Updating user interface successfull");
     const QString sUpdateFailed = tr("Updating user interface is finished whith ERRORS");
+    TFirmwareOutcome done;
+    done.bOk = true;
     if (iDevType == typeDev742Tu2010 || iDevType == typeDev742Tu2015) {
-        emit sigInfo(writeBlankConfiguration() ? sUpdated : sUpdateFailed);
-        return;
+        if (!writeBlankConfiguration(job))
+            return failure(iLastError, lastStep(), sUpdateFailed);
+        emit sigInfo(sUpdated);
+        return done;
     }
     emit setProgress(100);
-    emit sigInfo(iLastError != errOk ? tr("User interface writing is finished whith ERRORS")
-                                     : tr("User interface writing successfull"));
-    if (bOldRules) {
+    // The Old-rules image is sent: the next update wants its own again.
+    if (job.bOldRules)
         bFirmwareOldRules = false;
-        emit sigInfo(iLastError != errOk ? sUpdateFailed : sUpdated);
+    // Only a code pending from before the update can be left here.
+    if (iLastError != errOk)
+        return failure(iLastError, QString(), tr("User interface writing is finished whith ERRORS"));
+    emit sigInfo(tr("User interface writing successfull"));
+    if (job.bOldRules) {
+        emit sigInfo(sUpdated);
     } else if (iDevType == typeDev742Old) {
         // The device ran under the Old rules and now has New-Rules firmware.
-        emit sigInfo(migrateFromOldRules() ? sUpdated : sUpdateFailed);
+        TFirmwareOutcome migration;
+        if (!migrateFromOldRules(job, &migration)) {
+            migration.sText = sUpdateFailed;
+            return migration;
+        }
+        emit sigInfo(sUpdated);
     }
+    return done;
 }
 
-bool QRequest::transferImage(const QVector<QByteArray> &records)
+int QRequest::transferImage(const QVector<QByteArray> &records)
 {
     qint64 iSize = 0;
     for (const QByteArray &r : records)
         iSize += r.size();
     qint64 iRemaining = iSize;
-    for (QByteArray record : records) {
+    for (int i = 0; i < records.size(); ++i) {
+        QByteArray record = records.at(i);
+        setLastStep(tr("Firmware record %1 of %2").arg(i + 1).arg(records.size()));
         emit setProgress(quint8((iSize - iRemaining) * 100 / iSize));
         int iResult = errTimeout;
         for (int attempt = 0; attempt < firmware::kMaxAttempts; ++attempt) {
@@ -170,18 +237,18 @@ bool QRequest::transferImage(const QVector<QByteArray> &records)
                 break;
         }
         if (iResult == errCancelled)
-            return false;
+            return errCancelled;
         if (iResult != errOk) {
             emit sigErr(errBlockFirmware);
             emit sigErr(iResult);
-            return false;
+            return iResult;
         }
         iRemaining -= record.size();
     }
-    return true;
+    return errOk;
 }
 
-bool QRequest::writeBlankConfiguration()
+bool QRequest::writeBlankConfiguration(const TFirmwareJob &job)
 {
     pause(timing().iBlankRestartMs);
     if (bAbort)
@@ -189,15 +256,17 @@ bool QRequest::writeBlankConfiguration()
     if (iLastError != errOk)
         return false;
     // The device answers again, with the firmware just written: then it
-    // receives the default configuration the main window has prepared.
+    // receives the default configuration the main window had prepared when
+    // it asked for the update.
     readRegisters(quint8(connParam.iAddr), 257, 27, tr("Serial number reading"));
     if (iLastError != errOk)
         return false;
-    writeConfiguration742New();
+    writeImage(typeDev742New, job.bNewRules,
+               QByteArray(reinterpret_cast<const char *>(&job.image742New), int(sizeof(job.image742New))));
     return iLastError == errOk;
 }
 
-bool QRequest::migrateFromOldRules()
+bool QRequest::migrateFromOldRules(const TFirmwareJob &job, TFirmwareOutcome *pFailure)
 {
     const int iWaitMs = timing().iMigrationWaitMs;
     emit sigInfo(tr("Waiting ") + QString::number((iWaitMs + 999) / 1000) + tr("sec"));
@@ -207,13 +276,19 @@ bool QRequest::migrateFromOldRules()
     // Every step is made whatever became of the ones before; the outcome
     // counts them all.
     bool bOk = true;
+    auto failed = [&](int iError, const QString &sStep) {
+        if (bOk)
+            *pFailure = failure(iError, sStep);
+        bOk = false;
+    };
     const quint8 iAddr = quint8(connParam.iAddr);
     auto write = [&](quint16 iRegister, const QByteArray &data, const QString &sStep) {
         writeRegisters(iAddr, iRegister, data.constData(), data.size(), sStep);
-        bOk = bOk && iLastError == errOk;
+        if (iLastError != errOk)
+            failed(iLastError, sStep);
     };
     const TLinkLayout &L = *linkLayout(typeDev742New);
-    const QByteArray image(reinterpret_cast<const char *>(g_cfg742New.imageData()), g_cfg742New.imageSize());
+    const QByteArray image(reinterpret_cast<const char *>(&job.image742New), int(sizeof(job.image742New)));
     const struct {
         quint16 iRegister;
         int iOffset;
@@ -247,13 +322,14 @@ bool QRequest::migrateFromOldRules()
             emit sigErr(errCrc);
         }
     }
-    bOk = bOk && !description.isEmpty();
+    if (description.isEmpty())
+        failed(iLastError, tr("Description systems reading"));
     if (!description.isEmpty()) {
         QByteArray stream;
         rebuildSystDescription(description.mid(1), &stream);
         if (stream.size() > kSystDescriptionLen) {
             emit sigErr(errTooManyParams);
-            bOk = false;
+            failed(errTooManyParams, tr("Description systems writing"));
         } else {
             iReqCounter += 10;
             description.replace(1, stream.size(), stream);

@@ -162,11 +162,16 @@ void QRequest::writeConfiguration743()
 
 void QRequest::writeConfiguration(int iDevType)
 {
-    iReqCounter = 1;
     const TImageBytes image = imageBytes(iDevType);
     const QByteArray source =
         image.isValid() ? QByteArray(reinterpret_cast<const char *>(image.pData), image.iSize) : QByteArray();
-    for (const TBlockStep &step : writePlan(iDevType, g_bNewRules)) {
+    writeImage(iDevType, g_bNewRules, source);
+}
+
+void QRequest::writeImage(int iDevType, bool bNewRules, const QByteArray &source)
+{
+    iReqCounter = 1;
+    for (const TBlockStep &step : writePlan(iDevType, bNewRules)) {
         if (iLastError != errOk)
             break;
         QByteArray data;

@@ -7,6 +7,7 @@
 #include "../link/linkharness.h"
 
 #include "app/mainwindow.h"
+#include "link/qrequest.h"
 #include "firmwarefixtures.h"
 #include "scriptedui.h"
 #include "store/cfgdatabase.h"
@@ -14,6 +15,7 @@
 #include "store/settingsfiles.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
 
@@ -73,6 +75,18 @@ public:
         return p;
     }
     QString status() const { return child<QLabel>("labStatus")->text(); }
+    /// Waits until the firmware update asked for has ended, the device
+    /// answers again and the window is free.
+    bool updateEnded()
+    {
+        QRequest *r = w->request();
+        return TLinkHarness::waitFor(
+            [&] {
+                return !r->bWriteFirmware && !sim.bootLoader().holdsLine() &&
+                       child<QPushButton>("btnReadDevice")->isEnabled();
+            },
+            30000);
+    }
     QString log() const { return child<QTextEdit>("teLog")->toPlainText(); }
 
     QTemporaryDir dir;

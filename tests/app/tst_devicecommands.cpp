@@ -336,8 +336,8 @@ void TstDeviceCommands::readThatFails()
     QCOMPARE(b.ui.countOf(QScriptedUi::Message), timeoutBox ? 3 : 2);
     if (timeoutBox)
         QVERIFY(b.ui.asked.last().sText.startsWith("A device is not answered."));
-    QVERIFY(b.status().startsWith(" Info: Time reading "));
-    QVERIFY(b.log().contains(" Info: Error"));
+    QVERIFY(b.log().contains(" Info: Time reading "));
+    QVERIFY2(b.status().startsWith(" Error: Reading the configuration failed at step "), qPrintable(b.status()));
     QVERIFY(!b.log().contains("Configuration read successfull"));
     QCOMPARE(recordBytes(typeDev742New), before);
     QCOMPARE(recordBytes(typeDev741), before741);
@@ -392,8 +392,8 @@ void TstDeviceCommands::write()
              QStringLiteral("Write configuration №1 to device?\nATTENTION Device clock will be set same as "
                             "system clock"));
     QCOMPARE(b.ui.countOf(QScriptedUi::Message), 1);
-    QVERIFY(b.log().contains(" Info: Configuration writed successfull"));
-    QVERIFY(b.status().startsWith(" Info: Time writing "));
+    QVERIFY(b.log().contains(" Info: Time writing "));
+    QCOMPARE(b.status(), QStringLiteral(" Info: Configuration writed successfull"));
     compareWritten(b.sim.image(), recordBytes(iDevType), iDevType, model != SimModel::M742Old);
     QCOMPARE(b.sim.writes(98).value(0).payload, currentDateBlock(testClock()));
     QCOMPARE(g_sIdCfg, QStringLiteral("-1"));
@@ -466,7 +466,8 @@ void TstDeviceCommands::writeRefused()
     }
     QVERIFY(writes.isEmpty());
     QCOMPARE(b.ui.asked.value(1).sText, refusal);
-    QVERIFY(b.log().contains(fault.isEmpty() ? refusal.section('\n', -1) : QString(" Info: Error")));
+    QVERIFY(b.log().contains(fault.isEmpty() ? refusal.section('\n', -1)
+                                             : QString(" Error: Writing the configuration failed at step ")));
     QCOMPARE(b.ui.countOf(QScriptedUi::Message), 2); // no conversion offered
     QCOMPARE(int(b.w->request()->iLastError), 0);
 }
@@ -514,8 +515,7 @@ void TstDeviceCommands::roundTrip()
 
     b.ui.answerMessage(QMessageBox::Yes);
     b.child<QPushButton>("pbWriteCfgToDev")->click();
-    QVERIFY(b.status().startsWith(" Info: Time writing "));
-    QVERIFY(b.log().contains(" Info: Configuration writed successfull"));
+    QCOMPARE(b.status(), QStringLiteral(" Info: Configuration writed successfull"));
     compareWritten(b.sim.image(), stored, iDevType, model != SimModel::M742Old);
 
     b.ui.answerMessage(QMessageBox::Yes);
@@ -605,8 +605,8 @@ void TstDeviceCommands::clear()
         b.ui.asked.first().sText,
         QStringLiteral("Clear configuration of connected device?\nATTENTION Device clock will be set same "
                        "as system clock"));
-    QVERIFY(b.log().contains(" Info: Configuration cleared successfull"));
-    QVERIFY(b.status().startsWith(" Info: Time writing "));
+    QVERIFY(b.log().contains(" Info: Time writing "));
+    QCOMPARE(b.status(), QStringLiteral(" Info: Configuration cleared successfull"));
     clearVelorConfig();
     compareWritten(b.sim.image(), recordBytes(typeDev741), typeDev741, true);
     // Default seasons, report day and tariff points; the PC's clock.

@@ -37,18 +37,6 @@ QVector<QByteArray> recordsOf(const QString &sName)
     return records;
 }
 
-/// Waits until the update asked for has ended and the device answers again.
-bool updateEnded(TDeviceBench &b)
-{
-    QRequest *r = b.w->request();
-    return TLinkHarness::waitFor(
-        [&] {
-            return !r->bWriteFirmware && !b.sim.bootLoader().holdsLine() &&
-                   b.child<QPushButton>("btnReadDevice")->isEnabled();
-        },
-        30000);
-}
-
 } // namespace
 
 class TstFirmwareCommands : public QObject
@@ -133,7 +121,7 @@ void TstFirmwareCommands::button()
     QCOMPARE(b.ui.asked.size(), model == SimModel::M741 ? 1 : 2);
     if (model != SimModel::M741)
         QCOMPARE(b.ui.asked.last().sText, QString(kInstructions));
-    QVERIFY(updateEnded(b));
+    QVERIFY(b.updateEnded());
     QCOMPARE(b.sim.bootLoader().records(), recordsOf(image));
     QVERIFY(b.log().contains(" Info: User interface writing successfull"));
     const bool bMigrated = model == SimModel::M742Old;
@@ -167,7 +155,7 @@ void TstFirmwareCommands::oldRulesKey()
         return;
     }
     QCOMPARE(b.ui.asked.last().sText, QString(kInstructions));
-    QVERIFY(updateEnded(b));
+    QVERIFY(b.updateEnded());
     QCOMPARE(b.sim.bootLoader().records(), recordsOf("742(old)"));
     QVERIFY(b.log().contains(" Info: Updating user interface successfull"));
     QVERIFY(registersOf(b.sim.requestLog(), 16).isEmpty());
@@ -234,7 +222,7 @@ void TstFirmwareCommands::blankKey()
     }
     QCOMPARE(b.ui.asked.last().sText, QString(kInstructions));
     QCOMPARE(g_iDevType, int(typeDev742Tu2015));
-    QVERIFY(updateEnded(b));
+    QVERIFY(b.updateEnded());
     QCOMPARE(b.sim.bootLoader().records(), recordsOf(image));
     QVERIFY(b.log().contains(" Info: Updating user interface successfull"));
     // The device holds the default configuration.

@@ -394,7 +394,8 @@ void TestMainWindow::conversionRefusalIsShown()
     QVERIFY(!w->copyVelor742ConfigOldToNew());
     QCOMPARE(g_cfg742New.sComment, QStringLiteral("old"));
     QCOMPARE(m_ui->asked.last().sTitle, QStringLiteral("Error"));
-    QCOMPARE(statusText(w.get()), " Info: " + m_ui->asked.last().sText);
+    // An error box is an error line too.
+    QCOMPARE(statusText(w.get()), " Error: " + m_ui->asked.last().sText);
 }
 
 void TestMainWindow::errorTexts_data()
@@ -519,14 +520,16 @@ void TestMainWindow::closingRefusedDuringExchange()
 
 void TestMainWindow::exchangeThreadWiring()
 {
-    // Start-up: the thread runs, the configured port is probed and, absent here, named in a box.
+    // Start-up: the thread runs, the configured port is probed and, absent
+    // here, named in a box with the reason.
     {
         MainWindow w(QStringList{"velorconfigurator"});
         QVERIFY(w.request() && w.request()->bRunning);
         QCOMPARE(m_ui->countOf(QScriptedUi::Message), 1);
         QCOMPARE(m_ui->asked.first().sTitle, QStringLiteral("Attention"));
         QCOMPARE(m_ui->asked.first().sText,
-                 QStringLiteral("Port COM1 is not avaliable\nSelect correct port in left bottom corner"));
+                 QStringLiteral("Port COM1 is not avaliable\nOpen an non-existing device.\nSelect correct port "
+                                "in left bottom corner"));
         // The probe's own error reached neither the status line nor the log.
         QVERIFY(
             !child<QTextEdit>(&w, "teLog")->toPlainText().contains(QStringLiteral("Open an non-existing")));

@@ -60,13 +60,16 @@ struct TFirmwareHarness : TLinkHarness {
         request->setFirmwareDirectory(testFirmwareDirectory());
         return true;
     }
+    /// Asks for an update as the main window does (the copy of the records
+    /// first) and waits until it has ended.
+    bool runUpdate()
+    {
+        request->prepareFirmwareUpdate(request->bFirmwareOldRules);
+        return run(request->bWriteFirmware);
+    }
     /// Runs an update that ends with the end sequence and waits until the
     /// device answers Modbus again.
-    bool update()
-    {
-        return run(request->bWriteFirmware) &&
-               waitFor([this] { return !sim.bootLoader().holdsLine(); }, 5000);
-    }
+    bool update() { return runUpdate() && waitFor([this] { return !sim.bootLoader().holdsLine(); }, 5000); }
 };
 
 } // namespace
@@ -297,8 +300,11 @@ void TstFirmware::migration()
 
     QCOMPARE(h.sig.progress.mid(h.sig.progress.size() - progress.size()), progress);
     QCOMPARE(h.sig.errors.count(errTooManyParams), written.isEmpty() ? 1 : 0);
-    QCOMPARE(h.sig.infos.last(), ok ? QString("Updating user interface successfull")
-                                    : QString("Updating user interface is finished whith ERRORS"));
+    // A failure is the outcome's, for the window to show as an error.
+    QCOMPARE(h.sig.infos.contains("Updating user interface successfull"), ok);
+    QCOMPARE(h.request->firmwareOutcome().bOk, ok);
+    QCOMPARE(h.request->firmwareOutcome().sText,
+             ok ? QString() : QString("Updating user interface is finished whith ERRORS"));
     QVERIFY(h.sig.infos.contains("Waiting 1sec"));
 
     // Under its new firmware the device answers the model register.
@@ -346,8 +352,9 @@ void TstFirmware::blankConfiguration()
     QCOMPARE(registersOf(h.sim.requestLog(), 16), ok ? planned : QList<quint16>());
     if (ok) // the device holds the default configuration
         QCOMPARE(h.sim.image().mid(0x3A, 12), recordBytes(typeDev742New).mid(0x3A, 12));
-    QCOMPARE(h.sig.infos.last(), ok ? QString("Updating user interface successfull")
-                                    : QString("Updating user interface is finished whith ERRORS"));
+    QCOMPARE(h.sig.infos.contains("Updating user interface successfull"), ok);
+    QCOMPARE(h.request->firmwareOutcome().sText,
+             ok ? QString() : QString("Updating user interface is finished whith ERRORS"));
     QVERIFY(!h.sig.infos.contains("User interface writing successfull"));
 }
 
@@ -420,15 +427,15 @@ void TstFirmware::failures()
         h.sim.bootLoader().arm();
     h.sim.clearRecords();
     h.sig.clear();
-    QVERIFY(h.run(h.request->bWriteFirmware));
+    QVERIFY(h.runUpdate());
 
     QCOMPARE(h.sig.errors, errors);
     QCOMPARE(int(h.request->iLastError), lastError);
     QCOMPARE(kindsOf(h.sim.bootLoader().events()), events);
     if (images != "test") {
         QVERIFY(h.sim.requestLog().isEmpty());
-        QVERIFY(h.sig.infos.contains(
-            QString("The firmware image 743 is %1. Nothing has been sent to the device").arg(images)));
+        QCOMPARE(h.request->firmwareOutcome().sText,
+                 QString("The firmware image 743 is %1. Nothing has been sent to the device").arg(images));
     }
     // Nothing claims a success after a failure.
     const bool bDone = events.contains(SimBootEvent::End);
