@@ -77,9 +77,12 @@ void MainWindow::startUp(const QStringList &args)
     ui->labStatus->clear();
     ui->mainToolBar->hide();
 
-    QDir::current().mkpath(QStringLiteral("cfg"));
+    // Every file of the program lives under its own directory, whatever folder
+    // it was started from: a copy started elsewhere finds its catalogues and
+    // reads the connection settings it wrote.
+    QDir(programdir::path()).mkpath(QStringLiteral("cfg"));
     QString sConnWarning;
-    g_connParam = settingsfiles::readConnParam(settingsfiles::connectionIniInCurrentDir(), &sConnWarning);
+    g_connParam = settingsfiles::readConnParam(settingsfiles::connectionIniInProgramDir(), &sConnWarning);
     updateConnectionButton();
     if (!sConnWarning.isEmpty()) {
         log(sConnWarning);
@@ -400,7 +403,7 @@ bool MainWindow::copyVelor742ConfigOldToNew()
 
 void MainWindow::readPrimaryDevices()
 {
-    for (const QString &sLine : ::readPrimaryDevices(QDir::currentPath()))
+    for (const QString &sLine : ::readPrimaryDevices(programdir::path()))
         log(sLine);
 }
 

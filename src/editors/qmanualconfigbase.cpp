@@ -5,6 +5,7 @@
 #include "widgets/windowkeys.h"
 #include "editorshared.h"
 #include "widgets/rowwidgets.h"
+#include "store/programdir.h"
 #include "store/settingsfiles.h"
 
 #include <QAction>
@@ -276,7 +277,7 @@ void QManualConfigBase::initEditor()
     if (m_w.tabWidget_2)
         m_w.tabWidget_2->hide();
     {
-        QSettings settings(QDir::currentPath() + QStringLiteral("/cfg/ui.ini"), QSettings::IniFormat);
+        QSettings settings(programdir::file(QStringLiteral("cfg/ui.ini")), QSettings::IniFormat);
         iLineUp = settings.value(QStringLiteral("main/lineUpManualconfig"), QStringLiteral("8")).toInt();
     }
     fitToSmallScreens();
@@ -489,7 +490,7 @@ void QManualConfigBase::fitGroupTitles(int iMinWidth)
 void QManualConfigBase::applyLineUp(int iMode)
 {
     {
-        QSettings settings(QDir::currentPath() + QStringLiteral("/cfg/ui.ini"), QSettings::IniFormat);
+        QSettings settings(programdir::file(QStringLiteral("cfg/ui.ini")), QSettings::IniFormat);
         settings.setValue(QStringLiteral("main/lineUpManualconfig"), iMode & 0xFF);
     }
     if (iMode != 0 && iMode != 1)

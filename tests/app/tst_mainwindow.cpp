@@ -1,10 +1,12 @@
 // The main window: start-up in a fresh program directory, command line,
 // history commands, status line and log, blocking, closing and restart.
 // Every test runs with a temporary program and current directory.
+#include "store/catalogues.h"
 #include "store/cfgdatabase.h"
 #include "app/mainwindow.h"
 #include "store/programdir.h"
 #include "documents/qorganizationinfo.h"
+#include "images/codetables.h"
 #include "images/globals.h"
 #include "link/qrequest.h"
 #include "scriptedui.h"
@@ -60,6 +62,7 @@ private slots:
     void exchangeThreadWiring();
     void connectionDialogRestarts();
     void restartReadsWhatWasWritten();
+    void startedFromAnotherFolder();
     void addressOutsideTheBusIsRefused();
     void organizationInfoOpens();
     void unusableDatabaseIsReported();
@@ -652,6 +655,50 @@ void TestMainWindow::restartReadsWhatWasWritten()
     QCOMPARE(g_connParam.iIndexBaudrate, 3);
     QCOMPARE(g_connParam.iAddr, 12);
     QCOMPARE(child<QTabWidget>(restarted.get(), "tab")->currentIndex(), 2);
+}
+
+void TestMainWindow::startedFromAnotherFolder()
+{
+    // Started as "build/bin/velorconfigurator" from the repository root: the
+    // current folder is not the program's.
+    QVERIFY(QDir().mkpath(m_dir->filePath("cfg")));
+    for (const char *sName : {"flowmeters.xml", "termometers.xml", "pressuremeters.xml"})
+        QVERIFY(QFile::copy(QStringLiteral(VELOR_SOURCE_DIR "/resources/cfg/") + sName,
+                            m_dir->filePath(QStringLiteral("cfg/") + sName)));
+    QTemporaryDir elsewhere;
+    QVERIFY(QDir::setCurrent(elsewhere.path()));
+    g_listFlowmeters.clear();
+    g_listTermometers.clear();
+    g_listPressMeters.clear();
+
+    auto w = makeWindow();
+    QVERIFY(!g_listFlowmeters.isEmpty());
+    QVERIFY(!g_listTermometers.isEmpty());
+    QVERIFY(!g_listPressMeters.isEmpty());
+    QVERIFY(catalogueFileExists(typeTableFlowmeters));
+    w->show();
+    w->setStartDetachedHook([](const QString &, const QStringList &, const QString &) { return true; });
+    QConnParam par;
+    par.sPort = QStringLiteral("COM9");
+    par.sBaudRate = QStringLiteral("9600");
+    par.iIndexBaudrate = 3;
+    par.iAddr = 5;
+    w->storeConnParamAndRestart(par);
+    QVERIFY(QFileInfo::exists(m_dir->filePath("cfg/connection.ini")));
+    w.reset();
+
+    // Started again from the same folder, not restarted: it reads what it wrote.
+    g_bRestart = false;
+    g_connParam = QConnParam();
+    auto again = makeWindow(QStringList{"velorconfigurator", "restart", "1"});
+    QCOMPARE(g_connParam.sPort, QStringLiteral("COM9"));
+    QCOMPARE(g_connParam.iAddr, 5);
+    QCOMPARE(child<QPushButton>(again.get(), "pbConnection")->text(), QStringLiteral("COM9:9600:5"));
+    again.reset();
+    // Nothing of the program was made in the current folder.
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList());
+    QVERIFY(QFileInfo::exists(m_dir->filePath("db.sl3")));
 }
 
 void TestMainWindow::addressOutsideTheBusIsRefused()
