@@ -17,7 +17,7 @@
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QSqlTableModel>
+#include "store/historymodel.h"
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
