@@ -101,9 +101,13 @@ void MainWindow::startUp(const QStringList &args)
     setupHistory();
     readPrimaryDevices();
     selectHistoryRow(pModel->rowOfId(pModel->newestId()));
-    // The whole file is checked beside the shown window; a store waits for it.
-    if (QThread *check = cfgdb::startIntegrityCheck())
-        connect(check, &QThread::finished, this, &MainWindow::databaseChecked);
+    // The whole file is checked beside the shown window, once the event loop
+    // runs (it reads every page: it would only slow the first paint down); a
+    // store waits for it.
+    QTimer::singleShot(0, this, [this] {
+        if (QThread *check = cfgdb::startIntegrityCheck())
+            connect(check, &QThread::finished, this, &MainWindow::databaseChecked);
+    });
     // Lines logged before this reach the view only.
     ui->chbSaveToFile->click();
 }

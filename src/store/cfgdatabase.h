@@ -94,8 +94,8 @@ struct TCheckOutcome {
     QString sError;        ///< the user's words when damaged
     QString sDetail;       ///< SQLite's own text
 };
-/// Waits for the check (when one runs) and applies its result: a damaged
-/// file is refused every store from then on.
+/// Waits for the check (started here when it was not yet) and applies its
+/// result: a damaged file is refused every store from then on.
 TCheckOutcome finishIntegrityCheck();
 /// Why nothing may be written now (the user's words; the database's own
 /// text in `*pDetail`), empty when writing may go on. Waits for the check of

@@ -176,8 +176,8 @@ QThread *startIntegrityCheck()
 TCheckOutcome finishIntegrityCheck()
 {
     TDbState &s = dbState();
-    if (!s.check)
-        return s.checked;
+    if (!s.check && !startIntegrityCheck())
+        return s.checked; // no database open
     if (!s.bCheckApplied) {
         s.check->wait();
         s.bCheckApplied = true;
