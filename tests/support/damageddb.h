@@ -1,7 +1,8 @@
 #pragma once
 /// A database file damaged as a failing disk leaves it: 64 bytes
-/// overwritten at the start of every page after the first (the schema page
-/// stays readable, every table and overflow page does not).
+/// overwritten in the middle of every page after the first. The schema page
+/// and the pages' headers stay readable, so SQLite reads part of the history
+/// and would store into the file as if it were whole.
 
 #include <QByteArray>
 #include <QFile>
@@ -22,7 +23,7 @@ inline bool damagePages(const QString &sPath)
     if (iPageSize == 1)
         iPageSize = 65536;
     for (qint64 pos = iPageSize; pos < f.size(); pos += iPageSize) {
-        if (!f.seek(pos) || f.write(QByteArray(64, char(0xA5))) != 64)
+        if (!f.seek(pos + iPageSize / 2) || f.write(QByteArray(64, char(0xA5))) != 64)
             return false;
     }
     return true;
