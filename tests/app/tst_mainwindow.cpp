@@ -85,6 +85,16 @@ private:
         return p;
     }
     QString statusText(MainWindow *w) { return child<QLabel>(w, "labStatus")->text(); }
+    /// Connection parameters as the dialog gives them for 9600 baud.
+    static QConnParam connParam9600(const QString &sPort, int iAddr)
+    {
+        QConnParam par;
+        par.sPort = sPort;
+        par.sBaudRate = QStringLiteral("9600");
+        par.iIndexBaudrate = 3;
+        par.iAddr = iAddr;
+        return par;
+    }
     /// Types `sText` into a history cell as the user does; the edit is
     /// committed from the event loop. False when no editor opened.
     bool editHistoryCell(MainWindow *w, const QModelIndex &cell, const QString &sText)
@@ -641,12 +651,7 @@ void TestMainWindow::restartReadsWhatWasWritten()
         sDir = d;
         return true;
     });
-    QConnParam par;
-    par.sPort = QStringLiteral("COM7");
-    par.sBaudRate = QStringLiteral("9600");
-    par.iIndexBaudrate = 3;
-    par.iAddr = 12;
-    w->storeConnParamAndRestart(par);
+    w->storeConnParamAndRestart(connParam9600(QStringLiteral("COM7"), 12));
     QVERIFY(!w->isVisible());
     QCOMPARE(sProgram, QCoreApplication::applicationFilePath());
     QCOMPARE(args, (QStringList{"restart", "2"}));
@@ -685,12 +690,7 @@ void TestMainWindow::startedFromAnotherFolder()
     QVERIFY(catalogueFileExists(typeTableFlowmeters));
     w->show();
     w->setStartDetachedHook([](const QString &, const QStringList &, const QString &) { return true; });
-    QConnParam par;
-    par.sPort = QStringLiteral("COM9");
-    par.sBaudRate = QStringLiteral("9600");
-    par.iIndexBaudrate = 3;
-    par.iAddr = 5;
-    w->storeConnParamAndRestart(par);
+    w->storeConnParamAndRestart(connParam9600(QStringLiteral("COM9"), 5));
     QVERIFY(QFileInfo::exists(m_dir->filePath("cfg/connection.ini")));
     w.reset();
 
