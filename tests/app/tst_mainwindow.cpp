@@ -805,6 +805,20 @@ void TestMainWindow::readOnlyDatabaseIsSaidAtStart()
     QVERIFY(m_ui->asked.last().sText.startsWith(QStringLiteral("The configuration has not been copied")));
     QVERIFY(m_ui->asked.last().sText.contains(QStringLiteral("read-only")));
     QCOMPARE(w->historyModel()->rowCount(), 2);
+    // Removal and a comment typed in the history are refused the same way.
+    m_ui->answerMessage(QMessageBox::Yes);
+    child<QPushButton>(w.get(), "pbRemoveCurrentDevice")->click();
+    QVERIFY(m_ui->asked.last().sText.startsWith(QStringLiteral("The configuration has not been removed")));
+    QVERIFY(m_ui->asked.last().sText.contains(QStringLiteral("read-only")));
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    const int iBoxes = m_ui->countOf(QScriptedUi::Message);
+    QVERIFY(editHistoryCell(w.get(), w->historyModel()->index(0, 4), QStringLiteral("lost")));
+    QTRY_COMPARE(m_ui->countOf(QScriptedUi::Message), iBoxes + 1);
+    QVERIFY(m_ui->asked.last().sText.startsWith(QStringLiteral("The change has not been stored")));
+    QVERIFY(m_ui->asked.last().sText.contains(QStringLiteral("read-only")));
+    QCOMPARE(w->historyModel()->data(w->historyModel()->index(0, 4)).toString(), QStringLiteral("0"));
+    QCOMPARE(w->historyModel()->rowCount(), 2);
     w.reset();
     QCOMPARE(fixtures::fileBytes(sDb), before);
     QFile::setPermissions(sDb, QFile::ReadOwner | QFile::WriteOwner);
