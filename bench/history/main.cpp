@@ -9,11 +9,11 @@
 // The window starts as the copy the program restarts itself into: without the
 // port probe, whose notice would wait for an answer on a machine without a
 // serial port (and whose 1.5 s settle time is no part of the history).
+#include "app/mainwindow.h"
+#include "images/globals.h"
 #include "store/cfgdatabase.h"
 #include "store/historymodel.h"
-#include "app/mainwindow.h"
 #include "store/programdir.h"
-#include "images/globals.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -161,8 +161,8 @@ bool measure(int iRows, TFigures *pFig)
             sqlite << t.nsecsElapsed() / 1e6;
     }
     programdir::setOverride(QString());
-    *pFig = TFigures{iRows,          median(startUp), median(check), median(update),
-                     median(sort),   median(newest),  median(load),  median(sqlite)};
+    *pFig = TFigures{iRows,        median(startUp), median(check), median(update),
+                     median(sort), median(newest),  median(load),  median(sqlite)};
     return true;
 }
 

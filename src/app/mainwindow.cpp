@@ -215,9 +215,10 @@ void MainWindow::historyReadFailed(const QSqlError &error)
     const cfgdb::TDbProblem problem = cfgdb::noteFailure(error);
     if (problem == cfgdb::TDbProblem::Damaged && !cfgdb::announceDamage())
         return; // told already
-    reportError(tr("The history cannot be read"),
-                cfgdb::problemText(problem, QDir::toNativeSeparators(db.databaseName()), cfgdb::originalText(error)),
-                cfgdb::originalText(error));
+    reportError(
+        tr("The history cannot be read"),
+        cfgdb::problemText(problem, QDir::toNativeSeparators(db.databaseName()), cfgdb::originalText(error)),
+        cfgdb::originalText(error));
 }
 
 void MainWindow::setupHistory()

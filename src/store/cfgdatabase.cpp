@@ -63,8 +63,8 @@ template <typename Body> TStoreResult inTransaction(Body body)
     }
     if (!r.bOk) {
         db.rollback();
-        r.lsInfo = QStringList{QCoreApplication::translate("MainWindow", "The database said: %1").arg(r.sDetail),
-                               r.sError};
+        r.lsInfo = QStringList{
+            QCoreApplication::translate("MainWindow", "The database said: %1").arg(r.sDetail), r.sError};
         if (r.sDetail.isEmpty())
             r.lsInfo.removeFirst();
     }

@@ -57,13 +57,13 @@ QString originalText(const QSqlError &error);
 
 /// Outcome of opening the database.
 struct TOpenResult {
-    bool bOk = false;       ///< open: the history can be read
-    bool bCreated = false;  ///< the file did not exist before
-    bool bWritable = false; ///< configurations can be stored into it
+    bool bOk = false;                      ///< open: the history can be read
+    bool bCreated = false;                 ///< the file did not exist before
+    bool bWritable = false;                ///< configurations can be stored into it
     TDbProblem problem = TDbProblem::None; ///< why it did not open, or why nothing can be stored
-    QString sPath;          ///< native path of the file
-    QString sError;         ///< the user's words for `problem`; empty when there is none
-    QString sDetail;        ///< SQLite's or the system's own text, for the log
+    QString sPath;                         ///< native path of the file
+    QString sError;                        ///< the user's words for `problem`; empty when there is none
+    QString sDetail;                       ///< SQLite's or the system's own text, for the log
 };
 
 /// Opens `sPath` as the application's default connection (driver QSQLITE),

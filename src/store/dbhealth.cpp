@@ -74,30 +74,41 @@ QString problemText(TDbProblem problem, const QString &sNativePath, const QStrin
     case TDbProblem::None:
         return QString();
     case TDbProblem::Locked:
-        return QCoreApplication::translate("MainWindow", "Another copy of the program is using the database %1. Wait until it has finished "
-                  "storing, or close it, and try again.")
+        return QCoreApplication::translate(
+                   "MainWindow",
+                   "Another copy of the program is using the database %1. Wait until it has finished "
+                   "storing, or close it, and try again.")
             .arg(sNativePath);
     case TDbProblem::ReadOnly:
-        return QCoreApplication::translate("MainWindow", "The database %1 is read-only: configurations cannot be stored. Allow writing to the "
-                  "file and its folder, then start the program again.")
+        return QCoreApplication::translate(
+                   "MainWindow",
+                   "The database %1 is read-only: configurations cannot be stored. Allow writing to the "
+                   "file and its folder, then start the program again.")
             .arg(sNativePath);
     case TDbProblem::DiskFull:
-        return QCoreApplication::translate("MainWindow", "The disk of the database %1 is full: nothing was stored. Free some space on it and "
-                  "try again.")
+        return QCoreApplication::translate(
+                   "MainWindow",
+                   "The disk of the database %1 is full: nothing was stored. Free some space on it and "
+                   "try again.")
             .arg(sNativePath);
     case TDbProblem::Damaged:
-        return QCoreApplication::translate("MainWindow", "The database %1 is damaged. It is left as it is and nothing is stored into it. Close "
-                  "the program, keep a copy of the file, then restore it from a backup or move it aside "
-                  "to start with an empty history.")
+        return QCoreApplication::translate(
+                   "MainWindow",
+                   "The database %1 is damaged. It is left as it is and nothing is stored into it. Close "
+                   "the program, keep a copy of the file, then restore it from a backup or move it aside "
+                   "to start with an empty history.")
             .arg(sNativePath);
     case TDbProblem::Unreachable:
-        return QCoreApplication::translate("MainWindow", "The database %1 cannot be opened or read. Check that the file and its folder exist and "
-                  "may be read and written, then start the program again.")
+        return QCoreApplication::translate(
+                   "MainWindow",
+                   "The database %1 cannot be opened or read. Check that the file and its folder exist and "
+                   "may be read and written, then start the program again.")
             .arg(sNativePath);
     case TDbProblem::Other:
         break;
     }
-    return QCoreApplication::translate("MainWindow", "The database %1 reported an error: %2").arg(sNativePath, sOriginal);
+    return QCoreApplication::translate("MainWindow", "The database %1 reported an error: %2")
+        .arg(sNativePath, sOriginal);
 }
 
 QString originalText(const QSqlError &error)
@@ -166,8 +177,8 @@ QThread *startIntegrityCheck()
     TDbState &s = dbState();
     if (s.sPath.isEmpty() || s.check)
         return nullptr;
-    const QString sFile = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false)
-                              .databaseName();
+    const QString sFile =
+        QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).databaseName();
     s.check.reset(new QIntegrityCheck(sFile, s.blocked == TDbProblem::None));
     s.check->start(QThread::LowPriority);
     return s.check.get();
@@ -198,8 +209,8 @@ TCheckOutcome finishIntegrityCheck()
 QString writeRefusal(QString *pDetail)
 {
     TDbState &s = dbState();
-    if (s.sPath.isEmpty() || !QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false)
-                                   .isOpen())
+    if (s.sPath.isEmpty() ||
+        !QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).isOpen())
         return QCoreApplication::translate("MainWindow", "The data base is not open");
     finishIntegrityCheck();
     if (s.blocked == TDbProblem::None)
@@ -215,7 +226,8 @@ TDbProblem noteFailure(const QSqlError &error)
 {
     TDbState &s = dbState();
     const TDbProblem problem = problemOf(error);
-    if ((problem == TDbProblem::Damaged || problem == TDbProblem::ReadOnly) && s.blocked != TDbProblem::Damaged) {
+    if ((problem == TDbProblem::Damaged || problem == TDbProblem::ReadOnly) &&
+        s.blocked != TDbProblem::Damaged) {
         s.blocked = problem;
         s.sBlockedDetail = originalText(error);
     }

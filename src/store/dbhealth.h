@@ -21,10 +21,10 @@ class QIntegrityCheck : public QThread
 {
 public:
     QIntegrityCheck(const QString &sPath, bool bMakeIndexes);
-    bool bSound = false;                       ///< quick_check said "ok"
-    TDbProblem problem = TDbProblem::None;     ///< why it is not sound
-    QString sDetail;                           ///< SQLite's own text of a fault
-    qint64 iMsec = 0;                          ///< time of quick_check
+    bool bSound = false;                   ///< quick_check said "ok"
+    TDbProblem problem = TDbProblem::None; ///< why it is not sound
+    QString sDetail;                       ///< SQLite's own text of a fault
+    qint64 iMsec = 0;                      ///< time of quick_check
 
 protected:
     void run() override;
@@ -38,10 +38,10 @@ private:
 
 /// The open database, GUI thread only.
 struct TDbState {
-    QString sPath;                  ///< native path; empty when none is open
-    bool bForceReadOnly = false;    ///< the test seam of setForceReadOnly
+    QString sPath;                         ///< native path; empty when none is open
+    bool bForceReadOnly = false;           ///< the test seam of setForceReadOnly
     TDbProblem blocked = TDbProblem::None; ///< ReadOnly or Damaged: every store is refused
-    QString sBlockedDetail;         ///< SQLite's or the system's text of that
+    QString sBlockedDetail;                ///< SQLite's or the system's text of that
     bool bDamageAnnounced = false;
     std::unique_ptr<QIntegrityCheck> check;
     bool bCheckApplied = false;

@@ -66,8 +66,8 @@ void QHistoryModel::noteReadFailure(const QSqlError &error) const
     m_bReadFailureSent = true;
     // Told from the event loop: a read fails inside painting, where no box may open.
     QMetaObject::invokeMethod(
-        const_cast<QHistoryModel *>(this), [this, error] { emit const_cast<QHistoryModel *>(this)->readFailed(error); },
-        Qt::QueuedConnection);
+        const_cast<QHistoryModel *>(this),
+        [this, error] { emit const_cast<QHistoryModel *>(this)->readFailed(error); }, Qt::QueuedConnection);
 }
 
 const QVector<QHistoryModel::TRow> &QHistoryModel::page(int iPage) const
@@ -85,9 +85,9 @@ const QVector<QHistoryModel::TRow> &QHistoryModel::page(int iPage) const
     const bool bFromEnd = m_iRows - iEnd < iFirst;
     QSqlQuery q;
     q.setForwardOnly(true);
-    const bool bOk =
-        q.exec(QStringLiteral("SELECT id, number, devType, date, comment FROM devices") + orderBy(bFromEnd) +
-               QStringLiteral(" LIMIT %1 OFFSET %2").arg(iEnd - iFirst).arg(bFromEnd ? m_iRows - iEnd : iFirst));
+    const bool bOk = q.exec(
+        QStringLiteral("SELECT id, number, devType, date, comment FROM devices") + orderBy(bFromEnd) +
+        QStringLiteral(" LIMIT %1 OFFSET %2").arg(iEnd - iFirst).arg(bFromEnd ? m_iRows - iEnd : iFirst));
     if (bOk) {
         while (q.next()) {
             TRow row(kColumns);
@@ -226,7 +226,8 @@ bool QHistoryModel::setData(const QModelIndex &index, const QVariant &value, int
     QString sRefusal = cfgdb::writeRefusal(&sDetail);
     if (sRefusal.isEmpty()) {
         QSqlQuery q;
-        q.prepare(QStringLiteral("UPDATE devices SET ") + column(index.column()) + QStringLiteral("=? WHERE id=?"));
+        q.prepare(QStringLiteral("UPDATE devices SET ") + column(index.column()) +
+                  QStringLiteral("=? WHERE id=?"));
         q.addBindValue(value);
         q.addBindValue(id);
         if (!q.exec()) {

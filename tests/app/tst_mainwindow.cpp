@@ -1,17 +1,18 @@
 // The main window: start-up in a fresh program directory, command line,
 // history commands, status line and log, blocking, closing and restart.
 // Every test runs with a temporary program and current directory.
-#include "store/catalogues.h"
-#include "store/cfgdatabase.h"
 #include "app/mainwindow.h"
-#include "store/programdir.h"
+#include "damageddb.h"
 #include "documents/qorganizationinfo.h"
 #include "images/codetables.h"
 #include "images/globals.h"
 #include "link/qrequest.h"
-#include "damageddb.h"
 #include "scriptedui.h"
+#include "store/catalogues.h"
+#include "store/cfgdatabase.h"
+#include "store/programdir.h"
 
+#include "store/historymodel.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -24,7 +25,6 @@
 #include <QSpinBox>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include "store/historymodel.h"
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -767,11 +767,13 @@ void TestMainWindow::damagedDatabaseIsSaid()
     // Said once, with the file's place, whichever read finds it first.
     QTRY_COMPARE_WITH_TIMEOUT(m_ui->countOf(QScriptedUi::Message), 1, 30000);
     QCOMPARE(m_ui->asked.last().sTitle, QStringLiteral("Error"));
-    QVERIFY2(m_ui->asked.last().sText.contains(QStringLiteral("is damaged")), qPrintable(m_ui->asked.last().sText));
+    QVERIFY2(m_ui->asked.last().sText.contains(QStringLiteral("is damaged")),
+             qPrintable(m_ui->asked.last().sText));
     QVERIFY(m_ui->asked.last().sText.contains(QDir::toNativeSeparators(m_dir->filePath("db.sl3"))));
     QVERIFY(statusText(w.get()).contains(QStringLiteral("is damaged")));
     // SQLite's own words are in the log.
-    QVERIFY(child<QTextEdit>(w.get(), "teLog")->toPlainText().contains(QStringLiteral("The database said: ")));
+    QVERIFY(
+        child<QTextEdit>(w.get(), "teLog")->toPlainText().contains(QStringLiteral("The database said: ")));
     QTest::qWait(50);
     QCOMPARE(m_ui->countOf(QScriptedUi::Message), 1);
 
@@ -843,8 +845,9 @@ void TestMainWindow::lockedDatabaseIsSaid()
     QSqlDatabase::removeDatabase(QStringLiteral("other"));
     QCOMPARE(m_ui->countOf(QScriptedUi::Message), 1);
     const QString sBox = m_ui->asked.last().sText;
-    QVERIFY2(sBox.startsWith(QStringLiteral("The configuration has not been copied\nAnother copy of the program")),
-             qPrintable(sBox));
+    QVERIFY2(
+        sBox.startsWith(QStringLiteral("The configuration has not been copied\nAnother copy of the program")),
+        qPrintable(sBox));
     QVERIFY(!sBox.contains(QStringLiteral("database is locked"))); // SQLite's words go to the log
     QVERIFY(child<QTextEdit>(w.get(), "teLog")->toPlainText().contains(QStringLiteral("database is locked")));
     QCOMPARE(w->historyModel()->rowCount(), 1);
@@ -873,11 +876,12 @@ void TestMainWindow::historyInAnyOrder()
     {
         cfgdb::open(programdir::file(QStringLiteral("db.sl3")));
         QSqlQuery q;
-        QVERIFY(q.exec(QStringLiteral(
-            "WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
-            "INSERT INTO devices (id, devType) SELECT i, 'Velor741' FROM n")));
-        QVERIFY(q.exec(QStringLiteral("UPDATE devices SET number = id % 7, comment = CASE WHEN id % 5 = 0 THEN NULL "
-                                      "ELSE 'c' || (id % 11) END, date = '0' || (id % 3) || '.01.2024 10:00:00'")));
+        QVERIFY(q.exec(
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+                           "INSERT INTO devices (id, devType) SELECT i, 'Velor741' FROM n")));
+        QVERIFY(q.exec(
+            QStringLiteral("UPDATE devices SET number = id % 7, comment = CASE WHEN id % 5 = 0 THEN NULL "
+                           "ELSE 'c' || (id % 11) END, date = '0' || (id % 3) || '.01.2024 10:00:00'")));
         cfgdb::close();
     }
     auto w = makeWindow(QStringList{"velorconfigurator", "restart", "1"});
@@ -911,7 +915,8 @@ void TestMainWindow::historyInAnyOrder()
     QCOMPARE(w->selectedId(), res.iId);
     expected = expectedIds();
     QCOMPARE(child<QTableView>(w.get(), "tableView")->currentIndex().row(), expected.indexOf(res.iId));
-    QCOMPARE(w->historyModel()->record(expected.indexOf(res.iId)).value("comment").toString(), QStringLiteral("c3"));
+    QCOMPARE(w->historyModel()->record(expected.indexOf(res.iId)).value("comment").toString(),
+             QStringLiteral("c3"));
 }
 
 QTEST_MAIN(TestMainWindow)

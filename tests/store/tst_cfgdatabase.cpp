@@ -1,16 +1,16 @@
 // The configuration store: schema of a fresh database, store/load round
 // trips per model, copies, removal, quoting, damaged rows and failures.
-#include "store/cfgdatabase.h"
 #include "damageddb.h"
 #include "imagefixtures.h"
 #include "images/derived.h"
 #include "images/globals.h"
+#include "store/cfgdatabase.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
-#include <QThread>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 using namespace fixtures;
@@ -433,8 +433,8 @@ void TestCfgDatabase::problemWords()
     QFETCH(QString, words);
     const QSqlError error(QStringLiteral("SQLite text"), QString(), QSqlError::StatementError, code);
     QCOMPARE(int(cfgdb::problemOf(error)), problem);
-    const QString sText = cfgdb::problemText(cfgdb::problemOf(error), QStringLiteral("D:\\db.sl3"),
-                                             cfgdb::originalText(error));
+    const QString sText =
+        cfgdb::problemText(cfgdb::problemOf(error), QStringLiteral("D:\\db.sl3"), cfgdb::originalText(error));
     QVERIFY2(sText.contains(words), qPrintable(sText));
     QVERIFY(sText.contains(QStringLiteral("D:\\db.sl3")));
 }
@@ -447,10 +447,11 @@ void TestCfgDatabase::historyIndexes()
     QVERIFY(check);
     QVERIFY(!cfgdb::startIntegrityCheck()); // one per opening
     QVERIFY(!cfgdb::finishIntegrityCheck().bDamaged);
-    QCOMPARE(scalar("SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND name LIKE 'devices_%'").toInt(),
-             4);
+    QCOMPARE(
+        scalar("SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND name LIKE 'devices_%'").toInt(), 4);
     QSqlQuery plan;
-    QVERIFY(plan.exec(QStringLiteral("EXPLAIN QUERY PLAN SELECT id FROM devices ORDER BY date DESC, id DESC")));
+    QVERIFY(
+        plan.exec(QStringLiteral("EXPLAIN QUERY PLAN SELECT id FROM devices ORDER BY date DESC, id DESC")));
     QVERIFY(plan.next());
     QVERIFY2(plan.value(3).toString().contains(QStringLiteral("devices_date")),
              qPrintable(plan.value(3).toString()));
