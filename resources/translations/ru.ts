@@ -809,13 +809,53 @@ Input primary devices parameters and save the configuration.</source>
         <source>%1 at step &quot;%2&quot;: %3</source>
         <translation>%1 на шаге «%2»: %3</translation>
     </message>
+    <message>
+        <source>Configurations cannot be stored.</source>
+        <translation>Конфигурации не могут быть сохранены.</translation>
+    </message>
+    <message>
+        <source>The database is damaged</source>
+        <translation>База данных повреждена</translation>
+    </message>
+    <message>
+        <source>The history cannot be read</source>
+        <translation>Не удаётся прочитать историю</translation>
+    </message>
+    <message>
+        <source>The configuration has not been loaded</source>
+        <translation>Конфигурация не загружена</translation>
+    </message>
+    <message>
+        <source>The database said: %1</source>
+        <translation>Сообщение базы данных: %1</translation>
+    </message>
+    <message>
+        <source>Another copy of the program is using the database %1. Wait until it has finished storing, or close it, and try again.</source>
+        <translation>Базу данных %1 использует другая копия программы. Дождитесь окончания сохранения в ней или закройте её и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The database %1 is read-only: configurations cannot be stored. Allow writing to the file and its folder, then start the program again.</source>
+        <translation>База данных %1 доступна только для чтения: конфигурации не могут быть сохранены. Разрешите запись в файл и его папку, затем запустите программу снова.</translation>
+    </message>
+    <message>
+        <source>The disk of the database %1 is full: nothing was stored. Free some space on it and try again.</source>
+        <translation>Диск базы данных %1 заполнен: ничего не сохранено. Освободите на нём место и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The database %1 is damaged. It is left as it is and nothing is stored into it. Close the program, keep a copy of the file, then restore it from a backup or move it aside to start with an empty history.</source>
+        <translation>База данных %1 повреждена. Файл оставлен без изменений, и в него ничего не сохраняется. Закройте программу, сохраните копию файла, затем восстановите его из резервной копии или переместите в другое место, чтобы начать с пустой историей.</translation>
+    </message>
+    <message>
+        <source>The database %1 cannot be opened or read. Check that the file and its folder exist and may be read and written, then start the program again.</source>
+        <translation>Не удаётся открыть или прочитать базу данных %1. Проверьте, что файл и его папка существуют и доступны для чтения и записи, затем запустите программу снова.</translation>
+    </message>
+    <message>
+        <source>The database %1 reported an error: %2</source>
+        <translation>База данных %1 сообщила об ошибке: %2</translation>
+    </message>
 </context>
 <context>
     <name>QHistoryModel</name>
-    <message>
-        <source>No fields to update</source>
-        <translation>Нет полей для изменения</translation>
-    </message>
     <message>
         <source>The configuration is no longer in the database</source>
         <translation>Конфигурации больше нет в базе данных</translation>

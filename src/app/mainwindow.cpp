@@ -30,7 +30,6 @@
 #include <QScrollBar>
 #include <QSqlError>
 #include <QSqlRecord>
-#include <QSqlTableModel>
 #include <QTextBlock>
 #include <QTextStream>
 #include <QThread>
@@ -77,9 +76,12 @@ void MainWindow::startUp(const QStringList &args)
     ui->labStatus->clear();
     ui->mainToolBar->hide();
 
-    QDir::current().mkpath(QStringLiteral("cfg"));
+    // Every file of the program lives under its own directory, whatever folder
+    // it was started from: a copy started elsewhere finds its catalogues and
+    // reads the connection settings it wrote.
+    QDir(programdir::path()).mkpath(QStringLiteral("cfg"));
     QString sConnWarning;
-    g_connParam = settingsfiles::readConnParam(settingsfiles::connectionIniInCurrentDir(), &sConnWarning);
+    g_connParam = settingsfiles::readConnParam(settingsfiles::connectionIniInProgramDir(), &sConnWarning);
     updateConnectionButton();
     if (!sConnWarning.isEmpty()) {
         log(sConnWarning);
@@ -98,7 +100,14 @@ void MainWindow::startUp(const QStringList &args)
     openDatabase();
     setupHistory();
     readPrimaryDevices();
-    selectHistoryRow(pModel->rowCount() - 1);
+    selectHistoryRow(pModel->rowOfId(pModel->newestId()));
+    // The whole file is checked beside the shown window, once the event loop
+    // runs (it reads every page: it would only slow the first paint down); a
+    // store waits for it.
+    QTimer::singleShot(0, this, [this] {
+        if (QThread *check = cfgdb::startIntegrityCheck())
+            connect(check, &QThread::finished, this, &MainWindow::databaseChecked);
+    });
     // Lines logged before this reach the view only.
     ui->chbSaveToFile->click();
 }
@@ -186,15 +195,39 @@ void MainWindow::openDatabase()
         showInfo(tr("The data base file ") + sNative + tr(" does not exist.\n File will be created"));
     const cfgdb::TOpenResult res = cfgdb::open(sPath);
     db = QSqlDatabase::database();
-    if (!res.bOk)
-        reportError(tr("Error open data base") + QLatin1Char(' ') + sNative, res.sError);
+    if (!res.bOk) {
+        reportError(tr("Error open data base") + QLatin1Char(' ') + sNative, res.sError, res.sDetail);
+    } else if (!res.bWritable) {
+        // Said before anything is read or edited: the work could be kept nowhere.
+        const QString sText = tr("Configurations cannot be stored.") + QLatin1Char('\n') + res.sError;
+        ui->labStatus->setText(tr(" Error: ") + sText);
+        log(tr(" Error: ") + sText);
+        ui::warning(this, tr("Attention"), sText);
+    }
+}
+
+void MainWindow::databaseChecked()
+{
+    const cfgdb::TCheckOutcome res = cfgdb::finishIntegrityCheck();
+    if (res.bNews)
+        reportError(tr("The database is damaged"), res.sError, res.sDetail);
+}
+
+void MainWindow::historyReadFailed(const QSqlError &error)
+{
+    const cfgdb::TDbProblem problem = cfgdb::noteFailure(error);
+    if (problem == cfgdb::TDbProblem::Damaged && !cfgdb::announceDamage())
+        return; // told already
+    reportError(
+        tr("The history cannot be read"),
+        cfgdb::problemText(problem, QDir::toNativeSeparators(db.databaseName()), cfgdb::originalText(error)),
+        cfgdb::originalText(error));
 }
 
 void MainWindow::setupHistory()
 {
-    pModel = new QHistoryModel(this, db);
-    pModel->setTable(QStringLiteral("devices"));
-    pModel->setEditStrategy(QSqlTableModel::OnFieldChange);
+    pModel = new QHistoryModel(this);
+    connect(pModel, &QHistoryModel::readFailed, this, &MainWindow::historyReadFailed);
     updateHistory();
     const char *const headers[] = {QT_TR_NOOP("Number"), QT_TR_NOOP("Device\ntype"),
                                    QT_TR_NOOP("Date configuring"), QT_TR_NOOP("Comment")};
@@ -217,25 +250,22 @@ void MainWindow::setupHistory()
 
 void MainWindow::checkHistoryEdit()
 {
-    if (!pModel->isDirty())
+    QString sDetail;
+    const QString sError = pModel->takeRefusedEdit(&sDetail);
+    if (sError.isEmpty())
         return;
-    const QString sError = pModel->lastError().text();
-    pModel->revertAll();
     // The list is read again: the refusal may come from a row that another
     // copy of the program has changed or removed.
     const int iRow = ui->tableView->currentIndex().row();
     updateHistory();
     selectHistoryRow(qMin(iRow, pModel->rowCount() - 1));
-    reportError(tr("The change has not been stored"), sError);
+    reportError(tr("The change has not been stored"), sError, sDetail);
 }
 
 void MainWindow::updateHistory()
 {
+    // Counts the rows; the view reads only the pages it shows.
     pModel->select();
-    // The driver hands rows over in chunks; the history shows them all, so
-    // that "the last row" is the newest configuration.
-    while (pModel->canFetchMore())
-        pModel->fetchMore();
 }
 
 void MainWindow::sortTable(int iCol, Qt::SortOrder order)
@@ -258,7 +288,7 @@ void MainWindow::slotSetRowTableView()
 void MainWindow::slotShowNewCfgInTable()
 {
     ui->tab->setCurrentIndex(1);
-    selectHistoryRow(pModel->rowCount() - 1);
+    selectHistoryRow(pModel->rowOfId(pModel->newestId()));
 }
 
 int MainWindow::selectedId()
@@ -266,7 +296,7 @@ int MainWindow::selectedId()
     const QModelIndex cur = ui->tableView->currentIndex();
     if (!cur.isValid())
         return -1;
-    const int id = pModel->record(cur.row()).value(QStringLiteral("id")).toInt();
+    const int id = pModel->idAt(cur.row());
     return id == 0 ? -1 : id;
 }
 
@@ -283,7 +313,10 @@ int MainWindow::loadCfg(int id)
     const cfgdb::TLoadResult res = cfgdb::loadCfg(id);
     if (res.bOk)
         return 0;
-    showInfo(res.sMessage);
+    if (res.sDetail.isEmpty())
+        showInfo(res.sMessage);
+    else // the database itself failed: said as plainly as a failed store
+        reportError(tr("The configuration has not been loaded"), res.sMessage, res.sDetail);
     return -1;
 }
 
@@ -302,7 +335,7 @@ void MainWindow::on_pbRemoveCurrentDevice_clicked()
     g_sIdCfg = QString::number(selectedId());
     const cfgdb::TStoreResult res = cfgdb::removeCfg(selectedId());
     if (!res.bOk) {
-        reportError(tr("The configuration has not been removed"), res.sError);
+        reportError(tr("The configuration has not been removed"), res.sError, res.sDetail);
         return;
     }
     updateHistory();
@@ -319,26 +352,22 @@ void MainWindow::on_pbAddDeviceByCopy_clicked()
     }
     const cfgdb::TStoreResult res = cfgdb::copyCfg(selectedId());
     if (!res.bOk) {
-        reportError(tr("The configuration has not been copied"), res.sError);
+        reportError(tr("The configuration has not been copied"), res.sError, res.sDetail);
     } else {
         updateHistory();
-        int iNewRow = pModel->rowCount() - 1;
-        for (int r = 0; r < pModel->rowCount(); ++r) {
-            if (pModel->record(r).value(0).toInt() == res.iId) {
-                iNewRow = r;
-                break;
-            }
-        }
-        selectHistoryRow(iNewRow);
+        selectHistoryRow(pModel->rowOfId(res.iId));
     }
     sleep(500);
     blockUI(false);
 }
 
-void MainWindow::reportError(const QString &sWhat, const QString &sError)
+void MainWindow::reportError(const QString &sWhat, const QString &sError, const QString &sDetail)
 {
     const QString sText = sWhat + QLatin1Char('\n') + sError;
     ui->labStatus->setText(tr(" Error: ") + sText);
+    // The database's or the system's own words go to the log only.
+    if (!sDetail.isEmpty())
+        log(tr("The database said: %1").arg(sDetail));
     log(tr(" Error: ") + sText);
     ui::critical(this, tr("Error"), sText);
 }
@@ -407,7 +436,7 @@ bool MainWindow::copyVelor742ConfigOldToNew()
 
 void MainWindow::readPrimaryDevices()
 {
-    for (const QString &sLine : ::readPrimaryDevices(QDir::currentPath()))
+    for (const QString &sLine : ::readPrimaryDevices(programdir::path()))
         log(sLine);
 }
 

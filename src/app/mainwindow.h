@@ -24,7 +24,8 @@ namespace Ui {
 class MainWindow;
 }
 class QOrganizationInfo;
-class QSqlTableModel;
+class QHistoryModel;
+class QSqlError;
 class QCloseEvent;
 class QElapsedTimer;
 class QConnectParam;
@@ -73,7 +74,7 @@ public:
     QOrganizationInfo *organizationInfo() const { return pOrganizationInfo; }
     /// The exchange thread (owned).
     QRequest *request() const { return pRequest; }
-    QSqlTableModel *historyModel() const { return pModel; }
+    QHistoryModel *historyModel() const { return pModel; }
 
     /// Keeps the GUI alive for `msec` milliseconds.
     static void sleep(int msec);
@@ -177,7 +178,13 @@ private:
     void selectHistoryRow(int iRow);
     void writeLogFile(const QString &sLine);
     void appendToLogView(const QString &sLine);
-    void reportError(const QString &sWhat, const QString &sError);
+    /// `sWhat` and `sError` in a critical box, the status line and the log;
+    /// `sDetail` (the database's or the system's own text) in the log only.
+    void reportError(const QString &sWhat, const QString &sError, const QString &sDetail = QString());
+    /// The check of the whole database file has ended: damage is told.
+    void databaseChecked();
+    /// A page of the history could not be read: told once per reading.
+    void historyReadFailed(const QSqlError &error);
     /// A box titled "Error" (critical) or "Information" with `sText`, and
     /// the same text in the status line and the log.
     void tell(QMessageBox::Icon icon, const QString &sText);
@@ -276,7 +283,7 @@ private:
     QSqlDatabase db;
     Ui::MainWindow *ui;
     QOrganizationInfo *pOrganizationInfo = nullptr;
-    QSqlTableModel *pModel = nullptr;
+    QHistoryModel *pModel = nullptr;
     QRequest *pRequest = nullptr;
     QConnectParam *pConnectParam = nullptr;
     QString sLastDir;

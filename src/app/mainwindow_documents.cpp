@@ -66,7 +66,7 @@ void MainWindow::saveDocument(const TDocumentRun &run)
     const std::optional<docs::TDocImage> img =
         loaded.bOk ? docs::docImageOf(g_iDevType) : std::optional<docs::TDocImage>();
     if (!img) {
-        reportError(run.sNotSaved, loaded.sMessage);
+        reportError(run.sNotSaved, loaded.sMessage, loaded.sDetail);
         return;
     }
 

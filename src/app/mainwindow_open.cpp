@@ -15,7 +15,6 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSqlTableModel>
 
 void MainWindow::on_tableView_doubleClicked(QModelIndex)
 {

@@ -6,6 +6,7 @@
 #include "editorshared.h"
 #include "widgets/rowwidgets.h"
 #include "store/filewrite.h"
+#include "store/programdir.h"
 #include "store/settingsfiles.h"
 
 #include <QAction>
@@ -277,7 +278,7 @@ void QManualConfigBase::initEditor()
     if (m_w.tabWidget_2)
         m_w.tabWidget_2->hide();
     {
-        QSettings settings(QDir::currentPath() + QStringLiteral("/cfg/ui.ini"), QSettings::IniFormat);
+        QSettings settings(programdir::file(QStringLiteral("cfg/ui.ini")), QSettings::IniFormat);
         iLineUp = settings.value(QStringLiteral("main/lineUpManualconfig"), QStringLiteral("8")).toInt();
     }
     fitToSmallScreens();
@@ -490,7 +491,7 @@ void QManualConfigBase::fitGroupTitles(int iMinWidth)
 void QManualConfigBase::applyLineUp(int iMode)
 {
     // A preference: a failed write only keeps the old file (whole).
-    filewrite::writeIniValues(QDir::currentPath() + QStringLiteral("/cfg/ui.ini"),
+    filewrite::writeIniValues(programdir::file(QStringLiteral("cfg/ui.ini")),
                               {{QStringLiteral("main/lineUpManualconfig"), iMode & 0xFF}});
     if (iMode != 0 && iMode != 1)
         return; // any other mode keeps the designed arrangement

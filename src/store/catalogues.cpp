@@ -1,5 +1,7 @@
 #include "catalogues.h"
 
+#include "programdir.h"
+
 #include "images/codetables.h"
 #include "images/globals.h"
 
@@ -379,5 +381,5 @@ bool catalogueFileExists(int iDeviceTable)
     const char *sFile = iDeviceTable == typeTableFlowmeters    ? "/cfg/flowmeters.xml"
                         : iDeviceTable == typeTableTermometers ? "/cfg/termometers.xml"
                                                                : "/cfg/pressuremeters.xml";
-    return QFileInfo::exists(QDir::currentPath() + QLatin1String(sFile));
+    return QFileInfo::exists(programdir::path() + QLatin1String(sFile));
 }

@@ -1,7 +1,7 @@
 #pragma once
 /// \file catalogues.h
 /// The primary-device catalogues: "cfg/flowmeters.xml", "cfg/termometers.xml"
-/// and "cfg/pressuremeters.xml" under the current working directory, read once
+/// and "cfg/pressuremeters.xml" under the program directory, read once
 /// at start into `g_listFlowmeters`, `g_listTermometers`, `g_listPressMeters`.
 ///
 /// Elements act when they close, whatever their container names:
@@ -51,5 +51,5 @@ QStringList readPrimaryDevices(const QString &sBaseDir);
 
 /// Whether the catalogue of a device table (`typeTableFlowmeters`,
 /// `typeTableTermometers`, `typeTablePressuremeters`) is a file in "cfg/" of
-/// the current directory: the editors and wizards offer its lists only then.
+/// the program directory: the editors and wizards offer its lists only then.
 bool catalogueFileExists(int iDeviceTable);

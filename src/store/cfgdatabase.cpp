@@ -1,6 +1,7 @@
 #include "cfgdatabase.h"
 
 #include "cfgfile.h"
+#include "dbhealth.h"
 #include "images/derived.h"
 #include "images/globals.h"
 
@@ -21,34 +22,51 @@ const char *const kCreateDevices =
     "UNIQUE ON CONFLICT ROLLBACK,number TEXT( 15 ),devType TEXT( 15 ),date DATE,comment TEXT( 15 ) )";
 const char *const kCreateCoef = "CREATE TABLE coef ( id INTEGER PRIMARY KEY ASC ON CONFLICT IGNORE NOT "
                                 "NULL ON CONFLICT IGNORE UNIQUE ON CONFLICT IGNORE,config BLOB )";
+const char *const kHistoryIndexes[4] = {
+    "CREATE INDEX IF NOT EXISTS devices_number ON devices (number)",
+    "CREATE INDEX IF NOT EXISTS devices_devType ON devices (devType)",
+    "CREATE INDEX IF NOT EXISTS devices_date ON devices (date)",
+    "CREATE INDEX IF NOT EXISTS devices_comment ON devices (comment)",
+};
 
 namespace {
 
-QString errorOf(const QSqlQuery &q)
+/// Records a failure of SQLite in `r`: the user's words, SQLite's text.
+void fail(TStoreResult &r, const QSqlError &error)
 {
-    const QString sText = q.lastError().text().trimmed();
-    return sText.isEmpty() ? QCoreApplication::translate("MainWindow", "Unknown database error") : sText;
+    const TDbProblem problem = noteFailure(error);
+    r.sDetail = originalText(error);
+    r.sError = problemText(problem, dbState().sPath, r.sDetail);
+    if (problem == TDbProblem::Damaged)
+        announceDamage(); // the caller tells it
 }
 
 /// Runs `body` inside one transaction: commits when it returns true, rolls
-/// back otherwise. `body` records its failure in the result.
+/// back otherwise. `body` records its failure in the result. Nothing is
+/// begun on a database that may not be written.
 template <typename Body> TStoreResult inTransaction(Body body)
 {
     TStoreResult r;
-    QSqlDatabase db = QSqlDatabase::database();
-    if (!db.isOpen()) {
-        r.sError = QCoreApplication::translate("MainWindow", "The data base is not open");
-    } else if (!db.transaction()) {
-        r.sError = db.lastError().text();
+    QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+    r.sError = writeRefusal(&r.sDetail);
+    if (!r.sError.isEmpty()) {
+        r.lsInfo = QStringList{r.sError};
+        return r;
+    }
+    if (!db.transaction()) {
+        fail(r, db.lastError());
     } else if (body(r)) {
         if (db.commit())
             r.bOk = true;
         else
-            r.sError = db.lastError().text();
+            fail(r, db.lastError());
     }
     if (!r.bOk) {
         db.rollback();
-        r.lsInfo = QStringList{r.sError};
+        r.lsInfo = QStringList{
+            QCoreApplication::translate("MainWindow", "The database said: %1").arg(r.sDetail), r.sError};
+        if (r.sDetail.isEmpty())
+            r.lsInfo.removeFirst();
     }
     return r;
 }
@@ -57,13 +75,13 @@ template <typename Body> TStoreResult inTransaction(Body body)
 bool run(QSqlQuery &q, const QString &sSql, const QVariantList &values, TStoreResult &r)
 {
     if (!q.prepare(sSql)) {
-        r.sError = errorOf(q);
+        fail(r, q.lastError());
         return false;
     }
     for (const QVariant &v : values)
         q.addBindValue(v);
     if (!q.exec()) {
-        r.sError = errorOf(q);
+        fail(r, q.lastError());
         return false;
     }
     return true;
@@ -82,21 +100,39 @@ bool rowExists(int id, TStoreResult &r, bool *pbExists)
 
 TOpenResult open(const QString &sPath)
 {
+    resetDbState();
+    TDbState &state = dbState();
     TOpenResult res;
     res.sPath = QDir::toNativeSeparators(sPath);
     res.bCreated = !QFileInfo::exists(sPath);
+    state.sPath = res.sPath;
+    auto failed = [&](const QSqlError &error) {
+        res.problem = problemOf(error);
+        if (res.problem == TDbProblem::None)
+            res.problem = TDbProblem::Other;
+        res.sDetail = originalText(error);
+        res.sError = problemText(res.problem, res.sPath, res.sDetail);
+        if (res.problem == TDbProblem::Damaged) {
+            state.blocked = TDbProblem::Damaged;
+            state.bDamageAnnounced = true; // the caller tells it
+        }
+        return res;
+    };
+    // SQLite writes a journal beside the file: a folder that cannot be
+    // written keeps a writable file from being stored into as well.
+    const QFileInfo file(sPath);
+    const bool bReadOnly = state.bForceReadOnly || (file.exists() && !file.isWritable()) ||
+                           !QFileInfo(file.absolutePath()).isWritable();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     db.setDatabaseName(sPath);
-    if (!db.open()) {
-        res.sError = db.lastError().text();
-        return res;
-    }
-    // tables() reads the schema: a file that is no database fails here.
+    if (bReadOnly && !res.bCreated)
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    if (!db.open())
+        return failed(db.lastError());
+    // Reading the schema is the first read: a file that is no database fails here.
     QSqlQuery probe(db);
-    if (!probe.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'"))) {
-        res.sError = errorOf(probe);
-        return res;
-    }
+    if (!probe.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'")))
+        return failed(probe.lastError());
     QStringList tables;
     while (probe.next())
         tables << probe.value(0).toString();
@@ -108,17 +144,27 @@ TOpenResult open(const QString &sPath)
         if (tables.contains(QLatin1String(t.sName)))
             continue;
         QSqlQuery q(db);
-        if (!q.exec(QLatin1String(t.sCreate))) {
-            res.sError = errorOf(q);
-            return res;
-        }
+        if (!q.exec(QLatin1String(t.sCreate)))
+            return failed(q.lastError());
     }
     res.bOk = true;
+    res.bWritable = !bReadOnly;
+    if (bReadOnly) {
+        state.blocked = TDbProblem::ReadOnly;
+        res.problem = TDbProblem::ReadOnly;
+        res.sError = problemText(res.problem, res.sPath);
+    }
     return res;
+}
+
+void setForceReadOnly(bool bReadOnly)
+{
+    dbState().bForceReadOnly = bReadOnly;
 }
 
 void close()
 {
+    resetDbState();
     const QString sName = QLatin1String(QSqlDatabase::defaultConnection);
     {
         QSqlDatabase db = QSqlDatabase::database(sName, false);
@@ -253,22 +299,35 @@ TStoredCfg readCfg(int id)
 {
     TStoredCfg c;
     TStoreResult r;
+    // One row of each table; a step that fails (a damaged page) is a failed
+    // read, never a missing row.
+    auto readRow = [&](QSqlQuery &q, const QString &sSql) {
+        if (!run(q, sSql, {id}, r))
+            return false;
+        if (!q.next() && q.lastError().isValid()) {
+            fail(r, q.lastError());
+            return false;
+        }
+        return true;
+    };
     QSqlQuery q;
-    if (!run(q, QStringLiteral("SELECT comment, date FROM devices WHERE id=?"), {id}, r)) {
+    if (!readRow(q, QStringLiteral("SELECT comment, date FROM devices WHERE id=?"))) {
         c.sError = r.sError;
+        c.sDetail = r.sDetail;
         return c;
     }
-    if (q.next()) {
+    if (q.isValid()) {
         c.sComment = q.value(0).toString();
         c.sDate = q.value(1).toString();
     }
-    if (!run(q, QStringLiteral("SELECT config FROM coef WHERE id=?"), {id}, r)) {
+    if (!readRow(q, QStringLiteral("SELECT config FROM coef WHERE id=?"))) {
         c.sError = r.sError;
+        c.sDetail = r.sDetail;
         return c;
     }
     // Rows written as a bound byte array read back as a blob, rows written
     // as a text literal as text: both give the same characters.
-    const QByteArray hex = q.next() ? q.value(0).toByteArray() : QByteArray();
+    const QByteArray hex = q.isValid() ? q.value(0).toByteArray() : QByteArray();
     if (hex.isEmpty())
         c.status = TStoredCfg::NoImage;
     else if (!fromHex(hex.trimmed(), &c.image))
@@ -289,6 +348,7 @@ TLoadResult loadCfg(int id)
         res.sMessage = QCoreApplication::translate("MainWindow", "Configuration %1 cannot be read: %2")
                            .arg(id)
                            .arg(stored.sError);
+        res.sDetail = stored.sDetail;
         break;
     case TStoredCfg::NoImage:
         res.sMessage =

@@ -11,41 +11,113 @@
 /// of a new row is the one the database reports for that insert. Nothing
 /// here shows a dialog: every operation returns its outcome and the texts to
 /// show.
+///
+/// The database is checked as it is opened and, over the whole file, in a
+/// thread of its own right after (SQLite's quick_check reads every page: too
+/// long for start-up with many stored configurations). A file that cannot be
+/// written or is found damaged is refused every store; a failure of SQLite or
+/// of the operating system is said in the user's words (`problemText`), its
+/// own text kept for the log.
 
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 
+class QSqlError;
+class QThread;
+
 namespace cfgdb {
 
 /// The two statements that create a fresh database, in this order.
 extern const char *const kCreateDevices;
 extern const char *const kCreateCoef;
+/// The indexes on the history's sort columns, made once the whole file has
+/// been found sound (older files gain them; the tables stay as they are).
+extern const char *const kHistoryIndexes[4];
+
+/// What kept the database from a read or a write.
+enum class TDbProblem {
+    None,
+    Locked,      ///< another copy of the program holds the database
+    ReadOnly,    ///< the file (or its folder) cannot be written
+    DiskFull,    ///< no room left on the disk
+    Damaged,     ///< the file is damaged or is no database
+    Unreachable, ///< the file cannot be opened or read at all
+    Other,
+};
+/// The problem an error of the SQLite driver stands for (by SQLite's result code).
+TDbProblem problemOf(const QSqlError &error);
+/// The user's words for `problem` with the database at `sNativePath`: what
+/// happened and what the user can do. `sOriginal` (SQLite's or the system's
+/// own text) is quoted only for a problem without words of its own.
+QString problemText(TDbProblem problem, const QString &sNativePath, const QString &sOriginal = QString());
+/// SQLite's or the system's own text of `error`, as the log keeps it.
+QString originalText(const QSqlError &error);
 
 /// Outcome of opening the database.
 struct TOpenResult {
-    bool bOk = false;
-    bool bCreated = false; ///< the file did not exist before
-    QString sPath;         ///< native path of the file
-    QString sError;        ///< driver text when opening or creating the tables failed
+    bool bOk = false;                      ///< open: the history can be read
+    bool bCreated = false;                 ///< the file did not exist before
+    bool bWritable = false;                ///< configurations can be stored into it
+    TDbProblem problem = TDbProblem::None; ///< why it did not open, or why nothing can be stored
+    QString sPath;                         ///< native path of the file
+    QString sError;                        ///< the user's words for `problem`; empty when there is none
+    QString sDetail;                       ///< SQLite's or the system's own text, for the log
 };
 
 /// Opens `sPath` as the application's default connection (driver QSQLITE),
 /// creating the file when missing and each of the two tables that is
-/// missing. A file that is not a database fails here with its error text.
+/// missing. A file that is not a database fails here. A file or folder that
+/// cannot be written is opened read-only (and nothing is created in it):
+/// the history shows, every store is refused with the reason.
 TOpenResult open(const QString &sPath);
-/// Closes and removes the default connection. Models and queries on it must
-/// be gone before.
+/// Closes and removes the default connection, after waiting for the check
+/// of the whole file when it still runs. Models and queries on the
+/// connection must be gone before.
 void close();
+/// Opens every database read-only from now on, as a file that cannot be
+/// written is opened: tests run as root, where file modes stop no write.
+void setForceReadOnly(bool bReadOnly);
+
+/// Starts the check of the whole file (SQLite's quick_check on a connection
+/// of its own, in a thread of its own) and returns the thread, whose
+/// `finished` tells that `finishIntegrityCheck` has a result; nullptr when
+/// no database is open or one was started already. A sound writable file
+/// then gets the history's indexes in the same thread.
+QThread *startIntegrityCheck();
+/// Outcome of the check of the whole file.
+struct TCheckOutcome {
+    bool bDamaged = false; ///< the file is damaged: nothing is stored into it
+    bool bNews = false;    ///< the damage is told here for the first time
+    qint64 iMsec = -1;     ///< how long the check took; -1 when none ran
+    QString sError;        ///< the user's words when damaged
+    QString sDetail;       ///< SQLite's own text
+};
+/// Waits for the check (started here when it was not yet) and applies its
+/// result: a damaged file is refused every store from then on.
+TCheckOutcome finishIntegrityCheck();
+/// Why nothing may be written now (the user's words; the database's own
+/// text in `*pDetail`), empty when writing may go on. Waits for the check of
+/// the whole file first: nothing is written into a file before it is known
+/// to be sound.
+QString writeRefusal(QString *pDetail = nullptr);
+/// Takes note of a failed read or write: a damaged file or one that cannot
+/// be written is refused every store from then on. Returns the problem.
+TDbProblem noteFailure(const QSqlError &error);
+/// True the first time it is asked after the database was found damaged:
+/// the damage is told to the user once.
+bool announceDamage();
 
 /// Outcome of a store, copy or removal.
 struct TStoreResult {
     bool bOk = false;
     bool bInserted = false; ///< new rows were made (else a stored row was updated or removed)
     int iId = -1;           ///< id of the rows written
-    QStringList lsInfo;     ///< status texts, in order (success texts or the error)
-    QString sError;         ///< driver text of the failure, empty on success
+    QStringList lsInfo;     ///< status texts, in order (success texts; on failure the database's own
+                            ///< text, then `sError`)
+    QString sError;         ///< the failure in the user's words, empty on success
+    QString sDetail;        ///< SQLite's or the system's own text of the failure
 };
 
 /// Stores a configuration image with its comment. When `sIdCfg` names a row of
@@ -89,7 +161,8 @@ struct TStoredCfg {
     QByteArray image; ///< decoded bytes
     QString sComment; ///< `devices.comment` (empty when there is no such row)
     QString sDate;    ///< `devices.date`
-    QString sError;
+    QString sError;   ///< the failure in the user's words
+    QString sDetail;  ///< SQLite's own text of the failure
 };
 /// Reads configuration `id`.
 TStoredCfg readCfg(int id);
@@ -99,6 +172,7 @@ struct TLoadResult {
     bool bOk = false;
     int iDevType = 0; ///< model loaded (0 when nothing was loaded)
     QString sMessage; ///< why nothing was loaded; empty on success
+    QString sDetail;  ///< SQLite's own text when the database could not be read
 };
 
 /// Loads configuration `id` into the global record of its model: type word 0

@@ -23,11 +23,6 @@ const char *const kBlue = "main/systColor_blue";
 
 namespace settingsfiles {
 
-QString connectionIniInCurrentDir()
-{
-    return QDir::current().filePath(kConnectionIni);
-}
-
 QString connectionIniInProgramDir()
 {
     return programdir::file(kConnectionIni);

@@ -11,10 +11,10 @@
 
 namespace settingsfiles {
 
-/// "cfg/connection.ini" under the current directory: read at start.
-QString connectionIniInCurrentDir();
-/// "cfg/connection.ini" under the program directory: where accepted
-/// parameters are written, because the restarted copy runs there.
+/// "cfg/connection.ini" under the program directory, whatever the current
+/// directory: read at start and written when new parameters are accepted, so
+/// a copy started from any folder (and the restarted copy) reads what was
+/// written last.
 QString connectionIniInProgramDir();
 
 /// The connection parameters of `sPath`; a missing file or key gives its

@@ -17,7 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlRecord>
-#include <QSqlTableModel>
+#include "store/historymodel.h"
 #include <QTableView>
 #include <QToolBox>
 #include <QtTest>
@@ -508,7 +508,7 @@ void TstDeviceCommands::roundTrip()
     if (!bPassportsRead)
         b.ui.answerMessage(QMessageBox::Yes);
     QCOMPARE(int(editor->on_actionAccept_triggered()), 0);
-    QSqlTableModel *history = b.w->historyModel();
+    QHistoryModel *history = b.w->historyModel();
     QCOMPARE(history->rowCount(), 2);
     QCOMPARE(b.child<QTableView>("tableView")->currentIndex().row(), 1);
     const QByteArray stored = cfgdb::readCfg(history->record(1).value("id").toInt()).image;
@@ -586,7 +586,7 @@ void TstDeviceCommands::conversionOffered()
     // Stored, it is a new row, shown as the newest; the Old-rules one stays.
     b.ui.answerMessage(QMessageBox::Yes); // the pulse input has no flowmeter described
     QCOMPARE(int(editor->on_actionAccept_triggered()), 0);
-    QSqlTableModel *history = b.w->historyModel();
+    QHistoryModel *history = b.w->historyModel();
     QCOMPARE(history->rowCount(), 2);
     QCOMPARE(view->currentIndex().row(), 1);
     QCOMPARE(cfgdb::readCfg(iOldId).image, oldStored);

@@ -10,7 +10,7 @@
 
 #include <QCommandLinkButton>
 #include <QPushButton>
-#include <QSqlTableModel>
+#include "store/historymodel.h"
 #include <QTableView>
 #include <QtTest>
 
@@ -56,7 +56,7 @@ void TstDeviceWizard::resourcesToDeviceAndBack()
     });
     b.child<QCommandLinkButton>("btnMaster")->click();
     QVERIFY(!made.isEmpty());
-    QSqlTableModel *history = b.w->historyModel();
+    QHistoryModel *history = b.w->historyModel();
     QCOMPARE(history->rowCount(), 1);
     QCOMPARE(b.child<QTableView>("tableView")->currentIndex().row(), 0);
 

@@ -1,14 +1,18 @@
 // The main window: start-up in a fresh program directory, command line,
 // history commands, status line and log, blocking, closing and restart.
 // Every test runs with a temporary program and current directory.
-#include "store/cfgdatabase.h"
 #include "app/mainwindow.h"
-#include "store/programdir.h"
+#include "damageddb.h"
 #include "documents/qorganizationinfo.h"
+#include "images/codetables.h"
 #include "images/globals.h"
 #include "link/qrequest.h"
 #include "scriptedui.h"
+#include "store/catalogues.h"
+#include "store/cfgdatabase.h"
+#include "store/programdir.h"
 
+#include "store/historymodel.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -21,7 +25,6 @@
 #include <QSpinBox>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QSqlTableModel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -60,9 +63,15 @@ private slots:
     void exchangeThreadWiring();
     void connectionDialogRestarts();
     void restartReadsWhatWasWritten();
+    void startedFromAnotherFolder();
     void addressOutsideTheBusIsRefused();
     void organizationInfoOpens();
     void unusableDatabaseIsReported();
+    void damagedDatabaseIsSaid();
+    void readOnlyDatabaseIsSaidAtStart();
+    void lockedDatabaseIsSaid();
+    void historyInAnyOrder_data();
+    void historyInAnyOrder();
 
 private:
     std::unique_ptr<MainWindow> makeWindow(const QStringList &args = {QStringLiteral("velorconfigurator")});
@@ -76,6 +85,16 @@ private:
         return p;
     }
     QString statusText(MainWindow *w) { return child<QLabel>(w, "labStatus")->text(); }
+    /// Connection parameters as the dialog gives them for 9600 baud.
+    static QConnParam connParam9600(const QString &sPort, int iAddr)
+    {
+        QConnParam par;
+        par.sPort = sPort;
+        par.sBaudRate = QStringLiteral("9600");
+        par.iIndexBaudrate = 3;
+        par.iAddr = iAddr;
+        return par;
+    }
     /// Types `sText` into a history cell as the user does; the edit is
     /// committed from the event loop. False when no editor opened.
     bool editHistoryCell(MainWindow *w, const QModelIndex &cell, const QString &sText)
@@ -111,6 +130,7 @@ void TestMainWindow::init()
 void TestMainWindow::cleanup()
 {
     m_ui.reset();
+    cfgdb::setForceReadOnly(false);
     QDir::setCurrent(m_sOldCwd);
     programdir::setOverride(QString());
     m_dir.reset();
@@ -316,7 +336,7 @@ void TestMainWindow::refusedCellEditIsUndone()
     QVERIFY(m_ui->asked.last().sText.contains(QStringLiteral("locked")));
     QCOMPARE(stored(), QStringLiteral("boiler house"));
     QCOMPARE(w->historyModel()->data(comment).toString(), QStringLiteral("boiler house"));
-    QVERIFY(!w->historyModel()->isDirty());
+    QVERIFY(w->historyModel()->takeRefusedEdit().isEmpty()); // told once, nothing pending
 }
 
 void TestMainWindow::editOfRemovedRowIsRefused()
@@ -337,7 +357,7 @@ void TestMainWindow::editOfRemovedRowIsRefused()
     // The list shows what the database holds.
     QCOMPARE(w->historyModel()->rowCount(), 1);
     QCOMPARE(w->historyModel()->data(w->historyModel()->index(0, 0)).toInt(), ids[1]);
-    QVERIFY(!w->historyModel()->isDirty());
+    QVERIFY(w->historyModel()->takeRefusedEdit().isEmpty()); // told once, nothing pending
 }
 
 void TestMainWindow::saveAndLoadFile()
@@ -634,12 +654,7 @@ void TestMainWindow::restartReadsWhatWasWritten()
         sDir = d;
         return true;
     });
-    QConnParam par;
-    par.sPort = QStringLiteral("COM7");
-    par.sBaudRate = QStringLiteral("9600");
-    par.iIndexBaudrate = 3;
-    par.iAddr = 12;
-    w->storeConnParamAndRestart(par);
+    w->storeConnParamAndRestart(connParam9600(QStringLiteral("COM7"), 12));
     QVERIFY(!w->isVisible());
     QCOMPARE(sProgram, QCoreApplication::applicationFilePath());
     QCOMPARE(args, (QStringList{"restart", "2"}));
@@ -655,6 +670,45 @@ void TestMainWindow::restartReadsWhatWasWritten()
     QCOMPARE(g_connParam.iIndexBaudrate, 3);
     QCOMPARE(g_connParam.iAddr, 12);
     QCOMPARE(child<QTabWidget>(restarted.get(), "tab")->currentIndex(), 2);
+}
+
+void TestMainWindow::startedFromAnotherFolder()
+{
+    // Started as "build/bin/velorconfigurator" from the repository root: the
+    // current folder is not the program's.
+    QVERIFY(QDir().mkpath(m_dir->filePath("cfg")));
+    for (const char *sName : {"flowmeters.xml", "termometers.xml", "pressuremeters.xml"})
+        QVERIFY(QFile::copy(QStringLiteral(VELOR_SOURCE_DIR "/resources/cfg/") + sName,
+                            m_dir->filePath(QStringLiteral("cfg/") + sName)));
+    QTemporaryDir elsewhere;
+    QVERIFY(QDir::setCurrent(elsewhere.path()));
+    g_listFlowmeters.clear();
+    g_listTermometers.clear();
+    g_listPressMeters.clear();
+
+    auto w = makeWindow();
+    QVERIFY(!g_listFlowmeters.isEmpty());
+    QVERIFY(!g_listTermometers.isEmpty());
+    QVERIFY(!g_listPressMeters.isEmpty());
+    QVERIFY(catalogueFileExists(typeTableFlowmeters));
+    w->show();
+    w->setStartDetachedHook([](const QString &, const QStringList &, const QString &) { return true; });
+    w->storeConnParamAndRestart(connParam9600(QStringLiteral("COM9"), 5));
+    QVERIFY(QFileInfo::exists(m_dir->filePath("cfg/connection.ini")));
+    w.reset();
+
+    // Started again from the same folder, not restarted: it reads what it wrote.
+    g_bRestart = false;
+    g_connParam = QConnParam();
+    auto again = makeWindow(QStringList{"velorconfigurator", "restart", "1"});
+    QCOMPARE(g_connParam.sPort, QStringLiteral("COM9"));
+    QCOMPARE(g_connParam.iAddr, 5);
+    QCOMPARE(child<QPushButton>(again.get(), "pbConnection")->text(), QStringLiteral("COM9:9600:5"));
+    again.reset();
+    // Nothing of the program was made in the current folder.
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList());
+    QVERIFY(QFileInfo::exists(m_dir->filePath("db.sl3")));
 }
 
 void TestMainWindow::addressOutsideTheBusIsRefused()
@@ -704,6 +758,168 @@ void TestMainWindow::unusableDatabaseIsReported()
     QVERIFY(
         child<QTextEdit>(w.get(), "teLog")->toPlainText().contains(QStringLiteral("Error open data base")));
     QCOMPARE(w->historyModel()->rowCount(), 0);
+}
+
+void TestMainWindow::damagedDatabaseIsSaid()
+{
+    storeRows(200);
+    QVERIFY(fixtures::damagePages(m_dir->filePath("db.sl3")));
+    const QByteArray damaged = fixtures::fileBytes(m_dir->filePath("db.sl3"));
+    auto w = makeWindow(QStringList{"velorconfigurator", "restart", "1"});
+    w->show();
+    // Said once, with the file's place, whichever read finds it first.
+    QTRY_COMPARE_WITH_TIMEOUT(m_ui->countOf(QScriptedUi::Message), 1, 30000);
+    QCOMPARE(m_ui->asked.last().sTitle, QStringLiteral("Error"));
+    QVERIFY2(m_ui->asked.last().sText.contains(QStringLiteral("is damaged")),
+             qPrintable(m_ui->asked.last().sText));
+    QVERIFY(m_ui->asked.last().sText.contains(QDir::toNativeSeparators(m_dir->filePath("db.sl3"))));
+    QVERIFY(statusText(w.get()).contains(QStringLiteral("is damaged")));
+    // SQLite's own words are in the log.
+    QVERIFY(
+        child<QTextEdit>(w.get(), "teLog")->toPlainText().contains(QStringLiteral("The database said: ")));
+    QTest::qWait(50);
+    QCOMPARE(m_ui->countOf(QScriptedUi::Message), 1);
+
+    // An editor's store is refused with the same words.
+    const cfgdb::TStoreResult stored = cfgdb::storeCfg(741, QStringLiteral("-1"));
+    QVERIFY(!stored.bOk);
+    QVERIFY(stored.sError.contains(QStringLiteral("is damaged")));
+    w.reset();
+    QCOMPARE(fixtures::fileBytes(m_dir->filePath("db.sl3")), damaged);
+}
+
+void TestMainWindow::readOnlyDatabaseIsSaidAtStart()
+{
+    const QList<int> ids = storeRows(2);
+    const QString sDb = m_dir->filePath("db.sl3");
+    const QByteArray before = fixtures::fileBytes(sDb);
+    QVERIFY(QFile::setPermissions(sDb, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    // Run as root, file modes stop no write: the store is told to open it read-only.
+    cfgdb::setForceReadOnly(QFileInfo(sDb).isWritable());
+    std::unique_ptr<MainWindow> w(new MainWindow(QStringList{"velorconfigurator", "restart", "1"}));
+    // Before anything is read or edited.
+    QCOMPARE(m_ui->countOf(QScriptedUi::Message), 1);
+    QCOMPARE(m_ui->asked.last().sTitle, QStringLiteral("Attention"));
+    QVERIFY(m_ui->asked.last().sText.startsWith(QStringLiteral("Configurations cannot be stored.")));
+    QVERIFY(m_ui->asked.last().sText.contains(QStringLiteral("read-only")));
+    QCOMPARE(w->historyModel()->rowCount(), 2); // still shown, and loadable
+    QCOMPARE(w->loadCfg(ids[1]), 0);
+
+    child<QPushButton>(w.get(), "pbAddDeviceByCopy")->click();
+    QCOMPARE(m_ui->countOf(QScriptedUi::Message), 2);
+    QVERIFY(m_ui->asked.last().sText.startsWith(QStringLiteral("The configuration has not been copied")));
+    QVERIFY(m_ui->asked.last().sText.contains(QStringLiteral("read-only")));
+    QCOMPARE(w->historyModel()->rowCount(), 2);
+    // Removal and a comment typed in the history are refused the same way.
+    m_ui->answerMessage(QMessageBox::Yes);
+    child<QPushButton>(w.get(), "pbRemoveCurrentDevice")->click();
+    QVERIFY(m_ui->asked.last().sText.startsWith(QStringLiteral("The configuration has not been removed")));
+    QVERIFY(m_ui->asked.last().sText.contains(QStringLiteral("read-only")));
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    const int iBoxes = m_ui->countOf(QScriptedUi::Message);
+    QVERIFY(editHistoryCell(w.get(), w->historyModel()->index(0, 4), QStringLiteral("lost")));
+    QTRY_COMPARE(m_ui->countOf(QScriptedUi::Message), iBoxes + 1);
+    QVERIFY(m_ui->asked.last().sText.startsWith(QStringLiteral("The change has not been stored")));
+    QVERIFY(m_ui->asked.last().sText.contains(QStringLiteral("read-only")));
+    QCOMPARE(w->historyModel()->data(w->historyModel()->index(0, 4)).toString(), QStringLiteral("0"));
+    QCOMPARE(w->historyModel()->rowCount(), 2);
+    w.reset();
+    QCOMPARE(fixtures::fileBytes(sDb), before);
+    QFile::setPermissions(sDb, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+void TestMainWindow::lockedDatabaseIsSaid()
+{
+    const QList<int> ids = storeRows(1);
+    auto w = makeWindow(QStringList{"velorconfigurator", "restart", "1"});
+    QCOMPARE(m_ui->countOf(QScriptedUi::Message), 0);
+    {
+        // Another copy of the program is in the middle of a store.
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        other.setDatabaseName(m_dir->filePath("db.sl3"));
+        QVERIFY(other.open());
+        QSqlQuery lock(other);
+        QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        child<QPushButton>(w.get(), "pbAddDeviceByCopy")->click();
+        QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    QCOMPARE(m_ui->countOf(QScriptedUi::Message), 1);
+    const QString sBox = m_ui->asked.last().sText;
+    QVERIFY2(
+        sBox.startsWith(QStringLiteral("The configuration has not been copied\nAnother copy of the program")),
+        qPrintable(sBox));
+    QVERIFY(!sBox.contains(QStringLiteral("database is locked"))); // SQLite's words go to the log
+    QVERIFY(child<QTextEdit>(w.get(), "teLog")->toPlainText().contains(QStringLiteral("database is locked")));
+    QCOMPARE(w->historyModel()->rowCount(), 1);
+    // Once the other copy is done, the same command stores.
+    child<QPushButton>(w.get(), "pbAddDeviceByCopy")->click();
+    QCOMPARE(w->historyModel()->rowCount(), 2);
+    QVERIFY(w->selectedId() > ids[0]);
+}
+
+void TestMainWindow::historyInAnyOrder_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("order");
+    for (int c = 0; c <= 4; ++c) {
+        QTest::addRow("column %d ascending", c) << c << int(Qt::AscendingOrder);
+        QTest::addRow("column %d descending", c) << c << int(Qt::DescendingOrder);
+    }
+}
+
+void TestMainWindow::historyInAnyOrder()
+{
+    // More rows than one page, with equal and empty values in every column.
+    QFETCH(int, column);
+    QFETCH(int, order);
+    storeRows(1);
+    {
+        cfgdb::open(programdir::file(QStringLiteral("db.sl3")));
+        QSqlQuery q;
+        QVERIFY(q.exec(
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+                           "INSERT INTO devices (id, devType) SELECT i, 'Velor741' FROM n")));
+        QVERIFY(q.exec(
+            QStringLiteral("UPDATE devices SET number = id % 7, comment = CASE WHEN id % 5 = 0 THEN NULL "
+                           "ELSE 'c' || (id % 11) END, date = '0' || (id % 3) || '.01.2024 10:00:00'")));
+        cfgdb::close();
+    }
+    auto w = makeWindow(QStringList{"velorconfigurator", "restart", "1"});
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    w->sortTable(column, Qt::SortOrder(order));
+
+    const QString sCol = QStringList{"id", "number", "devType", "date", "comment"}.at(column);
+    const QString sDir = order == Qt::AscendingOrder ? " ASC" : " DESC";
+    auto expectedIds = [&] {
+        QSqlQuery q(QStringLiteral("SELECT id FROM devices ORDER BY %1%2, id%2").arg(sCol, sDir));
+        QList<int> ids;
+        while (q.next())
+            ids << q.value(0).toInt();
+        return ids;
+    };
+    QList<int> expected = expectedIds();
+    QCOMPARE(w->historyModel()->rowCount(), expected.size());
+    for (int r : {0, 1, 127, 128, 149, 150, 171, 172, 298, 299})
+        QCOMPARE(w->historyModel()->idAt(r), expected[r]);
+    for (int r : {0, 57, 128, 200, 299})
+        QCOMPARE(w->historyModel()->rowOfId(expected[r]), r);
+
+    // A new configuration is selected wherever the order puts it.
+    clearVelorConfig();
+    g_cfg741.sComment = QStringLiteral("c3");
+    const cfgdb::TStoreResult res = cfgdb::storeCfg(741, QStringLiteral("-1"));
+    QVERIFY(res.bOk);
+    w->updateHistory();
+    w->slotShowNewCfgInTable();
+    QCOMPARE(w->selectedId(), res.iId);
+    expected = expectedIds();
+    QCOMPARE(child<QTableView>(w.get(), "tableView")->currentIndex().row(), expected.indexOf(res.iId));
+    QCOMPARE(w->historyModel()->record(expected.indexOf(res.iId)).value("comment").toString(),
+             QStringLiteral("c3"));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -14,7 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlTableModel>
+#include "store/historymodel.h"
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>

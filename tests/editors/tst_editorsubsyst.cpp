@@ -3,6 +3,7 @@
 // the measuring-system dialog, remove), what the image holds after each
 // step, the marks, the tariff button, the renumbering that keeps every
 // subsystem on its channels, and the scheme column of a loaded configuration.
+#include "editorprobe.h"
 #include "editors/qmanualconfig741.h"
 #include "editors/qmanualconfig742new.h"
 #include "editors/qmanualconfig742old.h"
@@ -124,7 +125,7 @@ private:
 void TestEditorSubsyst::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    QVERIFY(QDir::setCurrent(m_dir.path()));
+    QVERIFY(editorprobe::useProgramDir(m_dir.path()));
     g_systColor = QColor(74, 212, 9);
 }
 

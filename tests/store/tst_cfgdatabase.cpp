@@ -1,13 +1,16 @@
 // The configuration store: schema of a fresh database, store/load round
 // trips per model, copies, removal, quoting, damaged rows and failures.
-#include "store/cfgdatabase.h"
+#include "damageddb.h"
 #include "imagefixtures.h"
 #include "images/derived.h"
 #include "images/globals.h"
+#include "store/cfgdatabase.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 using namespace fixtures;
@@ -53,6 +56,12 @@ private slots:
     void damagedRowLeavesRecords();
     void failedStatementRollsBack();
     void notADatabase();
+    void damagedPagesAreFoundAndRefused();
+    void readOnlyFileIsSaidAndRefused();
+    void lockedByAnotherCopy();
+    void problemWords_data();
+    void problemWords();
+    void historyIndexes();
 
 private:
     QTemporaryDir m_dir;
@@ -281,7 +290,10 @@ void TestCfgDatabase::failedStatementRollsBack()
     const cfgdb::TStoreResult res = cfgdb::storeCfg(741, "-1");
     QVERIFY(!res.bOk);
     QVERIFY(!res.sError.isEmpty());
-    QCOMPARE(res.lsInfo, QStringList{res.sError});
+    // The user's words last (the status line keeps them); SQLite's own text before, for the log.
+    QCOMPARE(res.lsInfo.last(), res.sError);
+    QVERIFY(res.sDetail.contains(QStringLiteral("no such table")));
+    QVERIFY(res.lsInfo.first().contains(res.sDetail));
     QCOMPARE(rowCount("devices"), 1); // the descriptive row went back with the failed image row
 
     cfgdb::close();
@@ -302,6 +314,147 @@ void TestCfgDatabase::notADatabase()
     QVERIFY(!res.bCreated);
     QVERIFY(!res.sError.isEmpty());
     QVERIFY(!cfgdb::storeCfg(741, "-1").bOk);
+}
+
+void TestCfgDatabase::damagedPagesAreFoundAndRefused()
+{
+    QList<int> ids;
+    for (int i = 0; i < 200; ++i) {
+        fillImage(741 + i % 2, i);
+        ids << cfgdb::storeCfg(741 + i % 2, "-1").iId;
+    }
+    cfgdb::close();
+    QVERIFY(damagePages(dbPath()));
+    const QByteArray damaged = fileBytes(dbPath());
+
+    const cfgdb::TOpenResult opened = cfgdb::open(dbPath());
+    // The first page (the schema) reads; the check of the whole file finds the rest.
+    if (opened.bOk) {
+        QVERIFY(cfgdb::startIntegrityCheck());
+        const cfgdb::TCheckOutcome checked = cfgdb::finishIntegrityCheck();
+        QVERIFY(checked.bDamaged);
+        QVERIFY(checked.bNews);
+        QVERIFY(!cfgdb::finishIntegrityCheck().bNews); // told once
+        QVERIFY(checked.sError.contains(QStringLiteral("damaged")));
+        QVERIFY(checked.sError.contains(QDir::toNativeSeparators(dbPath())));
+        QVERIFY(!checked.sDetail.isEmpty());
+    } else {
+        QCOMPARE(opened.problem, cfgdb::TDbProblem::Damaged);
+    }
+    // Nothing is stored into it, however asked.
+    g_cfg741.sComment = QStringLiteral("new");
+    for (const cfgdb::TStoreResult &res :
+         {cfgdb::storeCfg(741, "-1"), cfgdb::storeCfg(741, QString::number(ids[3])), cfgdb::copyCfg(ids[0]),
+          cfgdb::removeCfg(ids[1])}) {
+        QVERIFY(!res.bOk);
+        QVERIFY2(res.sError.contains(QStringLiteral("damaged")), qPrintable(res.sError));
+        QCOMPARE(res.lsInfo.last(), res.sError);
+    }
+    cfgdb::close();
+    QCOMPARE(fileBytes(dbPath()), damaged);
+    QVERIFY(QDir(m_dir.path()).entryList({"db.sl3-*"}).isEmpty()); // no journal left either
+}
+
+void TestCfgDatabase::readOnlyFileIsSaidAndRefused()
+{
+    g_cfg741.sComment = QStringLiteral("kept");
+    const int id = cfgdb::storeCfg(741, "-1").iId;
+    cfgdb::close();
+    const QByteArray before = fileBytes(dbPath());
+    QVERIFY(QFile::setPermissions(dbPath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    // Run as root, file modes stop no write: the program is then told to
+    // open read-only, as it does with such a file.
+    const bool bSeam = QFileInfo(dbPath()).isWritable();
+    cfgdb::setForceReadOnly(bSeam);
+
+    const cfgdb::TOpenResult opened = cfgdb::open(dbPath());
+    QVERIFY(opened.bOk); // the history can be read
+    QVERIFY(!opened.bWritable);
+    QCOMPARE(opened.problem, cfgdb::TDbProblem::ReadOnly);
+    QVERIFY(opened.sError.contains(QStringLiteral("read-only")));
+    QVERIFY(opened.sError.contains(QDir::toNativeSeparators(dbPath())));
+    QVERIFY(cfgdb::startIntegrityCheck());
+    QVERIFY(!cfgdb::finishIntegrityCheck().bDamaged);
+    const cfgdb::TStoreResult res = cfgdb::storeCfg(741, "-1");
+    QVERIFY(!res.bOk);
+    QCOMPARE(res.sError, opened.sError);
+    QVERIFY(cfgdb::loadCfg(id).bOk);
+    QCOMPARE(g_cfg741.sComment, QStringLiteral("kept"));
+    cfgdb::close();
+    cfgdb::setForceReadOnly(false);
+    QFile::setPermissions(dbPath(), QFile::ReadOwner | QFile::WriteOwner);
+    QCOMPARE(fileBytes(dbPath()), before); // no index made either
+    QVERIFY(cfgdb::open(dbPath()).bWritable);
+}
+
+void TestCfgDatabase::lockedByAnotherCopy()
+{
+    const int id = cfgdb::storeCfg(741, "-1").iId;
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        other.setDatabaseName(dbPath());
+        QVERIFY(other.open());
+        QSqlQuery lock(other);
+        QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+
+        const cfgdb::TStoreResult res = cfgdb::copyCfg(id);
+        QVERIFY(!res.bOk);
+        QVERIFY2(res.sError.contains(QStringLiteral("Another copy of the program")), qPrintable(res.sError));
+        QVERIFY(res.sDetail.contains(QStringLiteral("locked")));
+        QCOMPARE(res.lsInfo.size(), 2); // SQLite's text for the log, then the user's words
+        QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    // Nothing was lost, and the store works again.
+    QCOMPARE(rowCount("devices"), 1);
+    QVERIFY(cfgdb::copyCfg(id).bOk);
+    QCOMPARE(rowCount("coef"), 2);
+}
+
+void TestCfgDatabase::problemWords_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("problem");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("busy") << "5" << int(cfgdb::TDbProblem::Locked) << "Another copy of the program";
+    QTest::newRow("read-only") << "8" << int(cfgdb::TDbProblem::ReadOnly) << "read-only";
+    QTest::newRow("disk full") << "13" << int(cfgdb::TDbProblem::DiskFull) << "is full";
+    QTest::newRow("corrupt") << "11" << int(cfgdb::TDbProblem::Damaged) << "damaged";
+    QTest::newRow("no database") << "26" << int(cfgdb::TDbProblem::Damaged) << "damaged";
+    QTest::newRow("extended i/o error") << "266" << int(cfgdb::TDbProblem::Unreachable) << "cannot be opened";
+    QTest::newRow("constraint") << "19" << int(cfgdb::TDbProblem::Other) << "SQLite text";
+}
+
+void TestCfgDatabase::problemWords()
+{
+    QFETCH(QString, code);
+    QFETCH(int, problem);
+    QFETCH(QString, words);
+    const QSqlError error(QStringLiteral("SQLite text"), QString(), QSqlError::StatementError, code);
+    QCOMPARE(int(cfgdb::problemOf(error)), problem);
+    const QString sText =
+        cfgdb::problemText(cfgdb::problemOf(error), QStringLiteral("D:\\db.sl3"), cfgdb::originalText(error));
+    QVERIFY2(sText.contains(words), qPrintable(sText));
+    QVERIFY(sText.contains(QStringLiteral("D:\\db.sl3")));
+}
+
+void TestCfgDatabase::historyIndexes()
+{
+    // A file of an earlier version gains the indexes once it is found sound;
+    // its tables stay as they were.
+    QThread *check = cfgdb::startIntegrityCheck();
+    QVERIFY(check);
+    QVERIFY(!cfgdb::startIntegrityCheck()); // one per opening
+    QVERIFY(!cfgdb::finishIntegrityCheck().bDamaged);
+    QCOMPARE(
+        scalar("SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND name LIKE 'devices_%'").toInt(), 4);
+    QSqlQuery plan;
+    QVERIFY(
+        plan.exec(QStringLiteral("EXPLAIN QUERY PLAN SELECT id FROM devices ORDER BY date DESC, id DESC")));
+    QVERIFY(plan.next());
+    QVERIFY2(plan.value(3).toString().contains(QStringLiteral("devices_date")),
+             qPrintable(plan.value(3).toString()));
 }
 
 QTEST_GUILESS_MAIN(TestCfgDatabase)

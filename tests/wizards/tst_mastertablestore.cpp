@@ -192,8 +192,10 @@ void TestMasterTableStore::failedStoreKeepsTheWizard()
     QCOMPARE(m_ui->asked[0].icon, QMessageBox::Critical);
     QVERIFY(m_ui->asked[0].sText.startsWith("The configuration has not been saved into the data base.\n"));
     QVERIFY(m_ui->asked[0].sText.contains("coef"));
-    QCOMPARE(info.size(), 1);
+    // SQLite's own text (for the log), then the user's words.
+    QCOMPARE(info.size(), 2);
     QVERIFY(info.at(0).at(0).toString().contains("coef"));
+    QVERIFY(m_ui->asked[0].sText.endsWith(info.at(1).at(0).toString()));
 
     // With the table back, OK stores it.
     QVERIFY(QSqlQuery().exec(QLatin1String(cfgdb::kCreateCoef)));

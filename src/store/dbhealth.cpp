@@ -1,0 +1,246 @@
+#include "dbhealth.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace cfgdb {
+
+namespace {
+
+// SQLite's primary result codes, as the driver gives them in nativeErrorCode().
+enum : int {
+    kSqliteBusy = 5,
+    kSqliteLocked = 6,
+    kSqliteReadOnly = 8,
+    kSqliteIoErr = 10,
+    kSqliteCorrupt = 11,
+    kSqliteFull = 13,
+    kSqliteCantOpen = 14,
+    kSqliteNotADb = 26,
+};
+
+} // namespace
+
+TDbState &dbState()
+{
+    static TDbState state;
+    return state;
+}
+
+void resetDbState()
+{
+    TDbState &s = dbState();
+    if (s.check)
+        s.check->wait();
+    const bool bForceReadOnly = s.bForceReadOnly;
+    s = TDbState();
+    s.bForceReadOnly = bForceReadOnly;
+}
+
+TDbProblem problemOf(const QSqlError &error)
+{
+    if (error.type() == QSqlError::NoError)
+        return TDbProblem::None;
+    bool bOk = false;
+    const int iCode = error.nativeErrorCode().toInt(&bOk) & 0xFF; // an extended code keeps its primary part
+    if (!bOk)
+        return TDbProblem::Other;
+    switch (iCode) {
+    case kSqliteBusy:
+    case kSqliteLocked:
+        return TDbProblem::Locked;
+    case kSqliteReadOnly:
+        return TDbProblem::ReadOnly;
+    case kSqliteFull:
+        return TDbProblem::DiskFull;
+    case kSqliteCorrupt:
+    case kSqliteNotADb:
+        return TDbProblem::Damaged;
+    case kSqliteCantOpen:
+    case kSqliteIoErr:
+        return TDbProblem::Unreachable;
+    default:
+        return TDbProblem::Other;
+    }
+}
+
+QString problemText(TDbProblem problem, const QString &sNativePath, const QString &sOriginal)
+{
+    switch (problem) {
+    case TDbProblem::None:
+        return QString();
+    case TDbProblem::Locked:
+        return QCoreApplication::translate(
+                   "MainWindow",
+                   "Another copy of the program is using the database %1. Wait until it has finished "
+                   "storing, or close it, and try again.")
+            .arg(sNativePath);
+    case TDbProblem::ReadOnly:
+        return QCoreApplication::translate(
+                   "MainWindow",
+                   "The database %1 is read-only: configurations cannot be stored. Allow writing to the "
+                   "file and its folder, then start the program again.")
+            .arg(sNativePath);
+    case TDbProblem::DiskFull:
+        return QCoreApplication::translate(
+                   "MainWindow",
+                   "The disk of the database %1 is full: nothing was stored. Free some space on it and "
+                   "try again.")
+            .arg(sNativePath);
+    case TDbProblem::Damaged:
+        return QCoreApplication::translate(
+                   "MainWindow",
+                   "The database %1 is damaged. It is left as it is and nothing is stored into it. Close "
+                   "the program, keep a copy of the file, then restore it from a backup or move it aside "
+                   "to start with an empty history.")
+            .arg(sNativePath);
+    case TDbProblem::Unreachable:
+        return QCoreApplication::translate(
+                   "MainWindow",
+                   "The database %1 cannot be opened or read. Check that the file and its folder exist and "
+                   "may be read and written, then start the program again.")
+            .arg(sNativePath);
+    case TDbProblem::Other:
+        break;
+    }
+    return QCoreApplication::translate("MainWindow", "The database %1 reported an error: %2")
+        .arg(sNativePath, sOriginal);
+}
+
+QString originalText(const QSqlError &error)
+{
+    const QString sText = error.text().trimmed();
+    return sText.isEmpty() ? QCoreApplication::translate("MainWindow", "Unknown database error") : sText;
+}
+
+QIntegrityCheck::QIntegrityCheck(const QString &sPath, bool bMakeIndexes)
+    : m_sPath(sPath), m_bMakeIndexes(bMakeIndexes)
+{
+}
+
+void QIntegrityCheck::run()
+{
+    // A connection belongs to the thread that made it: this one lives and
+    // goes here.
+    const QString sName = QStringLiteral("velor-integrity-check-%1").arg(quintptr(this));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), sName);
+        db.setDatabaseName(m_sPath);
+        if (!m_bMakeIndexes)
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        check(db);
+        if (bSound && m_bMakeIndexes) {
+            // Made once per file; a failure (another copy storing) leaves the
+            // history correct, only slower to sort, and is tried at the next start.
+            QSqlQuery q(db);
+            for (const char *sIndex : kHistoryIndexes)
+                if (!q.exec(QLatin1String(sIndex)))
+                    break;
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(sName);
+}
+
+void QIntegrityCheck::check(QSqlDatabase &db)
+{
+    QElapsedTimer timer;
+    timer.start();
+    if (!db.open()) {
+        problem = problemOf(db.lastError());
+        sDetail = originalText(db.lastError());
+        return;
+    }
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("PRAGMA quick_check(1)"))) {
+        problem = problemOf(q.lastError());
+        sDetail = originalText(q.lastError());
+        return;
+    }
+    QStringList lines;
+    while (q.next())
+        lines << q.value(0).toString();
+    iMsec = timer.elapsed();
+    bSound = lines == QStringList{QStringLiteral("ok")};
+    if (!bSound) {
+        problem = q.lastError().isValid() ? problemOf(q.lastError()) : TDbProblem::Damaged;
+        sDetail = q.lastError().isValid() ? originalText(q.lastError()) : lines.join(QLatin1Char('\n'));
+    }
+}
+
+QThread *startIntegrityCheck()
+{
+    TDbState &s = dbState();
+    if (s.sPath.isEmpty() || s.check)
+        return nullptr;
+    const QString sFile =
+        QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).databaseName();
+    s.check.reset(new QIntegrityCheck(sFile, s.blocked == TDbProblem::None));
+    s.check->start(QThread::LowPriority);
+    return s.check.get();
+}
+
+TCheckOutcome finishIntegrityCheck()
+{
+    TDbState &s = dbState();
+    if (!s.check && !startIntegrityCheck())
+        return s.checked; // no database open
+    if (!s.bCheckApplied) {
+        s.check->wait();
+        s.bCheckApplied = true;
+        s.checked.iMsec = s.check->iMsec;
+        if (s.check->problem == TDbProblem::Damaged) {
+            s.blocked = TDbProblem::Damaged;
+            s.sBlockedDetail = s.check->sDetail;
+            s.checked.bDamaged = true;
+            s.checked.sError = problemText(TDbProblem::Damaged, s.sPath);
+            s.checked.sDetail = s.check->sDetail;
+        }
+    }
+    TCheckOutcome outcome = s.checked;
+    outcome.bNews = outcome.bDamaged && announceDamage();
+    return outcome;
+}
+
+QString writeRefusal(QString *pDetail)
+{
+    TDbState &s = dbState();
+    if (s.sPath.isEmpty() ||
+        !QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).isOpen())
+        return QCoreApplication::translate("MainWindow", "The data base is not open");
+    finishIntegrityCheck();
+    if (s.blocked == TDbProblem::None)
+        return QString();
+    if (pDetail)
+        *pDetail = s.sBlockedDetail;
+    if (s.blocked == TDbProblem::Damaged)
+        s.bDamageAnnounced = true; // the caller tells it
+    return problemText(s.blocked, s.sPath);
+}
+
+TDbProblem noteFailure(const QSqlError &error)
+{
+    TDbState &s = dbState();
+    const TDbProblem problem = problemOf(error);
+    if ((problem == TDbProblem::Damaged || problem == TDbProblem::ReadOnly) &&
+        s.blocked != TDbProblem::Damaged) {
+        s.blocked = problem;
+        s.sBlockedDetail = originalText(error);
+    }
+    return problem;
+}
+
+bool announceDamage()
+{
+    TDbState &s = dbState();
+    if (s.blocked != TDbProblem::Damaged || s.bDamageAnnounced)
+        return false;
+    s.bDamageAnnounced = true;
+    return true;
+}
+
+} // namespace cfgdb
