@@ -3,6 +3,7 @@
 // was.
 
 #include "linkharness.h"
+#include "testshare.h"
 
 #include "link/linkerrors.h"
 
@@ -108,6 +109,7 @@ void TstQRequestFaults::faultMatrix_data()
 
 void TstQRequestFaults::faultMatrix()
 {
+    VELOR_TEST_SHARE();
     QFETCH(TOperation, op);
     QFETCH(QString, fault);
     QFETCH(int, code);

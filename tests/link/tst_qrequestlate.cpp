@@ -3,6 +3,7 @@
 // echo is heard wherever the probe's wire time and an adapter put it.
 
 #include "linkharness.h"
+#include "testshare.h"
 
 #include "link/linkerrors.h"
 
@@ -48,6 +49,7 @@ void TstQRequestLate::lateAnswer_data()
 
 void TstQRequestLate::lateAnswer()
 {
+    VELOR_TEST_SHARE();
     QFETCH(SimModel, model);
     QFETCH(TOperation, op);
     QFETCH(int, reg);
@@ -118,6 +120,7 @@ void TstQRequestLate::echoAtEveryRate_data()
 
 void TstQRequestLate::echoAtEveryRate()
 {
+    VELOR_TEST_SHARE();
     QFETCH(int, baudIndex);
     QFETCH(int, echoDelayMs);
     TLinkHarness h(SimModel::M742New);

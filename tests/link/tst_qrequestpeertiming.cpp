@@ -5,6 +5,7 @@
 // window does it, and every block must hold the device's bytes.
 
 #include "linkharness.h"
+#include "testshare.h"
 #include "support/peerchecks.h"
 
 #include <QtTest>
@@ -55,6 +56,7 @@ private slots:
 
 void TstQRequestPeerTiming::everyOperation()
 {
+    VELOR_TEST_SHARE();
     QFETCH(TPeerModel, model);
     QFETCH(int, behaviour);
     checkEveryOperation(model, cases()[behaviour]);
