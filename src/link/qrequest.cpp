@@ -405,7 +405,9 @@ int QRequest::echoListenMs(qint32 iBaud)
 
 qint64 QRequest::interFrameGapNs(qint32 iBaud)
 {
-    return qMax<qint64>(2 * kNsPerMs, wireNs(35, iBaud) / 10);
+    // Above 19200 baud Modbus RTU fixes the gap at 1.75 ms: a shorter one
+    // would ask too much of a device's timers.
+    return iBaud > 19200 ? 1750 * 1000 : wireNs(35, iBaud) / 10;
 }
 
 int QRequest::doOpenPort(const QConnParam &par)

@@ -152,7 +152,8 @@ public:
     /// t0, but never less than the probe's own time on the wire plus an
     /// adapter's latency, so a late echo is heard at every rate.
     static int echoListenMs(qint32 iBaud);
-    /// The silence that separates two frames: 3.5 characters, at least 2 ms.
+    /// The silence that separates two frames, as Modbus RTU has it: 3.5
+    /// characters, and a fixed 1.75 ms above 19200 baud.
     static qint64 interFrameGapNs(qint32 iBaud);
 
 signals:

@@ -30,9 +30,10 @@ const QVector<TBehaviourCase> &cases()
              b.iChunkMax = 32;
              b.iChunkPauseUs = 16000;
          }},
-        {"needs the full 3.5-character gap before it listens", 4,
-         [](TPeerBehaviour &b) { b.iNeedsGapMs = 2; }},
-        {"needs the full gap, 115200 baud", 7, [](TPeerBehaviour &b) { b.iNeedsGapMs = 2; }},
+        // The gap Modbus RTU asks for: 3.5 characters (1.82 ms at 19200
+        // baud), and its fixed 1.75 ms above 19200 baud.
+        {"needs the full 3.5-character gap before it listens", 4, [](TPeerBehaviour &b) { b.bNeedsGap = true; }},
+        {"needs the full gap, 115200 baud", 7, [](TPeerBehaviour &b) { b.bNeedsGap = true; }},
         {"one answer past the time-out", 7,
          [](TPeerBehaviour &b) {
              b.iLateOnceRegister = 260;
