@@ -33,10 +33,7 @@ void TstQRequestLate::lateAnswer_data()
     QTest::addColumn<SimModel>("model");
     QTest::addColumn<TOperation>("op");
     QTest::addColumn<int>("reg");
-    const QList<QPair<const char *, SimModel>> models = {{"741", SimModel::M741},
-                                                         {"742 Old rules", SimModel::M742Old},
-                                                         {"742 New Rules", SimModel::M742New},
-                                                         {"743", SimModel::M743}};
+    const QList<QPair<const char *, SimModel>> models = namedSimModels();
     for (const auto &m : models) {
         // 514 is followed by a block of the same length, so the late answer
         // would fit it; 260 is the changed-days table, late into the scheme

@@ -53,10 +53,7 @@ void TstQRequestLatency::constantLatency_data()
     QTest::addColumn<SimModel>("model");
     QTest::addColumn<TOperation>("op");
     QTest::addColumn<int>("latencyMs");
-    const QList<QPair<const char *, SimModel>> models = {{"741", SimModel::M741},
-                                                         {"742 Old rules", SimModel::M742Old},
-                                                         {"742 New Rules", SimModel::M742New},
-                                                         {"743", SimModel::M743}};
+    const QList<QPair<const char *, SimModel>> models = namedSimModels();
     const QList<QPair<const char *, TOperation>> ops = {
         {"identify twice", opIdentify}, {"read", opRead}, {"write", opWrite}};
     // Within the time-out; between one and two time-outs, where the answer
