@@ -56,7 +56,7 @@ bool parseCatalogue(const QString &sPath, QDomDocument *pDoc, QStringList *pLog)
     static const QRegularExpression kDeclaresEncoding(QStringLiteral("^\\s*<\\?xml[^>]*encoding"));
     QTextCodec::ConverterState state;
     QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
-    QTextCodec *codec = QTextCodec::codecForName(g_pCodecName);
+    QTextCodec *codec = deviceCodec();
     const bool bDeclared = QTextCodec::codecForUtfText(bytes, nullptr) ||
                            kDeclaresEncoding.match(QString::fromLatin1(bytes.left(200))).hasMatch();
     if (state.invalidChars > 0 && codec && !bDeclared)
