@@ -53,10 +53,10 @@ int rowOfName(const QString &sName);
 /// The per-row combos of one window's five parameter tables, by table, kind
 /// and row: the row builder that names, places, removes and renumbers them.
 ///
-/// A window with full tables holds well over a thousand widgets, and
-/// loading, the cell checks and storing ask for a row's combo thousands of
-/// times: each finds it here at once instead of by its name in the widget
-/// tree. The index holds what the builder placed and gives a combo only
+/// A window with full tables holds hundreds of row widgets, and loading,
+/// the cell checks and storing ask for a row's combo well over a thousand
+/// times: each finds it here at once instead of by its name in the window's
+/// widget tree. The index holds what the builder placed and gives a combo only
 /// while it exists and has not been removed, retired or renumbered away, as
 /// a search by name would.
 class TRowCombos
@@ -76,8 +76,8 @@ public:
     /// and deleted later.
     void remove(QObject *receiver, QTableWidget *table, TRowWidget kind, QTypeTable typeTable, int iRow);
 
-    /// Gives every combo of row `iFrom` the name (and what's-this row) and the
-    /// place of row `iTo`.
+    /// Gives every combo of row `iFrom` the name (and what's-this row) of row
+    /// `iTo`, and files it under that row.
     void renumber(QTypeTable table, int iFrom, int iTo);
 
     /// Makes the cell widgets of a row that is about to be removed nameless
