@@ -265,7 +265,7 @@ QList<QPair<QTypeTable, QComboBox *>> QManualConfig743::rowBankCombos() const
     for (QTypeTable t : {typeTableVol, typeTableMass}) {
         const QTableWidget *table = paramTable(t);
         for (int r = 0; table && r < table->rowCount(); ++r)
-            if (QComboBox *combo = rowwidgets::find(this, rowBank, t, r))
+            if (QComboBox *combo = m_rowCombos.find(rowBank, t, r))
                 combos << qMakePair(t, combo);
     }
     return combos;
@@ -280,7 +280,7 @@ void QManualConfig743::makeBankCombo(QTableWidget *table, QTypeTable typeTable, 
     combo->addItems(bankrules::bankChoiceItems(bankCount()));
     combo->setCurrentIndex(bankCount() > 0 ? 1 : 0);
     connect(combo, &QComboBoxMy::droppedDown, this, &QManualConfig743::cbAppendixBankDroppeddown);
-    rowwidgets::place(table, combo, rowBank, typeTable, iRow, false);
+    m_rowCombos.place(table, combo, rowBank, typeTable, iRow, false);
     ui->tabWidget->setTabEnabled(3, true);
 }
 

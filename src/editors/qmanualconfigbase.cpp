@@ -215,6 +215,14 @@ QTableWidget *QManualConfigBase::deviceTable(QTypeTable table) const
     }
 }
 
+QManualConfigBase::TDeviceRowWidgets QManualConfigBase::deviceWidgets(QTypeTable table, int iRow) const
+{
+    const int i = table - typeTableFlowmeters;
+    if (i < 0 || i >= int(m_deviceWidgets.size()) || iRow < 0 || iRow >= m_deviceWidgets[size_t(i)].size())
+        return {};
+    return m_deviceWidgets[size_t(i)].at(iRow);
+}
+
 QTypeTable QManualConfigBase::tableKind(const QObject *table) const
 {
     if (!table)
@@ -243,7 +251,7 @@ int QManualConfigBase::widgetColumn(TRowWidget kind, QTypeTable table) const
 
 const TTypePlan *QManualConfigBase::rowPlan(QTypeTable table, int iRow) const
 {
-    const QComboBox *type = rowwidgets::find(this, rowType, table, iRow);
+    const QComboBox *type = m_rowCombos.find(rowType, table, iRow);
     return type ? planOf(table, type->currentIndex()) : nullptr;
 }
 
@@ -358,8 +366,14 @@ void QManualConfigBase::prepareDeviceTables()
                 table->setItem(r, c, newItem());
     }
 
-    auto dateEdit = [this](const char *sBase, int iRow) {
+    for (const auto &d : kDevices)
+        m_deviceWidgets[size_t(d.kind - typeTableFlowmeters)].resize(d.iRows);
+    auto widgets = [this](QTypeTable table, int iRow) -> TDeviceRowWidgets & {
+        return m_deviceWidgets[size_t(table - typeTableFlowmeters)][iRow];
+    };
+    auto dateEdit = [this, widgets](QTypeTable table, const char *sBase, int iRow) {
         auto *edit = new QDateEdit(this);
+        widgets(table, iRow).date = edit;
         edit->setObjectName(rowwidgets::rowName(sBase, iRow));
         edit->setDateRange(kCheckDateMin, kCheckDateMax);
         // A date nobody set keeps the stored bytes; a change by anyone marks it
@@ -373,8 +387,10 @@ void QManualConfigBase::prepareDeviceTables()
         });
         return edit;
     };
-    auto combo = [this](const char *sBase, int iRow, const QList<codes::TComboItem> &items, QWidget *parent) {
+    auto combo = [this, widgets](QTypeTable table, const char *sBase, int iRow,
+                                 const QList<codes::TComboItem> &items, QWidget *parent) {
         auto *cb = new QComboBox(parent);
+        widgets(table, iRow).combo = cb;
         cb->setObjectName(rowwidgets::rowName(sBase, iRow));
         fillCombo(cb, items);
         cb->setCurrentIndex(0);
@@ -384,21 +400,24 @@ void QManualConfigBase::prepareDeviceTables()
         flow->resizeColumnToContents(3);
         flow->resizeColumnToContents(8);
         for (int r = 0; r < m_layout.iFlowmeterRows; ++r)
-            flow->setCellWidget(r, 7, dateEdit("dateEditFlow", r));
+            flow->setCellWidget(r, 7, dateEdit(typeTableFlowmeters, "dateEditFlow", r));
         for (int r = 0; r < m_layout.iFlowmeterRows; ++r)
-            flow->setCellWidget(r, 8, combo("cbPowCtrl", r, codes::powCtrlItems(), this));
+            flow->setCellWidget(r, 8,
+                                combo(typeTableFlowmeters, "cbPowCtrl", r, codes::powCtrlItems(), this));
     }
     if (QTableWidget *term = m_w.tableTermometers) {
         for (int r = 0; r < m_layout.iTermometerRows; ++r)
-            term->setCellWidget(r, 7, dateEdit("dateEditTerm", r));
+            term->setCellWidget(r, 7, dateEdit(typeTableTermometers, "dateEditTerm", r));
         for (int r = 0; r < m_layout.iTermometerRows; ++r)
-            term->setCellWidget(r, 2, combo("cbNSC", r, codes::nscItems(m_layout.iDevType), this));
+            term->setCellWidget(
+                r, 2, combo(typeTableTermometers, "cbNSC", r, codes::nscItems(m_layout.iDevType), this));
     }
     if (QTableWidget *press = m_w.tablePressuremeters) {
         for (int r = 0; r < m_layout.iPressuremeterRows; ++r) {
-            press->setCellWidget(
-                r, 2, combo("cbTypePressuremeter", r, codes::currentRangeItems(m_layout.iDevType), press));
-            press->setCellWidget(r, 3, dateEdit("dateEditPress", r));
+            press->setCellWidget(r, 2,
+                                 combo(typeTablePressuremeters, "cbTypePressuremeter", r,
+                                       codes::currentRangeItems(m_layout.iDevType), press));
+            press->setCellWidget(r, 3, dateEdit(typeTablePressuremeters, "dateEditPress", r));
         }
     }
 }

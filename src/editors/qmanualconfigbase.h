@@ -35,6 +35,7 @@
 #include <QMainWindow>
 #include <QModelIndex>
 #include <QStringList>
+#include <QVector>
 #include <array>
 #include <memory>
 
@@ -276,6 +277,9 @@ protected:
     /// Loading builds the rows: the handlers it sets off take their loading paths.
     bool isLoading() const { return m_bLoading; }
 
+    /// The per-row combos of the parameter tables, placed, found, removed and
+    /// renumbered through it (the 743's bank combos too).
+    rowwidgets::TRowCombos m_rowCombos;
     /// Set false by loading, true once the configuration is accepted or declined.
     bool bFinished = false;
     /// Layout mode read from the settings at construction.
@@ -353,6 +357,16 @@ private:
     void fillCombo(QComboBox *combo, const QList<codes::TComboItem> &items) const;
 
     QTableWidget *deviceTable(QTypeTable table) const;
+    /// The widgets every row of a device table has from the start: its combo
+    /// (power control, characteristic, current range) and its verification
+    /// date. Kept when they are made, so that loading and storing need not
+    /// search the window for them by name.
+    struct TDeviceRowWidgets {
+        QComboBox *combo = nullptr;
+        QDateEdit *date = nullptr;
+    };
+    /// Those of row `iRow` of device table `table` (7-9); none for another table or row.
+    TDeviceRowWidgets deviceWidgets(QTypeTable table, int iRow) const;
     /// The kind of a table of the form (0-4, 7-9); -1 for none.
     QTypeTable tableKind(const QObject *table) const;
     const editorlogic::TTypePlan *planOf(QTypeTable table, int iTypeIndex) const;
@@ -409,8 +423,7 @@ private:
 
     // loading (editorload.cpp)
     void loadCommon(const loadrules::TCommonLoad &c);
-    void loadDevices(QTableWidget *table, const QList<loadrules::TDeviceLoad> &rows, const char *sComboBase,
-                     const char *sDateBase);
+    void loadDevices(QTypeTable devices, const QList<loadrules::TDeviceLoad> &rows);
     void loadRows(QTypeTable table, const QList<loadrules::TRowLoad> &rows);
 
     // device tables (editordevices.cpp)
@@ -432,8 +445,7 @@ private:
 
     // storing (editorstore.cpp)
     form::TParamRow paramRow(QTypeTable table, int iRow) const;
-    form::TDeviceRow deviceRow(QTableWidget *table, int iRow, const char *sComboBase,
-                               const char *sDateBase) const;
+    form::TDeviceRow deviceRow(QTypeTable devices, int iRow) const;
     bool storeToDatabase();
 
     void setLook(QTableWidgetItem *item, const editorlogic::TCellLook &look) const;
@@ -441,6 +453,8 @@ private:
     TManualConfigLayout m_layout;
     std::unique_ptr<QEditorImage> m_image;
     TManualConfigWidgets m_w;
+    /// By device table (flowmeters, thermometers, pressure meters) and row.
+    std::array<QVector<TDeviceRowWidgets>, 3> m_deviceWidgets;
     /// The pressure unit the pressure values are shown in.
     int m_iShownUnitPress = 0;
     /// Loading builds the rows: the handlers it sets off take their loading paths.

@@ -435,7 +435,7 @@ QString numberText(double dValue)
 
 QString wholeText(const char *pText, int iLen)
 {
-    QTextCodec *codec = QTextCodec::codecForName(g_pCodecName);
+    QTextCodec *codec = deviceCodec();
     return codec ? codec->toUnicode(pText, iLen) : QString::fromLatin1(pText, iLen);
 }
 

@@ -23,7 +23,7 @@ qint64 integer(const QString &sText)
 
 QByteArray deviceBytes(const QString &sText)
 {
-    QTextCodec *codec = QTextCodec::codecForName(g_pCodecName);
+    QTextCodec *codec = deviceCodec();
     return codec ? codec->fromUnicode(sText) : sText.toLatin1();
 }
 

@@ -226,7 +226,7 @@ int labelCount(int iDigit)
 
 QString labelName(const QByteArray &field)
 {
-    QTextCodec *codec = QTextCodec::codecForName(g_pCodecName);
+    QTextCodec *codec = deviceCodec();
     QString s = codec ? codec->toUnicode(field) : QString::fromLatin1(field);
     const int nul = s.indexOf(QChar(0));
     if (nul >= 0)

@@ -42,7 +42,7 @@ QList<TCaption> captionsOf(const QStringList &codes)
 
 QByteArray recordNameBytes(const QString &sName)
 {
-    QTextCodec *codec = QTextCodec::codecForName(g_pCodecName);
+    QTextCodec *codec = deviceCodec();
     return codec ? codec->fromUnicode(sName) : sName.toLatin1();
 }
 
