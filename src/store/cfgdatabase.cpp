@@ -172,10 +172,11 @@ TStoreResult storeImage(const QByteArray &image, const QString &sNumber, const Q
             if (q.numRowsAffected() == 0 &&
                 !run(q, QStringLiteral("INSERT INTO coef (id, config) VALUES (?, ?)"), {id, hex}, r))
                 return false;
+            r.sImageInfo = QCoreApplication::translate(
+                "MainWindow", "Device configuration data has been saved into coef table");
             r.lsInfo = QStringList{
                 QCoreApplication::translate("MainWindow", "User data has been saved into device table"),
-                QCoreApplication::translate("MainWindow",
-                                            "Device configuration data has been saved into coef table")};
+                r.sImageInfo};
             return true;
         }
         if (!run(q,
@@ -186,9 +187,9 @@ TStoreResult storeImage(const QByteArray &image, const QString &sNumber, const Q
         r.bInserted = true;
         if (!run(q, QStringLiteral("INSERT INTO coef (id, config) VALUES (?, ?)"), {r.iId, hex}, r))
             return false;
-        r.lsInfo =
-            QStringList{QCoreApplication::translate("MainWindow", "Data has been saved into device table"),
-                        QCoreApplication::translate("MainWindow", "Data has been saved into coef table")};
+        r.sImageInfo = QCoreApplication::translate("MainWindow", "Data has been saved into coef table");
+        r.lsInfo = QStringList{
+            QCoreApplication::translate("MainWindow", "Data has been saved into device table"), r.sImageInfo};
         return true;
     });
 }

@@ -45,6 +45,9 @@ struct TStoreResult {
     bool bInserted = false; ///< new rows were made (else a stored row was updated or removed)
     int iId = -1;           ///< id of the rows written
     QStringList lsInfo;     ///< status texts, in order (success texts or the error)
+    /// The success text of the image row alone (the `coef` step), for a
+    /// window that reports only that step of an update.
+    QString sImageInfo;
     QString sError;         ///< driver text of the failure, empty on success
 };
 
