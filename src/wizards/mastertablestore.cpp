@@ -2,9 +2,9 @@
 // record, the archived parameters and the scheme code, and the store.
 #include "qmastertablebase.h"
 
-#include "widgets/uiservice.h"
 #include "rules/scheme.h"
 #include "store/cfgdatabase.h"
+#include "widgets/uiservice.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -24,9 +24,7 @@ void QMasterTableBase::on_pbOk_clicked()
         ui::warning(this, tr("Error"), tableRefusalText(check));
         return;
     }
-    quint8 descrs[scheme::kDigits];
-    m_image->subsystDescrs(descrs);
-    const TArchParamList list = buildArchParamList(descrs, flags(), iNumTcs, iNumPcs);
+    const TArchParamList list = archParamList();
     if (!list.bFits) {
         ui::warning(this, tr("Error"),
                     tr("The configuration can not be stored.") + QLatin1Char('\n') +

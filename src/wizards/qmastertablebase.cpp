@@ -1,8 +1,8 @@
 #include "qmastertablebase.h"
 
-#include "widgets/uiservice.h"
 #include "dialogs/schemeview.h"
 #include "rules/scheme.h"
+#include "widgets/uiservice.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -213,6 +213,25 @@ bool QMasterTableBase::isElectInput(int iRow) const
 TWizardFlags QMasterTableBase::flags() const
 {
     return wizardFlags(*this);
+}
+
+TArchParamList QMasterTableBase::archParamList() const
+{
+    // A row the user has made a cold source since the generation (the first
+    // thermometer or pressure-meter entry) is not archived, and the codes
+    // follow the rows, not the counters of the generation.
+    TArchRows rows;
+    const struct {
+        QTypeTable table;
+        QList<TArchRow> &rows;
+    } kTables[] = {
+        {typeTableVol, rows.volumes}, {typeTableTemp, rows.temps}, {typeTablePress, rows.pressures}};
+    for (const auto &t : kTables)
+        for (const TRowInfo &row : rowsOf(t.table))
+            t.rows << TArchRow{row.iSubsyst, row.kind != tablegen::rowColdSource};
+    quint8 descrs[scheme::kDigits];
+    m_image->subsystDescrs(descrs);
+    return buildArchParamList(descrs, flags(), rows);
 }
 
 void QMasterTableBase::moveToCenter()

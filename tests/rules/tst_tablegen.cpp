@@ -1,8 +1,8 @@
 // The table wizard's generation plan without widgets: which code lists it
 // refuses before anything is written, that it charges the archive list
 // exactly as the resource wizard does, and the record writer's bounds.
-#include "rules/archparamlist.h"
 #include "images/globals.h"
+#include "rules/archparamlist.h"
 #include "rules/tablegen.h"
 
 #include "imagefixtures.h"
@@ -127,14 +127,22 @@ void TestTableGen::volumeRowsOfHeating_data()
     // flow, H3 and H4 their one flowmeter, the open schemes every flow.
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("rows");
-    QTest::newRow("H1") << "H1" << "VmMV";
-    QTest::newRow("H2") << "H2" << "VVmM";
-    QTest::newRow("H3") << "H3" << "VmM";
-    QTest::newRow("H4") << "H4" << "VmM";
-    QTest::newRow("H5") << "H5" << "VmMVmM";
-    QTest::newRow("H9") << "H9" << "VmMVmMVmM";
-    QTest::newRow("HA") << "HA" << "VmMVmMVmM";
-    QTest::newRow("HB") << "HB" << "VmMVmMVmM";
+    QTest::newRow("H1") << "H1"
+                        << "VmMV";
+    QTest::newRow("H2") << "H2"
+                        << "VVmM";
+    QTest::newRow("H3") << "H3"
+                        << "VmM";
+    QTest::newRow("H4") << "H4"
+                        << "VmM";
+    QTest::newRow("H5") << "H5"
+                        << "VmMVmM";
+    QTest::newRow("H9") << "H9"
+                        << "VmMVmMVmM";
+    QTest::newRow("HA") << "HA"
+                        << "VmMVmMVmM";
+    QTest::newRow("HB") << "HB"
+                        << "VmMVmMVmM";
 }
 
 void TestTableGen::volumeRowsOfHeating()
@@ -146,7 +154,10 @@ void TestTableGen::volumeRowsOfHeating()
         QVERIFY(plan.isOk());
         QString sRows;
         for (const TOp &op : plan.ops)
-            sRows += op.kind == opVolume ? "V" : op.kind == opVolumeMin ? "m" : op.kind == opVolumeMax ? "M" : "";
+            sRows += op.kind == opVolume      ? "V"
+                     : op.kind == opVolumeMin ? "m"
+                     : op.kind == opVolumeMax ? "M"
+                                              : "";
         QCOMPARE(sRows, rows);
         QCOMPARE(plan.iVolRows, rows.size());
     }
@@ -180,6 +191,9 @@ void TestTableGen::archiveCostAsCharged()
     const TArchParamList list = buildArchParamList(plan.subsystDescrs, f, plan.iNumTcs, plan.iNumPcs);
     QCOMPARE(list.iEntries, iCharged);
     QCOMPARE(plan.isOk(), iCharged <= kMaxArchEntries);
+    // Over the rows as generated, the list the table wizard stores is the same.
+    QCOMPARE(buildArchParamList(plan.subsystDescrs, f, archRowsOf(plan)).bytes.toHex(' '),
+             list.bytes.toHex(' '));
     if (plan.isOk()) {
         QVERIFY(list.bytes.size() <= kSystDescriptionLen);
         QCOMPARE(quint8(list.bytes.back()), quint8(archEnd));
