@@ -356,6 +356,11 @@ void QMasterTableBase::runOp(const tablegen::TOp &op, const QStringList &caption
 
 QString QMasterTableBase::refusalText(const tablegen::TGenPlan &plan) const
 {
+    return tr("The configuration can not be generated.") + QLatin1Char('\n') + planRefusalReason(plan);
+}
+
+QString QMasterTableBase::planRefusalReason(const tablegen::TGenPlan &plan)
+{
     using tablegen::TGenError;
     QString sWhy;
     switch (plan.error) {
@@ -381,7 +386,7 @@ QString QMasterTableBase::refusalText(const tablegen::TGenPlan &plan) const
     case TGenError::none:
         break;
     }
-    return tr("The configuration can not be generated.") + QLatin1Char('\n') + sWhy;
+    return sWhy;
 }
 
 QString QMasterTableBase::tableWord(QTypeTable table)

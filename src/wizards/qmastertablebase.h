@@ -120,6 +120,10 @@ public:
     /// its rows as they stand now.
     TArchParamList archParamList() const;
 
+    /// Why a generation plan is refused, in the words of this window
+    /// ("The resources need 18 volumes; a configuration holds at most 16.").
+    static QString planRefusalReason(const tablegen::TGenPlan &plan);
+
     /// Texts of the pressure headers for unit `iUnit` (0 kgf/sm2, 1 MPa,
     /// any other index without a unit).
     static QStringList pressureHeaders(int iUnit);
