@@ -2,11 +2,11 @@
 // parameter tables, and the electric-energy tariffs.
 #include "qmastertablebase.h"
 
+#include "widgets/uiservice.h"
+#include "widgets/windowkeys.h"
 #include "dialogs/subsystemdialogs.h"
 #include "rules/editorlogic.h"
 #include "rules/scheme.h"
-#include "widgets/uiservice.h"
-#include "widgets/windowkeys.h"
 
 #include <QComboBox>
 #include <QScopedValueRollback>

@@ -1,9 +1,9 @@
 #include "qmasterbase.h"
 
-#include "dialogs/schemeview.h"
+#include "widgets/uiservice.h"
 #include "qmastertablebase.h"
 #include "rules/tableimage.h"
-#include "widgets/uiservice.h"
+#include "dialogs/schemeview.h"
 
 #include <QGuiApplication>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 #include "qmastertablebase.h"
 
+#include "widgets/uiservice.h"
 #include "dialogs/schemeview.h"
 #include "rules/scheme.h"
-#include "widgets/uiservice.h"
 
 #include <QComboBox>
 #include <QGroupBox>
