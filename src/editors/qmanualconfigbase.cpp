@@ -530,6 +530,8 @@ void QManualConfigBase::applyLineUp(int iMode)
         if (m_w.tabWidget_2)
             m_w.tabWidget_2->hide();
         setShown({m_w.checkBox, m_w.verticalSlider, m_w.checkBox_2, m_w.verticalSlider_2}, true);
+        if (m_layout.bigMonitorButtonIcons.isValid())
+            setButtonIcons(m_layout.bigMonitorButtonIcons);
         for (int i = 0; i < int(m_w.commonGroups.size()); ++i)
             if (m_w.commonGroups[size_t(i)])
                 m_w.gridLayout_25->addWidget(m_w.commonGroups[size_t(i)], i, 0, 1, 1, Qt::AlignVCenter);
@@ -544,12 +546,7 @@ void QManualConfigBase::applyLineUp(int iMode)
     if (m_w.tabWidget_2)
         m_w.tabWidget_2->show();
     setShown({m_w.checkBox, m_w.verticalSlider, m_w.checkBox_2, m_w.verticalSlider_2}, false);
-    for (QTypeTable t : kParamTables) {
-        if (m_w.pbAdd[size_t(t)])
-            m_w.pbAdd[size_t(t)]->setIconSize(QSize(80, 80));
-        if (m_w.pbRemove[size_t(t)])
-            m_w.pbRemove[size_t(t)]->setIconSize(QSize(80, 80));
-    }
+    setButtonIcons(QSize(80, 80));
     static const int kCells[7][2] = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}, {3, 1}};
     for (int i = 0; i < int(m_w.commonGroups.size()); ++i)
         if (m_w.commonGroups[size_t(i)])
@@ -558,6 +555,14 @@ void QManualConfigBase::applyLineUp(int iMode)
     if (m_w.gbParameters)
         m_w.gbParameters->setMinimumWidth(560);
     fitGroupTitles(560);
+}
+
+void QManualConfigBase::setButtonIcons(const QSize &size)
+{
+    for (QTypeTable t : kParamTables)
+        for (QPushButton *pb : {m_w.pbAdd[size_t(t)], m_w.pbRemove[size_t(t)]})
+            if (pb)
+                pb->setIconSize(size);
 }
 
 void QManualConfigBase::on_verticalSlider_sliderMoved(int) {}
