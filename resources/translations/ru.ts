@@ -866,4 +866,12 @@ Conversion aborted</source>
 Преобразование прервано</translation>
     </message>
 </context>
+<context>
+    <name>QUiService</name>
+    <message>
+        <source>en_GB</source>
+        <comment>Locale of the program&apos;s language: the month and day names of its calendars</comment>
+        <translation>ru_RU</translation>
+    </message>
+</context>
 </TS>

@@ -70,6 +70,10 @@ void QManualConfig743::loadBeforeRows(const loadrules::TLoadPlan &plan)
         on_pbAddAppendixBank_clicked();
         setBankColumn(ui->tableAppendixParams->columnCount() - 1, cells);
     }
+    // Each bank added became current: the table opens on its first bank,
+    // beside the names and descriptions, not scrolled to its last.
+    if (!plan.banks.isEmpty())
+        showFirstBank();
 }
 
 void QManualConfig743::loadAfterRows(const loadrules::TLoadPlan &plan)

@@ -36,6 +36,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace editorlogic;
 using namespace editorshared;
@@ -480,7 +481,14 @@ void QManualConfigBase::fitGroupTitles(int iMinWidth)
         iWidest = qMax(iWidest, titleWidth(gb));
     }
     if (m_w.gbParameters) {
-        const int iWidth = qMax(iMinWidth, iWidest + 16);
+        // The column holds its groups side by side in the small-monitor
+        // layout: it is as wide as its layout needs for their titles.
+        int iLayout = 0;
+        if (QLayout *layout = m_w.gbParameters->layout()) {
+            layout->invalidate();
+            iLayout = layout->totalMinimumSize().width();
+        }
+        const int iWidth = std::max({iMinWidth, iWidest + 16, iLayout});
         m_w.gbParameters->setMaximumWidth(qMax(m_w.gbParameters->maximumWidth(), iWidth));
         m_w.gbParameters->setMinimumWidth(iWidth);
     }

@@ -6,6 +6,9 @@
 /// tests install a scripted one that answers without blocking.
 
 #include <QColor>
+#include <QLocale>
+#include <QMargins>
+#include <QRect>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
@@ -80,8 +83,32 @@ QMessageBox::StandardButton question(QWidget *parent, const QString &sTitle, con
                                      QMessageBox::StandardButtons buttons =
                                          QMessageBox::Yes | QMessageBox::No,
                                      QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+/// The locale of the language the program speaks: Russian while its Russian
+/// translation is loaded, else the English of its source texts. Widgets that
+/// name months and week days (the tariff calendar) take it instead of the
+/// system's.
+QLocale programLocale();
+
+/// Runs `dialog` through the service, fitted to the screen first (fitToScreen).
 int exec(QDialog *dialog);
-/// Moves the window `w` so that its frame is centred on the available area
-/// of the primary screen.
+
+/// The area windows open in: the available area of the primary screen (the
+/// screen without its task bars), or the one set by setScreenArea.
+QRect screenArea();
+/// Makes `area` the one windows open in, as on a screen of that size; an
+/// empty rectangle gives the primary screen's again. Tests and the
+/// screenshot tool use it to open every window as on a 1366x768 screen.
+void setScreenArea(const QRect &area);
+/// Room a window's frame takes around it: its own frame once the window
+/// system has given it one, else a title bar of `kTitleBarAllowance`.
+QMargins frameAllowance(const QWidget *w);
+constexpr int kTitleBarAllowance = 32;
+/// Makes the window `w` no larger than the screen area with its frame (never
+/// below its minimum size), and moves a window that was placed so that its
+/// frame is on the area; an unplaced one is placed by the toolkit when shown.
+void fitToScreen(QWidget *w);
+/// fitToScreen, then moves the window `w` so that its frame is centred on
+/// the screen area. A window still larger than the area (its minimum size
+/// is) keeps its title bar on it, where it can be taken and moved.
 void moveToCenter(QWidget *w);
 } // namespace ui
