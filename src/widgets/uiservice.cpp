@@ -18,9 +18,9 @@ QRect g_screenArea; ///< set by tests and the screenshot tool; empty: the primar
 
 /// Moves `w` so that its frame lies on `area`, or, when it is larger, so
 /// that its title bar is on the area's top left.
-void placeInside(QWidget *w, const QRect &area, const QMargins &frame)
+void placeInside(QWidget *w, const QRect &area)
 {
-    QRect placed = w->geometry().marginsAdded(frame);
+    QRect placed = ui::frameRect(w);
     placed.moveLeft(qMin(placed.left(), area.right() + 1 - placed.width()));
     placed.moveTop(qMin(placed.top(), area.bottom() + 1 - placed.height()));
     placed.moveTopLeft(QPoint(qMax(placed.left(), area.left()), qMax(placed.top(), area.top())));
@@ -171,6 +171,13 @@ QMargins frameAllowance(const QWidget *w)
     return QMargins(0, kTitleBarAllowance, 0, 0); // the window system has not framed it yet
 }
 
+QRect frameRect(const QWidget *w)
+{
+    if (w->frameGeometry() != w->geometry())
+        return w->frameGeometry();
+    return QRect(w->pos(), w->size().grownBy(frameAllowance(w)));
+}
+
 void fitToScreen(QWidget *w)
 {
     const QRect area = screenArea();
@@ -183,11 +190,8 @@ void fitToScreen(QWidget *w)
     const QSize fitted = w->size().boundedTo(room).expandedTo(minimum);
     if (fitted != w->size())
         w->resize(fitted);
-    if (w->testAttribute(Qt::WA_Moved)) {
-        const QRect placed = w->geometry().marginsAdded(frame);
-        if (!area.contains(placed))
-            placeInside(w, area, frame);
-    }
+    if (w->testAttribute(Qt::WA_Moved) && !area.contains(frameRect(w)))
+        placeInside(w, area);
 }
 
 void moveToCenter(QWidget *w)
@@ -196,10 +200,9 @@ void moveToCenter(QWidget *w)
     if (!w || area.isEmpty())
         return;
     fitToScreen(w);
-    const QMargins frame = frameAllowance(w);
-    QRect placed = w->geometry().marginsAdded(frame);
+    QRect placed = frameRect(w);
     placed.moveCenter(area.center());
     w->move(placed.topLeft());
-    placeInside(w, area, frame);
+    placeInside(w, area);
 }
 } // namespace ui

@@ -103,6 +103,10 @@ void setScreenArea(const QRect &area);
 /// system has given it one, else a title bar of `kTitleBarAllowance`.
 QMargins frameAllowance(const QWidget *w);
 constexpr int kTitleBarAllowance = 32;
+/// The rectangle the window `w` takes with its frame: its frame once the
+/// window system has framed it, else its size with the allowance above at
+/// its position (a window's position is that of its frame).
+QRect frameRect(const QWidget *w);
 /// Makes the window `w` no larger than the screen area with its frame (never
 /// below its minimum size), and moves a window that was placed so that its
 /// frame is on the area; an unplaced one is placed by the toolkit when shown.

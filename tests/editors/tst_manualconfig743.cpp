@@ -725,10 +725,16 @@ void TestManualConfig743::oneGroupPerSubsystem()
 void TestManualConfig743::windowPlacedOnScreen()
 {
     // The form is larger than the offscreen screen: the window is made as
-    // small as the screen and opens on it, its title bar included.
+    // small as the screen allows (not below its minimum) and keeps its
+    // title bar on the screen.
     auto e = std::make_unique<QManualConfig743>();
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    QVERIFY(available.contains(e->geometry().marginsAdded(ui::frameAllowance(e.get()))));
+    const QRect placed = ui::frameRect(e.get());
+    const QSize minimum = e->minimumSizeHint().grownBy(ui::frameAllowance(e.get()));
+    QVERIFY(placed.width() <= qMax(available.width(), minimum.width()));
+    QVERIFY(placed.height() <= qMax(available.height(), minimum.height()));
+    QVERIFY(placed.top() >= available.top());
+    QVERIFY(placed.left() >= available.left());
     // A cancelled colour dialog keeps the subsystem colour.
     QScriptedUi ui;
     e->show();

@@ -3,11 +3,9 @@
 // big-monitor layout the 743 editor makes them 16x16 again while the others
 // keep 80x80; the Old-rules form itself shows them at 80x80.
 #include "editorprobe.h"
-#include "editors/qmanualconfig741.h"
-#include "editors/qmanualconfig742new.h"
-#include "editors/qmanualconfig742old.h"
 #include "editors/qmanualconfig743.h"
 #include "images/globals.h"
+#include "windowcatalogue.h"
 
 #include <QPushButton>
 #include <QtTest>
@@ -18,21 +16,6 @@ namespace {
 const char *const kButtons[] = {"pbAddCons",  "pbRemoveCons",  "pbAddTemp", "pbRemoveTemp",
                                 "pbAddPess",  "pbRemovePress", "pbAddMass", "pbRemoveMass",
                                 "pbAddEnerg", "pbRemoveEnerg"};
-
-std::unique_ptr<QManualConfigBase> makeEditor(int model)
-{
-    g_iDevType = model;
-    switch (model) {
-    case typeDev741:
-        return std::make_unique<QManualConfig741>();
-    case typeDev742Old:
-        return std::make_unique<QManualConfig742Old>();
-    case typeDev743:
-        return std::make_unique<QManualConfig743>();
-    default:
-        return std::make_unique<QManualConfig742New>();
-    }
-}
 
 /// The icon sizes of the ten buttons, the distinct ones only.
 QList<QSize> iconSizes(QWidget *editor)
@@ -82,14 +65,14 @@ private slots:
         QFETCH(int, model);
         QFETCH(QSize, designed);
         QFETCH(QSize, bigAfterSmall);
-        auto editor = makeEditor(model);
+        auto editor = windowcatalogue::makeEditor(model);
         QCOMPARE(iconSizes(editor.get()), QList<QSize>{designed});
         editor->applyLineUp(1);
         QCOMPARE(iconSizes(editor.get()), QList<QSize>{QSize(80, 80)});
         editor->applyLineUp(0);
         QCOMPARE(iconSizes(editor.get()), QList<QSize>{bigAfterSmall});
         // A window opened in the big-monitor layout.
-        auto again = makeEditor(model);
+        auto again = windowcatalogue::makeEditor(model);
         QCOMPARE(iconSizes(again.get()), QList<QSize>{model == typeDev742Old ? QSize(80, 80) : small()});
     }
 

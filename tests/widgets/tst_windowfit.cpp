@@ -3,9 +3,6 @@
 // table's start), the tariff calendar speaks the program's language, and
 // every icon the forms name is a picture that stays sharp when scaled.
 #include "editorprobe.h"
-#include "editors/qmanualconfig741.h"
-#include "editors/qmanualconfig742new.h"
-#include "editors/qmanualconfig742old.h"
 #include "editors/qmanualconfig743.h"
 #include "app/startup.h"
 #include "dialogs/qtarrifgrid.h"
@@ -33,21 +30,6 @@
 namespace {
 
 const QRect kScreen(0, 0, 1366, 768);
-
-std::unique_ptr<QManualConfigBase> makeEditor(int model)
-{
-    g_iDevType = model;
-    switch (model) {
-    case typeDev741:
-        return std::make_unique<QManualConfig741>();
-    case typeDev742Old:
-        return std::make_unique<QManualConfig742Old>();
-    case typeDev743:
-        return std::make_unique<QManualConfig743>();
-    default:
-        return std::make_unique<QManualConfig742New>();
-    }
-}
 
 /// Why `w` is not wholly in sight inside `window`; empty when it is.
 QString hiddenPart(QWidget *window, QWidget *w)
@@ -111,7 +93,7 @@ private slots:
                               minimum.height());
             // A window the program places itself lies on the screen, title bar included.
             if (window->testAttribute(Qt::WA_Moved) && !window->isMaximized() &&
-                !kScreen.contains(window->geometry().marginsAdded(frame)))
+                !kScreen.contains(ui::frameRect(window)))
                 faults << sWhere + QStringLiteral(": placed off the screen");
             if (!w.sAccept.isEmpty()) {
                 const QString sHidden = hiddenPart(window, windowcatalogue::acceptWidget(window, w.sAccept));
@@ -139,7 +121,7 @@ private slots:
         QFETCH(int, mode);
         QSettings(QDir::currentPath() + "/cfg/ui.ini", QSettings::IniFormat).setValue("main/lineUpManualconfig", mode);
         samplecfg::load(model);
-        auto e = makeEditor(model);
+        auto e = windowcatalogue::makeEditor(model);
         e->loadCfgToForm();
         e->findChild<QTabWidget *>("tabWidget")->setCurrentIndex(2);
         e->show();
@@ -187,7 +169,7 @@ private slots:
         auto &banks = g_cfg743.image().appendixBanks;
         for (int k = 2; k < 6; ++k)
             banks[k] = banks[k % 2];
-        auto e = makeEditor(typeDev743);
+        auto e = windowcatalogue::makeEditor(typeDev743);
         e->loadCfgToForm();
         e->findChild<QTabWidget *>("tabWidget")->setCurrentIndex(3);
         e->show();

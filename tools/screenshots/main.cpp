@@ -40,7 +40,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "--out is required\n");
         return 2;
     }
-    const QDir outDir(parser.value(out));
+    const QDir outDir(QDir(parser.value(out)).absolutePath()); // the current folder changes below
     outDir.mkpath(QStringLiteral("."));
     if (parser.isSet(programDir))
         startup::installTranslators(app, QDir(parser.value(programDir)).absolutePath());

@@ -80,20 +80,6 @@ const TModel kModels[] = {{typeDev741, "741"},
                           {typeDev742New, "742new"},
                           {typeDev743, "743"}};
 
-std::unique_ptr<QManualConfigBase> makeEditor(int iDevType)
-{
-    switch (iDevType) {
-    case typeDev741:
-        return std::make_unique<QManualConfig741>();
-    case typeDev742Old:
-        return std::make_unique<QManualConfig742Old>();
-    case typeDev743:
-        return std::make_unique<QManualConfig743>();
-    default:
-        return std::make_unique<QManualConfig742New>();
-    }
-}
-
 /// The model's sample in its editor, opened in layout mode `iMode` and shown
 /// as the main window shows an editor.
 std::unique_ptr<QManualConfigBase> openEditor(int iDevType, int iMode)
@@ -294,6 +280,21 @@ QList<TWindow> windows()
          << tableWizard(true, {QStringLiteral("H5"), QStringLiteral("G6"), QStringLiteral("C")})
          << tableWizard(false, {QStringLiteral("H1"), QStringLiteral("G8"), QStringLiteral("P")});
     return list;
+}
+
+std::unique_ptr<QManualConfigBase> makeEditor(int iDevType)
+{
+    g_iDevType = iDevType;
+    switch (iDevType) {
+    case typeDev741:
+        return std::make_unique<QManualConfig741>();
+    case typeDev742Old:
+        return std::make_unique<QManualConfig742Old>();
+    case typeDev743:
+        return std::make_unique<QManualConfig743>();
+    default:
+        return std::make_unique<QManualConfig742New>();
+    }
 }
 
 QWidget *acceptWidget(QWidget *window, const QString &sAccept)

@@ -22,9 +22,16 @@
 #include <QString>
 #include <functional>
 
+#include <memory>
+
+class QManualConfigBase;
 class QWidget;
 
 namespace windowcatalogue {
+
+/// A new editor of model `iDevType` (741, 742, 7421, 743), which becomes
+/// `g_iDevType`; nothing loaded into it yet.
+std::unique_ptr<QManualConfigBase> makeEditor(int iDevType);
 
 using TVisitor = std::function<void(QWidget *window, const QString &sView)>;
 
