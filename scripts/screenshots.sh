@@ -2,8 +2,8 @@
 # Pictures of every window of the program in docs/screenshots/, in the
 # language the program starts in (Russian), as on a 1366x768 screen:
 #   window-<name>[-<view>].png          scale 1, the whole 1366x768 screen
-#   scale2-window-<name>[-<view>].png   the main window, the editors and the
-#                                       resource wizard at scale 2 (QT_SCALE_FACTOR=2
+#   scale2-window-<name>[-<view>].png   the main window, the 742 New-Rules editor,
+#                                       the resource wizard and two dialogs at scale 2 (QT_SCALE_FACTOR=2
 #                                       on a 2732x1536 screen: 1366x768 in
 #                                       the program's own units)
 # The build must be there (scripts/build.sh); Xvfb draws the screen.
@@ -17,7 +17,7 @@ mkdir -p "$OUT"
 rm -f "$OUT"/window-*.png "$OUT"/scale2-window-*.png
 export LC_ALL=C.UTF-8
 xvfb-run -a -s "-screen 0 1366x768x24" "$TOOL" --out "$OUT" --program-dir "$BIN" --prefix window-
-for only in mainwindow editor742new-big editor743-banks resource-wizard-742new tariffs-742new; do
+for only in mainwindow editor742new resource-wizard-742new tariffs-742new subsystem-743; do
   QT_SCALE_FACTOR=2 xvfb-run -a -s "-screen 0 2732x1536x24" \
     "$TOOL" --out "$OUT" --program-dir "$BIN" --prefix scale2-window- --only "$only"
 done
