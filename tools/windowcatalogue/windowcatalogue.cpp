@@ -180,8 +180,8 @@ TWindow mainWindow()
             }};
 }
 
-/// The resource wizard page by page: the first device variant, heating and
-/// hot water, to the end.
+/// The resource wizard page by page: the first device variant, heating, hot
+/// water, to the end.
 TWindow resourceWizard(bool b741)
 {
     return {QStringLiteral("resource-wizard-%1").arg(QLatin1String(b741 ? "741" : "742new")),
@@ -204,8 +204,9 @@ TWindow resourceWizard(bool b741)
                                 ->findChildren<QRadioButton *>()
                                 .first()
                                 ->click();
-                        if (auto *hws = d->findChild<QRadioButton *>(QStringLiteral("rbHWS0")))
-                            if (tabs->currentWidget()->isAncestorOf(hws))
+                        // Heating first (the first resource page's choice), then hot water.
+                        if (auto *hws = d->findChild<QRadioButton *>(QStringLiteral("rbHWS1")))
+                            if (tabs->currentWidget()->isAncestorOf(hws) && !hws->isChecked())
                                 hws->click();
                         const int iPage = tabs->currentIndex();
                         next->click();
