@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalBlocker>
+#include <QScrollBar>
 #include <QTableWidget>
 
 namespace {
@@ -147,6 +148,14 @@ void QManualConfig743::on_pbAddAppendixBank_clicked()
     updateBankButtons();
     for (const auto &row : rowBankCombos())
         refillBankCombo(row.second);
+}
+
+void QManualConfig743::showFirstBank()
+{
+    QTableWidget *t = ui->tableAppendixParams;
+    if (t->columnCount() > kLabelColumns)
+        t->setCurrentCell(0, kLabelColumns);
+    t->horizontalScrollBar()->setValue(0);
 }
 
 void QManualConfig743::on_pbRemoveAppendixBank_clicked()

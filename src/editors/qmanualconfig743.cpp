@@ -35,6 +35,8 @@ const TManualConfigLayout &QManualConfig743::layout743()
         // constants 0..9999 with three decimals; a pressure's replacement
         // value in the range its dialog names, 0..26
         {9999, 3, 9999, 26},
+        false,        // a removal leaves the count of the table before it
+        QSize(16, 16), // the big-monitor layout's add and remove buttons
     };
     return layout;
 }
@@ -68,6 +70,10 @@ void QManualConfig743::loadBeforeRows(const loadrules::TLoadPlan &plan)
         on_pbAddAppendixBank_clicked();
         setBankColumn(ui->tableAppendixParams->columnCount() - 1, cells);
     }
+    // Each bank added became current: the table opens on its first bank,
+    // beside the names and descriptions, not scrolled to its last.
+    if (!plan.banks.isEmpty())
+        showFirstBank();
 }
 
 void QManualConfig743::loadAfterRows(const loadrules::TLoadPlan &plan)

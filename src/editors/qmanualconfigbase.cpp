@@ -38,6 +38,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace editorlogic;
 using namespace editorshared;
@@ -501,7 +502,14 @@ void QManualConfigBase::fitGroupTitles(int iMinWidth)
         iWidest = qMax(iWidest, titleWidth(gb));
     }
     if (m_w.gbParameters) {
-        const int iWidth = qMax(iMinWidth, iWidest + 16);
+        // The column holds its groups side by side in the small-monitor
+        // layout: it is as wide as its layout needs for their titles.
+        int iLayout = 0;
+        if (QLayout *layout = m_w.gbParameters->layout()) {
+            layout->invalidate();
+            iLayout = layout->totalMinimumSize().width();
+        }
+        const int iWidth = std::max({iMinWidth, iWidest + 16, iLayout});
         m_w.gbParameters->setMaximumWidth(qMax(m_w.gbParameters->maximumWidth(), iWidth));
         m_w.gbParameters->setMinimumWidth(iWidth);
     }
@@ -550,6 +558,8 @@ void QManualConfigBase::applyLineUp(int iMode)
         if (m_w.tabWidget_2)
             m_w.tabWidget_2->hide();
         setShown({m_w.checkBox, m_w.verticalSlider, m_w.checkBox_2, m_w.verticalSlider_2}, true);
+        if (m_layout.bigMonitorButtonIcons.isValid())
+            setButtonIcons(m_layout.bigMonitorButtonIcons);
         for (int i = 0; i < int(m_w.commonGroups.size()); ++i)
             if (m_w.commonGroups[size_t(i)])
                 m_w.gridLayout_25->addWidget(m_w.commonGroups[size_t(i)], i, 0, 1, 1, Qt::AlignVCenter);
@@ -564,12 +574,7 @@ void QManualConfigBase::applyLineUp(int iMode)
     if (m_w.tabWidget_2)
         m_w.tabWidget_2->show();
     setShown({m_w.checkBox, m_w.verticalSlider, m_w.checkBox_2, m_w.verticalSlider_2}, false);
-    for (QTypeTable t : kParamTables) {
-        if (m_w.pbAdd[size_t(t)])
-            m_w.pbAdd[size_t(t)]->setIconSize(QSize(80, 80));
-        if (m_w.pbRemove[size_t(t)])
-            m_w.pbRemove[size_t(t)]->setIconSize(QSize(80, 80));
-    }
+    setButtonIcons(QSize(80, 80));
     static const int kCells[7][2] = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}, {3, 1}};
     for (int i = 0; i < int(m_w.commonGroups.size()); ++i)
         if (m_w.commonGroups[size_t(i)])
@@ -578,6 +583,14 @@ void QManualConfigBase::applyLineUp(int iMode)
     if (m_w.gbParameters)
         m_w.gbParameters->setMinimumWidth(560);
     fitGroupTitles(560);
+}
+
+void QManualConfigBase::setButtonIcons(const QSize &size)
+{
+    for (QTypeTable t : kParamTables)
+        for (QPushButton *pb : {m_w.pbAdd[size_t(t)], m_w.pbRemove[size_t(t)]})
+            if (pb)
+                pb->setIconSize(size);
 }
 
 void QManualConfigBase::on_verticalSlider_sliderMoved(int) {}

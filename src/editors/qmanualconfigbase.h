@@ -34,6 +34,7 @@
 
 #include <QMainWindow>
 #include <QModelIndex>
+#include <QSize>
 #include <QStringList>
 #include <QVector>
 #include <array>
@@ -121,6 +122,10 @@ struct TManualConfigLayout {
     /// A removal leaves the table's new count and "Structure of use" word in
     /// the image; without it, those of the table before the removal.
     bool bCountAfterRemoval = false;
+    /// Icon size the big-monitor layout gives the ten add and remove buttons
+    /// of the parameter tables; an empty size leaves them as they are (after
+    /// the small-monitor layout, 80x80 until the window is opened again).
+    QSize bigMonitorButtonIcons{};
 };
 
 /// The widgets of an editor's form that the shared code uses, found by
@@ -379,6 +384,8 @@ private:
     void fitToSmallScreens();
     /// Widens the common groups to their titles, and their column to at least `iMinWidth`.
     void fitGroupTitles(int iMinWidth);
+    /// Icon size of the ten add and remove buttons of the parameter tables.
+    void setButtonIcons(const QSize &size);
     /// Device columns as wide as their headers, texts and widgets.
     void fitDeviceColumns();
     void prepareParamTables();

@@ -9,6 +9,7 @@
 #include "images/globals.h"
 #include "widgets/qcomboboxmy.h"
 #include "scriptedui.h"
+#include "widgets/uiservice.h"
 #include "store/programdir.h"
 #include "systconfdriver.h"
 
@@ -723,12 +724,17 @@ void TestManualConfig743::oneGroupPerSubsystem()
 
 void TestManualConfig743::windowPlacedOnScreen()
 {
-    // The window is larger than the offscreen screen: its title bar stays on it.
+    // The form is larger than the offscreen screen: the window is made as
+    // small as the screen allows (not below its minimum) and keeps its
+    // title bar on the screen.
     auto e = std::make_unique<QManualConfig743>();
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    QVERIFY(e->frameGeometry().width() > available.width());
-    QVERIFY(e->frameGeometry().top() >= available.top());
-    QVERIFY(e->frameGeometry().left() >= available.left());
+    const QRect placed = ui::frameRect(e.get());
+    const QSize minimum = e->minimumSizeHint().grownBy(ui::frameAllowance(e.get()));
+    QVERIFY(placed.width() <= qMax(available.width(), minimum.width()));
+    QVERIFY(placed.height() <= qMax(available.height(), minimum.height()));
+    QVERIFY(placed.top() >= available.top());
+    QVERIFY(placed.left() >= available.left());
     // A cancelled colour dialog keeps the subsystem colour.
     QScriptedUi ui;
     e->show();
