@@ -83,6 +83,8 @@ template <typename Cfg> void distinctive(Cfg &cfg, int model)
         f.iCheckYear = 19;
         f.iPulseOutNumber = 2;
     }
+    // Ten-digit serial numbers, above what may be typed: stored, they stay.
+    setName(img.flowmeters[0].sNumber, 10, "4000000001");
     img.flowmeters[0].fPulseWeight = 10;
     img.flowmeters[1].fPulseWeight = 2.5f;
     img.flowmeters[2].fPulseWeight = 1;
@@ -104,6 +106,7 @@ template <typename Cfg> void distinctive(Cfg &cfg, int model)
         p.fMinCurrent = 4;
         p.fMaxCurrent = 20;
     }
+    setName(img.pressuremeters[1].sNumber, 10, "4000000002");
     auto &v = img.volParams;
     v[0].iType = flowPulseInPowCtrl; // input 1, power control on
     v[0].iEmergency = emergControl;
@@ -332,6 +335,8 @@ void TestEditorStore::roundTrip()
     QCOMPARE(combo(e.get(), "cbTypeOfSourceEnergy2")->currentIndex(), -1); // code 7 has no entry
     QCOMPARE(combo(e.get(), "cbEmergencyTemp0")->itemText(2), QString("Replace\n12.5"));
     QCOMPARE(e->findChild<QTableWidget *>("tableFlowmeters")->item(0, 7)->text(), QString("15.3.2019"));
+    QCOMPARE(e->findChild<QTableWidget *>("tableFlowmeters")->item(0, 1)->text(), QString("4000000001"));
+    QCOMPARE(e->findChild<QTableWidget *>("tablePressuremeters")->item(1, 1)->text(), QString("4000000002"));
     QCOMPARE(e->findChild<QLabel *>("labRendition")->text(),
              QString("%1<b>V</b>4<b>T</b>4<b>P</b>").arg(model == typeDev741 ? 5 : 6));
     QCOMPARE(table(e.get(), 2)->horizontalHeaderItem(4)->text(), QString("Min,\nMPa"));
@@ -657,6 +662,12 @@ void TestEditorStore::cellChecksAndUnits()
     auto *flow = e->findChild<QTableWidget *>("tableFlowmeters");
     flow->item(0, 2)->setText("300");
     QCOMPARE(flow->item(0, 2)->text(), QString("255"));
+    // A typed serial number is held to 999999999 (a stored one is not, see roundTrip).
+    flow->item(0, 1)->setText("4000000001");
+    QCOMPARE(flow->item(0, 1)->text(), QString("999999999"));
+    auto *meters = e->findChild<QTableWidget *>("tablePressuremeters");
+    meters->item(0, 1)->setText("4000000002");
+    QCOMPARE(meters->item(0, 1)->text(), QString("999999999"));
     flow->item(0, 9)->setText("0");
     QCOMPARE(flow->item(0, 9)->text(), QString("1"));
     // The energies' names are cut only in the 741 editor.

@@ -574,6 +574,8 @@ void TestManualConfig743::cellChecksAndUnits()
     QCOMPARE(flow->item(0, 0)->text(), QString("ABCDEFGHIJKLMN"));
     flow->item(0, 2)->setText("70000");
     QCOMPARE(flow->item(0, 2)->text(), QString("65535"));
+    flow->item(0, 1)->setText("4000000001"); // typed: held to 999999999
+    QCOMPARE(flow->item(0, 1)->text(), QString("999999999"));
     flow->item(0, 9)->setText("300"); // one byte: refused above 255, never stored modulo 256
     QCOMPARE(flow->item(0, 9)->text(), QString("255"));
     term->item(0, 6)->setText("320");
