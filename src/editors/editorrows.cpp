@@ -621,7 +621,8 @@ void QManualConfigBase::makeInputCombo(QTableWidget *table, QTypeTable typeTable
     QStringList items{tr("not selected")};
     for (int i = 1; i <= m_image->inputCount(inputs); ++i)
         items << QLatin1String(plan.sInputPrefix) + QString::number(i);
-    const int iDefault = defaultInputIndex(table->currentRow(), countDevicesInTable(devices));
+    // The row's own number picks its default input, not the row that happens to be current.
+    const int iDefault = defaultInputIndex(iRow, countDevicesInTable(devices));
     auto *combo = new QComboBox(table);
     // Temperature and pressure inputs report every change, so the default
     // input is checked at once; volume inputs report the user's choice only.

@@ -175,7 +175,7 @@ TCellLook cellLook(char cLook, bool bModeProcessed);
 double pressureConstantMax(int iUnitIndex);
 
 /// Default physical input of a new input combo: the rows of a table take the
-/// described devices in turn. `iRow` is the table's current row, `iDevices`
+/// described devices in turn. `iRow` is the row whose type asks for an input, `iDevices`
 /// the number of described devices. Returns the combo index (0 "not selected").
 int defaultInputIndex(int iRow, int iDevices);
 
