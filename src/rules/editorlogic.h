@@ -135,7 +135,22 @@ struct TTypePlan {
     bool bInputChecked = true;
     bool bBank = false;           ///< a calculation-bank combo in the row's bank column
     TGasCheck gasCheck = gasNone; ///< what the type needs of the other tables
+    /// Operand slots the check before storing reads (the row and each operand
+    /// it names must belong to a subsystem): -1 as its role says (a sum or an
+    /// average all six, any other row none), 0 none, else slots 0 to n - 1.
+    qint8 iCheckedSlots = -1;
 };
+
+/// `plan` with the check before storing reading `iSlots` operand slots.
+constexpr TTypePlan checkingSlots(TTypePlan plan, qint8 iSlots)
+{
+    plan.iCheckedSlots = iSlots;
+    return plan;
+}
+
+/// Operand slots the check before storing reads of a row of `plan`; 0: the
+/// row is not checked.
+int checkedOperandSlots(const TTypePlan &plan);
 
 /// How type-combo index `iTypeIndex` of a table rebuilds its row in the editor
 /// of `iDevType` (741, 7421, 743; the Old rules have typePlanOldRules());

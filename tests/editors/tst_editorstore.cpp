@@ -7,9 +7,12 @@
 #include "editors/qmanualconfig741.h"
 #include "editors/qmanualconfig742new.h"
 #include "editors/qmanualconfig742old.h"
+#include "editors/qmanualconfig743.h"
 #include "imagefixtures.h"
 #include "images/derived.h"
 #include "images/globals.h"
+#include "rules/editorlogic.h"
+#include "rules/subsystems.h"
 #include "scriptedui.h"
 #include "store/cfgdatabase.h"
 #include "store/programdir.h"
@@ -27,8 +30,10 @@
 #include <QtTest>
 #include <memory>
 
+using editorprobe::add;
 using editorprobe::combo;
 using editorprobe::table;
+using editorprobe::typeCombo;
 
 namespace {
 
@@ -38,6 +43,25 @@ template <typename F> void withRecord(int model, F f)
         f(g_cfg741);
     else
         f(g_cfg742New);
+}
+
+/// The record of any model.
+template <typename F> void withAnyRecord(int model, F f)
+{
+    switch (model) {
+    case typeDev741:
+        f(g_cfg741);
+        break;
+    case typeDev742Old:
+        f(g_cfg742Old);
+        break;
+    case typeDev743:
+        f(g_cfg743);
+        break;
+    default:
+        f(g_cfg742New);
+        break;
+    }
 }
 
 using fixtures::setName;
@@ -231,6 +255,8 @@ private slots:
     void verificationDatesShowWhatIsStored();
     void failingDatabaseKeepsWindowOpen();
     void checksBeforeStoring();
+    void subsystemCheck_data();
+    void subsystemCheck();
     void closingQuestion_data();
     void closingQuestion();
     void keys_data() { allModels(); }
@@ -296,6 +322,8 @@ std::unique_ptr<QManualConfigBase> TestEditorStore::makeEditor(int model)
         return std::make_unique<QManualConfig741>();
     if (model == typeDev742Old)
         return std::make_unique<QManualConfig742Old>();
+    if (model == typeDev743)
+        return std::make_unique<QManualConfig743>();
     return std::make_unique<QManualConfig742New>();
 }
 
@@ -493,6 +521,91 @@ void TestEditorStore::checksBeforeStoring()
              QString("Parameter t2 is calculated in formula \"Summ/Dif\" or \"Avg\" or if he is "
                      "addendum should had been consist in any subsystem\nSave proccess is broken"));
     QCOMPARE(rowCount("devices"), 0);
+}
+
+void TestEditorStore::subsystemCheck_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("table");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("row");            // the computed row
+    QTest::addColumn<int>("type");           // its type-combo index
+    QTest::addColumn<QByteArray>("operands"); // its six slots, hex
+    QTest::addColumn<QList<int>>("members");  // rows of the table in the subsystem
+    QTest::addColumn<QString>("refused");     // the parameter the warning names; empty: stored
+    const int m741 = typeDev741, m742 = typeDev742Old, mNew = typeDev742New, m743 = typeDev743;
+    const int f = typeTableVol, t = typeTableTemp, p = typeTablePress, g = typeTableMass, q = typeTableEnergy;
+    auto row = [](const char *sName, int model, int table, int rows, int r, int type, const char *sSlots,
+                  QList<int> members, const char *sRefused) {
+        QTest::newRow(sName) << model << table << rows << r << type << QByteArray::fromHex(sSlots) << members
+                             << QString(sRefused);
+    };
+    // The 743 averages of volumes and temperatures (entry 4) are checked over slots 0-2.
+    row("743 volume average outside", m743, f, 2, 1, 4, "010000000000", {}, "f2");
+    row("743 volume average, operand outside", m743, f, 2, 1, 4, "010000000000", {1}, "f1");
+    row("743 volume average, slots 3-5 unread", m743, f, 3, 1, 4, "010000030000", {0, 1}, "");
+    row("743 temperature average, operand outside", m743, t, 2, 1, 4, "010000000000", {1}, "t1");
+    row("743 temperature sum, subtracted outside", m743, t, 3, 1, 3, "010000030000", {0, 1}, "t3");
+    row("743 pressure average over six slots", m743, p, 3, 1, 3, "010000000300", {0, 1}, "p3");
+    row("743 Tcs is no formula", m743, t, 2, 1, 5, "010000000000", {}, "");
+    row("743 gas volume is no formula", m743, f, 3, 1, 9, "000102000000", {}, "");
+    // Entry 4 of the 741 and 742 volumes is the average no subsystem has to hold.
+    row("741 volume average is never refused", m741, f, 2, 1, 4, "010000000000", {}, "");
+    row("742 Old volume average is never refused", m742, f, 2, 1, 4, "010000000000", {}, "");
+    row("742 New Tcs (entry 4) is no formula", mNew, t, 2, 1, 4, "010000000000", {}, "");
+    row("741 temperature average, operand outside", m741, t, 2, 1, 3, "010000000000", {1}, "t1");
+    row("742 Old mass sum, operand outside", m742, g, 2, 1, 2, "000000010000", {1}, "g1");
+    row("741 energy sum, operand outside", m741, q, 2, 0, 1, "020000000000", {0}, "q2");
+    row("742 New sum all in", mNew, p, 2, 1, 2, "010000000000", {0, 1}, "");
+    // Every channel 1 to 16 is an operand; one beyond the table is in no subsystem.
+    row("741 sum naming f15", m741, f, 16, 0, 3, "0f0000000000", {0}, "f15");
+    row("741 sum naming f16", m741, f, 16, 0, 3, "100000000000", {0}, "f16");
+    row("742 New sum subtracting t16", mNew, t, 16, 0, 2, "000000100000", {0}, "t16");
+    row("742 Old average naming p16", m742, p, 16, 0, 3, "011000000000", {0, 1}, "p16");
+    row("743 temperature sum naming t16", m743, t, 16, 0, 3, "100000000000", {0}, "t16");
+    row("743 mass sum naming g15", m743, g, 16, 0, 2, "0f0000000000", {0}, "g15");
+    row("741 sum naming f16, all in", m741, f, 16, 0, 3, "100000000000", {0, 15}, "");
+    row("741 operand beyond the table", m741, f, 3, 0, 3, "050000000000", {0, 1, 2}, "f5");
+}
+
+void TestEditorStore::subsystemCheck()
+{
+    QFETCH(int, model);
+    QFETCH(int, table);
+    QFETCH(int, rows);
+    QFETCH(int, row);
+    QFETCH(int, type);
+    QFETCH(QByteArray, operands);
+    QFETCH(QList<int>, members);
+    QFETCH(QString, refused);
+    QScriptedUi ui;
+    auto e = makeEditor(model);
+    e->loadCfgToForm();
+    add(e.get(), table, rows);
+    typeCombo(e.get(), table, row)->setCurrentIndex(type);
+    QCOMPARE(typeCombo(e.get(), table, row)->currentIndex(), type);
+    withAnyRecord(model, [&](auto &cfg) {
+        auto &img = cfg.image();
+        editorlogic::withParamRecord(img, QTypeTable(table), row, [&](auto &rec) {
+            memcpy(rec.sources, operands.constData(), sizeof(rec.sources));
+        });
+        memset(img.systDescription, 0xFF, sizeof(img.systDescription));
+        int k = 0;
+        for (int m : members)
+            img.systDescription[k++] = subsyst::channelCode({QTypeTable(table), m});
+        img.systDescription[k] = 0xB0;
+    });
+    const int result = e->checkParamsInSystems(editorprobe::table(e.get(), table));
+    if (refused.isEmpty()) {
+        QCOMPARE(ui.messages(), QStringList());
+        QCOMPARE(result, 0);
+        return;
+    }
+    QCOMPARE(result, -1);
+    QCOMPARE(ui.messages(), QStringList("Warning|Parameter " + refused +
+                                        " is calculated in formula \"Summ/Dif\" or \"Avg\" or if he is "
+                                        "addendum should had been consist in any subsystem\nSave proccess "
+                                        "is broken"));
 }
 
 void TestEditorStore::closingQuestion_data()
