@@ -218,8 +218,9 @@ QString checkedCell(const QList<TCellRule> &rules, QTypeTable table, int iColumn
         case ruleCutInt:
             return checkedInt(cut(sText, 10), r.iArg);
         case rulePulseOut: {
+            // Outputs are numbered from 1: nothing, or what is no number, is the first.
             const QString s = checkedInt(cut(sText, 1), r.iArg);
-            return s == QLatin1String("0") ? QStringLiteral("1") : s;
+            return s.isEmpty() || s == QLatin1String("0") ? QStringLiteral("1") : s;
         }
         case rulePressSource:
             if (ctx.iPressType == 4)

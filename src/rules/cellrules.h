@@ -67,7 +67,7 @@ enum TRule : quint8 {
     ruleFloat,        ///< checkedNumber with the default iArg
     ruleCut,          ///< cut to iArg characters
     ruleCutInt,       ///< cut to 10 characters, then checkedInt with maximum iArg
-    rulePulseOut,     ///< cut to 1, checkedInt with maximum 4, then "0" becomes "1"
+    rulePulseOut,     ///< cut to 1, checkedInt with maximum 4, then "0" or nothing becomes "1"
     rulePressSource,  ///< pressures' Source: Const and Pcs constants held in the unit's range
     ruleMassSetpoint, ///< checkedFloat while the row has its emergency combo
     /// pressures' Source of a form without a unit (kgf/sm2): Const held in

@@ -783,6 +783,10 @@ void TestEditorStore::cellChecksAndUnits()
     QCOMPARE(meters->item(0, 1)->text(), QString("999999999"));
     flow->item(0, 9)->setText("0");
     QCOMPARE(flow->item(0, 9)->text(), QString("1"));
+    flow->item(0, 9)->setText("3");
+    flow->item(0, 9)->setText(""); // pulse outputs are 1 to 4: an emptied one is the first
+    QCOMPARE(flow->item(0, 9)->text(), QString("1"));
+    QCOMPARE(e->formState().flowmeters.at(0).cell(9), QString("1"));
     // The energies' names are cut only in the 741 editor.
     e->findChild<QPushButton *>("pbAddEnerg")->click();
     table(e.get(), 4)->item(0, 0)->setText("EnergyName12");

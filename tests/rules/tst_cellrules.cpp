@@ -53,6 +53,7 @@ void TestCellRules::checks_data()
     QTest::newRow("pulse out 0") << f << 9 << "0" << -1 << 0 << "1";
     QTest::newRow("pulse out 12") << f << 9 << "12" << -1 << 0 << "1";
     QTest::newRow("pulse out x") << f << 9 << "x" << -1 << 0 << "1";
+    QTest::newRow("pulse out emptied") << f << 9 << "" << -1 << 0 << "1";
     QTest::newRow("empty serial stays empty") << f << 1 << "" << -1 << 0 << "";
     QTest::newRow("zero-filled serial is empty")
         << typeTablePressuremeters << 1 << QString(10, QChar(0)) << -1 << 0 << "";
