@@ -633,6 +633,12 @@ void QManualConfigBase::makeInputCombo(QTableWidget *table, QTypeTable typeTable
         rowwidgets::place(table, combo, rowSource, typeTable, iRow, false);
         combo->setCurrentIndex(iDefault);
         connect(combo, qOverload<int>(&QComboBox::activated), this, &QManualConfigBase::sourceChanged);
+        // Whoever sets the input (the user, the default, loading), the power control follows.
+        if (m_layout.bPowCtrlFollowsInput) {
+            followPowerControl(combo);
+            connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this,
+                    [this, combo] { followPowerControl(combo); });
+        }
         break;
     case typeTableTemp:
         combo->addItems(items);
@@ -649,6 +655,23 @@ void QManualConfigBase::makeInputCombo(QTableWidget *table, QTypeTable typeTable
         combo->setCurrentIndex(iDefault);
         break;
     }
+}
+
+void QManualConfigBase::followPowerControl(const QComboBox *source)
+{
+    const int r = rowwidgets::rowOfName(source->objectName());
+    const QComboBox *type = rowwidgets::find(this, rowType, typeTableVol, r);
+    const int iType = type ? type->currentIndex() : -1;
+    const TTypePlan *plan = planOf(typeTableVol, iType);
+    auto *power = findChild<QComboBox *>(rowwidgets::rowName("cbPowCtrl", source->currentIndex() - 1));
+    if (!plan || plan->source != sourceInput || !power)
+        return;
+    // Only where power control gives the type another code may it be chosen;
+    // its choice stays either way, so a stored code is kept.
+    codes::TInputContext withPowCtrl;
+    withPowCtrl.bPowCtrl = true;
+    power->setEnabled(codes::typeIndexToCode(typeTableVol, m_layout.iDevType, iType, withPowCtrl) !=
+                      codes::typeIndexToCode(typeTableVol, m_layout.iDevType, iType));
 }
 
 void QManualConfigBase::makeWatchedCombo(QTableWidget *table, int iRow)

@@ -35,6 +35,8 @@ const TManualConfigLayout &QManualConfig743::layout743()
         // constants 0..9999 with three decimals; a pressure's replacement
         // value in the range its dialog names, 0..26
         {9999, 3, 9999, 26},
+        false, // a removal leaves the count of the table before it
+        true,  // the power control of an input's flowmeter follows the row's type
     };
     return layout;
 }

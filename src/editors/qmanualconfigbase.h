@@ -120,6 +120,10 @@ struct TManualConfigLayout {
     /// A removal leaves the table's new count and "Structure of use" word in
     /// the image; without it, those of the table before the removal.
     bool bCountAfterRemoval = false;
+    /// The input of a volume row enables the power-control combo of its
+    /// flowmeter row where the row's type has a code with power control, and
+    /// disables it where it has none (the 743).
+    bool bPowCtrlFollowsInput = false;
 };
 
 /// The widgets of an editor's form that the shared code uses, found by
@@ -389,6 +393,10 @@ private:
     void applyEmergencyAct(QComboBox *emergency, editorlogic::TEmergencyAct act);
     void makeInputCombo(QTableWidget *table, QTypeTable typeTable, int iRow,
                         const editorlogic::TTypePlan &plan);
+    /// The power-control combo of the flowmeter row a volume row's input
+    /// combo `source` names, enabled or disabled as the row's type has a code
+    /// with power control or not (`bPowCtrlFollowsInput`).
+    void followPowerControl(const QComboBox *source);
     void makeWatchedCombo(QTableWidget *table, int iRow);
     void makeOverLimitCombo(QTableWidget *table, int iRow);
     /// Lists every volume row in an "Over limit" source combo, its own row
