@@ -399,7 +399,8 @@ void QManualConfigBase::cellDblClicked(int iRow, int iCol)
         if (typeTable == typeTableVol && m_layout.bVolExtrasOnlyOwnType && g_iDevType != m_layout.iDevType)
             items = items.mid(0, 5);
         rowwidgets::remove(this, table, rowType, typeTable, n);
-        auto *combo = new QComboBox(table);
+        const bool bChosenAgain = typeTable == typeTableVol && m_layout.bVolTypeChosenAgain;
+        QComboBox *combo = bChosenAgain ? new QComboBoxMy(table) : new QComboBox(table);
         fillCombo(combo, items);
         rowwidgets::place(table, combo, rowType, typeTable, n, true);
         combo->setCurrentIndex(-1);
@@ -422,6 +423,8 @@ void QManualConfigBase::cellDblClicked(int iRow, int iCol)
             break;
         }
         connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, handler);
+        if (bChosenAgain)
+            reactOnChoiceAgain(static_cast<QComboBoxMy *>(combo));
         return;
     }
     if (iCol != 2)
@@ -433,6 +436,24 @@ void QManualConfigBase::cellDblClicked(int iRow, int iCol)
         return;
     if (formulaMode(typeTable, iType, m_layout.iDevType) >= 0)
         runFormulaDialog(table, typeTable, iRow);
+}
+
+void QManualConfigBase::reactOnChoiceAgain(QComboBoxMy *type)
+{
+    // A choice of another entry has rebuilt the row through the change of
+    // entry; only the entry shown when the list opened, chosen again, is
+    // left to rebuild here, so that every choice rebuilds the row once.
+    static const char *const kShownOnOpening = "velorShownOnOpening";
+    connect(type, &QComboBoxMy::droppedDown, type,
+            [type] { type->setProperty(kShownOnOpening, type->currentIndex()); });
+    connect(type, qOverload<int>(&QComboBox::currentIndexChanged), type,
+            [type] { type->setProperty(kShownOnOpening, QVariant()); });
+    connect(type, qOverload<int>(&QComboBox::activated), this, [this, type](int iInd) {
+        const QVariant shown = type->property(kShownOnOpening);
+        type->setProperty(kShownOnOpening, QVariant());
+        if (shown.isValid() && shown.toInt() == iInd)
+            typeSourceChanged(typeTableVol, type, iInd);
+    });
 }
 
 void QManualConfigBase::runFormulaDialog(QTableWidget *table, QTypeTable typeTable, int iRow)
@@ -468,28 +489,27 @@ void QManualConfigBase::runFormulaDialog(QTableWidget *table, QTypeTable typeTab
 
 void QManualConfigBase::typeSourceFlowChanged(int iInd)
 {
-    typeSourceChanged(typeTableVol, iInd);
+    typeSourceChanged(typeTableVol, qobject_cast<const QComboBox *>(sender()), iInd);
 }
 void QManualConfigBase::typeSourceTempChanged(int iInd)
 {
-    typeSourceChanged(typeTableTemp, iInd);
+    typeSourceChanged(typeTableTemp, qobject_cast<const QComboBox *>(sender()), iInd);
 }
 void QManualConfigBase::typeSourcePressChanged(int iInd)
 {
-    typeSourceChanged(typeTablePress, iInd);
+    typeSourceChanged(typeTablePress, qobject_cast<const QComboBox *>(sender()), iInd);
 }
 void QManualConfigBase::typeSourceMassChanged(int iInd)
 {
-    typeSourceChanged(typeTableMass, iInd);
+    typeSourceChanged(typeTableMass, qobject_cast<const QComboBox *>(sender()), iInd);
 }
 void QManualConfigBase::typeSourceEnergChanged(int iInd)
 {
-    typeSourceChanged(typeTableEnergy, iInd);
+    typeSourceChanged(typeTableEnergy, qobject_cast<const QComboBox *>(sender()), iInd);
 }
 
-void QManualConfigBase::typeSourceChanged(QTypeTable typeTable, int iInd)
+void QManualConfigBase::typeSourceChanged(QTypeTable typeTable, const QComboBox *combo, int iInd)
 {
-    const auto *combo = qobject_cast<const QComboBox *>(sender());
     bool bOk = false;
     const int r = combo ? combo->whatsThis().toInt(&bOk) : -1;
     QTableWidget *table = paramTable(typeTable);

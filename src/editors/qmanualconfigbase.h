@@ -42,6 +42,7 @@ class QAction;
 class QCheckBox;
 class QCloseEvent;
 class QComboBox;
+class QComboBoxMy;
 class QDateEdit;
 class QDoubleSpinBox;
 class QFrame;
@@ -124,6 +125,9 @@ struct TManualConfigLayout {
     /// flowmeter row where the row's type has a code with power control, and
     /// disables it where it has none (the 743).
     bool bPowCtrlFollowsInput = false;
+    /// Choosing the entry a volume row's type combo shows rebuilds the row
+    /// again, asking a constant again (the 742 Old rules).
+    bool bVolTypeChosenAgain = false;
 };
 
 /// The widgets of an editor's form that the shared code uses, found by
@@ -389,7 +393,8 @@ private:
     bool removalAllowed(const rowrefs::TRow &row);
     /// Moves every reference to the rows below `row` up, in the image and on screen.
     void renumberReferences(const rowrefs::TRow &row);
-    void typeSourceChanged(QTypeTable table, int iInd);
+    /// The type combo `type` of a row of `table` now shows entry `iInd`: the row is rebuilt.
+    void typeSourceChanged(QTypeTable table, const QComboBox *type, int iInd);
     void applyEmergencyAct(QComboBox *emergency, editorlogic::TEmergencyAct act);
     void makeInputCombo(QTableWidget *table, QTypeTable typeTable, int iRow,
                         const editorlogic::TTypePlan &plan);
@@ -414,6 +419,9 @@ private:
     void removeMassControl(int iRow);
     void setMassControl(int iRow);
     void runFormulaDialog(QTableWidget *table, QTypeTable typeTable, int iRow);
+    /// Lets the choice of the entry `type` shows when its list opens rebuild
+    /// the row again (`bVolTypeChosenAgain`).
+    void reactOnChoiceAgain(QComboBoxMy *type);
 
     // loading (editorload.cpp)
     void loadCommon(const loadrules::TCommonLoad &c);
