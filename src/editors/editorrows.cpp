@@ -698,7 +698,7 @@ void QManualConfigBase::makeWatchedCombo(QTableWidget *table, int iRow)
 {
     auto *combo = new QComboBox(table);
     combo->installEventFilter(this);
-    combo->addItem(QStringLiteral("---"));
+    combo->addItem(m_layout.bWatchedNotSelected ? tr("not selected") : QStringLiteral("---"));
     for (int i = 1; i <= iRow; ++i)
         combo->addItem(QStringLiteral("f") + QString::number(i));
     rowwidgets::place(table, combo, rowSource, typeTableVol, iRow, false);
@@ -823,7 +823,9 @@ void QManualConfigBase::sourceChanged(int iNewIndex)
     if (!plan || plan->source != sourceInput)
         return;
     const QTypeTable devices = inputDevices(*plan, typeTable);
-    const char *sWord = devices == typeTableFlowmeters ? QT_TRANSLATE_NOOP("QManualConfigBase", "Pulse")
+    const char *sPulse =
+        m_layout.sPulseWord ? m_layout.sPulseWord : QT_TRANSLATE_NOOP("QManualConfigBase", "Pulse");
+    const char *sWord = devices == typeTableFlowmeters ? sPulse
                         : devices == typeTableTermometers
                             ? QT_TRANSLATE_NOOP("QManualConfigBase", "Resistance")
                             : QT_TRANSLATE_NOOP("QManualConfigBase", "Current");

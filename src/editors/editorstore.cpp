@@ -224,10 +224,11 @@ int QManualConfigBase::checkParamsInSystems(QTableWidget *tbl)
             // subsystem; it is refused like one outside every subsystem.
             if (i < tbl->rowCount() && inSystem.contains(i))
                 continue;
-            ui::warning(this, tr("Warning"),
-                        tr("Parameter ") + QLatin1Char(facts->cLetter) + QString::number(i + 1) +
-                            tr(" is calculated in formula \"Summ/Dif\" or \"Avg\" or if he is addendum should "
-                               "had been consist in any subsystem\nSave proccess is broken"));
+            ui::warning(
+                this, tr("Warning"),
+                tr("Parameter ") + QLatin1Char(facts->cLetter) + QString::number(i + 1) +
+                    tr(" is calculated in formula \"Summ/Dif\" or \"Avg\" or if he is addendum should "
+                       "had been consist in any subsystem\nSave proccess is broken"));
             return -1;
         }
     }

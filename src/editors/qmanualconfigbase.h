@@ -128,6 +128,16 @@ struct TManualConfigLayout {
     /// Choosing the entry a volume row's type combo shows rebuilds the row
     /// again, asking a constant again (the 742 Old rules).
     bool bVolTypeChosenAgain = false;
+    /// Alt+I names the combo box it was pressed in ("cb.objectName=…"), and
+    /// no object name goes into the title (the 743); otherwise Alt+I says
+    /// "bObjectName=…" and a focused widget's name is shown in the title.
+    bool bObjectNameOfCombo = false;
+    /// The first entry of a "Vmin"/"Vmax" row's list of watched volumes: the
+    /// translated "not selected" (the 743), otherwise "---".
+    bool bWatchedNotSelected = false;
+    /// The sensor word of a pulse input's warning, translated in the context
+    /// "QManualConfigBase"; nullptr: "Pulse".
+    const char *sPulseWord = nullptr;
 };
 
 /// The widgets of an editor's form that the shared code uses, found by

@@ -259,7 +259,7 @@ private slots:
     void subsystemCheck();
     void closingQuestion_data();
     void closingQuestion();
-    void keys_data() { allModels(); }
+    void keys_data();
     void keys();
     void catalogueChoices();
     void cellChecksAndUnits_data() { models(); }
@@ -528,8 +528,8 @@ void TestEditorStore::subsystemCheck_data()
     QTest::addColumn<int>("model");
     QTest::addColumn<int>("table");
     QTest::addColumn<int>("rows");
-    QTest::addColumn<int>("row");            // the computed row
-    QTest::addColumn<int>("type");           // its type-combo index
+    QTest::addColumn<int>("row");             // the computed row
+    QTest::addColumn<int>("type");            // its type-combo index
     QTest::addColumn<QByteArray>("operands"); // its six slots, hex
     QTest::addColumn<QList<int>>("members");  // rows of the table in the subsystem
     QTest::addColumn<QString>("refused");     // the parameter the warning names; empty: stored
@@ -650,6 +650,12 @@ void TestEditorStore::closingQuestion()
     }
 }
 
+void TestEditorStore::keys_data()
+{
+    allModels();
+    QTest::newRow("743") << int(typeDev743);
+}
+
 void TestEditorStore::keys()
 {
     QFETCH(int, model);
@@ -666,8 +672,27 @@ void TestEditorStore::keys()
     QCOMPARE(ui.asked.size(), 1);
     QTest::keyClick(e.get(), Qt::Key_I, Qt::AltModifier);
     QCOMPARE(ui.asked.last().sTitle, QString("Information"));
-    QCOMPARE(ui.asked.last().sText, QString("bObjectName=1"));
     QVERIFY(g_bShowObjectNames);
+    add(e.get(), 0);
+    QComboBox *source = combo(e.get(), "cbSourceFlow0");
+    const QString sTitle = e->windowTitle();
+    QFocusEvent focus(QEvent::FocusIn);
+    QApplication::sendEvent(source, &focus);
+    if (model == typeDev743) {
+        // The 743 names the combo box the keys were pressed in, and writes no title.
+        QCOMPARE(ui.asked.last().sText, QString("cb.objectName=NULL"));
+        QCOMPARE(e->windowTitle(), sTitle);
+        QTest::keyClick(source, Qt::Key_I, Qt::AltModifier);
+        QCOMPARE(ui.asked.last().sText, QString("cb.objectName=cbSourceFlow0"));
+        QVERIFY(!g_bShowObjectNames);
+    } else {
+        // The others show object names in the title while they are on.
+        QCOMPARE(ui.asked.last().sText, QString("bObjectName=1"));
+        QCOMPARE(e->windowTitle(), QString("cbSourceFlow0"));
+        QTest::keyClick(source, Qt::Key_I, Qt::AltModifier);
+        QCOMPARE(ui.asked.last().sText, QString("bObjectName=0"));
+    }
+    g_bShowObjectNames = false;
     // Alt+C: a colour chosen repaints and is kept; a cancelled dialog keeps the old one.
     ui.answerColor(QColor(1, 2, 3));
     QTest::keyClick(e.get(), Qt::Key_C, Qt::AltModifier);

@@ -46,6 +46,7 @@ private slots:
     void cellChecksAndUnits();
     void devicesOnTheInputs();
     void powerControlFollowsTheInput();
+    void undescribedPulseInput();
     void formulaOfAGasRow();
     void oneGroupPerSubsystem();
     void windowPlacedOnScreen();
@@ -205,13 +206,13 @@ void TestManualConfig743::everyTypeOfSource_data()
                        << "wwbbbbbbbb" << formula << "avg2"
                        << "e"
                        << "";
-    row("f Vmin", 0, 5) << "---|f1"
+    row("f Vmin", 0, 5) << "not selected|f1"
                         << "wwbbbbbbbb"
                         << ""
                         << "Vmin2"
                         << "d"
                         << "";
-    row("f Vmax", 0, 6) << "---|f1"
+    row("f Vmax", 0, 6) << "not selected|f1"
                         << "wwbbbbbbbb"
                         << ""
                         << "Vmax2"
@@ -693,6 +694,19 @@ void TestManualConfig743::powerControlFollowsTheInput()
     QVERIFY(combo(loaded.get(), "cbPowCtrl2")->isEnabled());
     QCOMPARE(combo(loaded.get(), "cbPowCtrl2")->currentIndex(), int(powCtrlProcessed));
     QVERIFY(!combo(loaded.get(), "cbPowCtrl3")->isEnabled());
+}
+
+void TestManualConfig743::undescribedPulseInput()
+{
+    QScriptedUi ui;
+    auto e = makeEditor();
+    e->show();
+    add(e.get(), 0);
+    choose(combo(e.get(), "cbSourceFlow0"), 2);
+    QCOMPARE(ui.messages(),
+             QStringList("Warning|Pulses sensor for selected input \"2\" is not entered.\n"
+                         "Write correct information in \"Pulses sensors\" table in \"Devices\" tab"));
+    QCOMPARE(combo(e.get(), "cbSourceFlow0")->currentIndex(), 0);
 }
 
 void TestManualConfig743::formulaOfAGasRow()

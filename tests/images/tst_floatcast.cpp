@@ -35,24 +35,57 @@ void TestFloatCast::conversions_data()
     QTest::addColumn<int>("shortSaturated"); // saturated<qint16>
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    QTest::newRow("16") << 16.0 << "16" << "16" << "16" << 16 << 16;
-    QTest::newRow("16.9 truncates") << 16.9 << "16" << "16" << "16" << 16 << 16;
-    QTest::newRow("-0.5 is zero") << -0.5 << "0" << "0" << "0" << 0 << 0;
-    QTest::newRow("-1.5") << -1.5 << "-1" << "none" << "-1" << 0 << -1;
-    QTest::newRow("NaN") << nan << "none" << "none" << "none" << 0 << 0;
-    QTest::newRow("+inf") << inf << "none" << "none" << "none" << 255 << 32767;
-    QTest::newRow("-inf") << -inf << "none" << "none" << "none" << 0 << -32768;
-    QTest::newRow("1e30") << 1e30 << "none" << "none" << "none" << 255 << 32767;
-    QTest::newRow("-1e30") << -1e30 << "none" << "none" << "none" << 0 << -32768;
-    QTest::newRow("255.99") << 255.99 << "255" << "255" << "255" << 255 << 255;
-    QTest::newRow("256") << 256.0 << "256" << "none" << "256" << 255 << 256;
-    QTest::newRow("largest int") << 2147483647.0 << "2147483647" << "none" << "2147483647" << 255 << 32767;
-    QTest::newRow("largest int + 1") << 2147483648.0 << "none" << "none" << "2147483648" << 255 << 32767;
-    QTest::newRow("smallest int") << -2147483648.0 << "-2147483648" << "none" << "-2147483648" << 0 << -32768;
-    QTest::newRow("smallest int - 1") << -2147483649.0 << "none" << "none" << "-2147483649" << 0 << -32768;
-    QTest::newRow("2^63 is beyond qint64") << std::ldexp(1.0, 63) << "none" << "none" << "none" << 255 << 32767;
-    QTest::newRow("-2^63 is qint64's smallest")
-        << -std::ldexp(1.0, 63) << "none" << "none" << "-9223372036854775808" << 0 << -32768;
+    QTest::newRow("16") << 16.0 << "16"
+                        << "16"
+                        << "16" << 16 << 16;
+    QTest::newRow("16.9 truncates") << 16.9 << "16"
+                                    << "16"
+                                    << "16" << 16 << 16;
+    QTest::newRow("-0.5 is zero") << -0.5 << "0"
+                                  << "0"
+                                  << "0" << 0 << 0;
+    QTest::newRow("-1.5") << -1.5 << "-1"
+                          << "none"
+                          << "-1" << 0 << -1;
+    QTest::newRow("NaN") << nan << "none"
+                         << "none"
+                         << "none" << 0 << 0;
+    QTest::newRow("+inf") << inf << "none"
+                          << "none"
+                          << "none" << 255 << 32767;
+    QTest::newRow("-inf") << -inf << "none"
+                          << "none"
+                          << "none" << 0 << -32768;
+    QTest::newRow("1e30") << 1e30 << "none"
+                          << "none"
+                          << "none" << 255 << 32767;
+    QTest::newRow("-1e30") << -1e30 << "none"
+                           << "none"
+                           << "none" << 0 << -32768;
+    QTest::newRow("255.99") << 255.99 << "255"
+                            << "255"
+                            << "255" << 255 << 255;
+    QTest::newRow("256") << 256.0 << "256"
+                         << "none"
+                         << "256" << 255 << 256;
+    QTest::newRow("largest int") << 2147483647.0 << "2147483647"
+                                 << "none"
+                                 << "2147483647" << 255 << 32767;
+    QTest::newRow("largest int + 1") << 2147483648.0 << "none"
+                                     << "none"
+                                     << "2147483648" << 255 << 32767;
+    QTest::newRow("smallest int") << -2147483648.0 << "-2147483648"
+                                  << "none"
+                                  << "-2147483648" << 0 << -32768;
+    QTest::newRow("smallest int - 1") << -2147483649.0 << "none"
+                                      << "none"
+                                      << "-2147483649" << 0 << -32768;
+    QTest::newRow("2^63 is beyond qint64") << std::ldexp(1.0, 63) << "none"
+                                           << "none"
+                                           << "none" << 255 << 32767;
+    QTest::newRow("-2^63 is qint64's smallest") << -std::ldexp(1.0, 63) << "none"
+                                                << "none"
+                                                << "-9223372036854775808" << 0 << -32768;
 }
 
 void TestFloatCast::conversions()
