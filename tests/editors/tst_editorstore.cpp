@@ -255,6 +255,8 @@ private slots:
     void verificationDatesShowWhatIsStored();
     void failingDatabaseKeepsWindowOpen();
     void checksBeforeStoring();
+    void completeDevicesAskNothing_data() { models(); }
+    void completeDevicesAskNothing();
     void subsystemCheck_data();
     void subsystemCheck();
     void closingQuestion_data();
@@ -521,6 +523,27 @@ void TestEditorStore::checksBeforeStoring()
              QString("Parameter t2 is calculated in formula \"Summ/Dif\" or \"Avg\" or if he is "
                      "addendum should had been consist in any subsystem\nSave proccess is broken"));
     QCOMPARE(rowCount("devices"), 0);
+}
+
+void TestEditorStore::completeDevicesAskNothing()
+{
+    QFETCH(int, model);
+    int id = -1;
+    auto e = openStored(model, &id);
+    QVERIFY(e);
+    // The catalogue is empty: the nominal consumptions are typed in, and
+    // every device on a chosen input is complete.
+    auto *flow = e->findChild<QTableWidget *>("tableFlowmeters");
+    for (int r = 0; r < flow->rowCount(); ++r)
+        flow->item(r, 3)->setText("10");
+    QCOMPARE(e->checkInputDevices(), 0);
+    QScriptedUi ui;
+    QCOMPARE(int(e->on_actionAccept_triggered()), 0);
+    QCOMPARE(ui.messages(), QStringList());
+    // One empty cell of a device in use is enough to ask.
+    auto *term = e->findChild<QTableWidget *>("tableTermometers");
+    term->item(0, 5)->setText("");
+    QCOMPARE(e->checkInputDevices(), -1);
 }
 
 void TestEditorStore::subsystemCheck_data()
@@ -826,11 +849,19 @@ void TestEditorStore::cellChecksAndUnits()
     press->item(0, 2)->setText("500");
     QCOMPARE(press->item(0, 2)->text(), QString("408"));
     press->item(0, 2)->setText("100");
+    // An input row converts its marks and both currents' values.
+    e->findChild<QPushButton *>("pbAddPess")->click();
+    const QStringList values{"2", "16", "4", "20"};
+    for (int c = 4; c <= 7; ++c)
+        press->item(1, c)->setText(values[c - 4]);
     QComboBox *units = combo(e.get(), "cbUnitsPress");
     for (int i = 0; i < 2; ++i) {
         units->setCurrentIndex(1);
         emit units->activated(1);
         QCOMPARE(press->item(0, 2)->text(), QString("9.80665"));
+        QCOMPARE(QStringList({press->item(1, 4)->text(), press->item(1, 5)->text(), press->item(1, 6)->text(),
+                              press->item(1, 7)->text()}),
+                 QStringList({"0.196133", "1.56906", "0.392266", "1.96133"}));
     }
     QCOMPARE(press->horizontalHeaderItem(7)->text(), QString("At max current,\nMPa"));
     units->setCurrentIndex(0);
