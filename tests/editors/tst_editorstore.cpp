@@ -37,31 +37,13 @@ using editorprobe::typeCombo;
 
 namespace {
 
+/// The record of the models with units and a scheme code (741, 742 New Rules).
 template <typename F> void withRecord(int model, F f)
 {
     if (model == typeDev741)
         f(g_cfg741);
     else
         f(g_cfg742New);
-}
-
-/// The record of any model.
-template <typename F> void withAnyRecord(int model, F f)
-{
-    switch (model) {
-    case typeDev741:
-        f(g_cfg741);
-        break;
-    case typeDev742Old:
-        f(g_cfg742Old);
-        break;
-    case typeDev743:
-        f(g_cfg743);
-        break;
-    default:
-        f(g_cfg742New);
-        break;
-    }
 }
 
 using fixtures::setName;
@@ -607,7 +589,7 @@ void TestEditorStore::subsystemCheck()
     add(e.get(), table, rows);
     typeCombo(e.get(), table, row)->setCurrentIndex(type);
     QCOMPARE(typeCombo(e.get(), table, row)->currentIndex(), type);
-    withAnyRecord(model, [&](auto &cfg) {
+    fixtures::withRecord(model, [&](auto &cfg) {
         auto &img = cfg.image();
         editorlogic::withParamRecord(img, QTypeTable(table), row, [&](auto &rec) {
             memcpy(rec.sources, operands.constData(), sizeof(rec.sources));
