@@ -15,8 +15,9 @@
 ///
 /// The class is one window split by concern over several files:
 /// qmanualconfigbase.cpp (construction, layout modes, keys, closing),
-/// editorrows.cpp (rows, types of source, inputs, emergency modes, formula
-/// cell, removal with its references), editorload.cpp (loading),
+/// editorrows.cpp (rows, types of source, emergency modes, formula cell,
+/// removal with its references), editorinputs.cpp (physical inputs: the
+/// device check, the power control), editorload.cpp (loading),
 /// editordevices.cpp (catalogue choices in the device tables),
 /// editorcells.cpp (cell checks, pressure units), editorstore.cpp (checks
 /// before storing, reading the form, storing), editorsubsyst.cpp (the
