@@ -48,24 +48,34 @@ void QManualConfigBase::sourceChanged(int iNewIndex)
     checkInputDevice(source, deviceTable(devices), sText, iNewIndex);
 }
 
+namespace {
+
+/// The warning of an undescribed device on input `iInput` of a table that
+/// names its devices itself: "<lead>'<input>' is not entered.\n<where>".
+QString fixedInputWarning(const QString &sLead, int iInput, const QString &sWhere)
+{
+    return sLead + QLatin1Char('\'') + QString::number(iInput) + QLatin1String("' ") +
+           QManualConfigBase::tr("is not entered.") + QLatin1Char('\n') + sWhere;
+}
+
+} // namespace
+
 void QManualConfigBase::sourcePressChanged(int iNewIndex)
 {
-    auto *source = qobject_cast<QComboBox *>(sender());
-    const QString sText = tr("Pressuremeter for selected input ") + QLatin1Char('\'') +
-                          QString::number(iNewIndex) + QLatin1String("' ") + tr("is not entered.") +
-                          QLatin1Char('\n') +
-                          tr("Write correct information in Pressuremeter table in \"Devices\" tab");
-    checkInputDevice(source, m_w.tablePressuremeters, sText, iNewIndex);
+    checkInputDevice(
+        qobject_cast<QComboBox *>(sender()), m_w.tablePressuremeters,
+        fixedInputWarning(tr("Pressuremeter for selected input "), iNewIndex,
+                          tr("Write correct information in Pressuremeter table in \"Devices\" tab")),
+        iNewIndex);
 }
 
 void QManualConfigBase::sourceTempChanged(int iNewIndex)
 {
-    auto *source = qobject_cast<QComboBox *>(sender());
-    const QString sText = tr("Termometer for selected input ") + QLatin1Char('\'') +
-                          QString::number(iNewIndex) + QLatin1String("' ") + tr("is not entered.") +
-                          QLatin1Char('\n') +
-                          tr("Write correct information in termometer table in \"Devices\" tab");
-    checkInputDevice(source, m_w.tableTermometers, sText, iNewIndex);
+    checkInputDevice(
+        qobject_cast<QComboBox *>(sender()), m_w.tableTermometers,
+        fixedInputWarning(tr("Termometer for selected input "), iNewIndex,
+                          tr("Write correct information in termometer table in \"Devices\" tab")),
+        iNewIndex);
 }
 
 void QManualConfigBase::checkInputDevice(QComboBox *source, QTableWidget *devices, const QString &sText,
