@@ -45,6 +45,7 @@ void QManualConfigBase::table_cellChanged(int row, int column)
     if (kind == kNoTable || !item)
         return;
     cellrules::TCellContext ctx;
+    ctx.bLoading = m_bLoading;
     if (kind == typeTablePress) {
         const QTableWidgetItem *type = table->item(row, 1);
         bool bOk = false;

@@ -1,6 +1,6 @@
 // Parameter rows of the manual editors: adding and removing them (with
-// every reference that names a row), types of source, physical inputs,
-// emergency modes and the formula cell.
+// every reference that names a row), types of source, emergency modes and
+// the formula cell (the physical inputs are in editorinputs.cpp).
 #include "qmanualconfigbase.h"
 
 #include "widgets/uiservice.h"
@@ -399,7 +399,8 @@ void QManualConfigBase::cellDblClicked(int iRow, int iCol)
         if (typeTable == typeTableVol && m_layout.bVolExtrasOnlyOwnType && g_iDevType != m_layout.iDevType)
             items = items.mid(0, 5);
         m_rowCombos.remove(this, table, rowType, typeTable, n);
-        auto *combo = new QComboBox(table);
+        const bool bChosenAgain = typeTable == typeTableVol && m_layout.bVolTypeChosenAgain;
+        QComboBox *combo = bChosenAgain ? new QComboBoxMy(table) : new QComboBox(table);
         fillCombo(combo, items);
         m_rowCombos.place(table, combo, rowType, typeTable, n, true);
         combo->setCurrentIndex(-1);
@@ -422,6 +423,8 @@ void QManualConfigBase::cellDblClicked(int iRow, int iCol)
             break;
         }
         connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, handler);
+        if (bChosenAgain)
+            reactOnChoiceAgain(static_cast<QComboBoxMy *>(combo));
         return;
     }
     if (iCol != 2)
@@ -433,6 +436,24 @@ void QManualConfigBase::cellDblClicked(int iRow, int iCol)
         return;
     if (formulaMode(typeTable, iType, m_layout.iDevType) >= 0)
         runFormulaDialog(table, typeTable, iRow);
+}
+
+void QManualConfigBase::reactOnChoiceAgain(QComboBoxMy *type)
+{
+    // A choice of another entry has rebuilt the row through the change of
+    // entry; only the entry shown when the list opened, chosen again, is
+    // left to rebuild here, so that every choice rebuilds the row once.
+    static const char *const kShownOnOpening = "velorShownOnOpening";
+    connect(type, &QComboBoxMy::droppedDown, type,
+            [type] { type->setProperty(kShownOnOpening, type->currentIndex()); });
+    connect(type, qOverload<int>(&QComboBox::currentIndexChanged), type,
+            [type] { type->setProperty(kShownOnOpening, QVariant()); });
+    connect(type, qOverload<int>(&QComboBox::activated), this, [this, type](int iInd) {
+        const QVariant shown = type->property(kShownOnOpening);
+        type->setProperty(kShownOnOpening, QVariant());
+        if (shown.isValid() && shown.toInt() == iInd)
+            typeSourceChanged(typeTableVol, type, iInd);
+    });
 }
 
 void QManualConfigBase::runFormulaDialog(QTableWidget *table, QTypeTable typeTable, int iRow)
@@ -468,28 +489,27 @@ void QManualConfigBase::runFormulaDialog(QTableWidget *table, QTypeTable typeTab
 
 void QManualConfigBase::typeSourceFlowChanged(int iInd)
 {
-    typeSourceChanged(typeTableVol, iInd);
+    typeSourceChanged(typeTableVol, qobject_cast<const QComboBox *>(sender()), iInd);
 }
 void QManualConfigBase::typeSourceTempChanged(int iInd)
 {
-    typeSourceChanged(typeTableTemp, iInd);
+    typeSourceChanged(typeTableTemp, qobject_cast<const QComboBox *>(sender()), iInd);
 }
 void QManualConfigBase::typeSourcePressChanged(int iInd)
 {
-    typeSourceChanged(typeTablePress, iInd);
+    typeSourceChanged(typeTablePress, qobject_cast<const QComboBox *>(sender()), iInd);
 }
 void QManualConfigBase::typeSourceMassChanged(int iInd)
 {
-    typeSourceChanged(typeTableMass, iInd);
+    typeSourceChanged(typeTableMass, qobject_cast<const QComboBox *>(sender()), iInd);
 }
 void QManualConfigBase::typeSourceEnergChanged(int iInd)
 {
-    typeSourceChanged(typeTableEnergy, iInd);
+    typeSourceChanged(typeTableEnergy, qobject_cast<const QComboBox *>(sender()), iInd);
 }
 
-void QManualConfigBase::typeSourceChanged(QTypeTable typeTable, int iInd)
+void QManualConfigBase::typeSourceChanged(QTypeTable typeTable, const QComboBox *combo, int iInd)
 {
-    const auto *combo = qobject_cast<const QComboBox *>(sender());
     bool bOk = false;
     const int r = combo ? combo->whatsThis().toInt(&bOk) : -1;
     QTableWidget *table = paramTable(typeTable);
@@ -621,7 +641,8 @@ void QManualConfigBase::makeInputCombo(QTableWidget *table, QTypeTable typeTable
     QStringList items{tr("not selected")};
     for (int i = 1; i <= m_image->inputCount(inputs); ++i)
         items << QLatin1String(plan.sInputPrefix) + QString::number(i);
-    const int iDefault = defaultInputIndex(table->currentRow(), countDevicesInTable(devices));
+    // The row's own number picks its default input, not the row that happens to be current.
+    const int iDefault = defaultInputIndex(iRow, countDevicesInTable(devices));
     auto *combo = new QComboBox(table);
     // Temperature and pressure inputs report every change, so the default
     // input is checked at once; volume inputs report the user's choice only.
@@ -632,6 +653,12 @@ void QManualConfigBase::makeInputCombo(QTableWidget *table, QTypeTable typeTable
         m_rowCombos.place(table, combo, rowSource, typeTable, iRow, false);
         combo->setCurrentIndex(iDefault);
         connect(combo, qOverload<int>(&QComboBox::activated), this, &QManualConfigBase::sourceChanged);
+        // Whoever sets the input (the user, the default, loading), the power control follows.
+        if (m_layout.bPowCtrlFollowsInput) {
+            followPowerControl(combo);
+            connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this,
+                    [this, combo] { followPowerControl(combo); });
+        }
         break;
     case typeTableTemp:
         combo->addItems(items);
@@ -654,7 +681,7 @@ void QManualConfigBase::makeWatchedCombo(QTableWidget *table, int iRow)
 {
     auto *combo = new QComboBox(table);
     combo->installEventFilter(this);
-    combo->addItem(QStringLiteral("---"));
+    combo->addItem(m_layout.bWatchedNotSelected ? tr("not selected") : QStringLiteral("---"));
     for (int i = 1; i <= iRow; ++i)
         combo->addItem(QStringLiteral("f") + QString::number(i));
     m_rowCombos.place(table, combo, rowSource, typeTableVol, iRow, false);
@@ -755,75 +782,6 @@ void QManualConfigBase::setDefaultName(QTableWidget *table, int iRow, const TDef
     if (name.sText && name.bNumbered)
         sName += QString::number(iRow + 1);
     table->setItem(iRow, 0, newItem(sName));
-}
-
-// ---- physical inputs ------------------------------------------------------------------------
-
-void QManualConfigBase::sourceChanged(int iNewIndex)
-{
-    auto *source = qobject_cast<QComboBox *>(sender());
-    if (!source)
-        return;
-    const QString sName = source->objectName();
-    QTypeTable typeTable;
-    if (sName.contains(QLatin1String("Flow")))
-        typeTable = typeTableVol;
-    else if (sName.contains(QLatin1String("Temp")))
-        typeTable = typeTableTemp;
-    else if (sName.contains(QLatin1String("Press")))
-        typeTable = typeTablePress;
-    else
-        return;
-    const QComboBox *type = m_rowCombos.find(rowType, typeTable, rowwidgets::rowOfName(sName));
-    const TTypePlan *plan = type ? planOf(typeTable, type->currentIndex()) : nullptr;
-    if (!plan || plan->source != sourceInput)
-        return;
-    const QTypeTable devices = inputDevices(*plan, typeTable);
-    const char *sWord = devices == typeTableFlowmeters ? QT_TRANSLATE_NOOP("QManualConfigBase", "Pulse")
-                        : devices == typeTableTermometers
-                            ? QT_TRANSLATE_NOOP("QManualConfigBase", "Resistance")
-                            : QT_TRANSLATE_NOOP("QManualConfigBase", "Current");
-    const QString sWordText = tr(sWord);
-    const QString sText = sWordText + tr(" sensor for selected input ") + QLatin1Char('"') +
-                          QString::number(iNewIndex) + QLatin1String("\" ") + tr("is not entered.") +
-                          QLatin1Char('\n') + tr("Write correct information in \"") + sWordText +
-                          tr(" sensors\" table in \"Devices\" tab");
-    checkInputDevice(source, deviceTable(devices), sText, iNewIndex);
-}
-
-void QManualConfigBase::sourcePressChanged(int iNewIndex)
-{
-    auto *source = qobject_cast<QComboBox *>(sender());
-    const QString sText = tr("Pressuremeter for selected input ") + QLatin1Char('\'') +
-                          QString::number(iNewIndex) + QLatin1String("' ") + tr("is not entered.") +
-                          QLatin1Char('\n') +
-                          tr("Write correct information in Pressuremeter table in \"Devices\" tab");
-    checkInputDevice(source, m_w.tablePressuremeters, sText, iNewIndex);
-}
-
-void QManualConfigBase::sourceTempChanged(int iNewIndex)
-{
-    auto *source = qobject_cast<QComboBox *>(sender());
-    const QString sText = tr("Termometer for selected input ") + QLatin1Char('\'') +
-                          QString::number(iNewIndex) + QLatin1String("' ") + tr("is not entered.") +
-                          QLatin1Char('\n') +
-                          tr("Write correct information in termometer table in \"Devices\" tab");
-    checkInputDevice(source, m_w.tableTermometers, sText, iNewIndex);
-}
-
-void QManualConfigBase::checkInputDevice(QComboBox *source, QTableWidget *devices, const QString &sText,
-                                         int iNewIndex)
-{
-    // Only a choice made in the shown window is checked, never one made while loading.
-    if (!source || !isVisible() || iNewIndex <= 0 || iNewIndex > devices->rowCount())
-        return;
-    const QTableWidgetItem *name = devices->item(iNewIndex - 1, 0);
-    if (!name || !(name->text().isEmpty() || name->text().startsWith(QChar(0))))
-        return;
-    ui::warning(this, tr("Warning"), sText);
-    source->setCurrentIndex(0);
-    if (m_w.tabWidget)
-        m_w.tabWidget->setCurrentIndex(0);
 }
 
 // ---- emergency modes ---------------------------------------------------------------------------

@@ -207,38 +207,29 @@ int QManualConfigBase::checkParamsInSystems(QTableWidget *tbl)
     for (const TSubsystMark &mark : subsystemMarks(m_image->systDescription()))
         if (mark.table == table)
             inSystem << mark.iRow;
-    // The entries of the table's sum and average, as its model lists them.
-    int iAvg = -1, iSum = -1;
-    for (int i = 0; i < codes::typeItems(table, m_layout.iDevType).size(); ++i) {
-        if (const TTypePlan *plan = planOf(table, i)) {
-            if (plan->role == roleSum)
-                iSum = i;
-            else if (plan->role == roleAvg)
-                iAvg = i;
-        }
-    }
     for (int r = 0; r < tbl->rowCount(); ++r) {
-        const QComboBox *type = m_rowCombos.find(rowType, table, r);
-        const int iType = type ? type->currentIndex() : -1;
-        if (iType < 0 || (iType != iAvg && iType != iSum))
+        // What a row's type asks of the check is the model's own plan of that
+        // entry: the same index means a check in one model and none in another.
+        const TTypePlan *plan = rowPlan(table, r);
+        const int iSlots = plan ? checkedOperandSlots(*plan) : 0;
+        if (iSlots == 0)
             continue;
         QList<int> rows{r};
         const formula::TSlots s = formula::readSlots(m_image->operandSlots(table, r));
-        for (int k = 0; k < (iType == 4 ? 3 : kSourceSlots); ++k)
-            if (s[size_t(k)] >= 1 && s[size_t(k)] <= 15)
+        for (int k = 0; k < iSlots; ++k)
+            if (s[size_t(k)] >= 1 && s[size_t(k)] <= kChannelsPerTable)
                 rows << s[size_t(k)] - 1;
         for (int i : rows) {
             // An operand naming a row the table does not have cannot be in a
             // subsystem; it is refused like one outside every subsystem.
-            const bool bInSystem = i < tbl->rowCount() && inSystem.contains(i);
-            if (!bInSystem && iType != 4) {
-                ui::warning(
-                    this, tr("Warning"),
-                    tr("Parameter ") + QLatin1Char(facts->cLetter) + QString::number(i + 1) +
-                        tr(" is calculated in formula \"Summ/Dif\" or \"Avg\" or if he is addendum should "
-                           "had been consist in any subsystem\nSave proccess is broken"));
-                return -1;
-            }
+            if (i < tbl->rowCount() && inSystem.contains(i))
+                continue;
+            ui::warning(
+                this, tr("Warning"),
+                tr("Parameter ") + QLatin1Char(facts->cLetter) + QString::number(i + 1) +
+                    tr(" is calculated in formula \"Summ/Dif\" or \"Avg\" or if he is addendum should "
+                       "had been consist in any subsystem\nSave proccess is broken"));
+            return -1;
         }
     }
     return 0;

@@ -37,6 +37,11 @@ const TManualConfigLayout &QManualConfig743::layout743()
         {9999, 3, 9999, 26},
         false,        // a removal leaves the count of the table before it
         QSize(16, 16), // the big-monitor layout's add and remove buttons
+        true,  // the power control of an input's flowmeter follows the row's type
+        false, // a volume type chosen again changes nothing
+        true,  // Alt+I names the combo box it was pressed in, nothing goes into the title
+        true,  // a list of watched volumes starts with "not selected"
+        QT_TRANSLATE_NOOP("QManualConfigBase", "Pulses"), // the sensors of pulse inputs
     };
     return layout;
 }

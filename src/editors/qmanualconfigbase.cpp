@@ -628,10 +628,14 @@ void QManualConfigBase::on_actionSmallMonitor_triggered()
 
 bool QManualConfigBase::eventFilter(QObject *obj, QEvent *event)
 {
-    windowkeys::showObjectName(this, obj, event);
+    if (!m_layout.bObjectNameOfCombo)
+        windowkeys::showObjectName(this, obj, event);
     switch (windowkeys::commandOf(event)) {
     case windowkeys::cmdObjectNames:
-        windowkeys::toggleObjectNames(this, tr("Information"));
+        if (m_layout.bObjectNameOfCombo)
+            windowkeys::toggleObjectNamesNamingCombo(this, obj, tr("Information"));
+        else
+            windowkeys::toggleObjectNames(this, tr("Information"));
         return false;
     case windowkeys::cmdSubsystColour:
         // A cancelled colour dialog changes nothing.

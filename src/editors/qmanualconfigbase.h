@@ -15,8 +15,9 @@
 ///
 /// The class is one window split by concern over several files:
 /// qmanualconfigbase.cpp (construction, layout modes, keys, closing),
-/// editorrows.cpp (rows, types of source, inputs, emergency modes, formula
-/// cell, removal with its references), editorload.cpp (loading),
+/// editorrows.cpp (rows, types of source, emergency modes, formula cell,
+/// removal with its references), editorinputs.cpp (physical inputs: the
+/// device check, the power control), editorload.cpp (loading),
 /// editordevices.cpp (catalogue choices in the device tables),
 /// editorcells.cpp (cell checks, pressure units), editorstore.cpp (checks
 /// before storing, reading the form, storing), editorsubsyst.cpp (the
@@ -44,6 +45,7 @@ class QAction;
 class QCheckBox;
 class QCloseEvent;
 class QComboBox;
+class QComboBoxMy;
 class QDateEdit;
 class QDoubleSpinBox;
 class QFrame;
@@ -126,6 +128,23 @@ struct TManualConfigLayout {
     /// of the parameter tables; an empty size leaves them as they are (after
     /// the small-monitor layout, 80x80 until the window is opened again).
     QSize bigMonitorButtonIcons{};
+    /// The input of a volume row enables the power-control combo of its
+    /// flowmeter row where the row's type has a code with power control, and
+    /// disables it where it has none (the 743).
+    bool bPowCtrlFollowsInput = false;
+    /// Choosing the entry a volume row's type combo shows rebuilds the row
+    /// again, asking a constant again (the 742 Old rules).
+    bool bVolTypeChosenAgain = false;
+    /// Alt+I names the combo box it was pressed in ("cb.objectName=…"), and
+    /// no object name goes into the title (the 743); otherwise Alt+I says
+    /// "bObjectName=…" and a focused widget's name is shown in the title.
+    bool bObjectNameOfCombo = false;
+    /// The first entry of a "Vmin"/"Vmax" row's list of watched volumes: the
+    /// translated "not selected" (the 743), otherwise "---".
+    bool bWatchedNotSelected = false;
+    /// The sensor word of a pulse input's warning, translated in the context
+    /// "QManualConfigBase"; nullptr: "Pulse".
+    const char *sPulseWord = nullptr;
 };
 
 /// The widgets of an editor's form that the shared code uses, found by
@@ -406,10 +425,15 @@ private:
     bool removalAllowed(const rowrefs::TRow &row);
     /// Moves every reference to the rows below `row` up, in the image and on screen.
     void renumberReferences(const rowrefs::TRow &row);
-    void typeSourceChanged(QTypeTable table, int iInd);
+    /// The type combo `type` of a row of `table` now shows entry `iInd`: the row is rebuilt.
+    void typeSourceChanged(QTypeTable table, const QComboBox *type, int iInd);
     void applyEmergencyAct(QComboBox *emergency, editorlogic::TEmergencyAct act);
     void makeInputCombo(QTableWidget *table, QTypeTable typeTable, int iRow,
                         const editorlogic::TTypePlan &plan);
+    /// The power-control combo of the flowmeter row a volume row's input
+    /// combo `source` names, enabled or disabled as the row's type has a code
+    /// with power control or not (`bPowCtrlFollowsInput`).
+    void followPowerControl(const QComboBox *source);
     void makeWatchedCombo(QTableWidget *table, int iRow);
     void makeOverLimitCombo(QTableWidget *table, int iRow);
     /// Lists every volume row in an "Over limit" source combo, its own row
@@ -427,6 +451,9 @@ private:
     void removeMassControl(int iRow);
     void setMassControl(int iRow);
     void runFormulaDialog(QTableWidget *table, QTypeTable typeTable, int iRow);
+    /// Lets the choice of the entry `type` shows when its list opens rebuild
+    /// the row again (`bVolTypeChosenAgain`).
+    void reactOnChoiceAgain(QComboBoxMy *type);
 
     // loading (editorload.cpp)
     void loadCommon(const loadrules::TCommonLoad &c);
