@@ -2,6 +2,9 @@
 // shown main window, updateHistory, sorting by date, selecting the newest
 // row and loading it, and the check of the whole file that runs beside the
 // window, against the sqlite3 command-line shell reading the same rows.
+// The start-up of a window over an empty history is measured first: what a
+// start-up with stored rows takes beyond it is the history's own share, the
+// rest is the program's fixed start cost.
 //
 //     bench_history [rows]        (default 1000, 10000 and 100000; QT_QPA_PLATFORM=offscreen
 //                                  unless set)
@@ -27,6 +30,7 @@
 #include <QTextStream>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -74,6 +78,15 @@ void paintHistory(MainWindow &window)
         view->viewport()->repaint();
 }
 
+/// Processor time of this thread, ms: on a shared machine it tells the
+/// window's own work apart from the waits for a processor.
+double cpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
 double median(QList<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -82,7 +95,7 @@ double median(QList<double> v)
 
 struct TFigures {
     int iRows = 0;
-    double startUp = 0, check = 0, update = 0, sort = 0, newest = 0, load = 0, sqlite = 0;
+    double startUp = 0, startUpCpu = 0, check = 0, update = 0, sort = 0, newest = 0, load = 0, sqlite = 0;
 };
 
 /// Five runs of the window over `iRows` stored configurations; false when
@@ -99,9 +112,10 @@ bool measure(int iRows, TFigures *pFig)
     out << "rows stored: " << iRows << " in " << t.elapsed() << " ms (one transaction), file "
         << QFileInfo(sDb).size() / (1024 * 1024) << " MiB" << Qt::endl;
 
-    QList<double> startUp, check, update, sort, newest, load, sqlite;
+    QList<double> startUp, startUpCpu, check, update, sort, newest, load, sqlite;
     for (int run = 0; run < 5; ++run) {
         t.restart();
+        const double cpu0 = cpuMs();
         {
             MainWindow window(
                 QStringList{QStringLiteral("bench"), QStringLiteral("restart"), QStringLiteral("1")});
@@ -112,6 +126,7 @@ bool measure(int iRows, TFigures *pFig)
             }
             paintHistory(window);
             startUp << t.nsecsElapsed() / 1e6;
+            startUpCpu << cpuMs() - cpu0;
             // The check of the whole file runs beside the shown window; the
             // first run also makes the indexes. Waited for, so that the
             // figures below are the history's own.
@@ -121,6 +136,8 @@ bool measure(int iRows, TFigures *pFig)
                 return false;
             }
             check << double(checked.iMsec);
+            if (iRows == 0)
+                continue; // the fixed start cost alone
             if (window.historyModel()->rowCount() != iRows || window.selectedId() < 0) {
                 out << "history incomplete: " << window.historyModel()->rowCount() << " rows" << Qt::endl;
                 return false;
@@ -161,8 +178,8 @@ bool measure(int iRows, TFigures *pFig)
             sqlite << t.nsecsElapsed() / 1e6;
     }
     programdir::setOverride(QString());
-    *pFig = TFigures{iRows,        median(startUp), median(check), median(update),
-                     median(sort), median(newest),  median(load),  median(sqlite)};
+    *pFig = TFigures{iRows,          median(startUp), median(startUpCpu), median(check), median(update),
+                     median(sort),   median(newest),  median(load),       median(sqlite)};
     return true;
 }
 
@@ -177,6 +194,9 @@ int main(int argc, char *argv[])
     if (argc > 1)
         sizes = {QString::fromLocal8Bit(argv[1]).toInt()};
 
+    TFigures empty;
+    if (!measure(0, &empty))
+        return 1;
     QList<TFigures> figures;
     for (int iRows : sizes) {
         TFigures fig;
@@ -187,12 +207,16 @@ int main(int argc, char *argv[])
     out.setRealNumberNotation(QTextStream::FixedNotation);
     out.setRealNumberPrecision(1);
     out << "\nmedian of 5 runs, ms (sqlite3: the shell reading the same rows, -1 when it is missing)\n"
-        << "| stored | start-up to shown window | updateHistory | sort by date | select newest | loadCfg "
-           "newest | whole-file check (background) | sqlite3 reading the rows |\n"
-        << "|---:|---:|---:|---:|---:|---:|---:|---:|\n";
+        << "start-up to shown window with an empty history: " << empty.startUp << " (processor "
+        << empty.startUpCpu << ")\n"
+        << "| stored | start-up to shown window | history's share of start-up (processor) | "
+           "updateHistory | sort by date | select newest | loadCfg newest | whole-file check "
+           "(background) | sqlite3 reading the rows |\n"
+        << "|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n";
     for (const TFigures &f : figures)
-        out << "| " << f.iRows << " | " << f.startUp << " | " << f.update << " | " << f.sort << " | "
-            << f.newest << " | " << f.load << " | " << f.check << " | " << f.sqlite << " |\n";
+        out << "| " << f.iRows << " | " << f.startUp << " | " << f.startUp - empty.startUp << " ("
+            << f.startUpCpu - empty.startUpCpu << ") | " << f.update << " | " << f.sort << " | " << f.newest
+            << " | " << f.load << " | " << f.check << " | " << f.sqlite << " |\n";
     out.flush();
     return 0;
 }

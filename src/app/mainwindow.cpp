@@ -101,13 +101,10 @@ void MainWindow::startUp(const QStringList &args)
     setupHistory();
     readPrimaryDevices();
     selectHistoryRow(pModel->rowOfId(pModel->newestId()));
-    // The whole file is checked beside the shown window, once the event loop
-    // runs (it reads every page: it would only slow the first paint down); a
-    // store waits for it.
-    QTimer::singleShot(0, this, [this] {
-        if (QThread *check = cfgdb::startIntegrityCheck())
-            connect(check, &QThread::finished, this, &MainWindow::databaseChecked);
-    });
+    // The whole file is checked beside the shown window, once it has been
+    // painted (see eventFilter): it reads every page, and started any
+    // earlier it takes the processor and the disk from the start-up, the
+    // longer the more is stored. A store waits for it.
     // Lines logged before this reach the view only.
     ui->chbSaveToFile->click();
 }
@@ -204,6 +201,12 @@ void MainWindow::openDatabase()
         log(tr(" Error: ") + sText);
         ui::warning(this, tr("Attention"), sText);
     }
+}
+
+void MainWindow::startDatabaseCheck()
+{
+    if (QThread *check = cfgdb::startIntegrityCheck())
+        connect(check, &QThread::finished, this, &MainWindow::databaseChecked);
 }
 
 void MainWindow::databaseChecked()

@@ -181,6 +181,8 @@ private:
     /// `sWhat` and `sError` in a critical box, the status line and the log;
     /// `sDetail` (the database's or the system's own text) in the log only.
     void reportError(const QString &sWhat, const QString &sError, const QString &sDetail = QString());
+    /// Starts the check of the whole database file (after the first paint).
+    void startDatabaseCheck();
     /// The check of the whole database file has ended: damage is told.
     void databaseChecked();
     /// A page of the history could not be read: told once per reading.
@@ -300,4 +302,5 @@ private:
     bool m_bExchangeBlocks = false; ///< the last blockUI(): the exchange thread works
     int m_iWindowHolds = 0;         ///< TWindowHold instances alive
     bool m_bFirmwareRunning = false; ///< an update asked for whose end is not reported yet
+    bool m_bCheckQueued = false;     ///< the check of the whole database file is started or queued
 };

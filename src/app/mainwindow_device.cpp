@@ -21,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QTimer>
 
 namespace {
 
@@ -598,6 +599,12 @@ void MainWindow::on_btnReadCoef_clicked()
 
 bool MainWindow::eventFilter(QObject *obj, QEvent *event)
 {
+    if (event->type() == QEvent::Paint && obj == this && !m_bCheckQueued) {
+        // The first paint is done once the events queued before it are:
+        // only then the check of the whole file starts.
+        m_bCheckQueued = true;
+        QTimer::singleShot(0, this, &MainWindow::startDatabaseCheck);
+    }
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto *key = static_cast<QKeyEvent *>(event);

@@ -3,7 +3,9 @@
 #include "images/globals.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QFrame>
+#include <QHash>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
@@ -43,6 +45,36 @@ QFont paramFont(int iPointSize)
     return f;
 }
 
+/// The pictures' icons by resource and size. A scheme shows the same few
+/// pictures every time an editor or a wizard opens, and making an icon
+/// decodes its whole file: each is decoded once. Emptied as the application
+/// goes, before the toolkit's painting is torn down.
+QHash<QString, QIcon> &iconCache()
+{
+    static QHash<QString, QIcon> *cache = nullptr;
+    if (!cache) {
+        cache = new QHash<QString, QIcon>;
+        qAddPostRoutine([] {
+            delete cache;
+            cache = nullptr;
+        });
+    }
+    return *cache;
+}
+
+QIcon pictureIcon(const QString &sResource, const QSize &size)
+{
+    const QString sKey = QStringLiteral("%1@%2x%3").arg(sResource).arg(size.width()).arg(size.height());
+    QHash<QString, QIcon> &cache = iconCache();
+    auto it = cache.constFind(sKey);
+    if (it != cache.constEnd())
+        return *it;
+    QIcon icon;
+    icon.addFile(sResource, size, QIcon::Normal, QIcon::Off);
+    cache.insert(sKey, icon);
+    return icon;
+}
+
 } // namespace
 
 void initPictures()
@@ -65,10 +97,8 @@ QPushButton *makeSchemeButton(const TSchemePicture &picture)
         return pb;
 
     const QSize size = picture.iconSize;
-    QIcon icon;
-    icon.addFile(picture.sResource, size, QIcon::Normal, QIcon::Off);
     pb->setIconSize(size);
-    pb->setIcon(icon);
+    pb->setIcon(pictureIcon(picture.sResource, size));
     // The labels are placed in the picture's own pixels: the picture starts
     // at the button's top-left corner, and the button is as wide as its
     // widest label so that no name is cut.

@@ -145,6 +145,10 @@ void QManualConfigBase::loadRows(QTypeTable typeTable, const QList<loadrules::TR
             else if (rl.type.outcome == codes::TCodeChoice::NoEntry)
                 type->setCurrentIndex(-1);
         }
+        // The volume table fits its columns as a type is chosen; loading
+        // fits them once, at the last row's type.
+        if (typeTable == typeTableVol && &rl == &rows.constLast())
+            table->resizeColumnsToContents();
         if (rl.iPowCtrlRow >= 0)
             if (QComboBox *pow = deviceWidgets(typeTableFlowmeters, rl.iPowCtrlRow).combo)
                 pow->setCurrentIndex(powCtrlProcessed);

@@ -559,7 +559,9 @@ void QManualConfigBase::typeSourceChanged(QTypeTable typeTable, const QComboBox 
     if (plan->bBank)
         makeBankCombo(table, typeTable, r);
     setDefaultName(table, r, plan->name);
-    if (typeTable == typeTableVol)
+    // Fitted once while loading, as the last row gets its type (loadRows):
+    // fitted at every row, the table measures every cell of every row again.
+    if (typeTable == typeTableVol && !m_bLoading)
         table->resizeColumnsToContents();
     if (plan->bEnablesTariffs && m_w.pbElectEnergConfig)
         m_w.pbElectEnergConfig->setEnabled(true);

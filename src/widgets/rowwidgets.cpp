@@ -108,15 +108,30 @@ void TRowCombos::place(QTableWidget *table, QComboBox *combo, TRowWidget kind, Q
         combo->setWhatsThis(QString::number(iRow));
     if (iColumn < 0)
         iColumn = column(kind, typeTable);
+    // Sized before it is shown, which would otherwise measure its entries
+    // again only to be given its cell's size.
+    const int iWidth = hintWidth(combo);
+    combo->resize(iWidth, table->rowHeight(iRow));
     table->setCellWidget(iRow, iColumn, combo);
     // The column shows the combo's longest entry whole.
-    if (table->columnWidth(iColumn) < combo->sizeHint().width())
-        table->setColumnWidth(iColumn, combo->sizeHint().width());
+    if (table->columnWidth(iColumn) < iWidth)
+        table->setColumnWidth(iColumn, iWidth);
     if (TSlots *combos = slotsOf(kind, typeTable); combos && iRow >= 0) {
         if (combos->size() <= iRow)
             combos->resize(iRow + 1);
         (*combos)[iRow] = combo;
     }
+}
+
+int TRowCombos::hintWidth(QComboBox *combo)
+{
+    QString sEntries = combo->isEditable() ? QStringLiteral("editable\n") : QString();
+    for (int i = 0; i < combo->count(); ++i)
+        sEntries += combo->itemText(i) + QLatin1Char('\n');
+    auto it = m_hintWidths.constFind(sEntries);
+    if (it != m_hintWidths.constEnd())
+        return *it;
+    return *m_hintWidths.insert(sEntries, combo->sizeHint().width());
 }
 
 void TRowCombos::remove(QObject *receiver, QTableWidget *table, TRowWidget kind, QTypeTable typeTable,

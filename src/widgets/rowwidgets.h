@@ -13,6 +13,7 @@
 
 #include "images/codetables.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QString>
 #include <QVector>
@@ -92,7 +93,12 @@ private:
     TSlots *slotsOf(TRowWidget kind, QTypeTable table);
     const TSlots *slotsOf(TRowWidget kind, QTypeTable table) const;
 
+    /// Width of `combo`'s size hint. Rows of one kind offer the same entries,
+    /// and measuring the entries shapes every text: measured once per list.
+    int hintWidth(QComboBox *combo);
+
     std::array<std::array<TSlots, kRowWidgetKinds>, 5> m_combos;
+    QHash<QString, int> m_hintWidths; ///< by the entries, one per line
 };
 
 /// Fills `combo` with the entries of a code table (texts of context

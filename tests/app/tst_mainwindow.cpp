@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSpinBox>
 #include <QSqlQuery>
@@ -46,6 +47,7 @@ private slots:
     void commandLine_data();
     void commandLine();
     void historyShowsEveryRow();
+    void wholeFileCheckWaitsForFirstPaint();
     void removalReselects();
     void copyByKeyCopiesOnce();
     void damagedRowSaysSo();
@@ -229,7 +231,13 @@ void TestMainWindow::historyShowsEveryRow()
     // A click on a header sorts by that column; sorting re-reads all rows.
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-    QHeaderView *header = child<QTableView>(w.get(), "tableView")->horizontalHeader();
+    // The view asks for about the screen's height (its rows at most, plus
+    // its header and frame), not for the rows' whole height: a layout that
+    // gave it that would make it walk every row.
+    auto *table = child<QTableView>(w.get(), "tableView");
+    QVERIFY2(table->sizeHint().height() < 2 * table->screen()->geometry().height(),
+             qPrintable(QString::number(table->sizeHint().height())));
+    QHeaderView *header = table->horizontalHeader();
     const int x = header->sectionViewportPosition(4) + 5;
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, 5));
     QCOMPARE(w->historyModel()->rowCount(), 600);
@@ -238,6 +246,18 @@ void TestMainWindow::historyShowsEveryRow()
     w->sortTable(0, Qt::DescendingOrder);
     QCOMPARE(w->historyModel()->rowCount(), 600);
     QCOMPARE(w->historyModel()->record(0).value(0).toInt(), ids.last());
+}
+
+void TestMainWindow::wholeFileCheckWaitsForFirstPaint()
+{
+    // The check reads the whole file: started with the window it would take
+    // the processor and the disk from the start-up.
+    storeRows(3);
+    auto w = makeWindow({QStringLiteral("velorconfigurator"), QStringLiteral("restart"), QStringLiteral("1")});
+    QCoreApplication::processEvents();
+    QVERIFY2(cfgdb::startIntegrityCheck(), "the check started before the window was painted");
+    // Once painted, the window starts it itself: damagedDatabaseIsSaid.
+    QVERIFY(!cfgdb::finishIntegrityCheck().bDamaged);
 }
 
 void TestMainWindow::removalReselects()

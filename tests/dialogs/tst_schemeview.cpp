@@ -104,7 +104,12 @@ void TestSchemeView::columnOfTheImage()
     QCOMPARE(frame.findChild<QPushButton *>("pbScheme1")->findChild<QLabel *>("labSchemeParam1")->text(),
              QString("V3"));
 
-    // Drawing again replaces the column.
+    // Drawing again replaces the column; a picture shown before is not
+    // decoded again (every editor that opens draws its scheme).
+    const qint64 iDecoded = frame.findChild<QPushButton *>("pbScheme0")->icon().cacheKey();
+    QFrame again;
+    scheme::drawScheme(&again, typeDev741);
+    QCOMPARE(again.findChild<QPushButton *>("pbScheme0")->icon().cacheKey(), iDecoded);
     g_cfg741.iNumScheme = 0x7;
     scheme::drawScheme(&frame, typeDev741);
     QCOMPARE(buttons(frame).size(), 1);
