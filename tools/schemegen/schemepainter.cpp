@@ -260,17 +260,25 @@ QList<double> under(double x0)
 constexpr double kFeedY = 72;
 constexpr double kReturnY = 132;
 
+/// Heat source, feed pipe at `yFeed` to the consumer and return pipe at
+/// `yRet` back; the x of the consumer's pipe.
+double heatingPipes(QSchemePainter &s, const QRectF &source, const QRectF &consumer, double yFeed, double yRet)
+{
+    const double xSrc = source.right(), xCons = consumer.center().x();
+    s.heatSource(source);
+    s.consumer(consumer);
+    s.pipe({QPointF(xSrc, yFeed), QPointF(xCons, yFeed), QPointF(xCons, consumer.top())}, kFeed);
+    s.pipe({QPointF(xCons, consumer.bottom()), QPointF(xCons, yRet), QPointF(xSrc, yRet)}, kReturn);
+    return xCons;
+}
+
 /// Heat source, feed pipe to the consumer and return pipe back, with the
 /// measuring points `feed` and `ret` under names written from `x0` and the
 /// flow direction marked at `xFlow`.
 void heatingCircuit(QSchemePainter &s, const QRectF &source, const QRectF &consumer, double x0, double xFlow,
                     const QString &feed, const QString &ret)
 {
-    const double xSrc = source.right(), xCons = consumer.center().x();
-    s.heatSource(source);
-    s.consumer(consumer);
-    s.pipe({QPointF(xSrc, kFeedY), QPointF(xCons, kFeedY), QPointF(xCons, consumer.top())}, kFeed);
-    s.pipe({QPointF(xCons, consumer.bottom()), QPointF(xCons, kReturnY), QPointF(xSrc, kReturnY)}, kReturn);
+    heatingPipes(s, source, consumer, kFeedY, kReturnY);
     s.flowMark(QPointF(xFlow - 6, kFeedY), QPointF(xFlow + 6, kFeedY), kFeed);
     s.flowMark(QPointF(xFlow + 6, kReturnY), QPointF(xFlow - 6, kReturnY), kReturn);
     s.points(feed, under(x0), kFeedY);
@@ -283,7 +291,7 @@ void heatingLoop(QSchemePainter &s, int iDigit)
     // The consumer stands right of the names written between the pipes,
     // however long the table wizard writes them.
     const double x0 = iDigit == 5 ? 50 : 55;
-    const QRectF consumer = iDigit == 5 ? QRectF(176, 82, 16, 36) : QRectF(173, 82, 20, 36);
+    const QRectF consumer = iDigit == 5 ? QRectF(176, 82, 16, 36) : QRectF(177, 82, 18, 36);
     heatingCircuit(s, QRectF(22, 60, 22, 80), consumer, x0, 152,
                    iDigit == 4 ? QStringLiteral("PT") : QStringLiteral("PTV"),
                    iDigit == 3 ? QStringLiteral("PT") : QStringLiteral("PTV"));
@@ -322,12 +330,7 @@ void heatingOpen(QSchemePainter &s, int iDigit)
         // them, the branch's flowmeter below everything.
         const double yFeed = 63, yRet = 95, yBranch = 180;
         const QRectF source(3, 55, 18, 48), consumer(180, 68, 17, 22);
-        s.heatSource(source);
-        s.consumer(consumer);
-        const double xCons = consumer.center().x();
-        s.pipe({QPointF(source.right(), yFeed), QPointF(xCons, yFeed), QPointF(xCons, consumer.top())}, kFeed);
-        s.pipe({QPointF(xCons, consumer.bottom()), QPointF(xCons, yRet), QPointF(source.right(), yRet)},
-               kReturn);
+        const double xCons = heatingPipes(s, source, consumer, yFeed, yRet);
         s.flowMark(QPointF(162, yFeed), QPointF(174, yFeed), kFeed);
         s.points(QStringLiteral("PTV"), {128, 141, 154}, yFeed, 5);
         s.points(QStringLiteral("PTV"), {152, 163, 174}, yRet, 4.5);
@@ -344,11 +347,7 @@ void heatingOpen(QSchemePainter &s, int iDigit)
     // radiator left of the third flow's names.
     const double yFeed = 78, yRet = 132, yDraw = 168;
     const QRectF source(4, 66, 22, 78), consumer(157, 90, 9, 34);
-    s.heatSource(source);
-    s.consumer(consumer);
-    const double xCons = consumer.center().x();
-    s.pipe({QPointF(source.right(), yFeed), QPointF(xCons, yFeed), QPointF(xCons, consumer.top())}, kFeed);
-    s.pipe({QPointF(xCons, consumer.bottom()), QPointF(xCons, yRet), QPointF(source.right(), yRet)}, kReturn);
+    const double xCons = heatingPipes(s, source, consumer, yFeed, yRet);
     s.flowMark(QPointF(63.5, yFeed), QPointF(75.5, yFeed), kFeed);
     s.flowMark(QPointF(75.5, yRet), QPointF(63.5, yRet), kReturn);
     const QString ptv = QStringLiteral("PTV");
