@@ -99,11 +99,6 @@ QPushButton *makeSchemeButton(const TSchemePicture &picture)
     const QSize size = picture.iconSize;
     pb->setIconSize(size);
     pb->setIcon(pictureIcon(picture.sResource, size));
-    // The labels are placed in the picture's own pixels: the picture starts
-    // at the button's top-left corner, and the button is as wide as its
-    // widest label so that no name is cut.
-    pb->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0px; text-align: left; }"));
-
     auto *title = new QLabel(pb);
     title->setObjectName(QStringLiteral("labSchemeTitle"));
     title->setTextFormat(Qt::RichText);
@@ -111,7 +106,7 @@ QPushButton *makeSchemeButton(const TSchemePicture &picture)
     title->move(picture.titlePos);
     title->adjustSize();
 
-    int iWidth = size.width();
+    QList<QLabel *> labels;
     for (int i = 0; i < picture.labels.size(); ++i) {
         auto *label = new QLabel(pb);
         label->setObjectName(QStringLiteral("labSchemeParam%1").arg(i + 1));
@@ -120,10 +115,29 @@ QPushButton *makeSchemeButton(const TSchemePicture &picture)
         label->setText(picture.labels[i].sText);
         label->move(picture.labels[i].pos);
         label->adjustSize();
-        iWidth = qMax(iWidth, label->geometry().right() + 1);
+        labels << label;
     }
+    // A title that would stand over a label (a large one, or a long
+    // translation) gets a band above the picture, just deep enough to clear
+    // the labels: the picture and its labels move down together, so the
+    // labels keep their places beside the picture's symbols.
+    int iBand = 0;
+    for (const QLabel *label : labels)
+        if (label->geometry().intersects(title->geometry()))
+            iBand = qMax(iBand, title->geometry().bottom() + 1 - label->y());
+    for (QLabel *label : labels)
+        label->move(label->pos() + QPoint(0, iBand));
+    // The labels are placed in the picture's own pixels: the picture starts
+    // at the button's top-left corner (under the band), and the button is as
+    // wide as its widest label so that no name is cut.
+    pb->setStyleSheet(
+        QStringLiteral("QPushButton { border: none; padding: 0px; padding-top: %1px; text-align: left; }")
+            .arg(iBand));
+    int iWidth = size.width();
+    for (const QLabel *label : labels)
+        iWidth = qMax(iWidth, label->geometry().right() + 1);
     iWidth = qMax(iWidth, title->geometry().right() + 1);
-    pb->setFixedSize(iWidth, size.height());
+    pb->setFixedSize(iWidth, size.height() + iBand);
     return pb;
 }
 

@@ -32,7 +32,10 @@ void initPictures();
 /// One place of the column: a flat button "pbScheme" + subsystem showing the
 /// picture at its icon size from its top-left corner, with the title label
 /// "labSchemeTitle" and the labels "labSchemeParam1" … as its children at
-/// the layout's positions. An empty place is a flat button without picture.
+/// the layout's positions (in the picture's pixels; a title that would stand
+/// over a label gets a band above the picture, which moves the picture and
+/// the labels down together). The button is as wide as its widest text.
+/// An empty place is a flat button without picture.
 QPushButton *makeSchemeButton(const TSchemePicture &picture);
 
 /// Appends the buttons of `pictures` to `layout`, top to bottom, and a

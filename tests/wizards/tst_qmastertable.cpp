@@ -89,7 +89,8 @@ public:
     using QMasterTableBase::drawSchemeFromImage;
 };
 
-/// "name size title | label@x,y …" of each picture button of the column.
+/// "name size title | label@x,y …" of each picture button of the column,
+/// the labels' places counted from the picture's top.
 QStringList schemeButtons(const QWidget *w)
 {
     QStringList list;
@@ -101,8 +102,11 @@ QStringList schemeButtons(const QWidget *w)
                           QStringLiteral("%1x%2").arg(pb->iconSize().width()).arg(pb->iconSize().height())};
         if (auto *title = pb->findChild<QLabel *>("labSchemeTitle"))
             parts << QStringLiteral("%1@%2,%3").arg(title->text()).arg(title->x()).arg(title->y());
+        // Label places in the picture's pixels: a title band above the
+        // picture moves the picture and its labels down together.
+        const int iBand = pb->height() - pb->iconSize().height();
         for (int i = 1; auto *l = pb->findChild<QLabel *>(QStringLiteral("labSchemeParam%1").arg(i)); ++i)
-            parts << QStringLiteral("%1@%2,%3").arg(l->text()).arg(l->x()).arg(l->y());
+            parts << QStringLiteral("%1@%2,%3").arg(l->text()).arg(l->x()).arg(l->y() - iBand);
         list << parts.join(QLatin1String(" | "));
     }
     return list;

@@ -1,10 +1,11 @@
 // The scheme pictures and the texts placed over and beside them, where the
 // resource wizard's pages and the editors' column show them: no label covers
 // a drawn part of its picture (a measuring point, a pipe, a device) and no
-// two texts overlap, in English and in Russian. (The three-flow schemes 9, A
-// and B and the table wizard's column do not pass this yet.)
+// two texts overlap, in English and in Russian; the table wizard's column
+// too, titles included.
 #include "dialogs/schemeview.h"
 #include "images/globals.h"
+#include "rules/wizardscheme.h"
 #include "scriptedui.h"
 #include "widgets/uiservice.h"
 #include "wizards/qmaster.h"
@@ -102,6 +103,8 @@ private slots:
     void resourceWizardPages();
     void editorColumn_data();
     void editorColumn();
+    void tableWizardColumn_data();
+    void tableWizardColumn();
 
 private:
     void language(const QString &sLanguage);
@@ -157,7 +160,7 @@ void TestSchemePictures::resourceWizardPages()
     next(); // heating page
     auto page = [&] { return w->findChild<QTabWidget *>("tabWidget")->currentWidget(); };
     QStringList problems;
-    for (const char *sRadio : {"rb10", "rb20", "rb30", "rb40", "rb50"})
+    for (const char *sRadio : {"rb10", "rb20", "rb30", "rb40", "rb50", "rb90", "rbA0", "rbB0"})
         problems << textProblems(page()->findChild<QRadioButton *>(sRadio), QLatin1String(sRadio));
     next(); // request page
     for (QRadioButton *rb : page()->findChildren<QRadioButton *>())
@@ -201,7 +204,7 @@ void TestSchemePictures::editorColumn()
 {
     QFETCH(int, model);
     QStringList problems;
-    for (int d = 1; d <= 8; ++d) {
+    for (int d = 1; d <= scheme::kMaxDigit; ++d) {
         scheme::TSchemeSource src;
         src.iNumScheme = quint32(d);
         for (int i = 0; i < kChannelsPerTable; ++i) {
@@ -215,6 +218,65 @@ void TestSchemePictures::editorColumn()
         QVERIFY(!pictures.isEmpty());
         std::unique_ptr<QPushButton> pb(scheme::makeSchemeButton(pictures.first()));
         problems << textProblems(pb.get(), QStringLiteral("digit %1").arg(d, 0, 16));
+        // The longest names a row takes stay whole inside the button.
+        for (int i = 0; i < kChannelsPerTable; ++i) {
+            src.tempNames[i] = field(QStringLiteral("Tconst%1").arg(i + 1));
+            src.pressNames[i] = field(QStringLiteral("Pconst%1").arg(i + 1));
+        }
+        pb.reset(scheme::makeSchemeButton(scheme::schemeLayout(src, model).first()));
+        for (const QLabel *l : pb->findChildren<QLabel *>())
+            if (!pb->rect().contains(l->geometry()))
+                problems << QStringLiteral("digit %1: \"%2\" cut by the button").arg(d, 0, 16).arg(l->text());
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+}
+
+void TestSchemePictures::tableWizardColumn_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<QString>("language");
+    for (int model : {741, 7421})
+        for (const QString &s : languages())
+            QTest::addRow("%d %s", model, qPrintable(s)) << model << s;
+}
+
+// Both views of the column (from the resource codes, from a stored scheme
+// code), every picture with the captions the wizard writes as titles.
+void TestSchemePictures::tableWizardColumn()
+{
+    QFETCH(int, model);
+    QFETCH(QString, language);
+    this->language(language);
+    scheme::TWizardTables tables;
+    for (int i = 0; i < kChannelsPerTable; ++i) {
+        tables.tempHeaders << QStringLiteral("T%1").arg(i + 1);
+        tables.pressHeaders << QStringLiteral("P%1").arg(i + 1);
+    }
+    auto caption = [](const char *sKind, int n) {
+        return QCoreApplication::translate("QMasterTableBase", sKind) + QString::number(n);
+    };
+    // Sets a device takes: the channel numbers stay within its inputs.
+    const QList<QStringList> codeSets{{"H1", "G8", "P"}, {"H2", "C"}, {"H3", "H4"}, {"H5", "G6"},
+                                      {"H9", "G8"},      {"HA", "C"}, {"HB", "G6"}};
+    const quint32 kStoredCodes[] = {0x187, 0x26, 0x34, 0x56, 0x98, 0xA6, 0xB6};
+    QStringList problems;
+    auto check = [&](const QList<scheme::TSchemePicture> &pictures, const QString &sView) {
+        for (const scheme::TSchemePicture &pic : pictures) {
+            std::unique_ptr<QPushButton> pb(scheme::makeSchemeButton(pic));
+            problems << textProblems(pb.get(), QStringLiteral("%1 digit %2").arg(sView).arg(pic.iDigit, 0, 16));
+        }
+    };
+    for (const QStringList &codes : codeSets) {
+        QStringList captions;
+        for (int k = 0; k < codes.size(); ++k)
+            captions << caption(codes[k].startsWith('H')   ? "Heating"
+                                : codes[k].startsWith('G') ? "HWS"
+                                : codes[k] == "C"          ? "CWS"
+                                                           : "Power",
+                                1);
+        check(scheme::wizardSchemeFromCodes(codes, captions, tables, model), codes.join(','));
+        check(scheme::wizardSchemeFromImage(kStoredCodes[codeSets.indexOf(codes)], captions, tables, model),
+              QStringLiteral("stored ") + codes.join(','));
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
 }

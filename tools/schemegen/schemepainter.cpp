@@ -25,14 +25,14 @@ public:
         m_p.setRenderHint(QPainter::TextAntialiasing);
     }
 
-    void background(int iDigit)
+    void background(int iDigit, double yBadge = 88)
     {
         m_p.fillRect(0, 0, kSize, kSize, Qt::white);
         m_p.setPen(QPen(kFrame, 1));
         m_p.setBrush(Qt::NoBrush);
         m_p.drawRoundedRect(QRectF(0.5, 0.5, kSize - 1, kSize - 1), 6, 6);
         // The digit, at the left edge.
-        const QRectF badge(2, 88, 17, 24);
+        const QRectF badge(2, yBadge, 17, 24);
         m_p.setPen(Qt::NoPen);
         m_p.setBrush(kInk);
         m_p.drawRoundedRect(badge, 4, 4);
@@ -258,7 +258,19 @@ QList<double> under(double x0)
 }
 
 constexpr double kFeedY = 72;
-constexpr double kReturnY = 128;
+constexpr double kReturnY = 132;
+
+/// Heat source, feed pipe at `yFeed` to the consumer and return pipe at
+/// `yRet` back; the x of the consumer's pipe.
+double heatingPipes(QSchemePainter &s, const QRectF &source, const QRectF &consumer, double yFeed, double yRet)
+{
+    const double xSrc = source.right(), xCons = consumer.center().x();
+    s.heatSource(source);
+    s.consumer(consumer);
+    s.pipe({QPointF(xSrc, yFeed), QPointF(xCons, yFeed), QPointF(xCons, consumer.top())}, kFeed);
+    s.pipe({QPointF(xCons, consumer.bottom()), QPointF(xCons, yRet), QPointF(xSrc, yRet)}, kReturn);
+    return xCons;
+}
 
 /// Heat source, feed pipe to the consumer and return pipe back, with the
 /// measuring points `feed` and `ret` under names written from `x0` and the
@@ -266,11 +278,7 @@ constexpr double kReturnY = 128;
 void heatingCircuit(QSchemePainter &s, const QRectF &source, const QRectF &consumer, double x0, double xFlow,
                     const QString &feed, const QString &ret)
 {
-    const double xSrc = source.right(), xCons = consumer.center().x();
-    s.heatSource(source);
-    s.consumer(consumer);
-    s.pipe({QPointF(xSrc, kFeedY), QPointF(xCons, kFeedY), QPointF(xCons, consumer.top())}, kFeed);
-    s.pipe({QPointF(xCons, consumer.bottom()), QPointF(xCons, kReturnY), QPointF(xSrc, kReturnY)}, kReturn);
+    heatingPipes(s, source, consumer, kFeedY, kReturnY);
     s.flowMark(QPointF(xFlow - 6, kFeedY), QPointF(xFlow + 6, kFeedY), kFeed);
     s.flowMark(QPointF(xFlow + 6, kReturnY), QPointF(xFlow - 6, kReturnY), kReturn);
     s.points(feed, under(x0), kFeedY);
@@ -280,24 +288,26 @@ void heatingCircuit(QSchemePainter &s, const QRectF &source, const QRectF &consu
 /// Closed and open heating circuits, digits 1 … 5.
 void heatingLoop(QSchemePainter &s, int iDigit)
 {
-    // The consumer stands right of the names written between the pipes.
+    // The consumer stands right of the names written between the pipes,
+    // however long the table wizard writes them.
     const double x0 = iDigit == 5 ? 50 : 55;
-    heatingCircuit(s, QRectF(22, 60, 22, 80), QRectF(165, 82, 24, 36), x0, 152,
+    const QRectF consumer = iDigit == 5 ? QRectF(176, 82, 16, 36) : QRectF(177, 82, 18, 36);
+    heatingCircuit(s, QRectF(22, 60, 22, 80), consumer, x0, 152,
                    iDigit == 4 ? QStringLiteral("PT") : QStringLiteral("PTV"),
                    iDigit == 3 ? QStringLiteral("PT") : QStringLiteral("PTV"));
     // The heat mark stands off the pipes, where no name is written: above
     // the feed pipe or below the return pipe, beside the consumer.
     switch (iDigit) {
     case 1:
-        s.heatMark(QPointF(177, kFeedY - 20));
+        s.heatMark(QPointF(188, kFeedY - 20));
         break;
     case 2:
-        s.heatMark(QPointF(177, kReturnY + 20));
+        s.heatMark(QPointF(183, kReturnY + 20));
         break;
     case 5:
         // Open circuit: water leaves at the consumer, the heat is feed minus return.
-        s.pipe({QPointF(189, 100), QPointF(194, 100), QPointF(194, 150)}, kDrawOff);
-        s.tap(QPointF(191, 158), kDrawOff);
+        s.pipe({QPointF(192, 100), QPointF(196, 100), QPointF(196, 152)}, kDrawOff);
+        s.tap(QPointF(191, 160), kDrawOff);
         s.heatMark(QPointF(150, kReturnY + 20));
         break;
     default:
@@ -305,33 +315,57 @@ void heatingLoop(QSchemePainter &s, int iDigit)
     }
 }
 
-/// Open circuits with a third pipe, digits 9, A and B.
+/// Open circuits with a third flow, digits 9, A and B. Their names are
+/// written in two rows over the left half (the editors' and the table
+/// wizard's rows lie at different heights, the wizard's picture scaled or
+/// moved down), so the pipes run in the gaps between those rows and the
+/// measuring points of the third flow lie below them.
 void heatingOpen(QSchemePainter &s, int iDigit)
 {
-    const QString ptv = QStringLiteral("PTV");
     if (iDigit == 0xB) {
-        // A branch off the return pipe with a flowmeter only.
-        heatingCircuit(s, QRectF(22, 60, 18, 80), QRectF(150, 82, 34, 36), 40, 144, ptv, ptv);
-        s.pipe({QPointF(132, kReturnY), QPointF(132, 176), QPointF(176, 176)}, kDrawOff);
-        s.flowMark(QPointF(132, 145), QPointF(132, 157), kDrawOff);
-        s.point('V', QPointF(152, 176));
-        s.tap(QPointF(178, 176), kDrawOff);
+        // A branch off the return pipe with a flowmeter only. Three rows of
+        // names (the editors', the table wizard's, the wizard page's) fill
+        // the left part but for two narrow gaps: the pipes run in those, the
+        // measuring points stand right of the names, the source left of
+        // them, the branch's flowmeter below everything.
+        const double yFeed = 63, yRet = 95, yBranch = 180;
+        const QRectF source(3, 55, 18, 48), consumer(180, 68, 17, 22);
+        const double xCons = heatingPipes(s, source, consumer, yFeed, yRet);
+        s.flowMark(QPointF(162, yFeed), QPointF(174, yFeed), kFeed);
+        s.points(QStringLiteral("PTV"), {128, 141, 154}, yFeed, 5);
+        s.points(QStringLiteral("PTV"), {152, 163, 174}, yRet, 4.5);
+        s.pipe({QPointF(xCons, yRet), QPointF(xCons, yBranch), QPointF(122, yBranch)}, kDrawOff);
+        s.flowMark(QPointF(xCons, 134), QPointF(xCons, 146), kDrawOff);
+        s.point('V', QPointF(150, yBranch));
+        s.tap(QPointF(114, yBranch), kDrawOff);
         return;
     }
-    // 9 and A: the hot water drawn off after the consumer.
-    // The arrows sit between P and T: the consumer leaves no room after V.
-    heatingCircuit(s, QRectF(22, 60, 18, 80), QRectF(118, 82, 30, 36), 45, 45 + 24.5, ptv, ptv);
-    s.pipe({QPointF(148, 100), QPointF(197, 100)}, kDrawOff);
-    s.points(ptv, {158, 173, 188}, 100, 6);
-    s.pipe({QPointF(188, 107), QPointF(188, 150)}, kDrawOff, true);
-    s.tap(QPointF(185, 160), kDrawOff);
+    // 9 and A: the hot water drawn off after the consumer runs back under
+    // the return pipe to a tap; its points lie below every row of names.
+    // The source stands at the left edge (the wizard's page writes the
+    // names close to it), the digit under it; the consumer is a narrow
+    // radiator left of the third flow's names.
+    const double yFeed = 78, yRet = 132, yDraw = 168;
+    const QRectF source(4, 66, 22, 78), consumer(157, 90, 9, 34);
+    const double xCons = heatingPipes(s, source, consumer, yFeed, yRet);
+    s.flowMark(QPointF(63.5, yFeed), QPointF(75.5, yFeed), kFeed);
+    s.flowMark(QPointF(75.5, yRet), QPointF(63.5, yRet), kReturn);
+    const QString ptv = QStringLiteral("PTV");
+    s.points(ptv, under(45), yFeed);
+    s.points(ptv, under(45), yRet);
+    s.pipe({QPointF(consumer.right(), 107), QPointF(194, 107), QPointF(194, yDraw), QPointF(86, yDraw)}, kDrawOff,
+           true);
+    s.points(ptv, {170, 145, 120}, yDraw);
+    s.tap(QPointF(76, yDraw), kDrawOff);
 }
 
 /// One water pipe from the network to a tap, digits 6 and 8.
 void waterPipe(QSchemePainter &s, int iDigit)
 {
     const QColor c = iDigit == 8 ? kHot : kWater;
-    const double y = 62;
+    // Low in the picture: the table wizard shows it scaled to 130 pixels
+    // with the names above the pipe.
+    const double y = 90;
     s.waterSource(QRectF(24, y - 18, 22, 36), c);
     s.pipe({QPointF(46, y), QPointF(176, y)}, c);
     s.flowMark(QPointF(52, y), QPointF(64, y), c);
@@ -363,7 +397,7 @@ QImage drawSchemePicture(int iDigit)
         return QImage();
     QImage img(kSize, kSize, QImage::Format_ARGB32);
     QSchemePainter s(img);
-    s.background(iDigit);
+    s.background(iDigit, iDigit >= 9 ? 150 : 88);
     switch (iDigit) {
     case 6:
     case 8:

@@ -4,11 +4,13 @@
 /// editors and wizards show as ":/scheme10" … ":/schemeB0".
 ///
 /// Every picture is 200 × 200 pixels, white, with the scheme digit in a
-/// badge at its left edge. The editors write parameter names over the
-/// pictures at fixed places (see images/scheme.cpp), so the pipes and
-/// measuring points are drawn under those places: the feed pipe's points
-/// below the first label line, the return pipe's below the second, a third
-/// pipe's next to the third.
+/// badge at its left edge. The editors and both wizards write parameter
+/// names over the pictures at fixed places (rules/scheme.cpp,
+/// rules/wizardscheme.cpp, rules/resourcerules.cpp), each view at its own
+/// scale, so the pipes and measuring points are drawn beside all of those
+/// places: the feed pipe's points below the first label line, the return
+/// pipe's below the second; the three-flow schemes in the gaps every view
+/// leaves.
 
 #include <QImage>
 

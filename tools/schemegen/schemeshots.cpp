@@ -1,12 +1,16 @@
 // Saves each scheme picture as the editors show it, with a title and sample
-// parameter names over it, and a column of three subsystems per editor:
+// parameter names over it, a column of three subsystems per editor, and the
+// table wizard's column per model (from the resource codes H1, G8, P and
+// from H9, HA, HB, with the wizard's captions):
 //
 //   QT_QPA_PLATFORM=offscreen build/bin/schemeshots docs/screenshots
 #include "dialogs/schemeview.h"
 #include "images/globals.h"
+#include "rules/wizardscheme.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QBoxLayout>
 #include <QFrame>
 #include <QPushButton>
 #include <QTextStream>
@@ -82,6 +86,31 @@ int main(int argc, char **argv)
         const QString file = dir.filePath(QStringLiteral("scheme-column-%1.png").arg(type));
         if (!save(&frame, file, err))
             return 1;
+    }
+    // The table wizard's column: its vertical headers name the rows T1 …, P1 ….
+    scheme::TWizardTables tables;
+    for (int i = 0; i < kChannelsPerTable; ++i) {
+        tables.tempHeaders << QStringLiteral("T%1").arg(i + 1);
+        tables.pressHeaders << QStringLiteral("P%1").arg(i + 1);
+    }
+    const QList<QPair<QStringList, QString>> sets{
+        {{"H1", "G8", "P"}, QString()},
+        {{"H9", "HA", "HB"}, QStringLiteral("-three-flows")},
+    };
+    for (int type : {int(typeDev741), int(typeDev742New)}) {
+        for (const auto &set : sets) {
+            const QStringList captions = set.first.first() == QLatin1String("H1")
+                                             ? QStringList{"Heating1", "HWS1", "Power1"}
+                                             : QStringList{"Heating1", "Heating2", "Heating3"};
+            QWidget column;
+            column.setStyleSheet(QStringLiteral("background: white"));
+            auto *layout = new QVBoxLayout(&column);
+            scheme::appendSchemeButtons(layout, scheme::wizardSchemeFromCodes(set.first, captions, tables, type));
+            const QString file =
+                dir.filePath(QStringLiteral("wizard-scheme-table-%1%2.png").arg(type).arg(set.second));
+            if (!save(&column, file, err))
+                return 1;
+        }
     }
     return 0;
 }
