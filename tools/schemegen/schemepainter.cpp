@@ -347,7 +347,7 @@ void heatingOpen(QSchemePainter &s, int iDigit)
     // radiator left of the third flow's names.
     const double yFeed = 78, yRet = 132, yDraw = 168;
     const QRectF source(4, 66, 22, 78), consumer(157, 90, 9, 34);
-    const double xCons = heatingPipes(s, source, consumer, yFeed, yRet);
+    heatingPipes(s, source, consumer, yFeed, yRet);
     s.flowMark(QPointF(63.5, yFeed), QPointF(75.5, yFeed), kFeed);
     s.flowMark(QPointF(75.5, yRet), QPointF(63.5, yRet), kReturn);
     const QString ptv = QStringLiteral("PTV");
