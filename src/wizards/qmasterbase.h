@@ -125,6 +125,7 @@ private slots:
     void finishWizard();
 
 private:
+    void widenForTabTitles();
     // ---- pages (qmasterpages.cpp) -----------------------------------------------
     void addWizardPage(int pageKind);
     QWidget *buildRequestContinuePage(QString *psTitle);

@@ -1,5 +1,6 @@
 // The pages the resource wizard appends, one per Next.
 #include "qmasterbase.h"
+#include "widgets/uiservice.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,6 +14,9 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSpacerItem>
+#include <QStyle>
+#include <QStyleOptionTab>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -113,12 +117,40 @@ void QMasterBase::addWizardPage(int pageKind)
         setFixedSize(size().expandedTo(minimumSizeHint()));
     const int iLast = m_w.tabWidget->count() - 1;
     m_w.tabWidget->setTabText(iLast, sTitle);
+    widenForTabTitles();
     m_w.tabWidget->repaint();
     sleep(10);
     m_w.tabWidget->setTabWhatsThis(iLast, QString::number(pageKind));
     showTab(iLast);
     moveToCenter();
     m_bBuilding = false;
+}
+
+// The tab bar elides its titles when they do not fit; the dialog has a
+// fixed size, so it widens (as far as the screen allows) until every title
+// is shown whole: longer translations would otherwise leave only their ends.
+void QMasterBase::widenForTabTitles()
+{
+    const QTabBar *bar = m_w.tabWidget->tabBar();
+    int iTitles = 0;
+    for (int i = 0; i < bar->count(); ++i) {
+        // The whole title's size, as the tab bar measures a tab before eliding.
+        QStyleOptionTab option;
+        option.initFrom(bar);
+        option.text = bar->tabText(i);
+        const QSize text(bar->fontMetrics().size(Qt::TextShowMnemonic, option.text).width()
+                             + bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &option, bar),
+                         bar->fontMetrics().height());
+        iTitles += bar->style()->sizeFromContents(QStyle::CT_TabBarTab, &option, text, bar).width();
+    }
+    // Beside the tabs: the dialog's margins round the tab widget and a few
+    // pixels the tab widget keeps before its first tab.
+    const int iBeside = width() - m_w.tabWidget->width() + 8;
+    const QMargins frame = ui::frameAllowance(this);
+    const int iRoom = ui::screenArea().width() - frame.left() - frame.right();
+    const int iWanted = qMin(iTitles + iBeside, iRoom);
+    if (iWanted > width())
+        setFixedWidth(iWanted);
 }
 
 void QMasterBase::sleep(ushort msec)
