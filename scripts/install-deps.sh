@@ -9,6 +9,7 @@ packages=(
   qttools5-dev-tools qttools5-dev
   xvfb xauth sqlite3
   fonts-dejavu-core poppler-utils qttranslations5-l10n
+  libqt5svg5
 )
 
 missing=()

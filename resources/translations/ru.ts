@@ -984,5 +984,10 @@ Do you want to replace it?</source>
         <translation>Файл %1 уже существует.
 Заменить его?</translation>
     </message>
+    <message>
+        <source>en_GB</source>
+        <comment>Locale of the program&apos;s language: the month and day names of its calendars</comment>
+        <translation>ru_RU</translation>
+    </message>
 </context>
 </TS>

@@ -2022,5 +2022,9 @@ Save proccess is broken</source>
         <source>Select any of subsyst</source>
         <translation>Выберите подсистему</translation>
     </message>
+    <message>
+        <source>Pulses</source>
+        <translation>Импульсные</translation>
+    </message>
 </context>
 </TS>

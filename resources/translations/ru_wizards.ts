@@ -246,6 +246,10 @@ consumtion heat energy</source>
         <translation>ГВС без контроля
 потребления тепловой энергии</translation>
     </message>
+    <message>
+        <source>This choice can not be generated.</source>
+        <translation>Такой выбор не может быть сгенерирован.</translation>
+    </message>
 </context>
 <context>
     <name>QMasterTable</name>

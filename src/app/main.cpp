@@ -1,32 +1,24 @@
 #include "app/mainwindow.h"
+#include "app/startup.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
+#include <QIcon>
 
 int main(int argc, char *argv[])
 {
+    startup::setHighDpiAttributes();
     QApplication app(argc, argv);
+    startup::setStyle();
     const QString sProgramDir = QCoreApplication::applicationDirPath();
-
-    // A translation file that is missing leaves its translator empty and the
-    // English source texts show.
-    QTranslator helpTranslator;
-    helpTranslator.load(QStringLiteral("qt_help_ru"), QLibraryInfo::location(QLibraryInfo::TranslationsPath));
-    app.installTranslator(&helpTranslator);
-    QTranslator qtTranslator;
-    qtTranslator.load(QStringLiteral("qt_ru"), sProgramDir + QStringLiteral("/translators"));
-    app.installTranslator(&qtTranslator);
-    QTranslator programTranslator;
-    programTranslator.load(sProgramDir + QStringLiteral("/translators/ru"));
-    app.installTranslator(&programTranslator);
+    startup::installTranslators(app, sProgramDir);
 
     // Plug-ins come from the program's own folder only.
     QCoreApplication::setLibraryPaths(QStringList{sProgramDir + QStringLiteral("/plugins")});
-
     int iExitCode = 0;
     {
-        MainWindow window;
+        MainWindow window; // registers the pictures
+        // Every window of the program shows its icon.
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/appIco")));
         window.show();
         iExitCode = app.exec();
     } // the window goes before the translators and the application

@@ -44,6 +44,8 @@ void QTarrifGridBase::init(const TTarrifWidgets &widgets, int iFixedType)
     m_iFixedType = iFixedType;
     setWindowTitle(tr("Tarrifes of electric energy"));
     setInfo(QString());
+    // Month and day names in the program's language, not the system's.
+    m_w.calendar->setLocale(ui::programLocale());
     m_w.calendar->installEventFilter(this);
     // Clicks on the days reach the calendar's inner view, not the calendar:
     // its own signal takes the date over as well.

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalBlocker>
+#include <QScrollBar>
 #include <QTableWidget>
 
 namespace {
@@ -149,6 +150,14 @@ void QManualConfig743::on_pbAddAppendixBank_clicked()
         refillBankCombo(row.second);
 }
 
+void QManualConfig743::showFirstBank()
+{
+    QTableWidget *t = ui->tableAppendixParams;
+    if (t->columnCount() > kLabelColumns)
+        t->setCurrentCell(0, kLabelColumns);
+    t->horizontalScrollBar()->setValue(0);
+}
+
 void QManualConfig743::on_pbRemoveAppendixBank_clicked()
 {
     QTableWidget *t = ui->tableAppendixParams;
@@ -265,7 +274,7 @@ QList<QPair<QTypeTable, QComboBox *>> QManualConfig743::rowBankCombos() const
     for (QTypeTable t : {typeTableVol, typeTableMass}) {
         const QTableWidget *table = paramTable(t);
         for (int r = 0; table && r < table->rowCount(); ++r)
-            if (QComboBox *combo = rowwidgets::find(this, rowBank, t, r))
+            if (QComboBox *combo = m_rowCombos.find(rowBank, t, r))
                 combos << qMakePair(t, combo);
     }
     return combos;
@@ -280,7 +289,7 @@ void QManualConfig743::makeBankCombo(QTableWidget *table, QTypeTable typeTable, 
     combo->addItems(bankrules::bankChoiceItems(bankCount()));
     combo->setCurrentIndex(bankCount() > 0 ? 1 : 0);
     connect(combo, &QComboBoxMy::droppedDown, this, &QManualConfig743::cbAppendixBankDroppeddown);
-    rowwidgets::place(table, combo, rowBank, typeTable, iRow, false);
+    m_rowCombos.place(table, combo, rowBank, typeTable, iRow, false);
     ui->tabWidget->setTabEnabled(3, true);
 }
 

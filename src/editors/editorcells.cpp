@@ -45,6 +45,7 @@ void QManualConfigBase::table_cellChanged(int row, int column)
     if (kind == kNoTable || !item)
         return;
     cellrules::TCellContext ctx;
+    ctx.bLoading = m_bLoading;
     if (kind == typeTablePress) {
         const QTableWidgetItem *type = table->item(row, 1);
         bool bOk = false;
@@ -54,7 +55,7 @@ void QManualConfigBase::table_cellChanged(int row, int column)
         ctx.iUnitPress = m_w.cbUnitsPress ? m_w.cbUnitsPress->currentIndex() : -1;
     }
     if (kind == typeTableMass)
-        ctx.bMassEmergency = rowwidgets::find(this, rowEmergency, typeTableMass, row) != nullptr;
+        ctx.bMassEmergency = m_rowCombos.find(rowEmergency, typeTableMass, row) != nullptr;
     // Setting the checked text raises this slot again; the rules leave their own result as it is.
     setCellText(table, row, column,
                 cellrules::checkedCell(m_layout.cellRules, kind, column, item->text(), ctx));
@@ -67,7 +68,7 @@ void QManualConfigBase::on_cbUnitsPress_activated(int index)
     // already shown converts nothing.
     if (press && index != m_iShownUnitPress) {
         for (int r = 0; r < press->rowCount(); ++r) {
-            const QComboBox *type = rowwidgets::find(this, rowType, typeTablePress, r);
+            const QComboBox *type = m_rowCombos.find(rowType, typeTablePress, r);
             if (!type)
                 continue;
             const int iType = type->currentIndex();

@@ -105,7 +105,7 @@ void QManualConfigBase::cbPrimaryDevIndChanged(int index)
         if (index >= 0 && index < choices.size()) {
             const catalogrules::TTermometerFill fill =
                 catalogrules::termometerFill(g_listTermometers.at(choices.at(index)));
-            if (auto *nsc = findChild<QComboBox *>(rowwidgets::rowName("cbNSC", iRow)))
+            if (QComboBox *nsc = deviceWidgets(typeTableTermometers, iRow).combo)
                 nsc->setCurrentIndex(fill.iNsc);
             setCellText(table, iRow, 3, fill.sMin);
             setCellText(table, iRow, 4, fill.sMax);
@@ -115,7 +115,7 @@ void QManualConfigBase::cbPrimaryDevIndChanged(int index)
     } else if (c->iColumn == 0 && c->table == typeTablePressuremeters) {
         const QList<int> choices = catalogrules::pressMeterChoices(g_listPressMeters);
         if (index >= 0 && index < choices.size())
-            if (auto *range = findChild<QComboBox *>(rowwidgets::rowName("cbTypePressuremeter", iRow)))
+            if (QComboBox *range = deviceWidgets(typeTablePressuremeters, iRow).combo)
                 range->setCurrentIndex(g_listPressMeters.at(choices.at(index)).iLimitsInd);
     } else if (c->iColumn == 3 && c->table == typeTableFlowmeters) {
         const catalogrules::TFlowFill fill = catalogrules::nominalFlowFill(

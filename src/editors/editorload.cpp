@@ -24,9 +24,9 @@ void QManualConfigBase::loadCfgToForm()
     m_bLoading = true;
     const loadrules::TLoadPlan plan = m_image->loadPlan(m_layout.iDevType);
     loadCommon(plan.common);
-    loadDevices(m_w.tableFlowmeters, plan.flowmeters, nullptr, "dateEditFlow");
-    loadDevices(m_w.tableTermometers, plan.termometers, "cbNSC", "dateEditTerm");
-    loadDevices(m_w.tablePressuremeters, plan.pressuremeters, "cbTypePressuremeter", "dateEditPress");
+    loadDevices(typeTableFlowmeters, plan.flowmeters);
+    loadDevices(typeTableTermometers, plan.termometers);
+    loadDevices(typeTablePressuremeters, plan.pressuremeters);
     fitDeviceColumns();
     loadBeforeRows(plan);
     // Temperatures and pressures come before the volumes, whose gas types
@@ -50,7 +50,7 @@ void QManualConfigBase::loadCfgToForm()
         for (int r = 0; r < cons->rowCount(); ++r)
             if (const editorlogic::TTypePlan *rp = rowPlan(typeTableVol, r);
                 rp && rp->source == editorlogic::sourceOverLimit)
-                refillOverLimit(rowwidgets::find(this, rowSource, typeTableVol, r));
+                refillOverLimit(m_rowCombos.find(rowSource, typeTableVol, r));
     loadAfterRows(plan);
     drawScheme(plan.common.sScheme.toUInt(nullptr, 16));
 }
@@ -110,20 +110,21 @@ void showCheckDate(QDateEdit *date, const QDate &stored)
 
 } // namespace
 
-void QManualConfigBase::loadDevices(QTableWidget *table, const QList<loadrules::TDeviceLoad> &rows,
-                                    const char *sComboBase, const char *sDateBase)
+void QManualConfigBase::loadDevices(QTypeTable devices, const QList<loadrules::TDeviceLoad> &rows)
 {
+    QTableWidget *table = deviceTable(devices);
     if (!table)
         return;
     for (int r = 0; r < rows.size() && r < table->rowCount(); ++r) {
         const loadrules::TDeviceLoad &d = rows.at(r);
         for (int c = 0; c < d.cells.size() && c < table->columnCount(); ++c)
             table->setItem(r, c, newItem(d.cells.at(c)));
-        if (sComboBase && d.iCombo != form::kNoCombo)
-            if (auto *combo = findChild<QComboBox *>(rowwidgets::rowName(sComboBase, r)))
-                combo->setCurrentIndex(d.iCombo);
-        if (auto *date = findChild<QDateEdit *>(rowwidgets::rowName(sDateBase, r)))
-            showCheckDate(date, d.date);
+        // The flowmeters' power control follows their volume rows (loadRows).
+        const TDeviceRowWidgets w = deviceWidgets(devices, r);
+        if (devices != typeTableFlowmeters && d.iCombo != form::kNoCombo && w.combo)
+            w.combo->setCurrentIndex(d.iCombo);
+        if (w.date)
+            showCheckDate(w.date, d.date);
     }
 }
 
@@ -138,26 +139,27 @@ void QManualConfigBase::loadRows(QTypeTable typeTable, const QList<loadrules::TR
         if (table->rowCount() != i + 1)
             return;
         setCellText(table, i, 0, rl.sName);
-        if (QComboBox *type = rowwidgets::find(this, rowType, typeTable, i)) {
+        if (QComboBox *type = m_rowCombos.find(rowType, typeTable, i)) {
             if (rl.type.outcome == codes::TCodeChoice::Found)
                 type->setCurrentIndex(rl.type.iIndex);
             else if (rl.type.outcome == codes::TCodeChoice::NoEntry)
                 type->setCurrentIndex(-1);
         }
         if (rl.iPowCtrlRow >= 0)
-            if (auto *pow = findChild<QComboBox *>(rowwidgets::rowName("cbPowCtrl", rl.iPowCtrlRow)))
+            if (QComboBox *pow = deviceWidgets(typeTableFlowmeters, rl.iPowCtrlRow).combo)
                 pow->setCurrentIndex(powCtrlProcessed);
         if (rl.iDeviceTable >= 0) {
-            const char *sBase = rl.iDeviceTable == typeTableTermometers ? "cbNSC" : "cbTypePressuremeter";
-            if (auto *device = findChild<QComboBox *>(rowwidgets::rowName(sBase, rl.iDeviceRow)))
+            const QTypeTable devices =
+                rl.iDeviceTable == typeTableTermometers ? typeTableTermometers : typeTablePressuremeters;
+            if (QComboBox *device = deviceWidgets(devices, rl.iDeviceRow).combo)
                 device->setCurrentIndex(rl.iDeviceCombo);
         }
         if (rl.iSource != form::kNoCombo)
-            if (QComboBox *source = rowwidgets::find(this, rowSource, typeTable, i))
+            if (QComboBox *source = m_rowCombos.find(rowSource, typeTable, i))
                 source->setCurrentIndex(rl.iSource);
         if (rl.bSourceText)
             setCellText(table, i, 2, rl.sSource);
-        QComboBox *emergency = rowwidgets::find(this, rowEmergency, typeTable, i);
+        QComboBox *emergency = m_rowCombos.find(rowEmergency, typeTable, i);
         if (rl.bEmergency && emergency) {
             emergency->setCurrentIndex(rl.iEmergency);
             emit emergency->activated(rl.iEmergency);
@@ -168,20 +170,20 @@ void QManualConfigBase::loadRows(QTypeTable typeTable, const QList<loadrules::TR
             for (const auto &cell : rl.cells)
                 setCellText(table, i, cell.first, cell.second);
             if (rl.iMassControl != form::kNoCombo)
-                if (QComboBox *control = rowwidgets::find(this, rowMassControl, typeTable, i))
+                if (QComboBox *control = m_rowCombos.find(rowMassControl, typeTable, i))
                     control->setCurrentIndex(rl.iMassControl);
         }
         if (rl.iAveraging != form::kNoCombo)
-            if (QComboBox *averaging = rowwidgets::find(this, rowAveraging, typeTable, i))
+            if (QComboBox *averaging = m_rowCombos.find(rowAveraging, typeTable, i))
                 averaging->setCurrentIndex(rl.iAveraging);
         if (rl.iCoherenceType != form::kNoCombo)
-            if (QComboBox *kind = rowwidgets::find(this, rowCoherenceType, typeTable, i))
+            if (QComboBox *kind = m_rowCombos.find(rowCoherenceType, typeTable, i))
                 kind->setCurrentIndex(rl.iCoherenceType);
         if (rl.iCoherenceChannel != form::kNoCombo)
-            if (QComboBox *channel = rowwidgets::find(this, rowCoherenceChannel, typeTable, i))
+            if (QComboBox *channel = m_rowCombos.find(rowCoherenceChannel, typeTable, i))
                 channel->setCurrentIndex(rl.iCoherenceChannel);
         if (rl.iBank != form::kNoCombo)
-            if (QComboBox *bank = rowwidgets::find(this, rowBank, typeTable, i))
+            if (QComboBox *bank = m_rowCombos.find(rowBank, typeTable, i))
                 bank->setCurrentIndex(rl.iBank);
     }
 }

@@ -1,6 +1,6 @@
 // Parameter rows of the manual editors: adding and removing them (with
-// every reference that names a row), types of source, physical inputs,
-// emergency modes and the formula cell.
+// every reference that names a row), types of source, emergency modes and
+// the formula cell (the physical inputs are in editorinputs.cpp).
 #include "qmanualconfigbase.h"
 
 #include "widgets/uiservice.h"
@@ -120,7 +120,7 @@ void QManualConfigBase::addRow(QTypeTable typeTable)
     }
     m_w.pbAdd[size_t(typeTable)]->setEnabled(table->rowCount() < kChannelsPerTable);
     m_w.pbRemove[size_t(typeTable)]->setEnabled(true);
-    if (QComboBox *type = rowwidgets::find(this, rowType, typeTable, n))
+    if (QComboBox *type = m_rowCombos.find(rowType, typeTable, n))
         type->setCurrentIndex(0);
 }
 
@@ -136,7 +136,7 @@ QComboBox *QManualConfigBase::addEmergencyCombo(QTableWidget *table, QTypeTable 
     fillCombo(combo, codes::emergencyItems(typeTable));
     combo->setCurrentIndex(0);
     const bool bRowInWhatsThis = typeTable == typeTableMass || typeTable == typeTableEnergy;
-    rowwidgets::place(table, combo, rowEmergency, typeTable, iRow, bRowInWhatsThis);
+    m_rowCombos.place(table, combo, rowEmergency, typeTable, iRow, bRowInWhatsThis);
     if (typeTable == typeTableMass)
         connect(combo, qOverload<int>(&QComboBox::activated), this, &QManualConfigBase::emergencyMassChanged);
     else if (typeTable != typeTableEnergy)
@@ -149,12 +149,12 @@ void QManualConfigBase::addCoherenceCombos(QTableWidget *table, int iRow)
     auto *type = new QComboBox(table);
     fillCombo(type, codes::coherenceTypeItems());
     type->setCurrentIndex(0);
-    rowwidgets::place(table, type, rowCoherenceType, typeTableTemp, iRow, false);
+    m_rowCombos.place(table, type, rowCoherenceType, typeTableTemp, iRow, false);
     auto *channel = new QComboBox(table);
     for (int i = 1; i <= kChannelsPerTable; ++i)
         channel->addItem(QString::number(i));
     channel->setCurrentIndex(0);
-    rowwidgets::place(table, channel, rowCoherenceChannel, typeTableTemp, iRow, false);
+    m_rowCombos.place(table, channel, rowCoherenceChannel, typeTableTemp, iRow, false);
 }
 
 void QManualConfigBase::addRowItems(QTableWidget *table, QTypeTable typeTable, int iRow)
@@ -187,7 +187,7 @@ void QManualConfigBase::removeRow(QTypeTable typeTable)
     else
         m_image->clearName(typeTable, r);
     renumberReferences(removed);
-    rowwidgets::retireRow(table, r);
+    m_rowCombos.retireRow(table, typeTable, r);
     switch (typeTable) {
     case typeTableVol:
         renameControlsCons();
@@ -221,16 +221,16 @@ rowrefs::TFormLinks QManualConfigBase::formLinks() const
         const QTableWidget *table = paramTable(t);
         for (int r = 0; table && r < table->rowCount(); ++r) {
             rowrefs::TRowLinks l;
-            const QComboBox *type = rowwidgets::find(this, rowType, t, r);
+            const QComboBox *type = m_rowCombos.find(rowType, t, r);
             const int iType = type ? type->currentIndex() : -1;
             l.iFormulaMode = iType >= 0 ? formulaMode(t, iType, m_layout.iDevType) : -1;
             const TTypePlan *plan = iType >= 0 ? planOf(t, iType) : nullptr;
             if (plan && (plan->source == sourceWatched || plan->source == sourceOverLimit))
-                if (const QComboBox *watched = rowwidgets::find(this, rowSource, t, r))
+                if (const QComboBox *watched = m_rowCombos.find(rowSource, t, r))
                     l.iWatched = qMax(0, watched->currentIndex());
             if (t == typeTableTemp) {
-                const QComboBox *kind = rowwidgets::find(this, rowCoherenceType, t, r);
-                const QComboBox *channel = rowwidgets::find(this, rowCoherenceChannel, t, r);
+                const QComboBox *kind = m_rowCombos.find(rowCoherenceType, t, r);
+                const QComboBox *channel = m_rowCombos.find(rowCoherenceChannel, t, r);
                 if (kind && channel && channel->currentIndex() >= 0) {
                     l.iCoherenceTable = kind->currentIndex() == coherAvgByVol    ? int(typeTableVol)
                                         : kind->currentIndex() == coherAvgByMass ? int(typeTableMass)
@@ -288,10 +288,10 @@ void QManualConfigBase::renumberReferences(const rowrefs::TRow &row)
             if (l.iFormulaMode >= 0 && source)
                 source->setText(rowrefs::renumberedText(source->text(), row));
             if (t == typeTableVol && l.iWatched > 0)
-                if (QComboBox *watched = rowwidgets::find(this, rowSource, t, r))
+                if (QComboBox *watched = m_rowCombos.find(rowSource, t, r))
                     watched->setCurrentIndex(l.iWatched);
             if (l.iCoherenceTable >= 0)
-                if (QComboBox *channel = rowwidgets::find(this, rowCoherenceChannel, t, r))
+                if (QComboBox *channel = m_rowCombos.find(rowCoherenceChannel, t, r))
                     channel->setCurrentIndex(l.iCoherenceChannel);
         }
     }
@@ -328,15 +328,15 @@ void QManualConfigBase::renumberBelowCurrent(QTypeTable typeTable)
         return item ? cellNumber(item->text()) : 0.0f;
     };
     for (int p = r + 1; p < n; ++p) {
-        const QComboBox *type = rowwidgets::find(this, rowType, typeTable, p);
+        const QComboBox *type = m_rowCombos.find(rowType, typeTable, p);
         const TTypePlan *plan = type ? planOf(typeTable, type->currentIndex()) : nullptr;
         const float fConst = number(p, 2);
         const float fSetpoint = number(p, 4);
-        rowwidgets::renumber(this, typeTable, p, p - 1);
+        m_rowCombos.renumber(typeTable, p, p - 1);
         m_image->moveUp(typeTable, p, plan ? plan->role : roleOther, fConst, fSetpoint);
         // A watched-volume combo offers the rows above its own: one fewer now.
         if (plan && plan->source == sourceWatched)
-            if (QComboBox *watched = rowwidgets::find(this, rowSource, typeTable, p - 1))
+            if (QComboBox *watched = m_rowCombos.find(rowSource, typeTable, p - 1))
                 while (watched->count() > p)
                     watched->removeItem(watched->count() - 1);
     }
@@ -398,10 +398,11 @@ void QManualConfigBase::cellDblClicked(int iRow, int iCol)
         QList<codes::TComboItem> items = codes::typeItems(typeTable, m_layout.iDevType);
         if (typeTable == typeTableVol && m_layout.bVolExtrasOnlyOwnType && g_iDevType != m_layout.iDevType)
             items = items.mid(0, 5);
-        rowwidgets::remove(this, table, rowType, typeTable, n);
-        auto *combo = new QComboBox(table);
+        m_rowCombos.remove(this, table, rowType, typeTable, n);
+        const bool bChosenAgain = typeTable == typeTableVol && m_layout.bVolTypeChosenAgain;
+        QComboBox *combo = bChosenAgain ? new QComboBoxMy(table) : new QComboBox(table);
         fillCombo(combo, items);
-        rowwidgets::place(table, combo, rowType, typeTable, n, true);
+        m_rowCombos.place(table, combo, rowType, typeTable, n, true);
         combo->setCurrentIndex(-1);
         void (QManualConfigBase::*handler)(int) = nullptr;
         switch (typeTable) {
@@ -422,6 +423,8 @@ void QManualConfigBase::cellDblClicked(int iRow, int iCol)
             break;
         }
         connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, handler);
+        if (bChosenAgain)
+            reactOnChoiceAgain(static_cast<QComboBoxMy *>(combo));
         return;
     }
     if (iCol != 2)
@@ -435,6 +438,24 @@ void QManualConfigBase::cellDblClicked(int iRow, int iCol)
         runFormulaDialog(table, typeTable, iRow);
 }
 
+void QManualConfigBase::reactOnChoiceAgain(QComboBoxMy *type)
+{
+    // A choice of another entry has rebuilt the row through the change of
+    // entry; only the entry shown when the list opened, chosen again, is
+    // left to rebuild here, so that every choice rebuilds the row once.
+    static const char *const kShownOnOpening = "velorShownOnOpening";
+    connect(type, &QComboBoxMy::droppedDown, type,
+            [type] { type->setProperty(kShownOnOpening, type->currentIndex()); });
+    connect(type, qOverload<int>(&QComboBox::currentIndexChanged), type,
+            [type] { type->setProperty(kShownOnOpening, QVariant()); });
+    connect(type, qOverload<int>(&QComboBox::activated), this, [this, type](int iInd) {
+        const QVariant shown = type->property(kShownOnOpening);
+        type->setProperty(kShownOnOpening, QVariant());
+        if (shown.isValid() && shown.toInt() == iInd)
+            typeSourceChanged(typeTableVol, type, iInd);
+    });
+}
+
 void QManualConfigBase::runFormulaDialog(QTableWidget *table, QTypeTable typeTable, int iRow)
 {
     const QTableWidgetItem *typeItem = table->item(iRow, 1);
@@ -444,7 +465,7 @@ void QManualConfigBase::runFormulaDialog(QTableWidget *table, QTypeTable typeTab
         return;
     uchar bReplace = 0;
     if (typeTable == typeTableMass) {
-        const QComboBox *emergency = rowwidgets::find(this, rowEmergency, typeTableMass, iRow);
+        const QComboBox *emergency = m_rowCombos.find(rowEmergency, typeTableMass, iRow);
         bReplace = emergency && emergency->currentIndex() == emergReplace;
     }
     std::array<int, 5> rows{};
@@ -468,28 +489,27 @@ void QManualConfigBase::runFormulaDialog(QTableWidget *table, QTypeTable typeTab
 
 void QManualConfigBase::typeSourceFlowChanged(int iInd)
 {
-    typeSourceChanged(typeTableVol, iInd);
+    typeSourceChanged(typeTableVol, qobject_cast<const QComboBox *>(sender()), iInd);
 }
 void QManualConfigBase::typeSourceTempChanged(int iInd)
 {
-    typeSourceChanged(typeTableTemp, iInd);
+    typeSourceChanged(typeTableTemp, qobject_cast<const QComboBox *>(sender()), iInd);
 }
 void QManualConfigBase::typeSourcePressChanged(int iInd)
 {
-    typeSourceChanged(typeTablePress, iInd);
+    typeSourceChanged(typeTablePress, qobject_cast<const QComboBox *>(sender()), iInd);
 }
 void QManualConfigBase::typeSourceMassChanged(int iInd)
 {
-    typeSourceChanged(typeTableMass, iInd);
+    typeSourceChanged(typeTableMass, qobject_cast<const QComboBox *>(sender()), iInd);
 }
 void QManualConfigBase::typeSourceEnergChanged(int iInd)
 {
-    typeSourceChanged(typeTableEnergy, iInd);
+    typeSourceChanged(typeTableEnergy, qobject_cast<const QComboBox *>(sender()), iInd);
 }
 
-void QManualConfigBase::typeSourceChanged(QTypeTable typeTable, int iInd)
+void QManualConfigBase::typeSourceChanged(QTypeTable typeTable, const QComboBox *combo, int iInd)
 {
-    const auto *combo = qobject_cast<const QComboBox *>(sender());
     bool bOk = false;
     const int r = combo ? combo->whatsThis().toInt(&bOk) : -1;
     QTableWidget *table = paramTable(typeTable);
@@ -508,10 +528,10 @@ void QManualConfigBase::typeSourceChanged(QTypeTable typeTable, int iInd)
             m_image->operandSlots(typeTable, r),
             formwriters::cellSlots(formulaMode(typeTable, iInd, m_layout.iDevType), typeTable, QString()));
 
-    if (QComboBox *emergency = rowwidgets::find(this, rowEmergency, typeTable, r))
+    if (QComboBox *emergency = m_rowCombos.find(rowEmergency, typeTable, r))
         applyEmergencyAct(emergency, plan->emergency);
     if (!rowwidgets::baseName(rowSource, typeTable).isEmpty()) {
-        rowwidgets::remove(this, table, rowSource, typeTable, r);
+        m_rowCombos.remove(this, table, rowSource, typeTable, r);
         if (plan->source == sourceInput)
             makeInputCombo(table, typeTable, r, *plan);
         else if (plan->source == sourceWatched)
@@ -520,14 +540,14 @@ void QManualConfigBase::typeSourceChanged(QTypeTable typeTable, int iInd)
             makeOverLimitCombo(table, r);
     }
     if (typeTable == typeTableVol) {
-        rowwidgets::remove(this, table, rowAveraging, typeTable, r);
+        m_rowCombos.remove(this, table, rowAveraging, typeTable, r);
         if (plan->averaging != averagingRemove)
             makeAveragingCombo(table, r, plan->averaging == averagingNew);
     }
-    rowwidgets::remove(this, table, rowBank, typeTable, r);
+    m_rowCombos.remove(this, table, rowBank, typeTable, r);
     if (typeTable == typeTableTemp) {
         for (TRowWidget kind : {rowCoherenceType, rowCoherenceChannel}) {
-            if (QComboBox *coherence = rowwidgets::find(this, kind, typeTable, r)) {
+            if (QComboBox *coherence = m_rowCombos.find(kind, typeTable, r)) {
                 coherence->setCurrentIndex(0);
                 coherence->setEnabled(plan->bCoherenceEnabled);
             }
@@ -575,7 +595,7 @@ bool QManualConfigBase::gasTypeRefused(QTypeTable typeTable, int iRow, const TTy
     }
     ui::warning(this, tr("Warning"), sText);
     // The row becomes a row of the first type, built at once.
-    if (QComboBox *type = rowwidgets::find(this, rowType, typeTable, iRow))
+    if (QComboBox *type = m_rowCombos.find(rowType, typeTable, iRow))
         type->setCurrentIndex(0);
     return true;
 }
@@ -621,7 +641,8 @@ void QManualConfigBase::makeInputCombo(QTableWidget *table, QTypeTable typeTable
     QStringList items{tr("not selected")};
     for (int i = 1; i <= m_image->inputCount(inputs); ++i)
         items << QLatin1String(plan.sInputPrefix) + QString::number(i);
-    const int iDefault = defaultInputIndex(table->currentRow(), countDevicesInTable(devices));
+    // The row's own number picks its default input, not the row that happens to be current.
+    const int iDefault = defaultInputIndex(iRow, countDevicesInTable(devices));
     auto *combo = new QComboBox(table);
     // Temperature and pressure inputs report every change, so the default
     // input is checked at once; volume inputs report the user's choice only.
@@ -629,13 +650,19 @@ void QManualConfigBase::makeInputCombo(QTableWidget *table, QTypeTable typeTable
     case typeTableVol:
         combo->installEventFilter(this);
         combo->addItems(items);
-        rowwidgets::place(table, combo, rowSource, typeTable, iRow, false);
+        m_rowCombos.place(table, combo, rowSource, typeTable, iRow, false);
         combo->setCurrentIndex(iDefault);
         connect(combo, qOverload<int>(&QComboBox::activated), this, &QManualConfigBase::sourceChanged);
+        // Whoever sets the input (the user, the default, loading), the power control follows.
+        if (m_layout.bPowCtrlFollowsInput) {
+            followPowerControl(combo);
+            connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this,
+                    [this, combo] { followPowerControl(combo); });
+        }
         break;
     case typeTableTemp:
         combo->addItems(items);
-        rowwidgets::place(table, combo, rowSource, typeTable, iRow, false);
+        m_rowCombos.place(table, combo, rowSource, typeTable, iRow, false);
         connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this,
                 &QManualConfigBase::sourceChanged);
         combo->setCurrentIndex(iDefault);
@@ -644,7 +671,7 @@ void QManualConfigBase::makeInputCombo(QTableWidget *table, QTypeTable typeTable
         connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this,
                 &QManualConfigBase::sourcePressChanged);
         combo->addItems(items);
-        rowwidgets::place(table, combo, rowSource, typeTable, iRow, false);
+        m_rowCombos.place(table, combo, rowSource, typeTable, iRow, false);
         combo->setCurrentIndex(iDefault);
         break;
     }
@@ -654,10 +681,10 @@ void QManualConfigBase::makeWatchedCombo(QTableWidget *table, int iRow)
 {
     auto *combo = new QComboBox(table);
     combo->installEventFilter(this);
-    combo->addItem(QStringLiteral("---"));
+    combo->addItem(m_layout.bWatchedNotSelected ? tr("not selected") : QStringLiteral("---"));
     for (int i = 1; i <= iRow; ++i)
         combo->addItem(QStringLiteral("f") + QString::number(i));
-    rowwidgets::place(table, combo, rowSource, typeTableVol, iRow, false);
+    m_rowCombos.place(table, combo, rowSource, typeTableVol, iRow, false);
     combo->setCurrentIndex(0);
 }
 
@@ -665,7 +692,7 @@ void QManualConfigBase::makeOverLimitCombo(QTableWidget *table, int iRow)
 {
     auto *combo = new QComboBoxMy(table);
     combo->installEventFilter(this);
-    rowwidgets::place(table, combo, rowSource, typeTableVol, iRow, false);
+    m_rowCombos.place(table, combo, rowSource, typeTableVol, iRow, false);
     // While loading, the rows after this one are still to come: every channel
     // is offered until they are there.
     refillOverLimit(combo, m_bLoading ? kChannelsPerTable : -1);
@@ -708,14 +735,14 @@ void QManualConfigBase::makeAveragingCombo(QTableWidget *table, int iRow, bool b
     combo->setEnabled(bEnabled);
     combo->setMouseTracking(true);
     combo->installEventFilter(this);
-    rowwidgets::place(table, combo, rowAveraging, typeTableVol, iRow, false,
+    m_rowCombos.place(table, combo, rowAveraging, typeTableVol, iRow, false,
                       widgetColumn(rowAveraging, typeTableVol));
 }
 
 void QManualConfigBase::rebuildCells(QTableWidget *table, QTypeTable typeTable, int iRow,
                                      const TTypePlan &plan)
 {
-    const QComboBox *emergency = rowwidgets::find(this, rowEmergency, typeTable, iRow);
+    const QComboBox *emergency = m_rowCombos.find(rowEmergency, typeTable, iRow);
     const bool bProcessed = emergency && emergency->currentIndex() != emergNotProcessed;
     const int iLast = table->columnCount() - 1;
     const int iLooks = int(qstrlen(plan.sCells));
@@ -757,75 +784,6 @@ void QManualConfigBase::setDefaultName(QTableWidget *table, int iRow, const TDef
     table->setItem(iRow, 0, newItem(sName));
 }
 
-// ---- physical inputs ------------------------------------------------------------------------
-
-void QManualConfigBase::sourceChanged(int iNewIndex)
-{
-    auto *source = qobject_cast<QComboBox *>(sender());
-    if (!source)
-        return;
-    const QString sName = source->objectName();
-    QTypeTable typeTable;
-    if (sName.contains(QLatin1String("Flow")))
-        typeTable = typeTableVol;
-    else if (sName.contains(QLatin1String("Temp")))
-        typeTable = typeTableTemp;
-    else if (sName.contains(QLatin1String("Press")))
-        typeTable = typeTablePress;
-    else
-        return;
-    const QComboBox *type = rowwidgets::find(this, rowType, typeTable, rowwidgets::rowOfName(sName));
-    const TTypePlan *plan = type ? planOf(typeTable, type->currentIndex()) : nullptr;
-    if (!plan || plan->source != sourceInput)
-        return;
-    const QTypeTable devices = inputDevices(*plan, typeTable);
-    const char *sWord = devices == typeTableFlowmeters ? QT_TRANSLATE_NOOP("QManualConfigBase", "Pulse")
-                        : devices == typeTableTermometers
-                            ? QT_TRANSLATE_NOOP("QManualConfigBase", "Resistance")
-                            : QT_TRANSLATE_NOOP("QManualConfigBase", "Current");
-    const QString sWordText = tr(sWord);
-    const QString sText = sWordText + tr(" sensor for selected input ") + QLatin1Char('"') +
-                          QString::number(iNewIndex) + QLatin1String("\" ") + tr("is not entered.") +
-                          QLatin1Char('\n') + tr("Write correct information in \"") + sWordText +
-                          tr(" sensors\" table in \"Devices\" tab");
-    checkInputDevice(source, deviceTable(devices), sText, iNewIndex);
-}
-
-void QManualConfigBase::sourcePressChanged(int iNewIndex)
-{
-    auto *source = qobject_cast<QComboBox *>(sender());
-    const QString sText = tr("Pressuremeter for selected input ") + QLatin1Char('\'') +
-                          QString::number(iNewIndex) + QLatin1String("' ") + tr("is not entered.") +
-                          QLatin1Char('\n') +
-                          tr("Write correct information in Pressuremeter table in \"Devices\" tab");
-    checkInputDevice(source, m_w.tablePressuremeters, sText, iNewIndex);
-}
-
-void QManualConfigBase::sourceTempChanged(int iNewIndex)
-{
-    auto *source = qobject_cast<QComboBox *>(sender());
-    const QString sText = tr("Termometer for selected input ") + QLatin1Char('\'') +
-                          QString::number(iNewIndex) + QLatin1String("' ") + tr("is not entered.") +
-                          QLatin1Char('\n') +
-                          tr("Write correct information in termometer table in \"Devices\" tab");
-    checkInputDevice(source, m_w.tableTermometers, sText, iNewIndex);
-}
-
-void QManualConfigBase::checkInputDevice(QComboBox *source, QTableWidget *devices, const QString &sText,
-                                         int iNewIndex)
-{
-    // Only a choice made in the shown window is checked, never one made while loading.
-    if (!source || !isVisible() || iNewIndex <= 0 || iNewIndex > devices->rowCount())
-        return;
-    const QTableWidgetItem *name = devices->item(iNewIndex - 1, 0);
-    if (!name || !(name->text().isEmpty() || name->text().startsWith(QChar(0))))
-        return;
-    ui::warning(this, tr("Warning"), sText);
-    source->setCurrentIndex(0);
-    if (m_w.tabWidget)
-        m_w.tabWidget->setCurrentIndex(0);
-}
-
 // ---- emergency modes ---------------------------------------------------------------------------
 
 void QManualConfigBase::emerCtrlChange(int)
@@ -846,7 +804,7 @@ void QManualConfigBase::emerCtrlChange(int)
     // Marks: from the device on the row's input where there is one, else the table's defaults.
     TMarks marks = defaultMarks(typeTable);
     if (typeTable != typeTablePress) {
-        const QComboBox *source = rowwidgets::find(this, rowSource, typeTable, r);
+        const QComboBox *source = m_rowCombos.find(rowSource, typeTable, r);
         const QTableWidget *devices =
             deviceTable(typeTable == typeTableVol ? typeTableFlowmeters : typeTableTermometers);
         const int i = source ? source->currentIndex() : 0;
@@ -946,15 +904,15 @@ void QManualConfigBase::setMassControl(int iRow)
         setLook(item, cellLook('W', true));
         table->setItem(iRow, c, item);
     }
-    if (rowwidgets::find(this, rowMassControl, typeTableMass, iRow))
+    if (m_rowCombos.find(rowMassControl, typeTableMass, iRow))
         return;
     auto *combo = new QComboBox(table);
     fillCombo(combo, codes::massControlItems());
     combo->setCurrentIndex(massCtrlLess);
-    rowwidgets::place(table, combo, rowMassControl, typeTableMass, iRow, false);
+    m_rowCombos.place(table, combo, rowMassControl, typeTableMass, iRow, false);
 }
 
 void QManualConfigBase::removeMassControl(int iRow)
 {
-    rowwidgets::remove(this, m_w.paramTables[size_t(typeTableMass)], rowMassControl, typeTableMass, iRow);
+    m_rowCombos.remove(this, m_w.paramTables[size_t(typeTableMass)], rowMassControl, typeTableMass, iRow);
 }

@@ -43,29 +43,30 @@ form::TParamRow QManualConfigBase::paramRow(QTypeTable table, int iRow) const
     form::TParamRow row;
     for (int c = 0; c < t->columnCount(); ++c)
         row.cells << textOf(t, iRow, c);
-    const QComboBox *type = rowwidgets::find(this, rowType, table, iRow);
+    const QComboBox *type = m_rowCombos.find(rowType, table, iRow);
     row.iType = type ? type->currentIndex() : form::kNoEntry;
-    row.iSource = indexOf(rowwidgets::find(this, rowSource, table, iRow));
-    if (const QComboBox *emergency = rowwidgets::find(this, rowEmergency, table, iRow)) {
+    row.iSource = indexOf(m_rowCombos.find(rowSource, table, iRow));
+    if (const QComboBox *emergency = m_rowCombos.find(rowEmergency, table, iRow)) {
         row.iEmergency = emergency->currentIndex();
         row.sEmergencyText = emergency->currentText();
     }
-    row.iAveraging = indexOf(rowwidgets::find(this, rowAveraging, table, iRow));
-    row.iCoherenceType = indexOf(rowwidgets::find(this, rowCoherenceType, table, iRow));
-    row.iCoherenceChannel = indexOf(rowwidgets::find(this, rowCoherenceChannel, table, iRow));
-    row.iMassControl = indexOf(rowwidgets::find(this, rowMassControl, table, iRow));
-    row.iBank = indexOf(rowwidgets::find(this, rowBank, table, iRow));
+    row.iAveraging = indexOf(m_rowCombos.find(rowAveraging, table, iRow));
+    row.iCoherenceType = indexOf(m_rowCombos.find(rowCoherenceType, table, iRow));
+    row.iCoherenceChannel = indexOf(m_rowCombos.find(rowCoherenceChannel, table, iRow));
+    row.iMassControl = indexOf(m_rowCombos.find(rowMassControl, table, iRow));
+    row.iBank = indexOf(m_rowCombos.find(rowBank, table, iRow));
     return row;
 }
 
-form::TDeviceRow QManualConfigBase::deviceRow(QTableWidget *table, int iRow, const char *sComboBase,
-                                              const char *sDateBase) const
+form::TDeviceRow QManualConfigBase::deviceRow(QTypeTable devices, int iRow) const
 {
+    const QTableWidget *table = deviceTable(devices);
     form::TDeviceRow row;
     for (int c = 0; c < table->columnCount(); ++c)
         row.cells << textOf(table, iRow, c);
-    row.iCombo = indexOf(findChild<QComboBox *>(rowwidgets::rowName(sComboBase, iRow)));
-    if (const auto *date = findChild<QDateEdit *>(rowwidgets::rowName(sDateBase, iRow)))
+    const TDeviceRowWidgets w = deviceWidgets(devices, iRow);
+    row.iCombo = indexOf(w.combo);
+    if (const QDateEdit *date = w.date)
         if (!date->property(kUnsetDate).toBool())
             row.date = date->date();
     return row;
@@ -100,16 +101,14 @@ form::TFormState QManualConfigBase::formState()
             for (int r = 0; r < table->rowCount(); ++r)
                 f.params[size_t(t)] << paramRow(t, r);
     const struct {
-        QTableWidget *table;
+        QTypeTable table;
         QList<form::TDeviceRow> *rows;
-        const char *sCombo;
-        const char *sDate;
-    } devices[] = {{m_w.tableFlowmeters, &f.flowmeters, "cbPowCtrl", "dateEditFlow"},
-                   {m_w.tableTermometers, &f.termometers, "cbNSC", "dateEditTerm"},
-                   {m_w.tablePressuremeters, &f.pressuremeters, "cbTypePressuremeter", "dateEditPress"}};
+    } devices[] = {{typeTableFlowmeters, &f.flowmeters},
+                   {typeTableTermometers, &f.termometers},
+                   {typeTablePressuremeters, &f.pressuremeters}};
     for (const auto &d : devices)
-        for (int r = 0; d.table && r < d.table->rowCount(); ++r)
-            *d.rows << deviceRow(d.table, r, d.sCombo, d.sDate);
+        for (int r = 0; deviceTable(d.table) && r < deviceTable(d.table)->rowCount(); ++r)
+            *d.rows << deviceRow(d.table, r);
     readModelForm(f);
     return f;
 }
@@ -124,16 +123,15 @@ void QManualConfigBase::readCommonDataForm()
 
 namespace {
 
-/// 0 when row `iRow` of `t` is complete up to column `iLast`: the combo
-/// `sCombo` + row has a current item (in column 2, when named), every other
+/// 0 when row `iRow` of `t` is complete up to column `iLast`: with
+/// `bCombo` the row's combo (in column 2) has a current item, every other
 /// cell a text; -1 at the first gap, and for a row the table does not have.
-int checkDeviceRow(const QWidget *owner, const QTableWidget *t, int iRow, int iLast, const char *sCombo)
+int checkDeviceRow(const QTableWidget *t, int iRow, int iLast, bool bCombo, const QComboBox *combo)
 {
     if (!t || iRow < 0 || iRow >= t->rowCount())
         return -1;
     for (int c = 0; c <= iLast; ++c) {
-        if (sCombo && c == 2) {
-            const auto *combo = owner->findChild<QComboBox *>(rowwidgets::rowName(sCombo, iRow));
+        if (bCombo && c == 2) {
             if (!combo || combo->currentIndex() < 0)
                 return -1;
         } else if (textOf(t, iRow, c).isEmpty()) {
@@ -149,19 +147,21 @@ int QManualConfigBase::checkFlowmeterRow(int iRow)
 {
     // "Name" to "Date Checking": power control and pulse-out number are not required.
     const QTableWidget *t = m_w.tableFlowmeters;
-    return checkDeviceRow(this, t, iRow, t ? t->columnCount() - 3 : 0, nullptr);
+    return checkDeviceRow(t, iRow, t ? t->columnCount() - 3 : 0, false, nullptr);
 }
 
 int QManualConfigBase::checkTermometerRow(int iRow)
 {
     const QTableWidget *t = m_w.tableTermometers;
-    return checkDeviceRow(this, t, iRow, t ? t->columnCount() - 2 : 0, "cbNSC");
+    return checkDeviceRow(t, iRow, t ? t->columnCount() - 2 : 0, true,
+                          deviceWidgets(typeTableTermometers, iRow).combo);
 }
 
 int QManualConfigBase::checkPressuremeterRow(int iRow)
 {
     const QTableWidget *t = m_w.tablePressuremeters;
-    return checkDeviceRow(this, t, iRow, t ? t->columnCount() - 2 : 0, "cbTypePressuremeter");
+    return checkDeviceRow(t, iRow, t ? t->columnCount() - 2 : 0, true,
+                          deviceWidgets(typeTablePressuremeters, iRow).combo);
 }
 
 int QManualConfigBase::checkInputDevices()
@@ -172,7 +172,7 @@ int QManualConfigBase::checkInputDevices()
         const QTableWidget *table = paramTable(t);
         for (int r = 0; table && r < table->rowCount(); ++r) {
             const TTypePlan *plan = rowPlan(t, r);
-            const QComboBox *source = rowwidgets::find(this, rowSource, t, r);
+            const QComboBox *source = m_rowCombos.find(rowSource, t, r);
             if (!plan || !source || plan->source != sourceInput || !plan->bInputChecked)
                 continue;
             const int iDevice = source->currentIndex() - 1;
@@ -207,38 +207,29 @@ int QManualConfigBase::checkParamsInSystems(QTableWidget *tbl)
     for (const TSubsystMark &mark : subsystemMarks(m_image->systDescription()))
         if (mark.table == table)
             inSystem << mark.iRow;
-    // The entries of the table's sum and average, as its model lists them.
-    int iAvg = -1, iSum = -1;
-    for (int i = 0; i < codes::typeItems(table, m_layout.iDevType).size(); ++i) {
-        if (const TTypePlan *plan = planOf(table, i)) {
-            if (plan->role == roleSum)
-                iSum = i;
-            else if (plan->role == roleAvg)
-                iAvg = i;
-        }
-    }
     for (int r = 0; r < tbl->rowCount(); ++r) {
-        const QComboBox *type = rowwidgets::find(this, rowType, table, r);
-        const int iType = type ? type->currentIndex() : -1;
-        if (iType < 0 || (iType != iAvg && iType != iSum))
+        // What a row's type asks of the check is the model's own plan of that
+        // entry: the same index means a check in one model and none in another.
+        const TTypePlan *plan = rowPlan(table, r);
+        const int iSlots = plan ? checkedOperandSlots(*plan) : 0;
+        if (iSlots == 0)
             continue;
         QList<int> rows{r};
         const formula::TSlots s = formula::readSlots(m_image->operandSlots(table, r));
-        for (int k = 0; k < (iType == 4 ? 3 : kSourceSlots); ++k)
-            if (s[size_t(k)] >= 1 && s[size_t(k)] <= 15)
+        for (int k = 0; k < iSlots; ++k)
+            if (s[size_t(k)] >= 1 && s[size_t(k)] <= kChannelsPerTable)
                 rows << s[size_t(k)] - 1;
         for (int i : rows) {
             // An operand naming a row the table does not have cannot be in a
             // subsystem; it is refused like one outside every subsystem.
-            const bool bInSystem = i < tbl->rowCount() && inSystem.contains(i);
-            if (!bInSystem && iType != 4) {
-                ui::warning(
-                    this, tr("Warning"),
-                    tr("Parameter ") + QLatin1Char(facts->cLetter) + QString::number(i + 1) +
-                        tr(" is calculated in formula \"Summ/Dif\" or \"Avg\" or if he is addendum should "
-                           "had been consist in any subsystem\nSave proccess is broken"));
-                return -1;
-            }
+            if (i < tbl->rowCount() && inSystem.contains(i))
+                continue;
+            ui::warning(
+                this, tr("Warning"),
+                tr("Parameter ") + QLatin1Char(facts->cLetter) + QString::number(i + 1) +
+                    tr(" is calculated in formula \"Summ/Dif\" or \"Avg\" or if he is addendum should "
+                       "had been consist in any subsystem\nSave proccess is broken"));
+            return -1;
         }
     }
     return 0;

@@ -25,7 +25,10 @@ const TManualConfigLayout &QManualConfig742Old::layout742Old()
         &execFunct<QFunct742Old>,
         // Constants up to 9999999 with two decimals; pressures in kgf/sm2, 0..26.
         {9999999, 2, 26, 26},
-        true, // a removal leaves the new count in the image
+        true,  // a removal leaves the new count in the image
+        QSize(), // the add and remove buttons keep the size their layout gives
+        false, // the power control is the user's whatever the input
+        true,  // a volume type chosen again rebuilds its row again
     };
     return layout;
 }

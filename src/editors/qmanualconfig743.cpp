@@ -35,6 +35,13 @@ const TManualConfigLayout &QManualConfig743::layout743()
         // constants 0..9999 with three decimals; a pressure's replacement
         // value in the range its dialog names, 0..26
         {9999, 3, 9999, 26},
+        false,        // a removal leaves the count of the table before it
+        QSize(16, 16), // the big-monitor layout's add and remove buttons
+        true,  // the power control of an input's flowmeter follows the row's type
+        false, // a volume type chosen again changes nothing
+        true,  // Alt+I names the combo box it was pressed in, nothing goes into the title
+        true,  // a list of watched volumes starts with "not selected"
+        QT_TRANSLATE_NOOP("QManualConfigBase", "Pulses"), // the sensors of pulse inputs
     };
     return layout;
 }
@@ -68,6 +75,10 @@ void QManualConfig743::loadBeforeRows(const loadrules::TLoadPlan &plan)
         on_pbAddAppendixBank_clicked();
         setBankColumn(ui->tableAppendixParams->columnCount() - 1, cells);
     }
+    // Each bank added became current: the table opens on its first bank,
+    // beside the names and descriptions, not scrolled to its last.
+    if (!plan.banks.isEmpty())
+        showFirstBank();
 }
 
 void QManualConfig743::loadAfterRows(const loadrules::TLoadPlan &plan)

@@ -38,6 +38,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace editorlogic;
 using namespace editorshared;
@@ -215,6 +216,14 @@ QTableWidget *QManualConfigBase::deviceTable(QTypeTable table) const
     }
 }
 
+QManualConfigBase::TDeviceRowWidgets QManualConfigBase::deviceWidgets(QTypeTable table, int iRow) const
+{
+    const int i = table - typeTableFlowmeters;
+    if (i < 0 || i >= int(m_deviceWidgets.size()) || iRow < 0 || iRow >= m_deviceWidgets[size_t(i)].size())
+        return {};
+    return m_deviceWidgets[size_t(i)].at(iRow);
+}
+
 QTypeTable QManualConfigBase::tableKind(const QObject *table) const
 {
     if (!table)
@@ -243,7 +252,7 @@ int QManualConfigBase::widgetColumn(TRowWidget kind, QTypeTable table) const
 
 const TTypePlan *QManualConfigBase::rowPlan(QTypeTable table, int iRow) const
 {
-    const QComboBox *type = rowwidgets::find(this, rowType, table, iRow);
+    const QComboBox *type = m_rowCombos.find(rowType, table, iRow);
     return type ? planOf(table, type->currentIndex()) : nullptr;
 }
 
@@ -358,8 +367,14 @@ void QManualConfigBase::prepareDeviceTables()
                 table->setItem(r, c, newItem());
     }
 
-    auto dateEdit = [this](const char *sBase, int iRow) {
+    for (const auto &d : kDevices)
+        m_deviceWidgets[size_t(d.kind - typeTableFlowmeters)].resize(d.iRows);
+    auto widgets = [this](QTypeTable table, int iRow) -> TDeviceRowWidgets & {
+        return m_deviceWidgets[size_t(table - typeTableFlowmeters)][iRow];
+    };
+    auto dateEdit = [this, widgets](QTypeTable table, const char *sBase, int iRow) {
         auto *edit = new QDateEdit(this);
+        widgets(table, iRow).date = edit;
         edit->setObjectName(rowwidgets::rowName(sBase, iRow));
         edit->setDateRange(kCheckDateMin, kCheckDateMax);
         // A date nobody set keeps the stored bytes; a change by anyone marks it
@@ -373,8 +388,10 @@ void QManualConfigBase::prepareDeviceTables()
         });
         return edit;
     };
-    auto combo = [this](const char *sBase, int iRow, const QList<codes::TComboItem> &items, QWidget *parent) {
+    auto combo = [this, widgets](QTypeTable table, const char *sBase, int iRow,
+                                 const QList<codes::TComboItem> &items, QWidget *parent) {
         auto *cb = new QComboBox(parent);
+        widgets(table, iRow).combo = cb;
         cb->setObjectName(rowwidgets::rowName(sBase, iRow));
         fillCombo(cb, items);
         cb->setCurrentIndex(0);
@@ -384,21 +401,24 @@ void QManualConfigBase::prepareDeviceTables()
         flow->resizeColumnToContents(3);
         flow->resizeColumnToContents(8);
         for (int r = 0; r < m_layout.iFlowmeterRows; ++r)
-            flow->setCellWidget(r, 7, dateEdit("dateEditFlow", r));
+            flow->setCellWidget(r, 7, dateEdit(typeTableFlowmeters, "dateEditFlow", r));
         for (int r = 0; r < m_layout.iFlowmeterRows; ++r)
-            flow->setCellWidget(r, 8, combo("cbPowCtrl", r, codes::powCtrlItems(), this));
+            flow->setCellWidget(r, 8,
+                                combo(typeTableFlowmeters, "cbPowCtrl", r, codes::powCtrlItems(), this));
     }
     if (QTableWidget *term = m_w.tableTermometers) {
         for (int r = 0; r < m_layout.iTermometerRows; ++r)
-            term->setCellWidget(r, 7, dateEdit("dateEditTerm", r));
+            term->setCellWidget(r, 7, dateEdit(typeTableTermometers, "dateEditTerm", r));
         for (int r = 0; r < m_layout.iTermometerRows; ++r)
-            term->setCellWidget(r, 2, combo("cbNSC", r, codes::nscItems(m_layout.iDevType), this));
+            term->setCellWidget(
+                r, 2, combo(typeTableTermometers, "cbNSC", r, codes::nscItems(m_layout.iDevType), this));
     }
     if (QTableWidget *press = m_w.tablePressuremeters) {
         for (int r = 0; r < m_layout.iPressuremeterRows; ++r) {
-            press->setCellWidget(
-                r, 2, combo("cbTypePressuremeter", r, codes::currentRangeItems(m_layout.iDevType), press));
-            press->setCellWidget(r, 3, dateEdit("dateEditPress", r));
+            press->setCellWidget(r, 2,
+                                 combo(typeTablePressuremeters, "cbTypePressuremeter", r,
+                                       codes::currentRangeItems(m_layout.iDevType), press));
+            press->setCellWidget(r, 3, dateEdit(typeTablePressuremeters, "dateEditPress", r));
         }
     }
 }
@@ -482,7 +502,14 @@ void QManualConfigBase::fitGroupTitles(int iMinWidth)
         iWidest = qMax(iWidest, titleWidth(gb));
     }
     if (m_w.gbParameters) {
-        const int iWidth = qMax(iMinWidth, iWidest + 16);
+        // The column holds its groups side by side in the small-monitor
+        // layout: it is as wide as its layout needs for their titles.
+        int iLayout = 0;
+        if (QLayout *layout = m_w.gbParameters->layout()) {
+            layout->invalidate();
+            iLayout = layout->totalMinimumSize().width();
+        }
+        const int iWidth = std::max({iMinWidth, iWidest + 16, iLayout});
         m_w.gbParameters->setMaximumWidth(qMax(m_w.gbParameters->maximumWidth(), iWidth));
         m_w.gbParameters->setMinimumWidth(iWidth);
     }
@@ -531,6 +558,8 @@ void QManualConfigBase::applyLineUp(int iMode)
         if (m_w.tabWidget_2)
             m_w.tabWidget_2->hide();
         setShown({m_w.checkBox, m_w.verticalSlider, m_w.checkBox_2, m_w.verticalSlider_2}, true);
+        if (m_layout.bigMonitorButtonIcons.isValid())
+            setButtonIcons(m_layout.bigMonitorButtonIcons);
         for (int i = 0; i < int(m_w.commonGroups.size()); ++i)
             if (m_w.commonGroups[size_t(i)])
                 m_w.gridLayout_25->addWidget(m_w.commonGroups[size_t(i)], i, 0, 1, 1, Qt::AlignVCenter);
@@ -545,12 +574,7 @@ void QManualConfigBase::applyLineUp(int iMode)
     if (m_w.tabWidget_2)
         m_w.tabWidget_2->show();
     setShown({m_w.checkBox, m_w.verticalSlider, m_w.checkBox_2, m_w.verticalSlider_2}, false);
-    for (QTypeTable t : kParamTables) {
-        if (m_w.pbAdd[size_t(t)])
-            m_w.pbAdd[size_t(t)]->setIconSize(QSize(80, 80));
-        if (m_w.pbRemove[size_t(t)])
-            m_w.pbRemove[size_t(t)]->setIconSize(QSize(80, 80));
-    }
+    setButtonIcons(QSize(80, 80));
     static const int kCells[7][2] = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}, {3, 1}};
     for (int i = 0; i < int(m_w.commonGroups.size()); ++i)
         if (m_w.commonGroups[size_t(i)])
@@ -559,6 +583,14 @@ void QManualConfigBase::applyLineUp(int iMode)
     if (m_w.gbParameters)
         m_w.gbParameters->setMinimumWidth(560);
     fitGroupTitles(560);
+}
+
+void QManualConfigBase::setButtonIcons(const QSize &size)
+{
+    for (QTypeTable t : kParamTables)
+        for (QPushButton *pb : {m_w.pbAdd[size_t(t)], m_w.pbRemove[size_t(t)]})
+            if (pb)
+                pb->setIconSize(size);
 }
 
 void QManualConfigBase::on_verticalSlider_sliderMoved(int) {}
@@ -596,10 +628,14 @@ void QManualConfigBase::on_actionSmallMonitor_triggered()
 
 bool QManualConfigBase::eventFilter(QObject *obj, QEvent *event)
 {
-    windowkeys::showObjectName(this, obj, event);
+    if (!m_layout.bObjectNameOfCombo)
+        windowkeys::showObjectName(this, obj, event);
     switch (windowkeys::commandOf(event)) {
     case windowkeys::cmdObjectNames:
-        windowkeys::toggleObjectNames(this, tr("Information"));
+        if (m_layout.bObjectNameOfCombo)
+            windowkeys::toggleObjectNamesNamingCombo(this, obj, tr("Information"));
+        else
+            windowkeys::toggleObjectNames(this, tr("Information"));
         return false;
     case windowkeys::cmdSubsystColour:
         // A cancelled colour dialog changes nothing.

@@ -15,8 +15,9 @@
 ///
 /// The class is one window split by concern over several files:
 /// qmanualconfigbase.cpp (construction, layout modes, keys, closing),
-/// editorrows.cpp (rows, types of source, inputs, emergency modes, formula
-/// cell, removal with its references), editorload.cpp (loading),
+/// editorrows.cpp (rows, types of source, emergency modes, formula cell,
+/// removal with its references), editorinputs.cpp (physical inputs: the
+/// device check, the power control), editorload.cpp (loading),
 /// editordevices.cpp (catalogue choices in the device tables),
 /// editorcells.cpp (cell checks, pressure units), editorstore.cpp (checks
 /// before storing, reading the form, storing), editorsubsyst.cpp (the
@@ -34,7 +35,9 @@
 
 #include <QMainWindow>
 #include <QModelIndex>
+#include <QSize>
 #include <QStringList>
+#include <QVector>
 #include <array>
 #include <memory>
 
@@ -42,6 +45,7 @@ class QAction;
 class QCheckBox;
 class QCloseEvent;
 class QComboBox;
+class QComboBoxMy;
 class QDateEdit;
 class QDoubleSpinBox;
 class QFrame;
@@ -120,6 +124,27 @@ struct TManualConfigLayout {
     /// A removal leaves the table's new count and "Structure of use" word in
     /// the image; without it, those of the table before the removal.
     bool bCountAfterRemoval = false;
+    /// Icon size the big-monitor layout gives the ten add and remove buttons
+    /// of the parameter tables; an empty size leaves them as they are (after
+    /// the small-monitor layout, 80x80 until the window is opened again).
+    QSize bigMonitorButtonIcons{};
+    /// The input of a volume row enables the power-control combo of its
+    /// flowmeter row where the row's type has a code with power control, and
+    /// disables it where it has none (the 743).
+    bool bPowCtrlFollowsInput = false;
+    /// Choosing the entry a volume row's type combo shows rebuilds the row
+    /// again, asking a constant again (the 742 Old rules).
+    bool bVolTypeChosenAgain = false;
+    /// Alt+I names the combo box it was pressed in ("cb.objectName=…"), and
+    /// no object name goes into the title (the 743); otherwise Alt+I says
+    /// "bObjectName=…" and a focused widget's name is shown in the title.
+    bool bObjectNameOfCombo = false;
+    /// The first entry of a "Vmin"/"Vmax" row's list of watched volumes: the
+    /// translated "not selected" (the 743), otherwise "---".
+    bool bWatchedNotSelected = false;
+    /// The sensor word of a pulse input's warning, translated in the context
+    /// "QManualConfigBase"; nullptr: "Pulse".
+    const char *sPulseWord = nullptr;
 };
 
 /// The widgets of an editor's form that the shared code uses, found by
@@ -276,6 +301,9 @@ protected:
     /// Loading builds the rows: the handlers it sets off take their loading paths.
     bool isLoading() const { return m_bLoading; }
 
+    /// The per-row combos of the parameter tables, placed, found, removed and
+    /// renumbered through it (the 743's bank combos too).
+    rowwidgets::TRowCombos m_rowCombos;
     /// Set false by loading, true once the configuration is accepted or declined.
     bool bFinished = false;
     /// Layout mode read from the settings at construction.
@@ -353,6 +381,16 @@ private:
     void fillCombo(QComboBox *combo, const QList<codes::TComboItem> &items) const;
 
     QTableWidget *deviceTable(QTypeTable table) const;
+    /// The widgets every row of a device table has from the start: its combo
+    /// (power control, characteristic, current range) and its verification
+    /// date. Kept when they are made, so that loading and storing need not
+    /// search the window for them by name.
+    struct TDeviceRowWidgets {
+        QComboBox *combo = nullptr;
+        QDateEdit *date = nullptr;
+    };
+    /// Those of row `iRow` of device table `table` (7-9); none for another table or row.
+    TDeviceRowWidgets deviceWidgets(QTypeTable table, int iRow) const;
     /// The kind of a table of the form (0-4, 7-9); -1 for none.
     QTypeTable tableKind(const QObject *table) const;
     const editorlogic::TTypePlan *planOf(QTypeTable table, int iTypeIndex) const;
@@ -365,6 +403,8 @@ private:
     void fitToSmallScreens();
     /// Widens the common groups to their titles, and their column to at least `iMinWidth`.
     void fitGroupTitles(int iMinWidth);
+    /// Icon size of the ten add and remove buttons of the parameter tables.
+    void setButtonIcons(const QSize &size);
     /// Device columns as wide as their headers, texts and widgets.
     void fitDeviceColumns();
     void prepareParamTables();
@@ -385,10 +425,15 @@ private:
     bool removalAllowed(const rowrefs::TRow &row);
     /// Moves every reference to the rows below `row` up, in the image and on screen.
     void renumberReferences(const rowrefs::TRow &row);
-    void typeSourceChanged(QTypeTable table, int iInd);
+    /// The type combo `type` of a row of `table` now shows entry `iInd`: the row is rebuilt.
+    void typeSourceChanged(QTypeTable table, const QComboBox *type, int iInd);
     void applyEmergencyAct(QComboBox *emergency, editorlogic::TEmergencyAct act);
     void makeInputCombo(QTableWidget *table, QTypeTable typeTable, int iRow,
                         const editorlogic::TTypePlan &plan);
+    /// The power-control combo of the flowmeter row a volume row's input
+    /// combo `source` names, enabled or disabled as the row's type has a code
+    /// with power control or not (`bPowCtrlFollowsInput`).
+    void followPowerControl(const QComboBox *source);
     void makeWatchedCombo(QTableWidget *table, int iRow);
     void makeOverLimitCombo(QTableWidget *table, int iRow);
     /// Lists every volume row in an "Over limit" source combo, its own row
@@ -406,11 +451,13 @@ private:
     void removeMassControl(int iRow);
     void setMassControl(int iRow);
     void runFormulaDialog(QTableWidget *table, QTypeTable typeTable, int iRow);
+    /// Lets the choice of the entry `type` shows when its list opens rebuild
+    /// the row again (`bVolTypeChosenAgain`).
+    void reactOnChoiceAgain(QComboBoxMy *type);
 
     // loading (editorload.cpp)
     void loadCommon(const loadrules::TCommonLoad &c);
-    void loadDevices(QTableWidget *table, const QList<loadrules::TDeviceLoad> &rows, const char *sComboBase,
-                     const char *sDateBase);
+    void loadDevices(QTypeTable devices, const QList<loadrules::TDeviceLoad> &rows);
     void loadRows(QTypeTable table, const QList<loadrules::TRowLoad> &rows);
 
     // device tables (editordevices.cpp)
@@ -432,8 +479,7 @@ private:
 
     // storing (editorstore.cpp)
     form::TParamRow paramRow(QTypeTable table, int iRow) const;
-    form::TDeviceRow deviceRow(QTableWidget *table, int iRow, const char *sComboBase,
-                               const char *sDateBase) const;
+    form::TDeviceRow deviceRow(QTypeTable devices, int iRow) const;
     bool storeToDatabase();
 
     void setLook(QTableWidgetItem *item, const editorlogic::TCellLook &look) const;
@@ -441,6 +487,8 @@ private:
     TManualConfigLayout m_layout;
     std::unique_ptr<QEditorImage> m_image;
     TManualConfigWidgets m_w;
+    /// By device table (flowmeters, thermometers, pressure meters) and row.
+    std::array<QVector<TDeviceRowWidgets>, 3> m_deviceWidgets;
     /// The pressure unit the pressure values are shown in.
     int m_iShownUnitPress = 0;
     /// Loading builds the rows: the handlers it sets off take their loading paths.

@@ -1,7 +1,8 @@
 #include "codetables.h"
 
+#include "floatcast.h"
+
 #include <QCoreApplication>
-#include <cmath>
 
 namespace codes {
 
@@ -297,10 +298,11 @@ bool currentRangeLimits(int range, float *pfMin, float *pfMax)
 
 int currentRangeFromLimits(float fMinCurrent, float fMaxCurrent)
 {
-    const float diff = fMaxCurrent - fMinCurrent;
-    if (!std::isfinite(diff))
+    // The limits come from an image: any four bytes, 1e30 and NaN included.
+    const std::optional<int> diff = floatcast::truncated<int>(double(fMaxCurrent - fMinCurrent));
+    if (!diff)
         return -1;
-    switch (static_cast<long>(diff)) {
+    switch (*diff) {
     case 16: return range4_20;
     case 20: return range0_20;
     case 5: return range0_5;

@@ -97,11 +97,23 @@ void clearVelorConfig(int iDevType)
     }
 }
 
+QTextCodec *deviceCodec()
+{
+    // Per thread: the exchange thread decodes device texts too.
+    thread_local QByteArray sName;
+    thread_local QTextCodec *codec = nullptr;
+    if (!codec || sName != g_pCodecName) {
+        sName = g_pCodecName;
+        codec = QTextCodec::codecForName(sName);
+    }
+    return codec;
+}
+
 QString cfgTextToString(const char *pText, quint8 iLen)
 {
     if (!pText)
         return QString();
-    QTextCodec *codec = QTextCodec::codecForName(g_pCodecName);
+    QTextCodec *codec = deviceCodec();
     const QString s = codec ? codec->toUnicode(pText, iLen) : QString::fromLatin1(pText, iLen);
     const int nul = s.indexOf(QChar(0));
     return nul < 0 ? s : s.left(nul);

@@ -16,6 +16,8 @@
 #include <QList>
 #include <QString>
 
+class QTextCodec;
+
 // ---- configuration records --------------------------------------------------
 extern TCfg741 g_cfg741;
 extern TCfg742Old g_cfg742Old;
@@ -53,6 +55,12 @@ extern QList<TPressMeter> g_listPressMeters;
 void clearVelorConfig();
 /// Gives the record that serves `iDevType` alone its default contents.
 void clearVelorConfig(int iDevType);
+
+/// The codec named by `g_pCodecName`; nullptr when there is none of that
+/// name. Looked up again only when the name changes: the toolkit's look-up by
+/// name costs a fraction of a millisecond, and a form decodes and encodes
+/// hundreds of names.
+QTextCodec *deviceCodec();
 
 /// Text of a fixed-width device field: `iLen` bytes decoded as Windows-1251,
 /// cut at the first zero byte. A field without a zero byte yields all

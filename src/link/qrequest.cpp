@@ -28,6 +28,9 @@ constexpr int kEchoProbeLen = 8;
 /// within its wire time.
 constexpr int kMaxFrameLen = 256;
 constexpr qint64 kNsPerMs = 1000000;
+/// How much later than the answers that came an owed one is still waited
+/// for, at the least: what a loaded computer or a USB adapter may add.
+constexpr qint64 kOwedMarginMs = 100;
 
 /// Nanoseconds `iBytes` take on an 8N1 line (ten bits a byte).
 qint64 wireNs(int iBytes, qint32 iBaud)
@@ -419,7 +422,9 @@ int QRequest::echoListenMs(qint32 iBaud)
 
 qint64 QRequest::interFrameGapNs(qint32 iBaud)
 {
-    return qMax<qint64>(2 * kNsPerMs, wireNs(35, iBaud) / 10);
+    // Above 19200 baud Modbus RTU fixes the gap at 1.75 ms: a shorter one
+    // would ask too much of a device's timers.
+    return iBaud > 19200 ? 1750 * 1000 : wireNs(35, iBaud) / 10;
 }
 
 int QRequest::doOpenPort(const QConnParam &par)
@@ -427,8 +432,7 @@ int QRequest::doOpenPort(const QConnParam &par)
     connParam = par;
     if (!pPort)
         return -1;
-    if (pPort->isOpen())
-        pPort->close();
+    doClosePort();
     if (!par.sPort.contains(QLatin1String("COM")))
         emit sigInfo(QStringLiteral("ОШИБКА ИМЕНИ ПОРТА - ") + par.sPort);
     pPort->setPortName(par.sPort);
@@ -459,6 +463,10 @@ int QRequest::doOpenPort(const QConnParam &par)
 
 void QRequest::doClosePort()
 {
+    // Answers still owed are let come first: a port reopened at once, or a
+    // line that keeps what came while it was closed, would hand them to the
+    // next operation.
+    drainOwedAnswers();
     if (pPort && pPort->isOpen())
         pPort->close();
 }
@@ -504,7 +512,11 @@ void QRequest::slotPortReadyRead()
         return;
     m_iLastRxNs = m_lineClock.nsecsElapsed();
     if (bDiscardInput) {
-        pPort->readAll();
+        // Between two waits: kept while the device owes answers, so that
+        // each one that comes is counted.
+        const QByteArray dropped = pPort->readAll();
+        if (!m_owed.sentNs.isEmpty())
+            m_owed.late += dropped;
         return;
     }
     const int iExpected = iExpectedLen;
@@ -566,15 +578,17 @@ void QRequest::sendFrame(QByteArray frame)
 
 void QRequest::waitLineQuiet()
 {
+    // The answers the device still owes to the last request's attempts
+    // come before anything that answers the frame about to go out.
+    drainOwedAnswers();
     // A frame starts only after a silence of the inter-frame gap. Whatever
     // comes in before that is no answer to the frame about to go out: the
     // rest of an answer that came after its time-out, answers queued behind
     // it, noise. Taking it for the next answer would put the line out of
     // step for good, or one block's bytes into another's place.
     const qint64 iGap = interFrameGapNs(baudRateOfIndex(connParam.iIndexBaudrate));
-    // After a request with an attempt that got no answer the device may
-    // still answer it; that answer looks like the next block's when the two
-    // have the same length, so the line must stay silent for a whole answer
+    // After a firmware record that got no acknowledgement the device may
+    // still acknowledge it, so the line must stay silent for a whole answer
     // time-out.
     const qint64 iQuiet = qMax(iGap, m_iStragglersQuietNs);
     m_iStragglersQuietNs = 0;
@@ -676,7 +690,19 @@ bool QRequest::waitReceived(qint64 iSilenceNs, const std::function<TArrival(cons
 void QRequest::transact(TRequestKind kind, const QString &stepText)
 {
     const int iAttempts = qMax<int>(1, iRetries);
-    bool bMissed = false;
+    const qint32 iBaud = baudRateOfIndex(connParam.iIndexBaudrate);
+    // What the last request still owes comes first; from here on every
+    // attempt of this one that goes unanswered is owed.
+    drainOwedAnswers();
+    m_owed = TOwedAnswers();
+    m_owed.request = requestData;
+    m_owed.answerBytes = m_answerBytes;
+    m_owed.iTimeoutNs = qint64(iAnswerTimeout) * kNsPerMs + wireNs(requestData.size() + iExpectedLen, iBaud);
+    m_owed.bOpen = true;
+    struct TClose {
+        TOwedAnswers &owed;
+        ~TClose() { owed.bOpen = false; }
+    } close{m_owed};
     for (int attempt = 0; attempt < iAttempts; ++attempt) {
         // An abort must never leave a clean code behind: the operation would
         // go on as if the request had succeeded.
@@ -684,42 +710,58 @@ void QRequest::transact(TRequestKind kind, const QString &stepText)
             iLastError = errCancelled;
             return;
         }
-        sendFrame(requestData);
-        emit sigInfo(stepText);
-        bDiscardInput = false;
         modbus::TAnswerScan scan;
-        if (!waitAnswer(&scan)) {
-            iLastError = errCancelled;
-            return;
+        QByteArray late;
+        // The answer to an earlier attempt that came after its time-out, on
+        // the way to this one or as it left, answers this request all the same.
+        if (!takeLateAnswer(&late)) {
+            sendFrame(requestData);
+            if (pPort && pPort->isOpen())
+                m_owed.sentNs << m_iLineFreeNs;
+            emit sigInfo(stepText);
+            if (!takeLateAnswer(&late)) {
+                bDiscardInput = false;
+                if (!waitAnswer(&scan)) {
+                    iLastError = errCancelled;
+                    return;
+                }
+                bDiscardInput = true;
+            }
         }
-        bDiscardInput = true;
         int iCode;
-        // The device answered this attempt (well, with an exception, or
-        // damaged on the way); otherwise its answer may still come.
-        const bool bAnswered =
-            scan.state == modbus::TAnswerScan::Whole || scan.state == modbus::TAnswerScan::Damaged;
         {
             QMutexLocker lock(&m_answerMutex);
-            if (scan.state == modbus::TAnswerScan::Whole) {
+            if (!late.isEmpty()) {
+                answerData = late;
+                scan.state = modbus::TAnswerScan::Whole;
+                logChann(late, QLatin1String(kDirAnswer));
+            } else if (scan.state == modbus::TAnswerScan::Whole) {
                 // The answer alone stays for the caller, without what came
-                // before or after it.
+                // before or after it; what came after may answer the
+                // attempts still owed.
+                m_owed.late += answerData.mid(scan.iStart + scan.iLength);
                 answerData = answerData.mid(scan.iStart, scan.iLength);
-                const quint8 iAddress = quint8(requestData.at(0));
-                iCode = kind == TRequestKind::Read ? modbus::readAnswerCode(answerData, iAddress)
-                                                   : modbus::writeAnswerCode(answerData, iAddress);
+                payOwed(m_iLastRxNs);
             } else {
                 // On an echoing line the request comes back first; a device
                 // that did not answer leaves the echo alone.
                 const int iEcho = echoToSkip(answerData);
                 answerData.remove(0, iEcho < 0 ? answerData.size() : iEcho);
+                // An answer damaged on the way, or cut short, was this
+                // attempt's answer all the same; nothing at all, or bytes
+                // of no answer to it, and the device still owes it.
+                if (scan.state != modbus::TAnswerScan::None)
+                    payOwed(m_iLastRxNs);
+            }
+            if (scan.state == modbus::TAnswerScan::Whole) {
+                const quint8 iAddress = quint8(requestData.at(0));
+                iCode = kind == TRequestKind::Read ? modbus::readAnswerCode(answerData, iAddress)
+                                                   : modbus::writeAnswerCode(answerData, iAddress);
+            } else {
                 iCode = answerData.isEmpty() ? errTimeout : errCrc;
             }
         }
-        bMissed = bMissed || !bAnswered;
-        // An unanswered attempt may still be answered within the time-out it had.
-        const qint64 iStragglersNs = bMissed ? qint64(iAnswerTimeout) * kNsPerMs : 0;
         if (iCode == errOk) {
-            m_iStragglersQuietNs = iStragglersNs;
             iLastError = errOk;
             return;
         }
@@ -728,14 +770,77 @@ void QRequest::transact(TRequestKind kind, const QString &stepText)
         // A busy device asks to be asked again a little later. Any other
         // exception to a read is the device's refusal of the block, final.
         const bool bBusy = modbus::isBusyAnswer(lastAnswer());
-        if (kind == TRequestKind::Read && iCode == errExchange && !bBusy) {
-            m_iStragglersQuietNs = iStragglersNs;
+        if (kind == TRequestKind::Read && iCode == errExchange && !bBusy)
             return;
-        }
         if ((kind == TRequestKind::Read && iCode == errTimeout) || bBusy)
-            pause(timing().iUnansweredPauseMs);
+            listen(timing().iUnansweredPauseMs);
     }
-    m_iStragglersQuietNs = bMissed ? qint64(iAnswerTimeout) * kNsPerMs : 0;
+}
+
+void QRequest::listen(int iMs)
+{
+    QElapsedTimer t;
+    t.start();
+    for (qint64 left = iMs; left > 0 && !bAbort; left = iMs - t.elapsed())
+        pollPort(int(qMin<qint64>(left, kPollStepMs)));
+}
+
+bool QRequest::takeLateAnswer(QByteArray *pAnswer)
+{
+    QByteArray &late = m_owed.late;
+    bool bFound = false;
+    while (!m_owed.sentNs.isEmpty() && !late.isEmpty()) {
+        // The echo of an attempt is no answer to it.
+        if (late.startsWith(m_owed.request)) {
+            late.remove(0, m_owed.request.size());
+            continue;
+        }
+        const modbus::TAnswerScan scan = modbus::findAnswer(late, m_owed.request, m_owed.answerBytes);
+        if (scan.state != modbus::TAnswerScan::Whole)
+            break;
+        if (!bFound && pAnswer)
+            *pAnswer = late.mid(scan.iStart, scan.iLength);
+        bFound = true;
+        late.remove(0, scan.iStart + scan.iLength);
+        payOwed(m_iLastRxNs);
+    }
+    if (m_owed.sentNs.isEmpty())
+        late.clear();
+    return bFound && pAnswer;
+}
+
+void QRequest::payOwed(qint64 iArrivedNs)
+{
+    if (m_owed.sentNs.isEmpty())
+        return;
+    // Paired with the oldest attempt owed, the delay is the longest this
+    // answer can have had.
+    m_owed.iDelayNs = qMax(m_owed.iDelayNs, iArrivedNs - m_owed.sentNs.takeFirst());
+}
+
+void QRequest::drainOwedAnswers()
+{
+    if (m_owed.bOpen)
+        return;
+    // The device answers in order, each attempt once at most: the answers
+    // owed come one after the other, each about as late after its attempt
+    // as the answers that came. One that has not come a time-out (at least
+    // kOwedMarginMs) after that was lost on the way, and is waited for no
+    // longer.
+    while (!m_owed.sentNs.isEmpty() && !bAbort && pPort && pPort->isOpen()) {
+        takeLateAnswer(nullptr);
+        if (m_owed.sentNs.isEmpty())
+            break;
+        const qint64 iDelay = m_owed.iDelayNs >= 0 ? m_owed.iDelayNs : m_owed.iTimeoutNs;
+        const qint64 iMargin = qMax(m_owed.iTimeoutNs, kOwedMarginMs * kNsPerMs);
+        const qint64 iLeft = m_owed.sentNs.first() + iDelay + iMargin - m_lineClock.nsecsElapsed();
+        if (iLeft <= 0) {
+            m_owed.sentNs.removeFirst();
+            continue;
+        }
+        pollPort(int(qBound<qint64>(1, ceilMs(iLeft), kPollStepMs)));
+    }
+    m_owed = TOwedAnswers();
 }
 
 void QRequest::readRegisters(uchar address, ushort firstRegister, int count, QString stepText,

@@ -188,7 +188,8 @@ public:
     /// t0, but never less than the probe's own time on the wire plus an
     /// adapter's latency, so a late echo is heard at every rate.
     static int echoListenMs(qint32 iBaud);
-    /// The silence that separates two frames: 3.5 characters, at least 2 ms.
+    /// The silence that separates two frames, as Modbus RTU has it: 3.5
+    /// characters, and a fixed 1.75 ms above 19200 baud.
     static qint64 interFrameGapNs(qint32 iBaud);
 
 signals:
@@ -263,9 +264,23 @@ private:
     /// (plus the frame's and the expected answer's wire time) has passed; a
     /// frame still arriving at the deadline is let finish. False on abort.
     bool waitReceived(qint64 iSilenceNs, const std::function<TArrival(const QByteArray &, int)> &judge);
-    /// Discards input until the line has been silent for the inter-frame gap
-    /// (for an answer time-out after a request that needed retries).
+    /// Before a frame: lets the answers the device still owes arrive and
+    /// drops them (drainOwedAnswers), then discards input until the line has
+    /// been silent for the inter-frame gap (for an answer time-out after an
+    /// unacknowledged firmware record).
     void waitLineQuiet();
+    /// Waits for the answers the last request still owes, one by one, each
+    /// until its attempt's time plus the longest answer delay seen (or the
+    /// time-out, when none was seen) and one time-out more, and drops them.
+    /// Does nothing while that request is still being tried.
+    void drainOwedAnswers();
+    /// Counts the whole answers to the current request among the bytes that
+    /// came between two waits (`m_owed.late`), each paying an owed attempt;
+    /// true, with the first of them in `*pAnswer`, when there was one.
+    bool takeLateAnswer(QByteArray *pAnswer);
+    /// An answer to the current request came at `iArrivedNs`: it answers
+    /// the oldest attempt still owed (the device answers in order).
+    void payOwed(qint64 iArrivedNs);
     /// Bytes of our own request echoed at the front of `received`; -1 while
     /// an echo the line is known to return is still arriving.
     int echoToSkip(const QByteArray &received) const;
@@ -273,6 +288,9 @@ private:
     void pollPort(int iMs);
     /// Sleeps up to `iMs`, ending early on abort.
     void pause(int iMs);
+    /// Lets the port work for `iMs` (ending early on abort), so that what
+    /// comes meanwhile is seen as it comes.
+    void listen(int iMs);
     void writeConfiguration(int iDevType);
     void copyCalibration();
     void alignReadData(int iSize);
@@ -319,10 +337,26 @@ private:
     QElapsedTimer m_lineClock; ///< exchange thread: the clock of the two stamps below
     qint64 m_iLastRxNs = -1;   ///< when bytes last came in, discarded ones included
     qint64 m_iLineFreeNs = 0;  ///< when our last frame has left the wire
-    /// After a request with an attempt that got no answer: how long the line
-    /// must be silent before the next frame, as the device may still answer
-    /// that attempt within its time-out (0: the inter-frame gap will do).
+    /// After a firmware record that got no acknowledgement: how long the
+    /// line must be silent before the next frame, as the device may still
+    /// acknowledge it within its time-out (0: the inter-frame gap will do).
     qint64 m_iStragglersQuietNs = 0;
+    /// The answers the device still owes to the attempts of the last
+    /// request. An attempt that got no answer within its time-out may be
+    /// answered yet, and that answer looks like the next request's when the
+    /// two have the same length (two reads of one register count, or of the
+    /// same register: only the data differ), so the pairing comes from
+    /// counting: the device answers in order, each attempt once at most.
+    struct TOwedAnswers {
+        QByteArray request;       ///< the request they answer
+        QVector<int> answerBytes; ///< the byte counts its read answer may state
+        QVector<qint64> sentNs;   ///< when each attempt still owed left the wire, oldest first
+        qint64 iDelayNs = -1;     ///< the longest delay of an answer after its attempt, -1 none seen
+        qint64 iTimeoutNs = 0;    ///< the request's answer time-out with its frames' wire time
+        QByteArray late;          ///< bytes that came between two waits while answers were owed
+        bool bOpen = false;       ///< still being tried: its answers are counted, not waited for
+    };
+    TOwedAnswers m_owed; ///< exchange thread only
     QVector<int> m_answerBytes; ///< byte counts the current read's answer may state
 
     TLinkTiming m_timing;

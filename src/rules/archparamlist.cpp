@@ -3,22 +3,60 @@
 #include "images/codetables.h"
 #include "scheme.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
-/// Appends codes numbered from the running counters.
+/// Appends codes numbered from the running counters, or, where the rows
+/// are known, from the rows of the subsystem being written.
 struct TArchWriter {
     TArchCounters &c;
     QByteArray &out;
     int iTcs;
     int iPcs;
+    const TArchRows *rows = nullptr;
+    int iSubsyst = -1;
+    /// The next row of each table the subsystem may take (volumes,
+    /// temperatures, pressures).
+    int next[3] = {0, 0, 0};
 
     void put(int iCode) { out.append(char(quint8(iCode))); }
+    /// The next row of table `t` in the subsystem (archivable ones only
+    /// when `bArchivable`), or -1 when it has no more.
+    int takeRow(int t, bool bArchivable)
+    {
+        const QList<TArchRow> &list = t == 0 ? rows->volumes : t == 1 ? rows->temps : rows->pressures;
+        for (int &i = next[t]; i < list.size(); ++i)
+            if (list.at(i).iSubsyst == iSubsyst && (!bArchivable || list.at(i).bArchivable))
+                return i++;
+        return -1;
+    }
+    /// Appends `base` + the row's number for the next row of table `t`.
+    void fromRows(int t, int base, int n)
+    {
+        for (int k = 0; k < n; ++k) {
+            const int r = takeRow(t, t != 0);
+            if (r >= 0)
+                put(base + r);
+        }
+    }
     void v(int n = 1)
     {
+        if (rows)
+            return fromRows(0, archVol, n);
         for (int i = 0; i < n; ++i)
             put(archVol + c.iV++);
     }
-    void skipV(int n = 1) { c.iV += n; }
+    void skipV(int n = 1)
+    {
+        if (!rows) {
+            c.iV += n;
+            return;
+        }
+        for (int k = 0; k < n; ++k)
+            takeRow(0, false);
+    }
     void g(int n = 1)
     {
         for (int i = 0; i < n; ++i)
@@ -27,6 +65,8 @@ struct TArchWriter {
     void skipG() { ++c.iG; }
     void t(int n = 1)
     {
+        if (rows)
+            return fromRows(1, archTemp, n);
         for (int i = 0; i < n; ++i) {
             if (c.iT == iTcs)
                 ++c.iT;
@@ -35,6 +75,8 @@ struct TArchWriter {
     }
     void p(int n = 1)
     {
+        if (rows)
+            return fromRows(2, archPress, n);
         for (int i = 0; i < n; ++i) {
             if (c.iP == iPcs)
                 ++c.iP;
@@ -48,9 +90,11 @@ struct TArchWriter {
     }
     void tariffs()
     {
+        const int r = rows ? takeRow(0, false) : c.iV++;
+        if (r < 0)
+            return;
         for (int k = 0; k < 4; ++k)
-            put(archElectTariff + k * 0x10 + c.iV);
-        ++c.iV;
+            put(archElectTariff + k * 0x10 + r);
     }
     void close()
     {
@@ -74,13 +118,11 @@ void heatingVolumes(TArchWriter &w, int iScheme, const TWizardFlags &f)
 
 } // namespace
 
-void appendSubsystArchCodes(quint8 descr, const TWizardFlags &f, quint8 iNumTcs, quint8 iNumPcs,
-                            TArchCounters &counters, QByteArray &list)
+namespace {
+
+/// The codes of subsystem `descr` through `w`, closing bytes included.
+void writeSubsystem(TArchWriter &w, quint8 descr, const TWizardFlags &f)
 {
-    if (descr == 0)
-        return;
-    // 0xFF means "no such row" and must never match a counter.
-    TArchWriter w{counters, list, iNumTcs == 0xFF ? -1 : int(iNumTcs), iNumPcs == 0xFF ? -1 : int(iNumPcs)};
     const int iKind = descr >> 4;
     const int iScheme = descr & 0x0F;
     const int qmm = f.bAddQMinMax ? 2 : 0;
@@ -148,6 +190,18 @@ void appendSubsystArchCodes(quint8 descr, const TWizardFlags &f, quint8 iNumTcs,
     w.close();
 }
 
+} // namespace
+
+void appendSubsystArchCodes(quint8 descr, const TWizardFlags &f, quint8 iNumTcs, quint8 iNumPcs,
+                            TArchCounters &counters, QByteArray &list)
+{
+    if (descr == 0)
+        return;
+    // 0xFF means "no such row" and must never match a counter.
+    TArchWriter w{counters, list, iNumTcs == 0xFF ? -1 : int(iNumTcs), iNumPcs == 0xFF ? -1 : int(iNumPcs)};
+    writeSubsystem(w, descr, f);
+}
+
 int subsystArchBytes(quint8 descr, const TWizardFlags &flags)
 {
     TArchCounters counters;
@@ -156,17 +210,48 @@ int subsystArchBytes(quint8 descr, const TWizardFlags &flags)
     return list.size();
 }
 
+namespace {
+
+/// Closes the list and judges whether it fits.
+void finishList(TArchParamList &res)
+{
+    res.iEntries = res.bytes.size();
+    res.bytes.append(char(archEnd));
+    const TArchCounters &c = res.counters;
+    res.bFits = res.iEntries <= kMaxArchEntries && c.iV <= kChannelsPerTable && c.iG <= kChannelsPerTable &&
+                c.iT <= kChannelsPerTable && c.iP <= kChannelsPerTable && c.iQ <= kChannelsPerTable;
+}
+
+} // namespace
+
 TArchParamList buildArchParamList(const quint8 (&subsystDescrs)[8], const TWizardFlags &flags, quint8 iNumTcs,
                                   quint8 iNumPcs)
 {
     TArchParamList res;
     for (int i = 7; i >= 0; --i)
         appendSubsystArchCodes(subsystDescrs[i], flags, iNumTcs, iNumPcs, res.counters, res.bytes);
-    res.iEntries = res.bytes.size();
-    res.bytes.append(char(archEnd));
-    const TArchCounters &c = res.counters;
-    res.bFits = res.iEntries <= kMaxArchEntries && c.iV <= kChannelsPerTable && c.iG <= kChannelsPerTable &&
-                c.iT <= kChannelsPerTable && c.iP <= kChannelsPerTable && c.iQ <= kChannelsPerTable;
+    finishList(res);
+    return res;
+}
+
+TArchParamList buildArchParamList(const quint8 (&subsystDescrs)[8], const TWizardFlags &flags,
+                                  const TArchRows &rows)
+{
+    TArchParamList res;
+    TArchWriter w{res.counters, res.bytes, -1, -1, &rows};
+    for (int i = 7; i >= 0; --i) {
+        if (subsystDescrs[i] == 0)
+            continue;
+        ++w.iSubsyst;
+        // Each subsystem's rows are looked for from the top of each table.
+        std::fill(std::begin(w.next), std::end(w.next), 0);
+        writeSubsystem(w, subsystDescrs[i], flags);
+    }
+    // The codes name rows, so the rows are what the records must hold.
+    res.counters.iV = int(rows.volumes.size());
+    res.counters.iT = int(rows.temps.size());
+    res.counters.iP = int(rows.pressures.size());
+    finishList(res);
     return res;
 }
 

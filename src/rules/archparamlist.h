@@ -36,8 +36,10 @@
 /// MASS difference control.
 ///
 /// Every subsystem is closed by D1 D2 D3 D4 D5 C0 B0, the list by FF. A
-/// temperature or pressure code never names the cold-source row: its number
-/// is stepped over.
+/// temperature or pressure code never names a cold-source row. The table
+/// wizard stores the list built over its rows as they stand (a row may have
+/// been made a cold source since the generation); the resource wizard's
+/// charge and the generation's check count the list as generated.
 
 #include "images/imagecommon.h"
 
@@ -75,6 +77,21 @@ struct TArchCounters {
     int iQ = 0;
 };
 
+/// A row of a volume, temperature or pressure table as the list sees it:
+/// the subsystem it stands in (0-based among the non-zero descriptors, in
+/// the list's order; -1 none) and whether it may be archived (a cold-source
+/// row measures nothing of its subsystem and is never named).
+struct TArchRow {
+    int iSubsyst = -1;
+    bool bArchivable = true;
+};
+/// The rows of the three tables, in table order (row i is record i).
+struct TArchRows {
+    QList<TArchRow> volumes;
+    QList<TArchRow> temps;
+    QList<TArchRow> pressures;
+};
+
 /// Appends the archived parameters of the subsystem with descriptor `descr`
 /// (`TSubsystDescr`: kind in the high nibble, scheme digit in the low one)
 /// and its seven closing bytes to `list`, numbering from `counters`, which
@@ -98,9 +115,23 @@ struct TArchParamList {
 };
 
 /// The list of the subsystems `subsystDescrs` (places 7 down to 0; the
-/// first chosen resource sits at the highest used place).
+/// first chosen resource sits at the highest used place) as the generation
+/// numbers its rows: every kind by a running counter, temperatures and
+/// pressures stepping over the cold-source rows `iNumTcs`/`iNumPcs`.
 TArchParamList buildArchParamList(const quint8 (&subsystDescrs)[8], const TWizardFlags &flags, quint8 iNumTcs,
                                   quint8 iNumPcs);
+
+/// The list of the same subsystems over the rows as they stand: each
+/// volume, temperature and pressure code names a row of its own subsystem
+/// (the first of its rows the table above takes, temperatures and pressures
+/// passing over rows that may not be archived), so no code names a missing
+/// row, a row of another subsystem or a cold-source row, whatever the user
+/// made of the rows after the generation. A subsystem with fewer rows of a
+/// kind than the table takes gets fewer codes. Masses and energies are
+/// numbered from running counters, as the generation wrote their records.
+/// With the rows as generated this is `buildArchParamList` above.
+TArchParamList buildArchParamList(const quint8 (&subsystDescrs)[8], const TWizardFlags &flags,
+                                  const TArchRows &rows);
 
 /// Bytes of the list that the resource `sCode` takes (its descriptor:
 /// `scheme::descrOfResource`); 0 for a text that is no resource code.

@@ -1,5 +1,7 @@
 #include "bankrules.h"
 
+#include "images/floatcast.h"
+
 #include <QCoreApplication>
 #include <cmath>
 #include <cstring>
@@ -367,8 +369,8 @@ void writeBank(TAppendixBank743 &b, const QStringList &cells)
     b.rH = value(16, b.rH);
     bool bOk = false;
     const float fTp = cellFloat(cell(rowTp), &bOk);
-    if (bOk && std::isfinite(fTp) && std::fabs(fTp) < 32768)
-        b.tp = qint16(fTp);
+    if (const std::optional<qint16> tp = floatcast::truncated<qint16>(double(fTp)); bOk && tp)
+        b.tp = *tp;
     b.rP = value(18, b.rP);
     b.spos = quint8(n(rowSpos) != 0 ? n(rowSpos) - 1 : 0);
 }

@@ -53,17 +53,14 @@ QString cut(const QString &sText, int iLen)
     return sText.left(iLen);
 }
 
-QString checkedDigits(const QString &sText, int iLen)
+QString checkedSerial(const QString &sText, uint iMax, bool bLoading)
 {
     QString s = sText;
     const int iNul = s.indexOf(QChar(0));
     if (iNul >= 0)
         s.truncate(iNul);
-    s.truncate(iLen);
-    for (const QChar c : s)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return QStringLiteral("0");
-    return s;
+    s.truncate(10);
+    return bLoading ? s : checkedInt(s, iMax);
 }
 
 TBounds constBounds(int iUnit)
@@ -121,7 +118,7 @@ QList<TCellRule> cellRules(bool bEnergyNames)
         {typeTableMass, 0, ruleCut, 10},
         {typeTableMass, 4, ruleMassSetpoint, 0},
         {typeTableFlowmeters, 0, ruleCut, 15},
-        {typeTableFlowmeters, 1, ruleCutInt, 999999999},
+        {typeTableFlowmeters, 1, ruleSerial, 999999999},
         {typeTableFlowmeters, 2, ruleCutInt, 255},
         {typeTableFlowmeters, 3, ruleFloat, 0},
         {typeTableFlowmeters, 4, ruleFloat, 0},
@@ -134,7 +131,7 @@ QList<TCellRule> cellRules(bool bEnergyNames)
         {typeTableTermometers, 5, ruleCut, 1},
         {typeTableTermometers, 6, ruleCutInt, 999999999},
         {typeTablePressuremeters, 0, ruleCut, 15},
-        {typeTablePressuremeters, 1, ruleCutInt, 999999999},
+        {typeTablePressuremeters, 1, ruleSerial, 999999999},
     };
     if (bEnergyNames)
         rules << TCellRule{typeTableEnergy, 0, ruleCut, 10};
@@ -169,8 +166,6 @@ QList<TCellRule> cellRulesOldRules()
     QList<TCellRule> rules = cellRules(false);
     const TCellRule changed[] = {
         {typeTablePress, 2, rulePressSourceFixed, 26},
-        {typeTableFlowmeters, 1, ruleDigits, 10},
-        {typeTablePressuremeters, 1, ruleDigits, 10},
         {typeTableTermometers, 6, ruleCutInt, 255},
     };
     for (const TCellRule &c : changed)
@@ -223,8 +218,9 @@ QString checkedCell(const QList<TCellRule> &rules, QTypeTable table, int iColumn
         case ruleCutInt:
             return checkedInt(cut(sText, 10), r.iArg);
         case rulePulseOut: {
+            // Outputs are numbered from 1: nothing, or what is no number, is the first.
             const QString s = checkedInt(cut(sText, 1), r.iArg);
-            return s == QLatin1String("0") ? QStringLiteral("1") : s;
+            return s.isEmpty() || s == QLatin1String("0") ? QStringLiteral("1") : s;
         }
         case rulePressSource:
             if (ctx.iPressType == 4)
@@ -240,8 +236,8 @@ QString checkedCell(const QList<TCellRule> &rules, QTypeTable table, int iColumn
             if (ctx.iPressType == 1)
                 return clamped(checkedFloat(sText), {0.0f, float(r.iArg)});
             return sText;
-        case ruleDigits:
-            return checkedDigits(sText, int(r.iArg));
+        case ruleSerial:
+            return checkedSerial(sText, r.iArg, ctx.bLoading);
         case ruleInt:
             return checkedInt(sText, r.iArg);
         case ruleDiameter:

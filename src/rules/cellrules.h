@@ -30,10 +30,12 @@ QString checkedFloat(const QString &sText);
 QString checkedInt(const QString &sText, uint iMax);
 /// The first `iLen` characters.
 QString cut(const QString &sText, int iLen);
-/// A serial number: cut at a zero character, then at `iLen` characters; a
-/// text of anything but decimal digits becomes "0". An empty text stays
-/// empty. Unlike checkedInt() it keeps every digit the field can hold.
-QString checkedDigits(const QString &sText, int iLen);
+/// A serial number of a passport: cut at a zero character (where its field
+/// ends) and at the 10 characters the field holds. Typed (`bLoading` false),
+/// it is then checkedInt() with maximum `iMax`; loaded, it stays as stored,
+/// every digit of a ten-digit number included, so that a configuration
+/// opened and accepted unedited keeps its bytes.
+QString checkedSerial(const QString &sText, uint iMax, bool bLoading);
 
 /// A range of pressure values.
 struct TBounds {
@@ -55,6 +57,9 @@ struct TCellContext {
     int iUnitPress = 0;         ///< current index of the pressure-unit combo
     bool bMassEmergency = true; ///< masses: the row has its emergency combo
     bool bConstRow = false;     ///< the row holds a constant in its name cell
+    /// The text comes from the configuration being loaded, not from the
+    /// user: limits that guard typing leave it alone.
+    bool bLoading = false;
 };
 
 /// The kinds of check.
@@ -62,13 +67,13 @@ enum TRule : quint8 {
     ruleFloat,        ///< checkedNumber with the default iArg
     ruleCut,          ///< cut to iArg characters
     ruleCutInt,       ///< cut to 10 characters, then checkedInt with maximum iArg
-    rulePulseOut,     ///< cut to 1, checkedInt with maximum 4, then "0" becomes "1"
+    rulePulseOut,     ///< cut to 1, checkedInt with maximum 4, then "0" or nothing becomes "1"
     rulePressSource,  ///< pressures' Source: Const and Pcs constants held in the unit's range
     ruleMassSetpoint, ///< checkedFloat while the row has its emergency combo
     /// pressures' Source of a form without a unit (kgf/sm2): Const held in
     /// 0..iArg, Pcs in 0.8..1.2
     rulePressSourceFixed,
-    ruleDigits,     ///< checkedDigits with iArg digits at most
+    ruleSerial,     ///< checkedSerial with the maximum iArg
     ruleInt,        ///< checkedInt with maximum iArg
     ruleDiameter,   ///< cut to 3 characters, then checkedInt with maximum iArg
     ruleSensorName, ///< cut to iArg characters, unless the row is a constant
@@ -86,12 +91,12 @@ struct TCellRule {
 
 /// The rules of models 741 and 742: parameter names cut to 10, marks and
 /// currents as numbers, the pressures' Source, the masses' setpoint, and the
-/// passport columns. With `bEnergyNames` the energies' names are cut too.
+/// passport columns (serial numbers typed up to 999999999, every model
+/// alike). With `bEnergyNames` the energies' names are cut too.
 QList<TCellRule> cellRules(bool bEnergyNames);
 /// The rules of model 742 under Old rules: those of cellRules(false), except
 /// that the pressures' Source is held in the fixed kgf/sm2 ranges (Const
-/// 0..26), the serial numbers keep all ten digits their fields hold, the
-/// one-byte "Ldip" takes at most 255, and the nominal consumption (the
+/// 0..26), the one-byte "Ldip" takes at most 255, and the nominal consumption (the
 /// catalogue's, never stored) is left as it is.
 QList<TCellRule> cellRulesOldRules();
 

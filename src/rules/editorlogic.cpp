@@ -31,6 +31,8 @@ constexpr TDefaultName noName{nullptr, false, false};
 
 // clang-format off
 // Models 741 and 742 (both rule sets): one plan per entry of the type combos.
+// Their volume average stores without its row or operands in a subsystem;
+// the 743 averages of volumes and temperatures are checked over slots 0-2.
 // Columns from 2 to the one before "Subsystem": volumes 2-6, temperatures and
 // pressures 2-7, masses 2-5, energies 2-3.
 const TTypePlan kVolPlans[] = {
@@ -38,7 +40,7 @@ const TTypePlan kVolPlans[] = {
     /* 1 Elect in  */ {roleInput, sourceInput, emergResetDisable, averagingNew, false, "wwmmw", textEmpty, askNone, numbered("C"), true},
     /* 2 Const     */ {roleConst, sourceCell, emergResetDisable, averagingRemove, false, "Wxxxx", textZero, askConstant, numbered("const"), false},
     /* 3 Summ/Diff */ {roleSum, sourceCell, emergEnable, averagingRemove, false, "WWmmm", textFormula, askNone, {kSumDif, true, true}, false},
-    /* 4 Avg       */ {roleAvg, sourceCell, emergEnable, averagingRemove, false, "WWmmm", textFormula, askNone, numbered("avg"), false},
+    /* 4 Avg       */ checkingSlots({roleAvg, sourceCell, emergEnable, averagingRemove, false, "WWmmm", textFormula, askNone, numbered("avg"), false}, 0),
     /* 5 Vmin      */ {roleOther, sourceWatched, emergResetDisable, averagingRemove, false, "wwbbb", textEmpty, askNone, numbered("Vmin"), false},
     /* 6 Vmax      */ {roleOther, sourceWatched, emergResetDisable, averagingRemove, false, "wwbbb", textEmpty, askNone, numbered("Vmax"), false},
     /* 7 No water  */ {roleInput, sourceInput, emergResetDisable, averagingNewDisabled, false, "wwmmw", textEmpty, askNone, noName, false, -1, "", false},
@@ -82,7 +84,7 @@ const TTypePlan kVolPlans743[] = {
     /*  1 Elect in        */ {roleInput, sourceInput, emergResetDisable, averagingNew, false, "wwbbbbbbbw", textEmpty, askNone, numbered("cf"), true, typeTableFlowmeters, "", false, false, gasNone},
     /*  2 Const           */ {roleConst, sourceCell, emergResetDisable, averagingRemove, false, "Wxxxxxxxxx", textZero, askConstant, numbered("const"), false},
     /*  3 Summ/Diff       */ {roleSum, sourceCell, emergEnable, averagingRemove, false, "wwmmmmmmmm", textFormula, askNone, {kSumDif, true, true}, false},
-    /*  4 Avg             */ {roleAvg, sourceCell, emergEnable, averagingRemove, false, "wwmmmmmmmm", textFormula, askNone, numbered("avg"), false},
+    /*  4 Avg             */ checkingSlots({roleAvg, sourceCell, emergEnable, averagingRemove, false, "wwmmmmmmmm", textFormula, askNone, numbered("avg"), false}, 3),
     /*  5 Vmin            */ {roleOther, sourceWatched, emergResetDisable, averagingRemove, false, "wwbbbbbbbb", textEmpty, askNone, numbered("Vmin"), false},
     /*  6 Vmax            */ {roleOther, sourceWatched, emergResetDisable, averagingRemove, false, "wwbbbbbbbb", textEmpty, askNone, numbered("Vmax"), false},
     /*  7 Frequency       */ {roleInput, sourceInput, emergResetEnable, averagingRemove, false, "wwmmWWWWbb", textEmpty, askNone, numbered("Vf"), false, typeTableFlowmeters, "f", false, false, gasNone},
@@ -98,7 +100,7 @@ const TTypePlan kTempPlans743[] = {
     /* 1 Current in */ {roleInput, sourceInput, emergEnable, averagingRemove, true, "wwmmwwWW", textEmpty, askNone, numbered("Ti"), false, typeTablePressuremeters},
     /* 2 Const      */ {roleConst, sourceCell, emergResetDisable, averagingRemove, false, "Wbbbbbxx", textZero, askConstant, numbered("const"), false},
     /* 3 Summ/Diff  */ {roleSum, sourceCell, emergEnable, averagingRemove, true, "Wwmmwwxx", textFormula, askNone, {kSumDif, true, true}, false},
-    /* 4 Avg        */ {roleAvg, sourceCell, emergEnable, averagingRemove, true, "Wwmmwwxx", textFormula, askNone, numbered("avg"), false},
+    /* 4 Avg        */ checkingSlots({roleAvg, sourceCell, emergEnable, averagingRemove, true, "Wwmmwwxx", textFormula, askNone, numbered("avg"), false}, 3),
     /* 5 Tcs        */ {roleOther, sourceCell, emergResetDisable, averagingRemove, false, "xbbbbbxx", textZero, askNone, {kTcs, true, false}, false},
 };
 
@@ -131,7 +133,7 @@ const TTypePlan kVolPlansOld[] = {
     /* 1 Elect in  */ kVolPlans[1],
     /* 2 Const     */ kVolPlans[2],
     /* 3 Summ      */ {roleSum, sourceCell, emergEnable, averagingRemove, false, "wWmmm", textFormula, askNone, {kSum, true, true}, false},
-    /* 4 Avg       */ {roleAvg, sourceCell, emergEnable, averagingRemove, false, "wWmmm", textFormula, askNone, numbered("avg"), false},
+    /* 4 Avg       */ checkingSlots({roleAvg, sourceCell, emergEnable, averagingRemove, false, "wWmmm", textFormula, askNone, numbered("avg"), false}, 0),
 };
 
 const TTypePlan kTempPlansOld[] = {
@@ -221,6 +223,13 @@ const TTypePlan *typePlan(QTypeTable table, int iTypeIndex, int iDevType)
     default:
         return nullptr;
     }
+}
+
+int checkedOperandSlots(const TTypePlan &plan)
+{
+    if (plan.iCheckedSlots >= 0)
+        return qMin(int(plan.iCheckedSlots), kSourceSlots);
+    return (plan.role == roleSum || plan.role == roleAvg) ? kSourceSlots : 0;
 }
 
 QTypeTable inputDevices(const TTypePlan &plan, QTypeTable table)
@@ -435,7 +444,7 @@ QString numberText(double dValue)
 
 QString wholeText(const char *pText, int iLen)
 {
-    QTextCodec *codec = QTextCodec::codecForName(g_pCodecName);
+    QTextCodec *codec = deviceCodec();
     return codec ? codec->toUnicode(pText, iLen) : QString::fromLatin1(pText, iLen);
 }
 

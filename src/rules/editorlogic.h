@@ -135,7 +135,22 @@ struct TTypePlan {
     bool bInputChecked = true;
     bool bBank = false;           ///< a calculation-bank combo in the row's bank column
     TGasCheck gasCheck = gasNone; ///< what the type needs of the other tables
+    /// Operand slots the check before storing reads (the row and each operand
+    /// it names must belong to a subsystem): -1 as its role says (a sum or an
+    /// average all six, any other row none), 0 none, else slots 0 to n - 1.
+    qint8 iCheckedSlots = -1;
 };
+
+/// `plan` with the check before storing reading `iSlots` operand slots.
+constexpr TTypePlan checkingSlots(TTypePlan plan, qint8 iSlots)
+{
+    plan.iCheckedSlots = iSlots;
+    return plan;
+}
+
+/// Operand slots the check before storing reads of a row of `plan`; 0: the
+/// row is not checked.
+int checkedOperandSlots(const TTypePlan &plan);
 
 /// How type-combo index `iTypeIndex` of a table rebuilds its row in the editor
 /// of `iDevType` (741, 7421, 743; the Old rules have typePlanOldRules());
@@ -175,7 +190,7 @@ TCellLook cellLook(char cLook, bool bModeProcessed);
 double pressureConstantMax(int iUnitIndex);
 
 /// Default physical input of a new input combo: the rows of a table take the
-/// described devices in turn. `iRow` is the table's current row, `iDevices`
+/// described devices in turn. `iRow` is the row whose type asks for an input, `iDevices`
 /// the number of described devices. Returns the combo index (0 "not selected").
 int defaultInputIndex(int iRow, int iDevices);
 

@@ -1,5 +1,6 @@
 #include "formwriters.h"
 
+#include "images/floatcast.h"
 #include "images/globals.h"
 
 #include <QTextCodec>
@@ -23,7 +24,7 @@ qint64 integer(const QString &sText)
 
 QByteArray deviceBytes(const QString &sText)
 {
-    QTextCodec *codec = QTextCodec::codecForName(g_pCodecName);
+    QTextCodec *codec = deviceCodec();
     return codec ? codec->fromUnicode(sText) : sText.toLatin1();
 }
 
@@ -90,10 +91,7 @@ formula::TSlots cellSlots(int iMode, QTypeTable table, const QString &sText)
 
 quint8 ldipByte(const QString &sText)
 {
-    const double d = std::trunc(double(number(sText)));
-    if (!(d > 0))
-        return 0;
-    return quint8(qMin(d, 255.0));
+    return floatcast::saturated<quint8>(double(number(sText)));
 }
 
 void closeStream(quint8 (&systDescription)[kSystDescriptionLen])

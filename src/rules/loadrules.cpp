@@ -10,7 +10,7 @@ namespace {
 
 QString decoded(const char *pField, int iLen)
 {
-    QTextCodec *codec = QTextCodec::codecForName(g_pCodecName);
+    QTextCodec *codec = deviceCodec();
     return codec ? codec->toUnicode(pField, iLen) : QString::fromLatin1(pField, iLen);
 }
 

@@ -145,7 +145,9 @@ QList<TSchemeOption> heatingSchemes(TWizardModel model, const TChannelBase &base
                 "Closed scheme with 1 flowmeter,\nheat energy calculating\non return flow  pipe"),
             {250, 8}, closedFeed, {250, 78}, 14, false),
         opt("rb50", "H5", QSize(167, 130),
-            {lab(n.t1, n.p1, V(sp, n.v1), {55, 10}), lab(n.t2, n.p2, V(sp, n.v2), {50, 60})},
+            // The formula's four lines make the button taller and move its
+            // picture down: the second label follows it between the pipes.
+            {lab(n.t1, n.p1, V(sp, n.v1), {55, 10}), lab(n.t2, n.p2, V(sp, n.v2), {55, 68})},
             QT_TRANSLATE_NOOP("QMasterBase", "Opened scheme with 2 flowmeters,\nheat energy calculating as "
                                              "difference\nenergies feed and return pipes"),
             {250, 0}, open2, {250, 63}, 11, false),
@@ -178,7 +180,7 @@ QList<TSchemeOption> hwsSchemes(TWizardModel model, const TChannelBase &base, co
     with.iconSize = QSize(230, 230);
     with.channelLabels = {TPageLabel{QStringLiteral("T") + n.t1 + n.P(QStringLiteral("  "), n.p1) +
                                          (b741 ? QStringLiteral("   V") : QStringLiteral("  V")) + n.v1,
-                                     b741 ? QPoint(85, 60) : QPoint(90, 60), 14}};
+                                     b741 ? QPoint(85, 25) : QPoint(90, 25), 14}};
     with.sDescription = QT_TRANSLATE_NOOP("QMasterBase", "HWS whith control\nconsumtion heat energy");
     with.descriptionPos = {270, 50};
     with.iDescriptionPt = 16;
@@ -193,7 +195,7 @@ QList<TSchemeOption> hwsSchemes(TWizardModel model, const TChannelBase &base, co
     without.sPicture = QStringLiteral(":/scheme60");
     without.iconSize = QSize(230, 230);
     without.channelLabels = {TPageLabel{(b741 ? QStringLiteral("         V") : QStringLiteral("V")) + n.v1,
-                                        b741 ? QPoint(85, 60) : QPoint(180, 60), 14}};
+                                        b741 ? QPoint(85, 25) : QPoint(180, 25), 14}};
     without.sDescription = QT_TRANSLATE_NOOP("QMasterBase", "HWS whithout control\nconsumtion heat energy");
     without.descriptionPos = {270, 80};
     without.iDescriptionPt = 16;

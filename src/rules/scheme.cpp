@@ -54,10 +54,11 @@ TDigitSpec spec741(int d)
         return {title, {pt(55, 32), ptv(" ", "", 55, 95)}};
     case 5:
         return {title, {ptv(" ", " ", 50, 35), ptv(" ", " ", 50, 97)}};
+    // Under the title, above the pipe or the meter.
     case 6:
-        return {title, {v(135, 25)}};
+        return {title, {v(135, 30)}};
     case 7:
-        return {title, {v(100, 20)}};
+        return {title, {v(100, 30)}};
     case 8:
         return {title, {ptv("  ", "  ", 65, 30)}};
     case 9:
@@ -226,7 +227,7 @@ int labelCount(int iDigit)
 
 QString labelName(const QByteArray &field)
 {
-    QTextCodec *codec = QTextCodec::codecForName(g_pCodecName);
+    QTextCodec *codec = deviceCodec();
     QString s = codec ? codec->toUnicode(field) : QString::fromLatin1(field);
     const int nul = s.indexOf(QChar(0));
     if (nul >= 0)

@@ -403,7 +403,7 @@ void writeSystName(const TSystImage &img, int i, const QString &sName)
 {
     if (!img.isValid() || i < 0 || i >= img.pModel->iNames)
         return;
-    QTextCodec *codec = QTextCodec::codecForName(g_pCodecName);
+    QTextCodec *codec = deviceCodec();
     const QByteArray encoded = codec ? codec->fromUnicode(sName) : sName.toLatin1();
     char *pAt = img.pNames + i * kSystNameLen;
     std::memset(pAt, 0, kSystNameLen);

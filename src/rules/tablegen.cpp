@@ -42,7 +42,7 @@ QList<TCaption> captionsOf(const QStringList &codes)
 
 QByteArray recordNameBytes(const QString &sName)
 {
-    QTextCodec *codec = QTextCodec::codecForName(g_pCodecName);
+    QTextCodec *codec = deviceCodec();
     return codec ? codec->fromUnicode(sName) : sName.toLatin1();
 }
 
@@ -377,13 +377,39 @@ TGenPlan makePlan(const QStringList &codes, const TWizardFlags &flags, const TPa
     // The list the configuration will be stored with must fit: the resource
     // wizard charges exactly these bytes, so this only refuses codes that did
     // not come through it.
-    const TArchParamList list = buildArchParamList(plan.subsystDescrs, flags, plan.iNumTcs, plan.iNumPcs);
+    const TArchParamList list = buildArchParamList(plan.subsystDescrs, flags, archRowsOf(plan));
     if (!list.bFits) {
         plan.error = TGenError::archiveFull;
         plan.iNeeded = list.iEntries;
         plan.iLimit = kMaxArchEntries;
     }
     return plan;
+}
+
+TArchRows archRowsOf(const TGenPlan &plan)
+{
+    TArchRows rows;
+    for (const TOp &op : plan.ops) {
+        switch (op.kind) {
+        case opVolume:
+        case opVolumeMin:
+        case opVolumeMax:
+            rows.volumes << TArchRow{op.iCaption, true};
+            break;
+        case opTemp:
+        case opTempDiff:
+        case opTempCs:
+            rows.temps << TArchRow{op.iCaption, op.kind != opTempCs};
+            break;
+        case opPress:
+        case opPressCs:
+            rows.pressures << TArchRow{op.iCaption, op.kind != opPressCs};
+            break;
+        default:
+            break;
+        }
+    }
+    return rows;
 }
 
 QString resourceOfDigit(int iDigit)

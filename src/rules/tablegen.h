@@ -148,6 +148,10 @@ struct TGenPlan {
 /// ("H1" … "H5", "H9", "HA", "HB", "G6", "G8", "C", "P") are left out.
 TGenPlan makePlan(const QStringList &codes, const TWizardFlags &flags, const TPassportCounts &passports);
 
+/// The rows of a plan as the archive list sees them: each row's subsystem,
+/// the cold-source rows not archivable.
+TArchRows archRowsOf(const TGenPlan &plan);
+
 /// The resource code whose rows a scheme digit stands for: "H1" … "H5",
 /// "H9", "HA", "HB", "C" for 6 (one volume, like "G6"), "P" for 7, "G8" for
 /// 8; empty for 0 and 0xC … 0xF (a subsystem without rows).

@@ -16,6 +16,7 @@
 #include <QByteArray>
 #include <cstring>
 #include <memory>
+#include <type_traits>
 
 /// A copy of a whole record: the image bytes and the comment.
 struct TRecordCopy {
@@ -23,6 +24,20 @@ struct TRecordCopy {
     QString sComment;
     bool isValid() const { return !image.isEmpty(); }
 };
+
+/// Records the image `Image` holds per passport kind.
+template <typename Image> constexpr tablegen::TPassportCounts passportsOf()
+{
+    return {int(std::extent<decltype(Image::flowmeters)>::value),
+            int(std::extent<decltype(Image::termometers)>::value),
+            int(std::extent<decltype(Image::pressuremeters)>::value)};
+}
+
+/// The passport records of the table wizards' models: 741, else 742 New Rules.
+inline tablegen::TPassportCounts wizardPassports(int iDevType)
+{
+    return iDevType == typeDev741 ? passportsOf<TImage741>() : passportsOf<TImage742New>();
+}
 
 class QTableImage
 {
@@ -85,8 +100,7 @@ public:
 
     tablegen::TPassportCounts passports() const override
     {
-        using tablerows::detail::countOf;
-        return {countOf(m_img.flowmeters), countOf(m_img.termometers), countOf(m_img.pressuremeters)};
+        return passportsOf<std::decay_t<decltype(m_img)>>();
     }
     void setInputCounts(quint8 iFlow, quint8 iTerm, quint8 iPress) override
     {

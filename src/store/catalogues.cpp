@@ -83,7 +83,7 @@ QString decodeCatalogue(const QByteArray &bytes, const QString &sPath, QStringLi
     if (QTextCodec *bom = QTextCodec::codecForUtfText(bytes, nullptr))
         return bom->toUnicode(bytes);
     QTextCodec *utf8 = QTextCodec::codecForName("UTF-8");
-    QTextCodec *device = QTextCodec::codecForName(g_pCodecName);
+    QTextCodec *device = deviceCodec();
     QString sText;
     const QString sDeclared = declaredEncoding(bytes);
     if (!sDeclared.isEmpty()) {

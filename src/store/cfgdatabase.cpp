@@ -120,9 +120,13 @@ TOpenResult open(const QString &sPath)
     };
     // SQLite writes a journal beside the file: a folder that cannot be
     // written keeps a writable file from being stored into as well.
+    // SQLite's in-memory database has no file (and QFileInfo would take the
+    // name for a resource path, which is never writable).
+    const bool bInMemory = sPath == QLatin1String(":memory:");
     const QFileInfo file(sPath);
-    const bool bReadOnly = state.bForceReadOnly || (file.exists() && !file.isWritable()) ||
-                           !QFileInfo(file.absolutePath()).isWritable();
+    const bool bReadOnly = state.bForceReadOnly ||
+                           (!bInMemory && ((file.exists() && !file.isWritable()) ||
+                                           !QFileInfo(file.absolutePath()).isWritable()));
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     db.setDatabaseName(sPath);
     if (bReadOnly && !res.bCreated)
@@ -218,10 +222,11 @@ TStoreResult storeImage(const QByteArray &image, const QString &sNumber, const Q
             if (q.numRowsAffected() == 0 &&
                 !run(q, QStringLiteral("INSERT INTO coef (id, config) VALUES (?, ?)"), {id, hex}, r))
                 return false;
+            r.sImageInfo = QCoreApplication::translate(
+                "MainWindow", "Device configuration data has been saved into coef table");
             r.lsInfo = QStringList{
                 QCoreApplication::translate("MainWindow", "User data has been saved into device table"),
-                QCoreApplication::translate("MainWindow",
-                                            "Device configuration data has been saved into coef table")};
+                r.sImageInfo};
             return true;
         }
         if (!run(q,
@@ -232,9 +237,9 @@ TStoreResult storeImage(const QByteArray &image, const QString &sNumber, const Q
         r.bInserted = true;
         if (!run(q, QStringLiteral("INSERT INTO coef (id, config) VALUES (?, ?)"), {r.iId, hex}, r))
             return false;
-        r.lsInfo =
-            QStringList{QCoreApplication::translate("MainWindow", "Data has been saved into device table"),
-                        QCoreApplication::translate("MainWindow", "Data has been saved into coef table")};
+        r.sImageInfo = QCoreApplication::translate("MainWindow", "Data has been saved into coef table");
+        r.lsInfo = QStringList{
+            QCoreApplication::translate("MainWindow", "Data has been saved into device table"), r.sImageInfo};
         return true;
     });
 }

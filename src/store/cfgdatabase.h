@@ -116,6 +116,9 @@ struct TStoreResult {
     int iId = -1;           ///< id of the rows written
     QStringList lsInfo;     ///< status texts, in order (success texts; on failure the database's own
                             ///< text, then `sError`)
+    /// The success text of the image row alone (the `coef` step), for a
+    /// window that reports only that step of an update.
+    QString sImageInfo;
     QString sError;         ///< the failure in the user's words, empty on success
     QString sDetail;        ///< SQLite's or the system's own text of the failure
 };

@@ -89,7 +89,7 @@ QStringList readSteelTypes(const QString &sPath, const QString &sNoValue)
     if (!QFileInfo(sPath).isFile())
         return list;
     QSettings ini(sPath, QSettings::IniFormat);
-    ini.setIniCodec(QTextCodec::codecForName(g_pCodecName));
+    ini.setIniCodec(deviceCodec());
     ini.beginGroup(QStringLiteral("steelType"));
     // The keys are counted; their names play no part, the entries are read by number.
     const int n = ini.childKeys().size();

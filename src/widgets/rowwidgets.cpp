@@ -8,13 +8,6 @@
 
 namespace rowwidgets {
 
-namespace {
-
-constexpr TRowWidget kAllKinds[] = {rowType,          rowSource,           rowEmergency,   rowAveraging,
-                                    rowCoherenceType, rowCoherenceChannel, rowMassControl, rowBank};
-
-} // namespace
-
 QString baseName(TRowWidget kind, QTypeTable table)
 {
     const editorlogic::TParamTable *t = editorlogic::paramTable(table);
@@ -89,16 +82,26 @@ int rowOfName(const QString &sName)
     return i == sName.size() ? -1 : sName.mid(i).toInt();
 }
 
-QComboBox *find(const QWidget *owner, TRowWidget kind, QTypeTable table, int iRow)
+TRowCombos::TSlots *TRowCombos::slotsOf(TRowWidget kind, QTypeTable table)
 {
-    const QString sBase = baseName(kind, table);
-    if (sBase.isEmpty() || !owner)
+    if (table < typeTableVol || table > typeTableEnergy || kind >= kRowWidgetKinds)
         return nullptr;
-    return owner->findChild<QComboBox *>(sBase + QString::number(iRow));
+    return &m_combos[size_t(table)][size_t(kind)];
 }
 
-void place(QTableWidget *table, QComboBox *combo, TRowWidget kind, QTypeTable typeTable, int iRow,
-           bool bRowInWhatsThis, int iColumn)
+const TRowCombos::TSlots *TRowCombos::slotsOf(TRowWidget kind, QTypeTable table) const
+{
+    return const_cast<TRowCombos *>(this)->slotsOf(kind, table);
+}
+
+QComboBox *TRowCombos::find(TRowWidget kind, QTypeTable table, int iRow) const
+{
+    const TSlots *combos = slotsOf(kind, table);
+    return combos && iRow >= 0 && iRow < combos->size() ? combos->at(iRow).data() : nullptr;
+}
+
+void TRowCombos::place(QTableWidget *table, QComboBox *combo, TRowWidget kind, QTypeTable typeTable, int iRow,
+                       bool bRowInWhatsThis, int iColumn)
 {
     combo->setObjectName(objectName(kind, typeTable, iRow));
     if (bRowInWhatsThis)
@@ -109,14 +112,21 @@ void place(QTableWidget *table, QComboBox *combo, TRowWidget kind, QTypeTable ty
     // The column shows the combo's longest entry whole.
     if (table->columnWidth(iColumn) < combo->sizeHint().width())
         table->setColumnWidth(iColumn, combo->sizeHint().width());
+    if (TSlots *combos = slotsOf(kind, typeTable); combos && iRow >= 0) {
+        if (combos->size() <= iRow)
+            combos->resize(iRow + 1);
+        (*combos)[iRow] = combo;
+    }
 }
 
-void remove(QWidget *owner, QTableWidget *table, TRowWidget kind, QTypeTable typeTable, int iRow)
+void TRowCombos::remove(QObject *receiver, QTableWidget *table, TRowWidget kind, QTypeTable typeTable,
+                        int iRow)
 {
-    QComboBox *combo = find(owner, kind, typeTable, iRow);
+    QComboBox *combo = find(kind, typeTable, iRow);
     if (!combo)
         return;
-    QObject::disconnect(combo, nullptr, owner, nullptr);
+    (*slotsOf(kind, typeTable))[iRow] = nullptr;
+    QObject::disconnect(combo, nullptr, receiver, nullptr);
     combo->setObjectName(QString());
     combo->clear();
     combo->close();
@@ -127,23 +137,32 @@ void remove(QWidget *owner, QTableWidget *table, TRowWidget kind, QTypeTable typ
     combo->deleteLater();
 }
 
-void renumber(const QWidget *owner, QTypeTable table, int iFrom, int iTo)
+void TRowCombos::renumber(QTypeTable table, int iFrom, int iTo)
 {
-    for (TRowWidget kind : kAllKinds) {
-        QComboBox *combo = find(owner, kind, table, iFrom);
-        if (!combo)
+    for (int k = 0; k < kRowWidgetKinds; ++k) {
+        const TRowWidget kind = TRowWidget(k);
+        QComboBox *combo = find(kind, table, iFrom);
+        if (!combo || iTo < 0)
             continue;
+        TSlots &combos = *slotsOf(kind, table);
+        combos[iFrom] = nullptr;
+        if (combos.size() <= iTo)
+            combos.resize(iTo + 1);
+        combos[iTo] = combo;
         combo->setObjectName(objectName(kind, table, iTo));
         if (!combo->whatsThis().isEmpty())
             combo->setWhatsThis(QString::number(iTo));
     }
 }
 
-void retireRow(QTableWidget *table, int iRow)
+void TRowCombos::retireRow(QTableWidget *table, QTypeTable typeTable, int iRow)
 {
     for (int c = 0; c < table->columnCount(); ++c)
         if (QWidget *w = table->cellWidget(iRow, c))
             w->setObjectName(QString());
+    for (int k = 0; k < kRowWidgetKinds; ++k)
+        if (TSlots *combos = slotsOf(TRowWidget(k), typeTable); combos && iRow >= 0 && iRow < combos->size())
+            (*combos)[iRow] = nullptr;
 }
 
 void fillCombo(QComboBox *combo, const QList<codes::TComboItem> &items)

@@ -16,6 +16,18 @@
 namespace {
 QUiService g_defaultUi;
 QUiService *g_ui = nullptr;
+QRect g_screenArea; ///< set by tests and the screenshot tool; empty: the primary screen's
+
+/// Moves `w` so that its frame lies on `area`, or, when it is larger, so
+/// that its title bar is on the area's top left.
+void placeInside(QWidget *w, const QRect &area)
+{
+    QRect placed = ui::frameRect(w);
+    placed.moveLeft(qMin(placed.left(), area.right() + 1 - placed.width()));
+    placed.moveTop(qMin(placed.top(), area.bottom() + 1 - placed.height()));
+    placed.moveTopLeft(QPoint(qMax(placed.left(), area.left()), qMax(placed.top(), area.top())));
+    w->move(placed.topLeft()); // move() places the frame
+}
 } // namespace
 
 QUiService::~QUiService() = default;
@@ -136,7 +148,61 @@ QMessageBox::StandardButton question(QWidget *parent, const QString &sTitle, con
                                            defaultButton);
 }
 
-int exec(QDialog *dialog) { return QUiService::instance()->execDialog(dialog); }
+int exec(QDialog *dialog)
+{
+    fitToScreen(dialog);
+    return QUiService::instance()->execDialog(dialog);
+}
+
+QLocale programLocale()
+{
+    // The translation names its own language.
+    return QLocale(QCoreApplication::translate(
+        "QUiService", "en_GB", "Locale of the program's language: the month and day names of its calendars"));
+}
+
+QRect screenArea()
+{
+    if (!g_screenArea.isEmpty())
+        return g_screenArea;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+void setScreenArea(const QRect &area) { g_screenArea = area; }
+
+QMargins frameAllowance(const QWidget *w)
+{
+    const QRect frame = w->frameGeometry();
+    const QRect inner = w->geometry();
+    if (frame != inner)
+        return QMargins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                        frame.bottom() - inner.bottom());
+    return QMargins(0, kTitleBarAllowance, 0, 0); // the window system has not framed it yet
+}
+
+QRect frameRect(const QWidget *w)
+{
+    if (w->frameGeometry() != w->geometry())
+        return w->frameGeometry();
+    return QRect(w->pos(), w->size().grownBy(frameAllowance(w)));
+}
+
+void fitToScreen(QWidget *w)
+{
+    const QRect area = screenArea();
+    if (!w || area.isEmpty())
+        return;
+    const QMargins frame = frameAllowance(w);
+    const QSize room = area.size().shrunkBy(frame);
+    // The layout's own minimum holds even where no minimum size is set.
+    const QSize minimum = w->minimumSize().expandedTo(w->minimumSizeHint());
+    const QSize fitted = w->size().boundedTo(room).expandedTo(minimum);
+    if (fitted != w->size())
+        w->resize(fitted);
+    if (w->testAttribute(Qt::WA_Moved) && !area.contains(frameRect(w)))
+        placeInside(w, area);
+}
 
 QString saveFileName(QWidget *parent, const QString &sCaption, const QString &sProposal,
                      const QString &sFilter, const QString &sSuffix,
@@ -164,15 +230,13 @@ QString saveFileName(QWidget *parent, const QString &sCaption, const QString &sP
 
 void moveToCenter(QWidget *w)
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen || !w)
+    const QRect area = screenArea();
+    if (!w || area.isEmpty())
         return;
-    const QRect available = screen->availableGeometry();
-    QRect frame = w->frameGeometry();
-    frame.moveCenter(available.center());
-    // A window larger than the screen keeps its title bar on it, where it
-    // can be taken and moved.
-    frame.moveTopLeft(QPoint(qMax(frame.left(), available.left()), qMax(frame.top(), available.top())));
-    w->move(frame.topLeft());
+    fitToScreen(w);
+    QRect placed = frameRect(w);
+    placed.moveCenter(area.center());
+    w->move(placed.topLeft());
+    placeInside(w, area);
 }
 } // namespace ui

@@ -6,6 +6,9 @@
 /// tests install a scripted one that answers without blocking.
 
 #include <QColor>
+#include <QLocale>
+#include <QMargins>
+#include <QRect>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
@@ -85,6 +88,13 @@ QMessageBox::StandardButton question(QWidget *parent, const QString &sTitle, con
                                      QMessageBox::StandardButtons buttons =
                                          QMessageBox::Yes | QMessageBox::No,
                                      QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+/// The locale of the language the program speaks: Russian while its Russian
+/// translation is loaded, else the English of its source texts. Widgets that
+/// name months and week days (the tariff calendar) take it instead of the
+/// system's.
+QLocale programLocale();
+
+/// Runs `dialog` through the service, fitted to the screen first (fitToScreen).
 int exec(QDialog *dialog);
 /// The name of a file of one kind to write: the save dialog knows the
 /// kind's suffix `sSuffix`; `complete` turns the chosen name into the one
@@ -95,7 +105,28 @@ int exec(QDialog *dialog);
 QString saveFileName(QWidget *parent, const QString &sCaption, const QString &sProposal,
                      const QString &sFilter, const QString &sSuffix,
                      const std::function<QString(const QString &)> &complete);
-/// Moves the window `w` so that its frame is centred on the available area
-/// of the primary screen.
+
+/// The area windows open in: the available area of the primary screen (the
+/// screen without its task bars), or the one set by setScreenArea.
+QRect screenArea();
+/// Makes `area` the one windows open in, as on a screen of that size; an
+/// empty rectangle gives the primary screen's again. Tests and the
+/// screenshot tool use it to open every window as on a 1366x768 screen.
+void setScreenArea(const QRect &area);
+/// Room a window's frame takes around it: its own frame once the window
+/// system has given it one, else a title bar of `kTitleBarAllowance`.
+QMargins frameAllowance(const QWidget *w);
+constexpr int kTitleBarAllowance = 32;
+/// The rectangle the window `w` takes with its frame: its frame once the
+/// window system has framed it, else its size with the allowance above at
+/// its position (a window's position is that of its frame).
+QRect frameRect(const QWidget *w);
+/// Makes the window `w` no larger than the screen area with its frame (never
+/// below its minimum size), and moves a window that was placed so that its
+/// frame is on the area; an unplaced one is placed by the toolkit when shown.
+void fitToScreen(QWidget *w);
+/// fitToScreen, then moves the window `w` so that its frame is centred on
+/// the screen area. A window still larger than the area (its minimum size
+/// is) keeps its title bar on it, where it can be taken and moved.
 void moveToCenter(QWidget *w);
 } // namespace ui

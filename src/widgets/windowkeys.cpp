@@ -4,6 +4,7 @@
 #include "store/settingsfiles.h"
 #include "uiservice.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -37,6 +38,15 @@ void toggleObjectNames(QWidget *window, const QString &sTitle)
     g_bShowObjectNames = !g_bShowObjectNames;
     ui::information(window, sTitle,
                     QStringLiteral("bObjectName=") + QString::number(int(g_bShowObjectNames)));
+}
+
+void toggleObjectNamesNamingCombo(QWidget *window, const QObject *obj, const QString &sTitle)
+{
+    g_bShowObjectNames = !g_bShowObjectNames;
+    const auto *combo = qobject_cast<const QComboBox *>(obj);
+    ui::information(window, sTitle,
+                    QStringLiteral("cb.objectName=") +
+                        (combo ? combo->objectName() : QStringLiteral("NULL")));
 }
 
 bool chooseSystColour(QWidget *window, const QString &sTitle)

@@ -32,6 +32,10 @@ void showObjectName(QWidget *window, const QObject *obj, const QEvent *event);
 /// Switches `g_bShowObjectNames` and says so ("bObjectName=1") in an
 /// information box titled `sTitle`.
 void toggleObjectNames(QWidget *window, const QString &sTitle);
+/// Switches `g_bShowObjectNames` and names, in an information box titled
+/// `sTitle`, the combo box `obj` the keys were pressed in
+/// ("cb.objectName=cbSourceFlow0"), or "cb.objectName=NULL" for anything else.
+void toggleObjectNamesNamingCombo(QWidget *window, const QObject *obj, const QString &sTitle);
 /// Asks for the subsystem colour in a dialog titled `sTitle`, starting from
 /// `g_systColor`. A chosen colour becomes `g_systColor` and is written to
 /// "cfg/ui.ini" of the program directory: true. A cancelled dialog changes

@@ -1,8 +1,6 @@
 // The silent checks of the table wizard's cells and the pressure unit.
 #include "qmastertablebase.h"
 
-#include "widgets/rowwidgets.h"
-
 #include <QComboBox>
 #include <QTableWidget>
 
@@ -90,9 +88,10 @@ void QMasterTableBase::convertPressureRow(int r, int iFrom)
             tbl->setItem(r, 0, cellItem(sText.left(iBlank + 1) + tablerows::number(d * dFactor)));
         }
     }
-    // The replacement value an emergency combo shows, whether or not Replace
-    // is its current mode, so that it is in the table's unit when chosen.
-    if (auto *combo = findChild<QComboBox *>(rowwidgets::rowName("cbEmergencyPress", r))) {
+    // The replacement value an emergency combo (the row's column 2) shows,
+    // whether or not Replace is its current mode, so that it is in the
+    // table's unit when chosen.
+    if (auto *combo = qobject_cast<QComboBox *>(tbl->cellWidget(r, 2))) {
         const QString sValue = combo->itemText(emergReplace).section(QLatin1Char('\n'), 1, 1);
         if (!sValue.isEmpty()) {
             const double d = toFloatInRange(sValue, -99999, 99999) * dFactor;

@@ -81,9 +81,7 @@ void QMasterTableBase::markParamsToSyst()
     }
     // The subsystems as the wizard holds them and OK will store them: the
     // archived parameters of its descriptors, the names of its caption rows.
-    quint8 descrs[scheme::kDigits];
-    m_image->subsystDescrs(descrs);
-    const QByteArray list = buildArchParamList(descrs, flags(), iNumTcs, iNumPcs).bytes;
+    const QByteArray list = archParamList().bytes;
     quint8 stream[kSystDescriptionLen];
     std::memset(stream, archEnd, sizeof(stream));
     std::memcpy(stream, list.constData(), qMin(sizeof(stream), size_t(list.size())));

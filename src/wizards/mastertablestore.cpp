@@ -24,9 +24,7 @@ void QMasterTableBase::on_pbOk_clicked()
         ui::warning(this, tr("Error"), tableRefusalText(check));
         return;
     }
-    quint8 descrs[scheme::kDigits];
-    m_image->subsystDescrs(descrs);
-    const TArchParamList list = buildArchParamList(descrs, flags(), iNumTcs, iNumPcs);
+    const TArchParamList list = archParamList();
     if (!list.bFits) {
         ui::warning(this, tr("Error"),
                     tr("The configuration can not be stored.") + QLatin1Char('\n') +
@@ -45,7 +43,10 @@ void QMasterTableBase::on_pbOk_clicked()
 
     // The wizard's own model is stored, whatever the current device type.
     const cfgdb::TStoreResult res = cfgdb::storeCfg(m_layout.iDevType, g_sIdCfg);
-    for (const QString &sInfo : res.lsInfo)
+    // An update of a stored configuration reports only its image row: the
+    // wizard says nothing of the descriptive row it rewrote.
+    const QStringList lsInfo = res.bOk && !res.bInserted ? QStringList{res.sImageInfo} : res.lsInfo;
+    for (const QString &sInfo : lsInfo)
         emit sigInfo(sInfo);
     if (!res.bOk) {
         // Nothing was stored; the wizard stays open to try again or to leave.

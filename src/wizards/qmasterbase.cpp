@@ -1,6 +1,8 @@
 #include "qmasterbase.h"
 
 #include "widgets/uiservice.h"
+#include "qmastertablebase.h"
+#include "rules/tableimage.h"
 #include "dialogs/schemeview.h"
 
 #include <QGuiApplication>
@@ -241,12 +243,14 @@ void QMasterBase::setOption(bool TWizardFlags::*option, bool *pMember, bool bChe
     TWizardFlags f = flags();
     f.*option = bChecked;
     const int iUsed = archEntriesOfCodes(listCodes, f);
-    if (iUsed > iMaxParams) {
+    const QString sRefusal = iUsed > iMaxParams ? noRoomText(iUsed - iMaxParams)
+                                                : notGeneratedText(generationRefusal(listCodes, f));
+    if (!sRefusal.isEmpty()) {
         if (auto *box = qobject_cast<QAbstractButton *>(sender())) {
             const QSignalBlocker block(box);
             box->setChecked(!bChecked);
         }
-        tellNoRoom(iUsed - iMaxParams);
+        ui::warning(this, tr("Error"), sRefusal);
         return;
     }
     *pMember = bChecked;
@@ -262,11 +266,26 @@ void QMasterBase::recount()
     iUsedParams = archEntriesOfCodes(listCodes, flags());
 }
 
-void QMasterBase::tellNoRoom(int iExcess)
+QString QMasterBase::noRoomText(int iExcess) const
 {
-    ui::warning(this, tr("Error"),
-                tr("Not enought  memory to write") + QLatin1Char(' ') + QString::number(iExcess) +
-                    QLatin1Char(' ') + tr("parameters"));
+    return tr("Not enought  memory to write") + QLatin1Char(' ') + QString::number(iExcess) +
+           QLatin1Char(' ') + tr("parameters");
+}
+
+QString QMasterBase::generationRefusal(const QStringList &codes, const TWizardFlags &f) const
+{
+    // The table wizard's own plan, with the passport records of the model's
+    // image: whatever the account accepts, the table wizard generates and
+    // its OK stores (its checks of the tables and of the archive list are
+    // those of the plan).
+    const int iDevType = m_layout.model == TWizardModel::V741 ? typeDev741 : typeDev742New;
+    const tablegen::TGenPlan plan = tablegen::makePlan(codes, f, wizardPassports(iDevType));
+    return plan.isOk() ? QString() : QMasterTableBase::planRefusalReason(plan);
+}
+
+QString QMasterBase::notGeneratedText(const QString &sWhy) const
+{
+    return sWhy.isEmpty() ? QString() : tr("This choice can not be generated.") + QLatin1Char('\n') + sWhy;
 }
 
 TChannelBase QMasterBase::channelBase() const
@@ -323,9 +342,15 @@ void QMasterBase::slotAddResource()
         iPendingParams = resourceArchBytes(sCode, flags());
         recount();
     }
-    if (iUsedParams <= iMaxParams)
+    // The flow input of "C" and "P" is tested by the continuation step;
+    // within the inputs the table wizard must be able to generate them.
+    QString sRefusal;
+    if (iUsedParams > iMaxParams)
+        sRefusal = noRoomText(iUsedParams - iMaxParams);
+    else if (!sCode.isEmpty() && iUsedV <= iMaxFlowmeters)
+        sRefusal = notGeneratedText(generationRefusal(listCodes, flags()));
+    if (sRefusal.isEmpty())
         return;
-    const int iExcess = iUsedParams - iMaxParams;
     QRadioButton *saveQuit = saveQuitOf(radio);
     if (radio) {
         radio->setCheckable(false);
@@ -335,7 +360,7 @@ void QMasterBase::slotAddResource()
     if (saveQuit)
         saveQuit->setChecked(true);
     finishWizard();
-    tellNoRoom(iExcess);
+    ui::warning(this, tr("Error"), sRefusal);
 }
 
 void QMasterBase::slotIncV()
@@ -372,10 +397,12 @@ void QMasterBase::slotIncV()
     listCodes << sCode;
     iPendingParams = resourceArchBytes(sCode, flags());
     recount();
-    if (iUsedParams > iMaxParams) {
-        const int iExcess = iUsedParams - iMaxParams;
+    const QString sRefusal = iUsedParams > iMaxParams
+                                 ? noRoomText(iUsedParams - iMaxParams)
+                                 : notGeneratedText(generationRefusal(listCodes, flags()));
+    if (!sRefusal.isEmpty()) {
         radio->setCheckable(false);
         withdrawOpenChoice();
-        tellNoRoom(iExcess);
+        ui::warning(this, tr("Error"), sRefusal);
     }
 }

@@ -148,7 +148,14 @@ private:
     void recount();
     void setOption(bool TWizardFlags::*option, bool *pMember, bool bChecked);
     /// "Not enought  memory to write N parameters".
-    void tellNoRoom(int iExcess);
+    QString noRoomText(int iExcess) const;
+    /// Why the table wizard could not generate and store the resources
+    /// `codes` with the options `f` (its own generation plan decides: rows
+    /// and records of a table, subsystems, passport records, the archive
+    /// list); empty when it can.
+    QString generationRefusal(const QStringList &codes, const TWizardFlags &f) const;
+    /// The refusal of a choice the table wizard could not generate.
+    QString notGeneratedText(const QString &sWhy) const;
     /// The "Do not add new resource" radio of the page that holds `w`.
     QRadioButton *saveQuitOf(QWidget *w) const;
     /// The page in which `w` lies, or the current one.

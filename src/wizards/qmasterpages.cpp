@@ -59,6 +59,9 @@ QFont pageFont(int iPointSize, bool bBold = false)
     return font;
 }
 
+/// Pixels between a scheme's description and its formula.
+constexpr int kTextGap = 4;
+
 QLabel *newLabel(QWidget *parent, const QString &sText, const QFont &font)
 {
     auto *label = new QLabel(sText, parent);
@@ -102,6 +105,11 @@ void QMasterBase::addWizardPage(int pageKind)
         break;
     }
     m_w.tabWidget->addTab(page, QString());
+    // The hot-water page's two pictures and its check boxes do not fit its
+    // fixed size: the dialog grows to hold them rather than squeeze them
+    // over one another.
+    if (pageKind == 5)
+        setFixedSize(size().expandedTo(sizeHint()));
     const int iLast = m_w.tabWidget->count() - 1;
     m_w.tabWidget->setTabText(iLast, sTitle);
     m_w.tabWidget->repaint();
@@ -244,7 +252,9 @@ QList<QRadioButton *> QMasterBase::buildSchemeRadios(QWidget *page, const QList<
             formula->setObjectName(QStringLiteral("labFormula"));
             if (o.bRichText)
                 formula->setTextFormat(Qt::RichText);
-            formula->move(o.formulaPos);
+            // Below the description however many lines it takes (the
+            // translation may take more than the source text).
+            formula->move(o.formulaPos.x(), qMax(o.formulaPos.y(), descr->geometry().bottom() + 1 + kTextGap));
             formula->adjustSize();
         }
         rb->setMinimumSize(rb->childrenRect().united(QRect(QPoint(0, 0), rb->sizeHint())).size());

@@ -215,6 +215,25 @@ TWizardFlags QMasterTableBase::flags() const
     return wizardFlags(*this);
 }
 
+TArchParamList QMasterTableBase::archParamList() const
+{
+    // A row the user has made a cold source since the generation (the first
+    // thermometer or pressure-meter entry) is not archived, and the codes
+    // follow the rows, not the counters of the generation.
+    TArchRows rows;
+    const struct {
+        QTypeTable table;
+        QList<TArchRow> &rows;
+    } kTables[] = {
+        {typeTableVol, rows.volumes}, {typeTableTemp, rows.temps}, {typeTablePress, rows.pressures}};
+    for (const auto &t : kTables)
+        for (const TRowInfo &row : rowsOf(t.table))
+            t.rows << TArchRow{row.iSubsyst, row.kind != tablegen::rowColdSource};
+    quint8 descrs[scheme::kDigits];
+    m_image->subsystDescrs(descrs);
+    return buildArchParamList(descrs, flags(), rows);
+}
+
 void QMasterTableBase::moveToCenter()
 {
     ui::moveToCenter(this);
@@ -337,6 +356,11 @@ void QMasterTableBase::runOp(const tablegen::TOp &op, const QStringList &caption
 
 QString QMasterTableBase::refusalText(const tablegen::TGenPlan &plan) const
 {
+    return tr("The configuration can not be generated.") + QLatin1Char('\n') + planRefusalReason(plan);
+}
+
+QString QMasterTableBase::planRefusalReason(const tablegen::TGenPlan &plan)
+{
     using tablegen::TGenError;
     QString sWhy;
     switch (plan.error) {
@@ -362,7 +386,7 @@ QString QMasterTableBase::refusalText(const tablegen::TGenPlan &plan) const
     case TGenError::none:
         break;
     }
-    return tr("The configuration can not be generated.") + QLatin1Char('\n') + sWhy;
+    return sWhy;
 }
 
 QString QMasterTableBase::tableWord(QTypeTable table)

@@ -116,6 +116,13 @@ public:
     tablegen::TRowKind rowKind(QTypeTable table, int iRow) const;
     /// The options as one value.
     TWizardFlags flags() const;
+    /// The archived-parameter list OK stores: the wizard's subsystems over
+    /// its rows as they stand now.
+    TArchParamList archParamList() const;
+
+    /// Why a generation plan is refused, in the words of this window
+    /// ("The resources need 18 volumes; a configuration holds at most 16.").
+    static QString planRefusalReason(const tablegen::TGenPlan &plan);
 
     /// Texts of the pressure headers for unit `iUnit` (0 kgf/sm2, 1 MPa,
     /// any other index without a unit).

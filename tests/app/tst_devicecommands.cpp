@@ -5,6 +5,7 @@
 #include "devicebench.h"
 
 #include "editors/qmanualconfigbase.h"
+#include "imagefixtures.h"
 #include "link/deviceclock.h"
 #include "link/linkerrors.h"
 #include "link/qrequest.h"
@@ -34,25 +35,6 @@ void addFault(SimCalculator &sim, const QString &sFault)
     sim.addFault(f);
 }
 
-/// Runs `fill` on the global record of `iDevType`.
-template <typename Fill> void onRecord(int iDevType, Fill fill)
-{
-    switch (iDevType) {
-    case typeDev741:
-        fill(g_cfg741);
-        break;
-    case typeDev742Old:
-        fill(g_cfg742Old);
-        break;
-    case typeDev742New:
-        fill(g_cfg742New);
-        break;
-    default:
-        fill(g_cfg743);
-        break;
-    }
-}
-
 /// A configuration with one volume channel of type `iType` on input
 /// `iSlot0` + 1, a comment and non-default season data.
 void prepareRecord(int iDevType, quint8 iType = 0, qint8 iSlot0 = 0)
@@ -67,7 +49,7 @@ void prepareRecord(int iDevType, quint8 iType = 0, qint8 iSlot0 = 0)
         memcpy(cfg.systNames, "Boiler", 6);
         cfg.sComment = QStringLiteral("stored");
     };
-    onRecord(iDevType, fill);
+    fixtures::withRecord(iDevType, fill);
 }
 
 /// Where `a` and `b` first differ, with the bytes from there; empty when equal.
@@ -152,7 +134,7 @@ void prepareReadable(int iDevType, int iThermometer)
         memset(cfg.systDescription, 0xFF, sizeof(cfg.systDescription));
         cfg.sComment = QStringLiteral("on the device");
     };
-    onRecord(iDevType, fill);
+    fixtures::withRecord(iDevType, fill);
 }
 
 /// The simulator holding `record` in every block a write of it sends.

@@ -21,6 +21,7 @@ private slots:
     void archivedParameters_data();
     void archivedParameters();
     void twelveSubsystemsOn741();
+    void archivedNamesAreEscaped();
     void sixteenNamesUnderOldRules();
     void changedDays_data();
     void changedDays();
@@ -114,6 +115,21 @@ void TestMapSections::twelveSubsystemsOn741()
     QCOMPARE(QProgrammingMap::configTable(img, 6), archived);
     img.iCountSyst = 0;
     QCOMPARE(QProgrammingMap::configTable(img, 5), QString());
+}
+
+void TestMapSections::archivedNamesAreEscaped()
+{
+    TDocImage img = docfixtures::namedView(7421);
+    img.volumes[0].sName = "<f>&";
+    img.masses[0].sName = "<g>&";
+    img.temperatures[0].sName = "<t>&";
+    img.pressures[0].sName = "<p>&";
+    img.energies[0].sName = "<q>&";
+    docfixtures::setStream(img, {0x10, 0x20, 0x30, 0x40, 0x50, 0xB0, 0xFF});
+    QCOMPARE(QProgrammingMap::configTable(img, 6),
+             row({"1", "f1", "&lt;f&gt;&amp;", "S1"}) + row({"2", "g1", "&lt;g&gt;&amp;", "S1"}) +
+                 row({"3", "t1", "&lt;t&gt;&amp;", "S1"}) + row({"4", "p1", "&lt;p&gt;&amp;", "S1"}) +
+                 row({"5", "q1", "&lt;q&gt;&amp;", "S1"}));
 }
 
 void TestMapSections::sixteenNamesUnderOldRules()

@@ -221,6 +221,8 @@ void TestMapTables::rows_data()
             img.temperatures[0].iCoherence = 0x30;
         },
         {"t1", "", D, D, "0", "0", D, "1", D, D, D});
+    add("temp name is escaped", 1, 743, [](TDocImage &img) { img.temperatures[0].sName = "<t>&"; },
+        {"t1", "&lt;t&gt;&amp;", "50P", "Not control", D, D, D, "1", "Average", "1", D});
 
     // ---- 2.3 pressures ----
     auto current = [](TDocImage &img) {
@@ -290,6 +292,8 @@ void TestMapTables::rows_data()
             img.pressures[0].iEmergency = 1;
         },
         {"p1", "", D, "Control", "0", "0", D, D, D, D, D});
+    add("press name is escaped", 2, 7421, [](TDocImage &img) { img.pressures[0].sName = "<p>&"; },
+        {"p1", "&lt;p&gt;&amp;", "Current 4-20 mA", "Not control", D, D, D, "0", "0", D, "1"});
 
     // ---- 2.4 masses ----
     auto phys = [](TDocImage &img) {
@@ -357,6 +361,8 @@ void TestMapTables::rows_data()
             img.masses[0].iEmergency = 3;
         },
         {"g1", "", "Const", D, D, D, D, D, "0"});
+    add("mass name is escaped", 3, 742, [](TDocImage &img) { img.masses[0].sName = "<g>&"; },
+        {"g1", "&lt;g&gt;&amp;", "Phis. in", "1,1,1", D, D, D, D, D});
 
     // ---- 2.5 energies ----
     auto heat = [](TDocImage &img) {
@@ -399,6 +405,8 @@ void TestMapTables::rows_data()
         {"q1", "", "Sum/dif", D, D, "1,2,0,0,0,0"});
     add("energy type outside the list", 4, 743, [](TDocImage &img) { img.energies[0].iType = 4; },
         {"q1", "", D, D, D, D});
+    add("energy name is escaped", 4, 741, [](TDocImage &img) { img.energies[0].sName = "<q>&"; },
+        {"q1", "&lt;q&gt;&amp;", "Phis. in", D, "1,1,1,1,1", D});
 }
 
 void TestMapTables::rows()

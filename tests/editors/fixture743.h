@@ -80,7 +80,8 @@ inline void rich(TCfg743 &cfg)
     for (int i = 0; i < 6; ++i) {
         TFlowmeterRec743 &f = img.flowmeters[i];
         put(f.sName, 14, QString::fromLatin1(flowNames[i]));
-        put(f.sNumber, 10, QString::number(104500 + i));
+        // The first a ten-digit number above what may be typed: stored, it stays.
+        put(f.sNumber, 10, i == 0 ? QStringLiteral("4000000001") : QString::number(104500 + i));
         f.iDU = quint16(i < 2 ? 300 : 50); // wider than a byte
         f.fPulseWeight = i == 2 ? 1000 : 10 + i;
         f.fMin = kFlowMin;
@@ -112,7 +113,7 @@ inline void rich(TCfg743 &cfg)
     for (int i = 0; i < 6; ++i) {
         TPressuremeterRec743 &p = img.pressuremeters[i];
         put(p.sName, 15, QStringLiteral("PD-100"));
-        put(p.sNumber, 10, QString::number(7700 + i));
+        put(p.sNumber, 10, i == 0 ? QStringLiteral("4000000002") : QString::number(7700 + i));
         p.fMinCurrent = ranges[i][0];
         p.fMaxCurrent = ranges[i][1];
         p.iCheckDay = 20;

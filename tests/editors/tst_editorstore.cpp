@@ -7,9 +7,12 @@
 #include "editors/qmanualconfig741.h"
 #include "editors/qmanualconfig742new.h"
 #include "editors/qmanualconfig742old.h"
+#include "editors/qmanualconfig743.h"
 #include "imagefixtures.h"
 #include "images/derived.h"
 #include "images/globals.h"
+#include "rules/editorlogic.h"
+#include "rules/subsystems.h"
 #include "scriptedui.h"
 #include "store/cfgdatabase.h"
 #include "store/programdir.h"
@@ -27,11 +30,14 @@
 #include <QtTest>
 #include <memory>
 
+using editorprobe::add;
 using editorprobe::combo;
 using editorprobe::table;
+using editorprobe::typeCombo;
 
 namespace {
 
+/// The record of the models with units and a scheme code (741, 742 New Rules).
 template <typename F> void withRecord(int model, F f)
 {
     if (model == typeDev741)
@@ -83,6 +89,8 @@ template <typename Cfg> void distinctive(Cfg &cfg, int model)
         f.iCheckYear = 19;
         f.iPulseOutNumber = 2;
     }
+    // Ten-digit serial numbers, above what may be typed: stored, they stay.
+    setName(img.flowmeters[0].sNumber, 10, "4000000001");
     img.flowmeters[0].fPulseWeight = 10;
     img.flowmeters[1].fPulseWeight = 2.5f;
     img.flowmeters[2].fPulseWeight = 1;
@@ -104,6 +112,7 @@ template <typename Cfg> void distinctive(Cfg &cfg, int model)
         p.fMinCurrent = 4;
         p.fMaxCurrent = 20;
     }
+    setName(img.pressuremeters[1].sNumber, 10, "4000000002");
     auto &v = img.volParams;
     v[0].iType = flowPulseInPowCtrl; // input 1, power control on
     v[0].iEmergency = emergControl;
@@ -228,9 +237,13 @@ private slots:
     void verificationDatesShowWhatIsStored();
     void failingDatabaseKeepsWindowOpen();
     void checksBeforeStoring();
+    void completeDevicesAskNothing_data() { models(); }
+    void completeDevicesAskNothing();
+    void subsystemCheck_data();
+    void subsystemCheck();
     void closingQuestion_data();
     void closingQuestion();
-    void keys_data() { allModels(); }
+    void keys_data();
     void keys();
     void catalogueChoices();
     void cellChecksAndUnits_data() { models(); }
@@ -293,6 +306,8 @@ std::unique_ptr<QManualConfigBase> TestEditorStore::makeEditor(int model)
         return std::make_unique<QManualConfig741>();
     if (model == typeDev742Old)
         return std::make_unique<QManualConfig742Old>();
+    if (model == typeDev743)
+        return std::make_unique<QManualConfig743>();
     return std::make_unique<QManualConfig742New>();
 }
 
@@ -332,6 +347,8 @@ void TestEditorStore::roundTrip()
     QCOMPARE(combo(e.get(), "cbTypeOfSourceEnergy2")->currentIndex(), -1); // code 7 has no entry
     QCOMPARE(combo(e.get(), "cbEmergencyTemp0")->itemText(2), QString("Replace\n12.5"));
     QCOMPARE(e->findChild<QTableWidget *>("tableFlowmeters")->item(0, 7)->text(), QString("15.3.2019"));
+    QCOMPARE(e->findChild<QTableWidget *>("tableFlowmeters")->item(0, 1)->text(), QString("4000000001"));
+    QCOMPARE(e->findChild<QTableWidget *>("tablePressuremeters")->item(1, 1)->text(), QString("4000000002"));
     QCOMPARE(e->findChild<QLabel *>("labRendition")->text(),
              QString("%1<b>V</b>4<b>T</b>4<b>P</b>").arg(model == typeDev741 ? 5 : 6));
     QCOMPARE(table(e.get(), 2)->horizontalHeaderItem(4)->text(), QString("Min,\nMPa"));
@@ -490,6 +507,112 @@ void TestEditorStore::checksBeforeStoring()
     QCOMPARE(rowCount("devices"), 0);
 }
 
+void TestEditorStore::completeDevicesAskNothing()
+{
+    QFETCH(int, model);
+    int id = -1;
+    auto e = openStored(model, &id);
+    QVERIFY(e);
+    // The catalogue is empty: the nominal consumptions are typed in, and
+    // every device on a chosen input is complete.
+    auto *flow = e->findChild<QTableWidget *>("tableFlowmeters");
+    for (int r = 0; r < flow->rowCount(); ++r)
+        flow->item(r, 3)->setText("10");
+    QCOMPARE(e->checkInputDevices(), 0);
+    QScriptedUi ui;
+    QCOMPARE(int(e->on_actionAccept_triggered()), 0);
+    QCOMPARE(ui.messages(), QStringList());
+    // One empty cell of a device in use is enough to ask.
+    auto *term = e->findChild<QTableWidget *>("tableTermometers");
+    term->item(0, 5)->setText("");
+    QCOMPARE(e->checkInputDevices(), -1);
+}
+
+void TestEditorStore::subsystemCheck_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("table");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("row");             // the computed row
+    QTest::addColumn<int>("type");            // its type-combo index
+    QTest::addColumn<QByteArray>("operands"); // its six slots, hex
+    QTest::addColumn<QList<int>>("members");  // rows of the table in the subsystem
+    QTest::addColumn<QString>("refused");     // the parameter the warning names; empty: stored
+    const int m741 = typeDev741, m742 = typeDev742Old, mNew = typeDev742New, m743 = typeDev743;
+    const int f = typeTableVol, t = typeTableTemp, p = typeTablePress, g = typeTableMass, q = typeTableEnergy;
+    auto row = [](const char *sName, int model, int table, int rows, int r, int type, const char *sSlots,
+                  QList<int> members, const char *sRefused) {
+        QTest::newRow(sName) << model << table << rows << r << type << QByteArray::fromHex(sSlots) << members
+                             << QString(sRefused);
+    };
+    // The 743 averages of volumes and temperatures (entry 4) are checked over slots 0-2.
+    row("743 volume average outside", m743, f, 2, 1, 4, "010000000000", {}, "f2");
+    row("743 volume average, operand outside", m743, f, 2, 1, 4, "010000000000", {1}, "f1");
+    row("743 volume average, slots 3-5 unread", m743, f, 3, 1, 4, "010000030000", {0, 1}, "");
+    row("743 temperature average, operand outside", m743, t, 2, 1, 4, "010000000000", {1}, "t1");
+    row("743 temperature sum, subtracted outside", m743, t, 3, 1, 3, "010000030000", {0, 1}, "t3");
+    row("743 pressure average over six slots", m743, p, 3, 1, 3, "010000000300", {0, 1}, "p3");
+    row("743 Tcs is no formula", m743, t, 2, 1, 5, "010000000000", {}, "");
+    row("743 gas volume is no formula", m743, f, 3, 1, 9, "000102000000", {}, "");
+    // Entry 4 of the 741 and 742 volumes is the average no subsystem has to hold.
+    row("741 volume average is never refused", m741, f, 2, 1, 4, "010000000000", {}, "");
+    row("742 Old volume average is never refused", m742, f, 2, 1, 4, "010000000000", {}, "");
+    row("742 New Tcs (entry 4) is no formula", mNew, t, 2, 1, 4, "010000000000", {}, "");
+    row("741 temperature average, operand outside", m741, t, 2, 1, 3, "010000000000", {1}, "t1");
+    row("742 Old mass sum, operand outside", m742, g, 2, 1, 2, "000000010000", {1}, "g1");
+    row("741 energy sum, operand outside", m741, q, 2, 0, 1, "020000000000", {0}, "q2");
+    row("742 New sum all in", mNew, p, 2, 1, 2, "010000000000", {0, 1}, "");
+    // Every channel 1 to 16 is an operand; one beyond the table is in no subsystem.
+    row("741 sum naming f15", m741, f, 16, 0, 3, "0f0000000000", {0}, "f15");
+    row("741 sum naming f16", m741, f, 16, 0, 3, "100000000000", {0}, "f16");
+    row("742 New sum subtracting t16", mNew, t, 16, 0, 2, "000000100000", {0}, "t16");
+    row("742 Old average naming p16", m742, p, 16, 0, 3, "011000000000", {0, 1}, "p16");
+    row("743 temperature sum naming t16", m743, t, 16, 0, 3, "100000000000", {0}, "t16");
+    row("743 mass sum naming g15", m743, g, 16, 0, 2, "0f0000000000", {0}, "g15");
+    row("741 sum naming f16, all in", m741, f, 16, 0, 3, "100000000000", {0, 15}, "");
+    row("741 operand beyond the table", m741, f, 3, 0, 3, "050000000000", {0, 1, 2}, "f5");
+}
+
+void TestEditorStore::subsystemCheck()
+{
+    QFETCH(int, model);
+    QFETCH(int, table);
+    QFETCH(int, rows);
+    QFETCH(int, row);
+    QFETCH(int, type);
+    QFETCH(QByteArray, operands);
+    QFETCH(QList<int>, members);
+    QFETCH(QString, refused);
+    QScriptedUi ui;
+    auto e = makeEditor(model);
+    e->loadCfgToForm();
+    add(e.get(), table, rows);
+    typeCombo(e.get(), table, row)->setCurrentIndex(type);
+    QCOMPARE(typeCombo(e.get(), table, row)->currentIndex(), type);
+    fixtures::withRecord(model, [&](auto &cfg) {
+        auto &img = cfg.image();
+        editorlogic::withParamRecord(img, QTypeTable(table), row, [&](auto &rec) {
+            memcpy(rec.sources, operands.constData(), sizeof(rec.sources));
+        });
+        memset(img.systDescription, 0xFF, sizeof(img.systDescription));
+        int k = 0;
+        for (int m : members)
+            img.systDescription[k++] = subsyst::channelCode({QTypeTable(table), m});
+        img.systDescription[k] = 0xB0;
+    });
+    const int result = e->checkParamsInSystems(editorprobe::table(e.get(), table));
+    if (refused.isEmpty()) {
+        QCOMPARE(ui.messages(), QStringList());
+        QCOMPARE(result, 0);
+        return;
+    }
+    QCOMPARE(result, -1);
+    QCOMPARE(ui.messages(), QStringList("Warning|Parameter " + refused +
+                                        " is calculated in formula \"Summ/Dif\" or \"Avg\" or if he is "
+                                        "addendum should had been consist in any subsystem\nSave proccess "
+                                        "is broken"));
+}
+
 void TestEditorStore::closingQuestion_data()
 {
     QTest::addColumn<int>("model");
@@ -532,6 +655,12 @@ void TestEditorStore::closingQuestion()
     }
 }
 
+void TestEditorStore::keys_data()
+{
+    allModels();
+    QTest::newRow("743") << int(typeDev743);
+}
+
 void TestEditorStore::keys()
 {
     QFETCH(int, model);
@@ -548,8 +677,27 @@ void TestEditorStore::keys()
     QCOMPARE(ui.asked.size(), 1);
     QTest::keyClick(e.get(), Qt::Key_I, Qt::AltModifier);
     QCOMPARE(ui.asked.last().sTitle, QString("Information"));
-    QCOMPARE(ui.asked.last().sText, QString("bObjectName=1"));
     QVERIFY(g_bShowObjectNames);
+    add(e.get(), 0);
+    QComboBox *source = combo(e.get(), "cbSourceFlow0");
+    const QString sTitle = e->windowTitle();
+    QFocusEvent focus(QEvent::FocusIn);
+    QApplication::sendEvent(source, &focus);
+    if (model == typeDev743) {
+        // The 743 names the combo box the keys were pressed in, and writes no title.
+        QCOMPARE(ui.asked.last().sText, QString("cb.objectName=NULL"));
+        QCOMPARE(e->windowTitle(), sTitle);
+        QTest::keyClick(source, Qt::Key_I, Qt::AltModifier);
+        QCOMPARE(ui.asked.last().sText, QString("cb.objectName=cbSourceFlow0"));
+        QVERIFY(!g_bShowObjectNames);
+    } else {
+        // The others show object names in the title while they are on.
+        QCOMPARE(ui.asked.last().sText, QString("bObjectName=1"));
+        QCOMPARE(e->windowTitle(), QString("cbSourceFlow0"));
+        QTest::keyClick(source, Qt::Key_I, Qt::AltModifier);
+        QCOMPARE(ui.asked.last().sText, QString("bObjectName=0"));
+    }
+    g_bShowObjectNames = false;
     // Alt+C: a colour chosen repaints and is kept; a cancelled dialog keeps the old one.
     ui.answerColor(QColor(1, 2, 3));
     QTest::keyClick(e.get(), Qt::Key_C, Qt::AltModifier);
@@ -657,8 +805,18 @@ void TestEditorStore::cellChecksAndUnits()
     auto *flow = e->findChild<QTableWidget *>("tableFlowmeters");
     flow->item(0, 2)->setText("300");
     QCOMPARE(flow->item(0, 2)->text(), QString("255"));
+    // A typed serial number is held to 999999999 (a stored one is not, see roundTrip).
+    flow->item(0, 1)->setText("4000000001");
+    QCOMPARE(flow->item(0, 1)->text(), QString("999999999"));
+    auto *meters = e->findChild<QTableWidget *>("tablePressuremeters");
+    meters->item(0, 1)->setText("4000000002");
+    QCOMPARE(meters->item(0, 1)->text(), QString("999999999"));
     flow->item(0, 9)->setText("0");
     QCOMPARE(flow->item(0, 9)->text(), QString("1"));
+    flow->item(0, 9)->setText("3");
+    flow->item(0, 9)->setText(""); // pulse outputs are 1 to 4: an emptied one is the first
+    QCOMPARE(flow->item(0, 9)->text(), QString("1"));
+    QCOMPARE(e->formState().flowmeters.at(0).cell(9), QString("1"));
     // The energies' names are cut only in the 741 editor.
     e->findChild<QPushButton *>("pbAddEnerg")->click();
     table(e.get(), 4)->item(0, 0)->setText("EnergyName12");
@@ -673,11 +831,19 @@ void TestEditorStore::cellChecksAndUnits()
     press->item(0, 2)->setText("500");
     QCOMPARE(press->item(0, 2)->text(), QString("408"));
     press->item(0, 2)->setText("100");
+    // An input row converts its marks and both currents' values.
+    e->findChild<QPushButton *>("pbAddPess")->click();
+    const QStringList values{"2", "16", "4", "20"};
+    for (int c = 4; c <= 7; ++c)
+        press->item(1, c)->setText(values[c - 4]);
     QComboBox *units = combo(e.get(), "cbUnitsPress");
     for (int i = 0; i < 2; ++i) {
         units->setCurrentIndex(1);
         emit units->activated(1);
         QCOMPARE(press->item(0, 2)->text(), QString("9.80665"));
+        QCOMPARE(QStringList({press->item(1, 4)->text(), press->item(1, 5)->text(), press->item(1, 6)->text(),
+                              press->item(1, 7)->text()}),
+                 QStringList({"0.196133", "1.56906", "0.392266", "1.96133"}));
     }
     QCOMPARE(press->horizontalHeaderItem(7)->text(), QString("At max current,\nMPa"));
     units->setCurrentIndex(0);

@@ -808,6 +808,12 @@ void TestManualConfig::defaultInputAndDeviceCount()
     add(e.get(), 0, 4);
     QCOMPARE(combo(e.get(), "cbSourceFlow2")->currentIndex(), 3);
     QCOMPARE(combo(e.get(), "cbSourceFlow4")->currentIndex(), 2); // 4 mod 3 + 1
+    // The row whose type goes back to "Pulse in" takes its own default input,
+    // whichever row of the table is current.
+    typeCombo(e.get(), 0, 4)->setCurrentIndex(2);
+    table(e.get(), 0)->setCurrentCell(0, 0);
+    typeCombo(e.get(), 0, 4)->setCurrentIndex(0);
+    QCOMPARE(combo(e.get(), "cbSourceFlow4")->currentIndex(), 2);
 }
 
 void TestManualConfig::undescribedDeviceWarnings()

@@ -329,6 +329,7 @@ private slots:
     void cancelledDialogsLeaveEverything();
     void catalogueFindsItsValuesAgain();
     void removalKeepsSubsystemCodes();
+    void volumeTypeChosenAgain();
 
 private:
     std::unique_ptr<QManualConfig742Old> open();
@@ -610,6 +611,45 @@ void TestManualConfig742Old::removalKeepsSubsystemCodes()
     QCOMPARE(ui.asked.last().sText, QString("Parameter f1 is being contained in folowing systems:\nHeating\n"
                                             "Remove parameter from all systems first"));
     QCOMPARE(cons->rowCount(), 3);
+}
+
+void TestManualConfig742Old::volumeTypeChosenAgain()
+{
+    // The user picks an entry in the open list of a volume row's type combo.
+    const auto pick = [](QComboBox *type, int iEntry) {
+        type->showPopup();
+        type->view()->setCurrentIndex(type->model()->index(iEntry, 0));
+        QTest::keyClick(type->view(), Qt::Key_Return);
+    };
+    QScriptedUi ui;
+    auto e = open();
+    e->show();
+    QVERIFY(QTest::qWaitForWindowExposed(e.get()));
+    e->findChild<QPushButton *>("pbAddCons")->click();
+    QComboBox *type = combo(e.get(), "cbTypeOfSourceFlow0");
+    QTableWidget *cons = table(e.get(), "tableCons");
+    // Another entry: the row is rebuilt once, one constant asked.
+    ui.answerDouble(12.5);
+    pick(type, 2);
+    QCOMPARE(type->currentIndex(), 2);
+    QCOMPARE(ui.countOf(QScriptedUi::Double), 1);
+    QCOMPARE(cons->item(0, 2)->text(), QString("12.5"));
+    // "Const" again: the row is rebuilt again and the constant asked again.
+    ui.answerDouble(40);
+    pick(type, 2);
+    QCOMPARE(ui.countOf(QScriptedUi::Double), 2);
+    QCOMPARE(cons->item(0, 2)->text(), QString("40"));
+    // "Summ" again starts its formula anew.
+    pick(type, 3);
+    cons->item(0, 2)->setText("f1");
+    pick(type, 3);
+    QCOMPARE(cons->item(0, 2)->text(), QString("Input the formula"));
+    QCOMPARE(ui.countOf(QScriptedUi::Double), 2);
+    // A list opened and left without a choice rebuilds nothing.
+    cons->item(0, 2)->setText("f1");
+    type->showPopup();
+    QTest::keyClick(type->view(), Qt::Key_Escape);
+    QCOMPARE(cons->item(0, 2)->text(), QString("f1"));
 }
 
 QTEST_MAIN(TestManualConfig742Old)

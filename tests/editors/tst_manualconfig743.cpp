@@ -9,6 +9,7 @@
 #include "images/globals.h"
 #include "widgets/qcomboboxmy.h"
 #include "scriptedui.h"
+#include "widgets/uiservice.h"
 #include "store/programdir.h"
 #include "systconfdriver.h"
 
@@ -45,6 +46,8 @@ private slots:
     void overLimitWatchesAnotherVolume();
     void cellChecksAndUnits();
     void devicesOnTheInputs();
+    void powerControlFollowsTheInput();
+    void undescribedPulseInput();
     void formulaOfAGasRow();
     void oneGroupPerSubsystem();
     void windowPlacedOnScreen();
@@ -204,13 +207,13 @@ void TestManualConfig743::everyTypeOfSource_data()
                        << "wwbbbbbbbb" << formula << "avg2"
                        << "e"
                        << "";
-    row("f Vmin", 0, 5) << "---|f1"
+    row("f Vmin", 0, 5) << "not selected|f1"
                         << "wwbbbbbbbb"
                         << ""
                         << "Vmin2"
                         << "d"
                         << "";
-    row("f Vmax", 0, 6) << "---|f1"
+    row("f Vmax", 0, 6) << "not selected|f1"
                         << "wwbbbbbbbb"
                         << ""
                         << "Vmax2"
@@ -574,6 +577,8 @@ void TestManualConfig743::cellChecksAndUnits()
     QCOMPARE(flow->item(0, 0)->text(), QString("ABCDEFGHIJKLMN"));
     flow->item(0, 2)->setText("70000");
     QCOMPARE(flow->item(0, 2)->text(), QString("65535"));
+    flow->item(0, 1)->setText("4000000001"); // typed: held to 999999999
+    QCOMPARE(flow->item(0, 1)->text(), QString("999999999"));
     flow->item(0, 9)->setText("300"); // one byte: refused above 255, never stored modulo 256
     QCOMPARE(flow->item(0, 9)->text(), QString("255"));
     term->item(0, 6)->setText("320");
@@ -650,6 +655,61 @@ void TestManualConfig743::devicesOnTheInputs()
     QCOMPARE(table(e.get(), 0)->item(0, 5)->text(), QString("120"));
 }
 
+void TestManualConfig743::powerControlFollowsTheInput()
+{
+    // The power control of the flowmeter row of a chosen input can be set
+    // where the row's type has a code with power control (a pulse input 5, a
+    // frequency input 16) and not where it has none (an electricity meter, a
+    // current input). Enabling and disabling never change its choice.
+    QScriptedUi ui;
+    auto e = makeEditor();
+    add(e.get(), 0, 4);
+    QComboBox *power = combo(e.get(), "cbPowCtrl1");
+    const int types[] = {1, 7, 8, 0}; // Elect in, Frequency, Current in, Pulse in
+    const bool enabled[] = {false, true, false, true};
+    for (int r = 0; r < 4; ++r) {
+        typeCombo(e.get(), 0, r)->setCurrentIndex(types[r]);
+        choose(combo(e.get(), QString("cbSourceFlow%1").arg(r)), 2); // input 2: flowmeter row 1
+        QVERIFY2(power->isEnabled() == enabled[r], qPrintable(QString("type %1").arg(types[r])));
+        if (r == 1)
+            power->setCurrentIndex(powCtrlProcessed);
+        QCOMPARE(power->currentIndex(), r >= 1 ? int(powCtrlProcessed) : 0);
+    }
+    // Only the flowmeter row of the chosen input follows.
+    QVERIFY(combo(e.get(), "cbPowCtrl0")->isEnabled());
+    choose(combo(e.get(), "cbSourceFlow0"), 3);
+    QVERIFY(!combo(e.get(), "cbPowCtrl2")->isEnabled());
+    QVERIFY(power->isEnabled());
+
+    // Loading sets the state as choosing would, keeping the stored power control.
+    clearVelorConfig();
+    g_iDevType = typeDev743;
+    g_cfg743.iMaxFlowmeters = 6;
+    g_cfg743.iCountV = 2;
+    g_cfg743.iStructUseV = 0x5;
+    g_cfg743.volParams[0].iType = 5; // pulse input with power control, input 3
+    g_cfg743.volParams[0].sources[0] = 2;
+    g_cfg743.volParams[1].iType = 1; // electricity meter, input 4
+    g_cfg743.volParams[1].sources[0] = 3;
+    auto loaded = makeEditor();
+    QVERIFY(combo(loaded.get(), "cbPowCtrl2")->isEnabled());
+    QCOMPARE(combo(loaded.get(), "cbPowCtrl2")->currentIndex(), int(powCtrlProcessed));
+    QVERIFY(!combo(loaded.get(), "cbPowCtrl3")->isEnabled());
+}
+
+void TestManualConfig743::undescribedPulseInput()
+{
+    QScriptedUi ui;
+    auto e = makeEditor();
+    e->show();
+    add(e.get(), 0);
+    choose(combo(e.get(), "cbSourceFlow0"), 2);
+    QCOMPARE(ui.messages(),
+             QStringList("Warning|Pulses sensor for selected input \"2\" is not entered.\n"
+                         "Write correct information in \"Pulses sensors\" table in \"Devices\" tab"));
+    QCOMPARE(combo(e.get(), "cbSourceFlow0")->currentIndex(), 0);
+}
+
 void TestManualConfig743::formulaOfAGasRow()
 {
     QScriptedUi ui;
@@ -723,12 +783,17 @@ void TestManualConfig743::oneGroupPerSubsystem()
 
 void TestManualConfig743::windowPlacedOnScreen()
 {
-    // The window is larger than the offscreen screen: its title bar stays on it.
+    // The form is larger than the offscreen screen: the window is made as
+    // small as the screen allows (not below its minimum) and keeps its
+    // title bar on the screen.
     auto e = std::make_unique<QManualConfig743>();
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    QVERIFY(e->frameGeometry().width() > available.width());
-    QVERIFY(e->frameGeometry().top() >= available.top());
-    QVERIFY(e->frameGeometry().left() >= available.left());
+    const QRect placed = ui::frameRect(e.get());
+    const QSize minimum = e->minimumSizeHint().grownBy(ui::frameAllowance(e.get()));
+    QVERIFY(placed.width() <= qMax(available.width(), minimum.width()));
+    QVERIFY(placed.height() <= qMax(available.height(), minimum.height()));
+    QVERIFY(placed.top() >= available.top());
+    QVERIFY(placed.left() >= available.left());
     // A cancelled colour dialog keeps the subsystem colour.
     QScriptedUi ui;
     e->show();

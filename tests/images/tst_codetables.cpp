@@ -263,6 +263,12 @@ void TestCodeTables::currentRange_data()
     QTest::newRow("truncation 4.5-20.6") << 4.5f << 20.6f << 0;
     QTest::newRow("zero record") << 0.0f << 0.0f << -1;
     QTest::newRow("nan") << 0.0f << std::numeric_limits<float>::quiet_NaN() << -1;
+    // Limits no integer holds: no range, and no undefined conversion on the way.
+    QTest::newRow("max current 1e30") << 0.0f << 1e30f << -1;
+    QTest::newRow("min current -1e30") << -1e30f << 0.0f << -1;
+    QTest::newRow("max current +inf") << 0.0f << std::numeric_limits<float>::infinity() << -1;
+    QTest::newRow("difference beyond float") << -3e38f << 3e38f << -1;
+    QTest::newRow("difference 2^31") << 0.0f << 2147483648.0f << -1;
 }
 
 void TestCodeTables::currentRange()

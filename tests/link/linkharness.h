@@ -173,6 +173,15 @@ public:
     TLinkSignals sig;
 };
 
+/// Every simulated model with the name its test rows carry.
+inline QList<QPair<const char *, SimModel>> namedSimModels()
+{
+    return {{"741", SimModel::M741},
+            {"742 Old rules", SimModel::M742Old},
+            {"742 New Rules", SimModel::M742New},
+            {"743", SimModel::M743}};
+}
+
 /// The device type code of a simulated model.
 inline int devTypeOf(SimModel model)
 {

@@ -46,6 +46,8 @@ private slots:
     void dateBlocks();
     void echoWait_data();
     void echoWait();
+    void interFrameGap_data();
+    void interFrameGap();
     void schemeDescriptors();
     void diffPairs_data();
     void diffPairs();
@@ -290,6 +292,25 @@ void TstModbusRtu::echoWait()
     QCOMPARE(QRequest::echoListenMs(baud), listenMs);
     QCOMPARE(QRequest::baudRateOfIndex(9), 19200);
     QCOMPARE(QRequest::baudRateOfIndex(7), 115200);
+}
+
+void TstModbusRtu::interFrameGap_data()
+{
+    // 3.5 characters of ten bits; above 19200 baud the fixed 1.75 ms.
+    QTest::addColumn<int>("baud");
+    QTest::addColumn<qint64>("gapNs");
+    QTest::newRow("1200") << 1200 << qint64(29166666);
+    QTest::newRow("9600") << 9600 << qint64(3645833);
+    QTest::newRow("19200") << 19200 << qint64(1822916);
+    QTest::newRow("38400") << 38400 << qint64(1750000);
+    QTest::newRow("115200") << 115200 << qint64(1750000);
+}
+
+void TstModbusRtu::interFrameGap()
+{
+    QFETCH(int, baud);
+    QFETCH(qint64, gapNs);
+    QCOMPARE(QRequest::interFrameGapNs(baud), gapNs);
 }
 
 void TstModbusRtu::schemeDescriptors()

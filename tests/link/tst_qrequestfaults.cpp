@@ -3,8 +3,10 @@
 // was.
 
 #include "linkharness.h"
+#include "testshare.h"
 
 #include "link/linkerrors.h"
+#include "link/modbusrtu.h"
 
 #include "simfault.h"
 
@@ -61,6 +63,10 @@ void TstQRequestFaults::faultMatrix_data()
     QTest::newRow("read: bad CRC") << opRead << "reg=513,kind=crc" << -15 << 513 << 10 << 10;
     QTest::newRow("read: exception stops at once")
         << opRead << "reg=513,kind=exception,code=2" << -16 << 513 << 1 << 1;
+    // Busy (exception 6) refuses nothing: the block is asked for again.
+    QTest::newRow("read: busy once") << opRead << "reg=513,kind=exception,code=6,attempts=1" << 0 << 513 << 2 << 0;
+    QTest::newRow("read: busy on every attempt")
+        << opRead << "reg=513,kind=exception,code=6" << -16 << 513 << 10 << 10;
     QTest::newRow("read: two silent attempts")
         << opRead << "reg=513,kind=silence,attempts=1-2" << 0 << 513 << 3 << 0;
     QTest::newRow("read: truncated answer")
@@ -108,6 +114,7 @@ void TstQRequestFaults::faultMatrix_data()
 
 void TstQRequestFaults::faultMatrix()
 {
+    VELOR_TEST_SHARE();
     QFETCH(TOperation, op);
     QFETCH(QString, fault);
     QFETCH(int, code);
@@ -155,8 +162,11 @@ void TstQRequestFaults::faultMatrix()
     QCOMPARE(h.sig.errorsFrom(stepTextOf(op, reg), code), code ? errSignals : 0);
     QCOMPARE(h.sig.blocks, QList<bool>({true, false}));
     // A refused block ends the read with what came before it (checked with
-    // the read command); any other failure leaves the record as it was.
-    if (op == opRead && code != 0 && code != errExchange)
+    // the read command); any other failure leaves the record as it was. A
+    // device still busy after every attempt has refused nothing.
+    const bool bRefusal = op == opRead && code == errExchange && f.code != modbus::kExcBusy;
+    QCOMPARE(r.refusedBlock().isEmpty(), !bRefusal);
+    if (op == opRead && code != 0 && !bRefusal)
         QCOMPARE(recordBytes(typeDev742New), before);
     if (op == opWrite)
         QCOMPARE(h.sig.progress.last(), 100);

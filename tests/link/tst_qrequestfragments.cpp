@@ -2,10 +2,17 @@
 // completes at its first attempt, and no byte is lost or doubled.
 
 #include "linkharness.h"
+#include "testshare.h"
 
 #include "simfault.h"
 
 #include <QtTest>
+
+namespace {
+/// Cycles of identification and read, in runs of kCyclesPerRun.
+constexpr int kCycles = 200;
+constexpr int kCyclesPerRun = 25;
+} // namespace
 
 class TstQRequestFragments : public QObject
 {
@@ -13,21 +20,32 @@ class TstQRequestFragments : public QObject
 
 private slots:
     void init() { resetGlobals(); }
+    void fragmentedStress_data();
     void fragmentedStress();
 };
 
+void TstQRequestFragments::fragmentedStress_data()
+{
+    QTest::addColumn<int>("firstCycle");
+    for (int first = 0; first < kCycles; first += kCyclesPerRun)
+        QTest::addRow("cycles %d to %d", first + 1, first + kCyclesPerRun) << first;
+}
+
 void TstQRequestFragments::fragmentedStress()
 {
+    VELOR_TEST_SHARE();
+    QFETCH(int, firstCycle);
     TLinkHarness h(SimModel::M742New);
     QVERIFY(h.start());
     SimFault f;
-    QVERIFY(SimFault::parse("kind=fragment,size=16,gap=0,seed=4711", &f));
+    QVERIFY(SimFault::parse(QString("kind=fragment,size=16,gap=0,seed=%1").arg(4711 + firstCycle), &f));
     h.sim.addFault(f);
-    const int iCycles = 200;
+    // A different device image every cycle, so a byte lost or doubled anywhere shows.
+    QByteArray img = h.sim.image();
+    for (int i = 4; i < img.size(); ++i)
+        img[i] = char(quint8(img.at(i)) + firstCycle);
     int iRequests = 0;
-    for (int cycle = 0; cycle < iCycles; ++cycle) {
-        // A different device image every cycle, so a byte lost or doubled anywhere shows.
-        QByteArray img = h.sim.image();
+    for (int cycle = firstCycle; cycle < firstCycle + kCyclesPerRun; ++cycle) {
         for (int i = 4; i < img.size(); ++i)
             img[i] = char(quint8(img.at(i)) + 1);
         QVERIFY(h.sim.setImage(img));
@@ -42,7 +60,7 @@ void TstQRequestFragments::fragmentedStress()
         QCOMPARE(h.sim.requestLog().size(), 104);
         iRequests += h.sim.requestLog().size();
     }
-    QCOMPARE(iRequests, iCycles * 104);
+    QCOMPARE(iRequests, kCyclesPerRun * 104);
     QVERIFY(h.sig.errors.isEmpty());
 }
 

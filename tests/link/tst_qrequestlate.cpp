@@ -3,6 +3,7 @@
 // echo is heard wherever the probe's wire time and an adapter put it.
 
 #include "linkharness.h"
+#include "testshare.h"
 
 #include "link/linkerrors.h"
 
@@ -32,10 +33,7 @@ void TstQRequestLate::lateAnswer_data()
     QTest::addColumn<SimModel>("model");
     QTest::addColumn<TOperation>("op");
     QTest::addColumn<int>("reg");
-    const QList<QPair<const char *, SimModel>> models = {{"741", SimModel::M741},
-                                                         {"742 Old rules", SimModel::M742Old},
-                                                         {"742 New Rules", SimModel::M742New},
-                                                         {"743", SimModel::M743}};
+    const QList<QPair<const char *, SimModel>> models = namedSimModels();
     for (const auto &m : models) {
         // 514 is followed by a block of the same length, so the late answer
         // would fit it; 260 is the changed-days table, late into the scheme
@@ -48,6 +46,7 @@ void TstQRequestLate::lateAnswer_data()
 
 void TstQRequestLate::lateAnswer()
 {
+    VELOR_TEST_SHARE();
     QFETCH(SimModel, model);
     QFETCH(TOperation, op);
     QFETCH(int, reg);
@@ -118,6 +117,7 @@ void TstQRequestLate::echoAtEveryRate_data()
 
 void TstQRequestLate::echoAtEveryRate()
 {
+    VELOR_TEST_SHARE();
     QFETCH(int, baudIndex);
     QFETCH(int, echoDelayMs);
     TLinkHarness h(SimModel::M742New);

@@ -6,6 +6,7 @@
 // ends with the link's error code and never with wrong data.
 
 #include "linkharness.h"
+#include "testshare.h"
 #include "support/peerchecks.h"
 
 #include <QtTest>
@@ -126,6 +127,7 @@ private slots:
 
 void TstQRequestPeerAnswers::everyOperation()
 {
+    VELOR_TEST_SHARE();
     QFETCH(TPeerModel, model);
     QFETCH(int, behaviour);
     checkEveryOperation(model, cases()[behaviour]);
@@ -140,6 +142,7 @@ void TstQRequestPeerAnswers::forbiddenBehaviour_data()
 
 void TstQRequestPeerAnswers::forbiddenBehaviour()
 {
+    VELOR_TEST_SHARE();
     QFETCH(int, index);
     const TForbiddenCase &c = forbidden()[index];
     const TPeerModel model = TPeerModel::M742New;

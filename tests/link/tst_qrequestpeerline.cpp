@@ -5,6 +5,7 @@
 // window does it, and every block must hold the device's bytes.
 
 #include "linkharness.h"
+#include "testshare.h"
 #include "support/peerchecks.h"
 
 #include <QtTest>
@@ -47,6 +48,7 @@ private slots:
 
 void TstQRequestPeerLine::everyOperation()
 {
+    VELOR_TEST_SHARE();
     QFETCH(TPeerModel, model);
     QFETCH(int, behaviour);
     checkEveryOperation(model, cases()[behaviour]);
@@ -54,6 +56,7 @@ void TstQRequestPeerLine::everyOperation()
 
 void TstQRequestPeerLine::slowLine()
 {
+    VELOR_TEST_SHARE();
     // At 2400 baud the longest blocks take a second on the wire each way,
     // twice the read's time-out: the model with the longest blocks.
     checkEveryOperation(TPeerModel::M742New, {"2400 baud", 1, [](TPeerBehaviour &) {}});
@@ -61,6 +64,7 @@ void TstQRequestPeerLine::slowLine()
 
 void TstQRequestPeerLine::lowestRate()
 {
+    VELOR_TEST_SHARE();
     // Identification, calibration block and the service exchanges; a whole
     // configuration at this rate is the slow line's case at twice the time.
     QFETCH(TPeerModel, model);

@@ -5,6 +5,7 @@
 // window does it, and every block must hold the device's bytes.
 
 #include "linkharness.h"
+#include "testshare.h"
 #include "support/peerchecks.h"
 
 #include <QtTest>
@@ -29,9 +30,10 @@ const QVector<TBehaviourCase> &cases()
              b.iChunkMax = 32;
              b.iChunkPauseUs = 16000;
          }},
-        {"needs the full 3.5-character gap before it listens", 4,
-         [](TPeerBehaviour &b) { b.iNeedsGapMs = 2; }},
-        {"needs the full gap, 115200 baud", 7, [](TPeerBehaviour &b) { b.iNeedsGapMs = 2; }},
+        // The gap Modbus RTU asks for: 3.5 characters (1.82 ms at 19200
+        // baud), and its fixed 1.75 ms above 19200 baud.
+        {"needs the full 3.5-character gap before it listens", 4, [](TPeerBehaviour &b) { b.bNeedsGap = true; }},
+        {"needs the full gap, 115200 baud", 7, [](TPeerBehaviour &b) { b.bNeedsGap = true; }},
         {"one answer past the time-out", 7,
          [](TPeerBehaviour &b) {
              b.iLateOnceRegister = 260;
@@ -55,6 +57,7 @@ private slots:
 
 void TstQRequestPeerTiming::everyOperation()
 {
+    VELOR_TEST_SHARE();
     QFETCH(TPeerModel, model);
     QFETCH(int, behaviour);
     checkEveryOperation(model, cases()[behaviour]);

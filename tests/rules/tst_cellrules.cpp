@@ -18,6 +18,8 @@ private slots:
     void energyNamesByModel();
     void oldRules_data();
     void oldRules();
+    void serialNumbers_data();
+    void serialNumbers();
     void unitConversion_data();
     void unitConversion();
     void tableWizardChecks_data();
@@ -51,6 +53,7 @@ void TestCellRules::checks_data()
     QTest::newRow("pulse out 0") << f << 9 << "0" << -1 << 0 << "1";
     QTest::newRow("pulse out 12") << f << 9 << "12" << -1 << 0 << "1";
     QTest::newRow("pulse out x") << f << 9 << "x" << -1 << 0 << "1";
+    QTest::newRow("pulse out emptied") << f << 9 << "" << -1 << 0 << "1";
     QTest::newRow("empty serial stays empty") << f << 1 << "" << -1 << 0 << "";
     QTest::newRow("zero-filled serial is empty")
         << typeTablePressuremeters << 1 << QString(10, QChar(0)) << -1 << 0 << "";
@@ -120,13 +123,6 @@ void TestCellRules::oldRules_data()
     QTest::newRow("Pcs with a comma") << p << 2 << "1,1" << 4 << "1.1";
     QTest::newRow("Pcs no number") << p << 2 << "abc" << 4 << "0.8";
     QTest::newRow("sum text is left alone") << p << 2 << "p1+p2" << 2 << "p1+p2";
-    // Serial numbers keep every digit of their ten-byte fields.
-    QTest::newRow("serial of ten digits") << f << 1 << "9876543210" << -1 << "9876543210";
-    QTest::newRow("serial of eleven digits") << f << 1 << "98765432101" << -1 << "9876543210";
-    QTest::newRow("serial with a letter") << typeTablePressuremeters << 1 << "12a" << -1 << "0";
-    QTest::newRow("serial read from a zero-padded field")
-        << typeTablePressuremeters << 1 << QString("4567") + QString(6, QChar(0)) << -1 << "4567";
-    QTest::newRow("empty serial stays empty") << f << 1 << "" << -1 << "";
     // The one-byte Ldip is never stored modulo 256.
     QTest::newRow("Ldip 300") << t << 6 << "300" << -1 << "255";
     QTest::newRow("Ldip 255 stays") << t << 6 << "255" << -1 << "255";
@@ -148,6 +144,54 @@ void TestCellRules::oldRules()
     const QString once = checkedCell(rules, table, column, text, ctx);
     QCOMPARE(once, checked);
     QCOMPARE(checkedCell(rules, table, column, once, ctx), once);
+}
+
+void TestCellRules::serialNumbers_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<QTypeTable>("table");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("loading");
+    QTest::addColumn<QString>("checked");
+    const QString padded = QString("4567") + QString(6, QChar(0));
+    for (int model : {741, 7421, 742, 743}) {
+        for (QTypeTable t : {typeTableFlowmeters, typeTablePressuremeters}) {
+            const QString m = QString::number(model) + (t == typeTableFlowmeters ? " flowmeter " : " meter ");
+            auto row = [&](const char *sCase, const QString &sText, bool bLoading, const QString &sChecked) {
+                QTest::newRow(qPrintable(m + sCase)) << model << t << sText << bLoading << sChecked;
+            };
+            // What the user types is held to 999999999 ...
+            row("typed ten digits", "4000000001", false, "999999999");
+            row("typed eleven digits", "12345678901", false, "999999999");
+            row("typed beyond 32 bits", "4294967296", false, "0");
+            row("typed with a letter", "12a", false, "0");
+            row("typed nine digits", "123456789", false, "123456789");
+            row("emptied", "", false, "");
+            // ... what was stored keeps every byte of its field.
+            row("loaded ten digits", "4000000001", true, "4000000001");
+            row("loaded from a zero-padded field", padded, true, "4567");
+            row("loaded zero-filled", QString(10, QChar(0)), true, "");
+            row("loaded with a dash", "12-34", true, "12-34");
+        }
+    }
+}
+
+void TestCellRules::serialNumbers()
+{
+    QFETCH(int, model);
+    QFETCH(QTypeTable, table);
+    QFETCH(QString, text);
+    QFETCH(bool, loading);
+    QFETCH(QString, checked);
+    const QList<TCellRule> rules = model == 741   ? cellRules(true)
+                                   : model == 742 ? cellRulesOldRules()
+                                   : model == 743 ? cellRules743()
+                                                  : cellRules(false);
+    TCellContext ctx;
+    ctx.bLoading = loading;
+    const QString once = checkedCell(rules, table, 1, text, ctx);
+    QCOMPARE(once, checked);
+    QCOMPARE(checkedCell(rules, table, 1, once, ctx), once);
 }
 
 void TestCellRules::unitConversion_data()

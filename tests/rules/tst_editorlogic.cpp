@@ -21,6 +21,8 @@ private slots:
     void defaultInput();
     void formulaModes_data();
     void formulaModes();
+    void checkedSlots_data();
+    void checkedSlots();
     void gasChecks_data();
     void gasChecks();
     void massReplaceRule_data();
@@ -82,6 +84,38 @@ void TestEditorLogic::formulaModes()
     for (int i = 0; i < modes.size(); ++i)
         QCOMPARE(formulaMode(table, i, dev), modes[i]);
     QCOMPARE(formulaMode(table, modes.size(), dev), -1);
+}
+
+void TestEditorLogic::checkedSlots_data()
+{
+    QTest::addColumn<int>("dev"); // 742: the Old-rules plans
+    QTest::addColumn<QTypeTable>("table");
+    QTest::addColumn<QList<int>>("counts"); // operand slots the check before storing reads, by type index
+    // The 741/742 volume average (entry 4) is left out; the 743 averages of
+    // volumes and temperatures are read over slots 0-2.
+    QTest::newRow("volumes") << 7421 << typeTableVol << QList<int>{0, 0, 0, 6, 0, 0, 0, 0};
+    QTest::newRow("741 volumes") << 741 << typeTableVol << QList<int>{0, 0, 0, 6, 0, 0, 0, 0};
+    QTest::newRow("Old volumes") << 742 << typeTableVol << QList<int>{0, 0, 0, 6, 0};
+    QTest::newRow("temperatures") << 7421 << typeTableTemp << QList<int>{0, 0, 6, 6, 0};
+    QTest::newRow("Old pressures") << 742 << typeTablePress << QList<int>{0, 0, 6, 6, 0};
+    QTest::newRow("masses") << 741 << typeTableMass << QList<int>{0, 0, 6, 6};
+    QTest::newRow("energies") << 7421 << typeTableEnergy << QList<int>{0, 6, 0, 0};
+    QTest::newRow("743 volumes") << 743 << typeTableVol << QList<int>{0, 0, 0, 6, 3, 0, 0, 0, 0, 0, 0, 0, 0};
+    QTest::newRow("743 temperatures") << 743 << typeTableTemp << QList<int>{0, 0, 0, 6, 3, 0};
+    QTest::newRow("743 pressures") << 743 << typeTablePress << QList<int>{0, 0, 6, 6, 0, 0};
+    QTest::newRow("743 masses") << 743 << typeTableMass << QList<int>{0, 0, 6, 6, 0, 0};
+}
+
+void TestEditorLogic::checkedSlots()
+{
+    QFETCH(int, dev);
+    QFETCH(QTypeTable, table);
+    QFETCH(QList<int>, counts);
+    for (int i = 0; i < counts.size(); ++i) {
+        const TTypePlan *plan = dev == 742 ? typePlanOldRules(table, i, dev) : typePlan(table, i, dev);
+        QVERIFY(plan);
+        QCOMPARE(checkedOperandSlots(*plan), counts[i]);
+    }
 }
 
 void TestEditorLogic::gasChecks_data()

@@ -118,6 +118,8 @@ void TestFormula::parse_data()
         << 3 << typeTableVol << "f1+f2+f3-f4" << QByteArray("010203040000");
     QTest::newRow("fourth added stays out of the subtracted")
         << 3 << typeTableVol << "f1+f2+f3+f4-f5" << QByteArray("010203050000");
+    QTest::newRow("fourth added alone is dropped")
+        << 3 << typeTableVol << "f1+f2+f3+f4" << QByteArray("010203000000");
     QTest::newRow("more than six operands")
         << 3 << typeTableTemp << "-t1-t2-t3-t4-t5-t6-t7" << QByteArray("000000010203");
     QTest::newRow("sum placeholder") << 3 << typeTablePress << "Input the formula"

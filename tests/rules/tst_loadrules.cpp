@@ -154,7 +154,8 @@ void TestLoadRules::commonAndPassports()
     img.termometers[0].iNSC = nscPt500;
     img.pressuremeters[1].fMinCurrent = 0;
     img.pressuremeters[1].fMaxCurrent = 20;
-    img.pressuremeters[2].fMaxCurrent = 7; // no range of that width
+    img.pressuremeters[2].fMaxCurrent = 7;     // no range of that width
+    img.pressuremeters[3].fMaxCurrent = 1e30f; // nor of a width no integer holds
     TFlowmeter catalogue;
     catalogue.sName = "SKS-3";
     TFlowmeterDU du;
@@ -187,6 +188,7 @@ void TestLoadRules::commonAndPassports()
     QCOMPARE(p.termometers[0].iCombo, int(nsc100P)); // no temperature parameters: 100P
     QCOMPARE(p.pressuremeters[1].iCombo, int(range0_20));
     QCOMPARE(p.pressuremeters[2].iCombo, form::kNoCombo);
+    QCOMPARE(p.pressuremeters[3].iCombo, form::kNoCombo);
 
     img.iCountT = 1;
     img.flowmeters[0].fMax = 100.2f; // no nominal entry for this maximum

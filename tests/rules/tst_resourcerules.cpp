@@ -57,7 +57,7 @@ void TestResourceRules::schemes_data()
     QTest::newRow("742 rb50")
         << 7421 << "rb50"
         << "0 0 0"
-        << "T1 P1 V1@55,10/11|T2 P2 V2@50,60/11"
+        << "T1 P1 V1@55,10/11|T2 P2 V2@55,68/11"
         << "167x130"
         << "G1=ρ1*V1 G2=ρ2*V2\nQ1=G1*(h(T1,P1)-h(Tcs,Pcs)) \nQ2=G2*(h(T2,P2)-h(Tcs,Pcs))\nQ=Q1-Q2";
     QTest::newRow("742 rb90")
@@ -82,12 +82,12 @@ void TestResourceRules::schemes_data()
         << "G1=ρ1*V1 G2=ρ2*V2 G3=G1+G2+ρ2*V3\nQ=G1*(h(T1,P1)-h(T2,P2))+\n +G3*(h(T2,P2)-h(Tcs,Pcs))";
     QTest::newRow("742 rb80") << 7421 << "rb80"
                               << "0 0 0"
-                              << "T1  P1  V1@90,60/14"
+                              << "T1  P1  V1@90,25/14"
                               << "230x230"
                               << "G1=ρ1*V1\nQ=G1*(h(T1,P1)-h(Tcs,Pcs))";
     QTest::newRow("742 rb60") << 7421 << "rb60"
                               << "0 0 0"
-                              << "V1@180,60/14"
+                              << "V1@180,25/14"
                               << "230x230" << QString();
 
     // A second heating resource after an "H1"; after one cold-water
@@ -119,7 +119,7 @@ void TestResourceRules::schemes_data()
     QTest::newRow("742 rb50, no P")
         << 7421 << "rb50"
         << "0 0 no P"
-        << "T1 V1@55,10/11|T2 V2@50,60/11"
+        << "T1 V1@55,10/11|T2 V2@55,68/11"
         << "167x130"
         << "G1=ρ1*V1 G2=ρ2*V2\nQ1=G1*(h(T1)-h(Tcs)) \nQ2=G2*(h(T2)-h(Tcs))\nQ=Q1-Q2";
     QTest::newRow("742 rbB0, no P")
@@ -130,7 +130,7 @@ void TestResourceRules::schemes_data()
         << "G1=ρ1*V1 G2=ρ2*V2 G3=G1+G2+ρ2*V3\nQ=G1*(h(T1)-h(T2))+\n +G3*(h(T2)-h(Tcs))";
     QTest::newRow("742 rb80, no P") << 7421 << "rb80"
                                     << "3 2 no P"
-                                    << "T3  V4@90,60/14"
+                                    << "T3  V4@90,25/14"
                                     << "230x230"
                                     << "G4=ρ4*V4\nQ=G4*(h(T3)-h(Tcs))";
 
@@ -169,17 +169,17 @@ void TestResourceRules::schemes_data()
     QTest::newRow("741 rb50")
         << 741 << "rb50"
         << "0 0 0"
-        << "T1 P1 V1@55,10/11|T2 P2 V2@50,60/11"
+        << "T1 P1 V1@55,10/11|T2 P2 V2@55,68/11"
         << "167x130"
         << "G1=ρ1*V1 G2=ρ2*V2\nQ1=G1*(h(T1,P1)-h(Tcs,Pcs)) \nQ2=G2*(h(T2,P2)-h(Tcs,Pcs))\nQ=Q1-Q2";
     QTest::newRow("741 rb80") << 741 << "rb80"
                               << "0 0 0"
-                              << "T1  P1   V1@85,60/14"
+                              << "T1  P1   V1@85,25/14"
                               << "230x230"
                               << "G1=ρ1*V1\nQ=G1*(h(T1,P1)-h(Tcs,Pcs))";
     QTest::newRow("741 rb60") << 741 << "rb60"
                               << "0 0 0"
-                              << "         V1@85,60/14"
+                              << "         V1@85,25/14"
                               << "230x230" << QString();
 }
 

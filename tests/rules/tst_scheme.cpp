@@ -163,8 +163,8 @@ void TestScheme::placement_data()
     QTest::newRow("741 3") << m741 << 3 << "S1@75,0 | P1 T1 V1@55,32 | P2 T2@55,95";
     QTest::newRow("741 4") << m741 << 4 << "S1@75,0 | P1 T1@55,32 | P2 T2V1@55,95";
     QTest::newRow("741 5") << m741 << 5 << "S1@75,0 | P1 T1 V1@50,35 | P2 T2 V2@50,97";
-    QTest::newRow("741 6") << m741 << 6 << "S1@75,0 | V1@135,25";
-    QTest::newRow("741 7") << m741 << 7 << "S1@75,0 | V1@100,20";
+    QTest::newRow("741 6") << m741 << 6 << "S1@75,0 | V1@135,30";
+    QTest::newRow("741 7") << m741 << 7 << "S1@75,0 | V1@100,30";
     QTest::newRow("741 8") << m741 << 8 << "S1@75,0 | P1  T1  V1@65,30";
     for (int d : {9, 0xA})
         QTest::addRow("741 %X", d) << m741 << d
@@ -176,8 +176,8 @@ void TestScheme::placement_data()
     QTest::newRow("742 3") << mNew << 3 << "S1@75,0 | P1 T1 V1@55,35 | P2 T2@55,97";
     QTest::newRow("742 4") << mNew << 4 << "S1@75,0 | P1 T1@55,35 | P2 T2 V1@55,97";
     QTest::newRow("742 5") << mNew << 5 << "S1@70,0 | P1 T1 V1@65,35 | P2 T2 V2@70,97";
-    QTest::newRow("742 6") << mNew << 6 << "S1@75,0 | V1@135,25";
-    QTest::newRow("742 7") << mNew << 7 << "S1@75,0 | V1@100,20";
+    QTest::newRow("742 6") << mNew << 6 << "S1@75,0 | V1@135,30";
+    QTest::newRow("742 7") << mNew << 7 << "S1@75,0 | V1@100,30";
     QTest::newRow("742 8") << mNew << 8 << "S1@75,0 | P1  T1 V1@65,30";
     for (int d : {9, 0xA})
         QTest::addRow("742 %X", d) << mNew << d
@@ -206,14 +206,14 @@ void TestScheme::subsystemsInTurn()
     QList<TSchemePicture> pics = schemeLayout(src, typeDev741);
     QCOMPARE(pics.size(), 2);
     QCOMPARE(describe(pics[0]), QString("Heat@75,0 | P1 T1V1@55,32 | P2 T2V2@55,95"));
-    QCOMPARE(describe(pics[1]), QString("Water@75,0 | V3@135,25"));
+    QCOMPARE(describe(pics[1]), QString("Water@75,0 | V3@135,30"));
 
     // Schemes 6 and 7 use no rows: the next scheme takes them; a digit C…F
     // is an empty place that still takes a subsystem name.
     pics = schemeLayout(source(0x67C3), typeDev741);
     QCOMPARE(pics.size(), 4);
-    QCOMPARE(describe(pics[0]), QString("S1@75,0 | V1@135,25"));
-    QCOMPARE(describe(pics[1]), QString("S2@75,0 | V2@100,20"));
+    QCOMPARE(describe(pics[0]), QString("S1@75,0 | V1@135,30"));
+    QCOMPARE(describe(pics[1]), QString("S2@75,0 | V2@100,30"));
     QVERIFY(pics[2].isEmpty());
     QCOMPARE(pics[2].iSubsystem, 2);
     QVERIFY(pics[2].labels.isEmpty());

@@ -1,8 +1,8 @@
 // The table wizard's generation plan without widgets: which code lists it
 // refuses before anything is written, that it charges the archive list
 // exactly as the resource wizard does, and the record writer's bounds.
-#include "rules/archparamlist.h"
 #include "images/globals.h"
+#include "rules/archparamlist.h"
 #include "rules/tablegen.h"
 
 #include "imagefixtures.h"
@@ -36,7 +36,10 @@ class TestTableGen : public QObject
 private slots:
     void refusals_data();
     void refusals();
+    void sixteenRowsReopen();
     void unknownCodesLeftOut();
+    void volumeRowsOfHeating_data();
+    void volumeRowsOfHeating();
     void archiveCostAsCharged_data();
     void archiveCostAsCharged();
     void recordsStayInTheirArrays();
@@ -63,6 +66,11 @@ void TestTableGen::refusals_data()
                                               << TGenError::tooManySensors << typeTableTermometers << 5 << 4;
     QTest::newRow("the same on 742 fits")
         << QStringList{"H1", "H3", "G8"} << "QM TD MD" << false << TGenError::none << typeTableVol << 0 << 0;
+    // Sixteen volume rows pass the row limit; their archive list is what refuses them.
+    QTest::newRow("16 volume rows") << QStringList{"HB", "H1", "G8"} << "VM" << false
+                                    << TGenError::archiveFull << typeTableVol << 58 << 54;
+    QTest::newRow("17 volume rows") << QStringList{"HB", "H1", "G8", "C"} << "VM" << false
+                                    << TGenError::tooManyRows << typeTableVol << 17 << 16;
     QTest::newRow("27 volume rows") << QStringList{"H9", "HA", "HB"} << "VM" << false
                                     << TGenError::tooManyRows << typeTableVol << 27 << 16;
     QTest::newRow("archive list past its field") << QStringList{"H5", "H5"} << "QM VM TD MD" << false
@@ -89,6 +97,17 @@ void TestTableGen::refusals()
     }
 }
 
+void TestTableGen::sixteenRowsReopen()
+{
+    // HB, H1, G8 with Vmin/Vmax: 9 + 4 + 3 volume rows, exactly the 16 records.
+    const TGenPlan fits = reopenPlan(0xB18, fixtures::wizardFlags("VM"), k742);
+    QCOMPARE(fits.error, TGenError::none);
+    QCOMPARE(fits.iVolRows, 16);
+    const TGenPlan past = reopenPlan(0xB186, fixtures::wizardFlags("VM"), k742);
+    QCOMPARE(past.error, TGenError::tooManyRows);
+    QCOMPARE(past.iNeeded, 17);
+}
+
 void TestTableGen::unknownCodesLeftOut()
 {
     // "H7" would otherwise become descriptor 0x17, the power picture.
@@ -99,6 +118,52 @@ void TestTableGen::unknownCodesLeftOut()
     QCOMPARE(plan.subsystDescrs[1], quint8(0));
     QCOMPARE(plan.iNumScheme, quint32(0x6));
     QCOMPARE(plan.captions.size(), 1);
+}
+
+void TestTableGen::volumeRowsOfHeating_data()
+{
+    // The volume rows of each heating digit with "Add Vmin, Vmax": V main
+    // row, m its Vmin, M its Vmax. H1 watches its feed flow, H2 its return
+    // flow, H3 and H4 their one flowmeter, the open schemes every flow.
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("rows");
+    QTest::newRow("H1") << "H1"
+                        << "VmMV";
+    QTest::newRow("H2") << "H2"
+                        << "VVmM";
+    QTest::newRow("H3") << "H3"
+                        << "VmM";
+    QTest::newRow("H4") << "H4"
+                        << "VmM";
+    QTest::newRow("H5") << "H5"
+                        << "VmMVmM";
+    QTest::newRow("H9") << "H9"
+                        << "VmMVmMVmM";
+    QTest::newRow("HA") << "HA"
+                        << "VmMVmMVmM";
+    QTest::newRow("HB") << "HB"
+                        << "VmMVmMVmM";
+}
+
+void TestTableGen::volumeRowsOfHeating()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, rows);
+    for (const char *sFlags : {"VM", "QM VM TD MD"}) {
+        const TGenPlan plan = makePlan({code}, fixtures::wizardFlags(sFlags), k742);
+        QVERIFY(plan.isOk());
+        QString sRows;
+        for (const TOp &op : plan.ops)
+            sRows += op.kind == opVolume      ? "V"
+                     : op.kind == opVolumeMin ? "m"
+                     : op.kind == opVolumeMax ? "M"
+                                              : "";
+        QCOMPARE(sRows, rows);
+        QCOMPARE(plan.iVolRows, rows.size());
+    }
+    // Without the option no Vmin/Vmax row is planned.
+    const TGenPlan plain = makePlan({code}, fixtures::wizardFlags("QM TD MD"), k742);
+    QCOMPARE(plain.iVolRows, int(rows.count(QLatin1Char('V'))));
 }
 
 void TestTableGen::archiveCostAsCharged_data()
@@ -126,6 +191,9 @@ void TestTableGen::archiveCostAsCharged()
     const TArchParamList list = buildArchParamList(plan.subsystDescrs, f, plan.iNumTcs, plan.iNumPcs);
     QCOMPARE(list.iEntries, iCharged);
     QCOMPARE(plan.isOk(), iCharged <= kMaxArchEntries);
+    // Over the rows as generated, the list the table wizard stores is the same.
+    QCOMPARE(buildArchParamList(plan.subsystDescrs, f, archRowsOf(plan)).bytes.toHex(' '),
+             list.bytes.toHex(' '));
     if (plan.isOk()) {
         QVERIFY(list.bytes.size() <= kSystDescriptionLen);
         QCOMPARE(quint8(list.bytes.back()), quint8(archEnd));

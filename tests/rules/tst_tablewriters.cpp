@@ -324,6 +324,7 @@ void TestTableWriters::refusedTables_data()
     QTest::newRow("742, six pressure meters and a constant") << 7421 << 2 << 6 << 1 << -1 << 0;
     QTest::newRow("742, seven pressure meters") << 7421 << 2 << 7 << 0 << int(typeTablePressuremeters) << 6;
     QTest::newRow("741, five thermometers") << 741 << 1 << 5 << 0 << int(typeTableTermometers) << 4;
+    QTest::newRow("sixteen temperature rows") << 7421 << 1 << 2 << 14 << -1 << 0;
     QTest::newRow("seventeen temperature rows") << 7421 << 1 << 2 << 15 << int(typeTableTemp) << 16;
 }
 

@@ -22,6 +22,26 @@ QByteArray snapshot();
 /// Vmax), "TD" (temperature difference), "MD" (mass difference), any subset.
 TWizardFlags wizardFlags(const QString &sFlags);
 
+/// Runs `f` on the global record of `iDevType` (741, 742, 743, or any 742
+/// variant under New Rules).
+template <typename F> void withRecord(int iDevType, F f)
+{
+    switch (recordTypeOf(iDevType)) {
+    case typeDev741:
+        f(g_cfg741);
+        break;
+    case typeDev742Old:
+        f(g_cfg742Old);
+        break;
+    case typeDev743:
+        f(g_cfg743);
+        break;
+    default:
+        f(g_cfg742New);
+        break;
+    }
+}
+
 /// `text` into a fixed field of `len` bytes, zero bytes after it.
 void setName(char *field, int len, const char *text);
 /// Operand slots filled from the front, the rest 0.

@@ -208,6 +208,7 @@ private slots:
     void framingResyncs();
     void requestLogKeepsOrder();
     void wireTimingHoldsAnswers();
+    void answerLatencyHoldsEveryAnswer();
     void probeDoesNotHoldTheNextRequest_data();
     void probeDoesNotHoldTheNextRequest();
     void imageFiles();
@@ -671,6 +672,24 @@ void TestSimCalc::wireTimingHoldsAnswers()
     // 8 request bytes + 59 answer bytes at 1.04 ms each, plus 3.6 ms of frame gap.
     QCOMPARE(rig.line->exchange(readRequest(257, 27), 59).size(), 59);
     QVERIFY2(rig.line->firstByteMs >= 72, qPrintable(QString::number(rig.line->firstByteMs)));
+}
+
+void TestSimCalc::answerLatencyHoldsEveryAnswer()
+{
+    // On the simulator's own clock: every answer leaves the latency after
+    // its request, also one whose request came while the answer before it
+    // was still held back.
+    SimCalculator calc(SimModel::M742New, 1);
+    calc.setAnswerLatency(600);
+    QCOMPARE(calc.answerLatency(), 600);
+    const QVector<SimChunk> first = calc.feed(readRequest(259, 1), 1000);
+    const QVector<SimChunk> second = calc.feed(readRequest(1541, 1), 1550);
+    QCOMPARE(first.size(), 1);
+    QCOMPARE(second.size(), 1);
+    QCOMPARE(first.first().atMs, 1600.0);
+    QCOMPARE(second.first().atMs, 2150.0);
+    calc.setAnswerLatency(0);
+    QCOMPARE(calc.feed(readRequest(259, 1), 3000).first().atMs, 3000.0);
 }
 
 void TestSimCalc::probeDoesNotHoldTheNextRequest_data()

@@ -4,6 +4,7 @@
 // between having a sensor and not, and OK storing the rows as the choices
 // left them, whatever their texts say.
 #include "mastertablefixture.h"
+#include "rules/editorlogic.h"
 #include "scriptedui.h"
 #include "store/cfgdatabase.h"
 #include "store/programdir.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSqlQuery>
 #include <QtTest>
 
 using fixture::cell;
@@ -63,6 +65,41 @@ void doubleClick(QTableWidget *tbl, int r, int c)
     emit tbl->cellDoubleClicked(r, c);
 }
 
+/// Each code of the stored list names an existing row of its own subsystem
+/// (`rows`: the subsystem of every row as generated) that is not a
+/// cold-source row, or an existing record.
+template <typename Image> void checkStoredList(const Image &img, const TArchRows &rows, const QString &sCase)
+{
+    for (const editorlogic::TSubsystMark &mark : editorlogic::subsystemMarks(img.systDescription)) {
+        const QString sWhat = QStringLiteral("%1: table %2 row %3 of subsystem %4")
+                                  .arg(sCase)
+                                  .arg(int(mark.table))
+                                  .arg(mark.iRow)
+                                  .arg(mark.iSubsystem);
+        const int r = mark.iRow;
+        switch (mark.table) {
+        case typeTableVol:
+            QVERIFY2(r < img.iCountV && rows.volumes.value(r).iSubsyst == mark.iSubsystem, qPrintable(sWhat));
+            break;
+        case typeTableTemp:
+            QVERIFY2(r < img.iCountT && rows.temps.value(r).iSubsyst == mark.iSubsystem, qPrintable(sWhat));
+            QVERIFY2(img.tempParams[r].iType != tempTcs, qPrintable(sWhat));
+            break;
+        case typeTablePress:
+            QVERIFY2(r < img.iCountP && rows.pressures.value(r).iSubsyst == mark.iSubsystem,
+                     qPrintable(sWhat));
+            QVERIFY2(img.pressParams[r].iType != pressPcs, qPrintable(sWhat));
+            break;
+        case typeTableMass:
+            QVERIFY2(r < img.iCountG, qPrintable(sWhat));
+            break;
+        default:
+            QVERIFY2(r < img.iCountQ, qPrintable(sWhat));
+            break;
+        }
+    }
+}
+
 } // namespace
 
 class TestMasterTableDevices : public QObject
@@ -84,6 +121,8 @@ private slots:
     void physicalPressureWithoutInputs();
     void okStoresWhatTheChoicesMade();
     void escapeClosesAListNeverTheWizard();
+    void archiveListNamesRowsAsTheyStand_data();
+    void archiveListNamesRowsAsTheyStand();
 
 private:
     std::unique_ptr<QMasterTableBase> generated(const QStringList &codes, const QString &sFlags = "QM TD MD")
@@ -397,6 +436,80 @@ void TestMasterTableDevices::escapeClosesAListNeverTheWizard()
     QTest::keyClick(w->findChild<QLineEdit *>("leComment"), Qt::Key_Escape);
     QVERIFY(w->isVisible());
     QCOMPARE(m_ui->asked.size(), 0);
+}
+
+void TestMasterTableDevices::archiveListNamesRowsAsTheyStand_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<QStringList>("codes");
+    QTest::addColumn<QString>("flags");
+    // Every heating scheme, the hot water that makes the cold source before
+    // a heating or after it, the kinds without temperatures; the models
+    // share the rule, so the 741 runs a few of them.
+    const QList<QStringList> kCodes = {{"H1"}, {"H2"}, {"H3"},       {"H5"},       {"H9"},
+                                       {"HA"}, {"HB"}, {"G8", "H1"}, {"H5", "G8"}, {"H4", "C", "P"}};
+    for (const QStringList &codes : kCodes)
+        for (const char *sFlags : {"QM TD MD", "VM"})
+            QTest::addRow("7421 %s, %s", qPrintable(codes.join(' ')), sFlags)
+                << 7421 << codes << QString(sFlags);
+    QTest::newRow("741 H1, no option") << 741 << QStringList{"H1"} << QString();
+    QTest::newRow("741 G8 H1, QM TD MD") << 741 << QStringList{"G8", "H1"} << "QM TD MD";
+}
+
+void TestMasterTableDevices::archiveListNamesRowsAsTheyStand()
+{
+    // After any cold-source or no-thermometer choice, OK stores a list each
+    // of whose codes names an existing row of its own subsystem that is not
+    // a cold-source row, and a record that exists.
+    QFETCH(int, model);
+    QFETCH(QStringList, codes);
+    QFETCH(QString, flags);
+    QVERIFY(cfgdb::open(programdir::file("db.sl3")).bOk);
+    QSqlQuery("PRAGMA synchronous=OFF"); // hundreds of stores; durability is not under test
+    const TWizardFlags f = fixtures::wizardFlags(flags);
+    const tablegen::TPassportCounts passports =
+        model == typeDev741 ? tablegen::TPassportCounts{5, 4, 4} : tablegen::TPassportCounts{6, 6, 6};
+    const tablegen::TGenPlan plan = tablegen::makePlan(codes, f, passports);
+    QVERIFY(plan.isOk());
+    const TArchRows generated = tablegen::archRowsOf(plan);
+
+    // The choices: none; the cold-source entry in one pressure row, or in
+    // two one after the other; no thermometer in one temperature row.
+    struct TChoice {
+        const char *sTable;
+        QList<int> rows;
+    };
+    QList<TChoice> choices{{"", {}}};
+    for (int r = 0; r < generated.pressures.size(); ++r)
+        choices << TChoice{"tablePressures", {r}};
+    if (generated.pressures.size() > 1)
+        choices << TChoice{"tablePressures", {0, int(generated.pressures.size()) - 1}};
+    for (int r = 0; r < generated.temps.size(); ++r)
+        choices << TChoice{"tableTemperatures", {r}};
+
+    for (const TChoice &choice : choices) {
+        QStringList rowTexts;
+        for (int r : choice.rows)
+            rowTexts << QString::number(r);
+        const QString sCase = QStringLiteral("%1 %2").arg(QLatin1String(choice.sTable), rowTexts.join(','));
+        g_sIdCfg = "-1";
+        auto w = fixture::tableWizard(model, flags);
+        QVERIFY(w->fillFromMaster(codes));
+        for (int r : choice.rows) {
+            QTableWidget *tbl = table(w.get(), choice.sTable);
+            doubleClick(tbl, r, 0);
+            if (tbl->cellWidget(r, 0)) // rows without a sensor of their making offer nothing
+                choose(tbl, r, 0, 0);
+        }
+        w->findChild<QPushButton *>("pbOk")->click();
+        QVERIFY2(w->result() == QDialog::Accepted, qPrintable(sCase));
+
+        if (model == typeDev741)
+            checkStoredList(g_cfg741.image(), generated, sCase);
+        else
+            checkStoredList(g_cfg742New.image(), generated, sCase);
+    }
+    cfgdb::close();
 }
 
 QTEST_MAIN(TestMasterTableDevices)

@@ -170,8 +170,9 @@ void TestMasterTableStore::storedConfigurationUpdated()
     QCOMPARE(rows[0].sNumber, QString("87654321"));
     QCOMPARE(rows[0].sDevType, first[0].sDevType);
     QCOMPARE(rows[0].image, fixtures::imageOf(model));
-    QCOMPARE(info.size(), 2);
-    QCOMPARE(info.at(1).at(0).toString(),
+    // The update reports its image row alone: nothing of the descriptive row.
+    QCOMPARE(info.size(), 1);
+    QCOMPARE(info.at(0).at(0).toString(),
              QString("Device configuration data has been saved into coef table"));
 }
 

@@ -1,8 +1,14 @@
 // The resource wizards of models 742 New Rules and 741, driven offscreen
 // page by page as a user would, with every box answered by the scripted UI.
+#include "imagefixtures.h"
 #include "scriptedui.h"
+#include "store/cfgdatabase.h"
+#include "store/programdir.h"
+#include "tempprogramdir.h"
 #include "wizards/masterhandover.h"
 #include "wizards/qmaster.h"
+#include "wizards/qmastertable.h"
+#include "wizards/qmastertablev741.h"
 #include "wizards/qmasterv741.h"
 
 #include <QCheckBox>
@@ -10,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlQuery>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
@@ -143,6 +150,49 @@ struct TRecorded {
     }
 };
 
+/// Whether the table wizard of `iModel`, filled from `codes` with the
+/// options `f` as the main window fills it, generates them and its OK
+/// stores them (a temporary database must be open). Remembered per case.
+bool tableWizardStores(int iModel, const TWizardFlags &f, const QStringList &codes)
+{
+    static QHash<QString, bool> known;
+    const QString sKey = QStringLiteral("%1 %2%3%4%5 %6")
+                             .arg(iModel)
+                             .arg(f.bAddQMinMax)
+                             .arg(f.bAddVMinMax)
+                             .arg(f.bTempDiffContr)
+                             .arg(f.bMassDiffContr)
+                             .arg(codes.join(QLatin1Char(' ')));
+    const auto it = known.constFind(sKey);
+    if (it != known.constEnd())
+        return *it;
+    clearVelorConfig();
+    g_iDevType = iModel;
+    g_sIdCfg = QStringLiteral("-1");
+    std::unique_ptr<QMasterTableBase> tables;
+    if (iModel == typeDev741)
+        tables = std::make_unique<QMasterTableV741>();
+    else
+        tables = std::make_unique<QMasterTable>();
+    tables->bAddQMinMax = f.bAddQMinMax;
+    tables->bAddVMinMax = f.bAddVMinMax;
+    tables->bTempDiffContr = f.bTempDiffContr;
+    tables->bMassDiffContr = f.bMassDiffContr;
+    bool bStored = false;
+    if (tables->fillFromMaster(codes)) {
+        tables->findChild<QPushButton *>(QStringLiteral("pbOk"))->click();
+        bStored = tables->result() == QDialog::Accepted;
+    }
+    known.insert(sKey, bStored);
+    return bStored;
+}
+
+/// A refusal for want of inputs: nothing the table wizard decides.
+bool isChannelRefusal(const QString &sText)
+{
+    return sText.startsWith(QLatin1String("You can not to add new resource - used"));
+}
+
 } // namespace
 
 class TestQMaster : public QObject
@@ -172,6 +222,9 @@ private slots:
     void powerWithoutFlowInput();
     void thermometersOfThreeFlowSchemes();
     void optionsRecountTheAccount();
+    void acceptsWhatTheTableWizardStores_data();
+    void acceptsWhatTheTableWizardStores();
+    void generationRefusedOnThePage();
     void handOverOrder();
     void heatingPageGeometry_data();
     void heatingPageGeometry();
@@ -568,6 +621,139 @@ void TestQMaster::optionsRecountTheAccount()
     QVERIFY(walk->bAddVMinMax);
     QCOMPARE(walk->iUsedParams, 20 + 31);
     QVERIFY(messages().isEmpty());
+}
+
+void TestQMaster::acceptsWhatTheTableWizardStores_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<QString>("flags");
+    // Every option setting on each model's largest variant, where the
+    // tables fill first; the smaller variants, whose inputs run out first,
+    // with the options the main window presets and with all four.
+    const char *const kFlags[] = {"QM", "VM", "TD", "MD"};
+    for (int model : {741, 7421}) {
+        for (int i = 0; i < 16; ++i) {
+            QStringList flags;
+            for (int b = 0; b < 4; ++b)
+                if (i & (1 << b))
+                    flags << kFlags[b];
+            QTest::addRow("%d variant 0, %s", model, qPrintable(flags.join(' ')))
+                << model << 0 << flags.join(' ');
+        }
+        for (int variant : {1, 2})
+            for (const char *sFlags : {"QM TD MD", "QM VM TD MD"})
+                QTest::addRow("%d variant %d, %s", model, variant, sFlags)
+                    << model << variant << QString(sFlags);
+    }
+}
+
+void TestQMaster::acceptsWhatTheTableWizardStores()
+{
+    // Heating pages one after the other: every scheme is clicked on each, so
+    // the account is asked about each as the next resource; the largest one
+    // it takes is kept. Every option box on the first page, then cold water
+    // and power. Whatever the account takes, the table wizard
+    // generates and stores; whatever it refuses but for want of inputs, the
+    // table wizard could not.
+    QFETCH(int, model);
+    QFETCH(int, variant);
+    QFETCH(QString, flags);
+    QVERIFY(cfgdb::open(QStringLiteral(":memory:")).bOk); // many stores; the file is not under test
+
+    Walk walk(model);
+    const TWizardFlags f0 = fixtures::wizardFlags(flags);
+    walk->bAddQMinMax = f0.bAddQMinMax;
+    walk->bAddVMinMax = f0.bAddVMinMax;
+    walk->bTempDiffContr = f0.bTempDiffContr;
+    walk->bMassDiffContr = f0.bMassDiffContr;
+    walk.startWith(variant);
+    const int iModel = model == 741 ? typeDev741 : typeDev742New;
+
+    // One click on a radio of the current page: the account's answer against the table wizard's.
+    auto judge = [&](QAbstractButton *rb, const QStringList &committed, const QString &sCode) {
+        m_ui->asked.clear();
+        rb->click();
+        const QStringList asked = m_ui->texts();
+        const bool bTaken = walk->listCodes == committed + QStringList{sCode};
+        const QString sCase = QStringLiteral("%1 after %2").arg(sCode, committed.join(' '));
+        QVERIFY2(bTaken == asked.isEmpty(), qPrintable(sCase + ": " + asked.join('|')));
+        if (!bTaken && asked.size() == 1 && isChannelRefusal(asked.first()))
+            return;
+        const bool bStores = tableWizardStores(iModel, walk->flags(), committed + QStringList{sCode});
+        QVERIFY2(bTaken == bStores, qPrintable(sCase + ": " + asked.join('|')));
+    };
+
+    QStringList committed;
+    const char *const kSchemes[] = {"rb10", "rb20", "rb30", "rb40", "rb50", "rb90", "rbA0", "rbB0"};
+    const std::initializer_list<const char *> kBoxes{"chbTempDiffContr", "chbMassDiffContr", "chbAddMinMax",
+                                                     "chbAddQMinMax"};
+    for (int k = 0; k < 6; ++k) {
+        walk.radio("rbHeating")->click();
+        walk.next();
+        QString sKept;
+        for (const char *sRadio : kSchemes) {
+            judge(walk.radio(sRadio), committed, schemeCodeOfRadio(QLatin1String(sRadio)));
+            if (QTest::currentTestFailed())
+                return;
+            if (walk->listCodes.size() > committed.size())
+                sKept = QLatin1String(sRadio);
+        }
+        if (sKept.isEmpty()) {
+            walk.next();
+            break;
+        }
+        walk.radio(sKept)->click();
+        QCOMPARE(walk->listCodes.size(), committed.size() + 1);
+        // The options, with the first page's choice open.
+        for (const char *sBox : k == 0 ? kBoxes : std::initializer_list<const char *>{}) {
+            QCheckBox *box = walk.box(sBox);
+            const bool bWas = box->isChecked();
+            TWizardFlags f = walk->flags();
+            (QLatin1String(sBox) == "chbTempDiffContr"   ? f.bTempDiffContr
+             : QLatin1String(sBox) == "chbMassDiffContr" ? f.bMassDiffContr
+             : QLatin1String(sBox) == "chbAddMinMax"     ? f.bAddVMinMax
+                                                         : f.bAddQMinMax) = !bWas;
+            m_ui->asked.clear();
+            box->click();
+            const bool bChanged = box->isChecked() != bWas;
+            QVERIFY2(bChanged == tableWizardStores(iModel, f, walk->listCodes), sBox);
+            QCOMPARE(bChanged, m_ui->asked.isEmpty());
+            if (bChanged)
+                box->click(); // back to the row's options
+            QCOMPARE(box->isChecked(), bWas);
+        }
+        committed = walk->listCodes;
+        walk.next();
+    }
+    for (const char *sStem : {"rbCWS", "rbPower"})
+        judge(walk.radio(QLatin1String(sStem)), committed, QLatin1String(sStem) == "rbCWS" ? "C" : "P");
+    cfgdb::close();
+}
+
+void TestQMaster::generationRefusedOnThePage()
+{
+    // 742, 6V 6T 6P, only "Add Vmin, Vmax": two "HB" fit the archive (52
+    // entries) but need 18 volume rows; the page refuses the second at once.
+    Walk walk(7421);
+    walk->bAddQMinMax = walk->bTempDiffContr = walk->bMassDiffContr = false;
+    walk->bAddVMinMax = true;
+    walk.startWith(0);
+    walk.addHeating("rbB0");
+    walk.radio("rbHeating1")->click();
+    walk.next();
+    QVERIFY(messages().isEmpty());
+    walk.radio("rbB0")->click();
+    QCOMPARE(m_ui->titles(), QStringList({"Error"}));
+    QCOMPARE(messages(), QStringList({"This choice can not be generated.\nThe resources need 18 volumes; a "
+                                      "configuration holds at most 16."}));
+    QVERIFY(!walk.radio("rbB0")->isChecked());
+    QCOMPARE(walk->listCodes, QStringList({"HB"}));
+    QCOMPARE((QList<int>{walk->iUsedV, walk->iUsedT, walk->iNumResources}), QList<int>({3, 2, 1}));
+    walk.next();
+    walk.next();
+    QCOMPARE(walk->result(), int(QDialog::Accepted));
+    QCOMPARE(walk->listCodes, QStringList({"HB"}));
 }
 
 void TestQMaster::handOverOrder()

@@ -280,22 +280,25 @@ void heatingCircuit(QSchemePainter &s, const QRectF &source, const QRectF &consu
 /// Closed and open heating circuits, digits 1 … 5.
 void heatingLoop(QSchemePainter &s, int iDigit)
 {
+    // The consumer stands right of the names written between the pipes.
     const double x0 = iDigit == 5 ? 50 : 55;
-    heatingCircuit(s, QRectF(22, 60, 22, 80), QRectF(150, 82, 34, 36), x0, 144,
+    heatingCircuit(s, QRectF(22, 60, 22, 80), QRectF(165, 82, 24, 36), x0, 152,
                    iDigit == 4 ? QStringLiteral("PT") : QStringLiteral("PTV"),
                    iDigit == 3 ? QStringLiteral("PT") : QStringLiteral("PTV"));
+    // The heat mark stands off the pipes, where no name is written: above
+    // the feed pipe or below the return pipe, beside the consumer.
     switch (iDigit) {
     case 1:
-        s.heatMark(QPointF(x0 + 68, kFeedY + 17));
+        s.heatMark(QPointF(177, kFeedY - 20));
         break;
     case 2:
-        s.heatMark(QPointF(x0 + 68, kReturnY - 17));
+        s.heatMark(QPointF(177, kReturnY + 20));
         break;
     case 5:
         // Open circuit: water leaves at the consumer, the heat is feed minus return.
-        s.pipe({QPointF(184, 100), QPointF(192, 100), QPointF(192, 150)}, kDrawOff);
-        s.tap(QPointF(189, 158), kDrawOff);
-        s.heatMark(QPointF(x0 + 68, (kFeedY + kReturnY) / 2));
+        s.pipe({QPointF(189, 100), QPointF(194, 100), QPointF(194, 150)}, kDrawOff);
+        s.tap(QPointF(191, 158), kDrawOff);
+        s.heatMark(QPointF(150, kReturnY + 20));
         break;
     default:
         break;
@@ -344,11 +347,12 @@ void waterPipe(QSchemePainter &s, int iDigit)
 /// The electricity meter on a pulse input, digit 7.
 void powerMeter(QSchemePainter &s)
 {
-    const QRectF meter(92, 44, 60, 46);
+    // The meter stands under the title and its name.
+    const QRectF meter(92, 56, 60, 46);
     s.mains(QPointF(108, meter.bottom()), 60);
     s.energyMeter(meter);
-    s.pulseLine(QPointF(meter.left(), 78), QPointF(30, 78));
-    s.terminal(QPointF(30, 78));
+    s.pulseLine(QPointF(meter.left(), 90), QPointF(30, 90));
+    s.terminal(QPointF(30, 90));
 }
 
 } // namespace

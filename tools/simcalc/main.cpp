@@ -183,6 +183,10 @@ int main(int argc, char *argv[])
     const QCommandLineOption baudOpt(QStringLiteral("baud"), QStringLiteral("Baud rate for wire timing (default 19200)."),
                                      QStringLiteral("N"), QStringLiteral("19200"));
     const QCommandLineOption wireOpt(QStringLiteral("wire-timing"), QStringLiteral("Hold answers as long as a real line would."));
+    const QCommandLineOption latencyOpt(
+        QStringLiteral("latency"),
+        QStringLiteral("Answer every request this many milliseconds later than it would (default 0)."),
+        QStringLiteral("ms"), QStringLiteral("0"));
     const QCommandLineOption faultOpt(QStringLiteral("fault"), QStringLiteral("Inject a fault (repeatable)."),
                                       QStringLiteral("spec"));
     const QCommandLineOption dumpImageOpt(QStringLiteral("dump-image"), QStringLiteral("Write the image here on exit and on \"dump\"."),
@@ -214,7 +218,7 @@ int main(int argc, char *argv[])
                        oldFwOpt,       modelWordOpt,    calibrBytesOpt, floatBytesOpt, termoBytesOpt,
                        crcOpt,         floatOpt,        baudOpt,        wireOpt,       faultOpt,
                        dumpImageOpt,   dumpWritesOpt,   bootReadyOpt,   bootStringOpt, restartOpt,
-                       afterUpdateOpt, dumpFirmwareOpt, noStdinOpt});
+                       afterUpdateOpt, dumpFirmwareOpt, noStdinOpt,    latencyOpt});
     parser.process(app);
 
     SimModel model;
@@ -280,6 +284,10 @@ int main(int argc, char *argv[])
     if (!ok || baud <= 0)
         return fail(QStringLiteral("bad baud rate"));
     calc.setWireTiming(parser.isSet(wireOpt), baud);
+    const int latencyMs = parser.value(latencyOpt).toInt(&ok);
+    if (!ok || latencyMs < 0)
+        return fail(QStringLiteral("--latency must be 0 or more"));
+    calc.setAnswerLatency(latencyMs);
     for (const QString &spec : parser.values(faultOpt)) {
         SimFault fault;
         if (!SimFault::parse(spec, &fault, &error))

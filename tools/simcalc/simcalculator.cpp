@@ -323,6 +323,16 @@ int SimCalculator::baud() const
     return locked(m_baud);
 }
 
+void SimCalculator::setAnswerLatency(int ms)
+{
+    assign(m_latencyMs, qMax(0, ms));
+}
+
+int SimCalculator::answerLatency() const
+{
+    return locked(m_latencyMs);
+}
+
 void SimCalculator::addFault(const SimFault &fault)
 {
     QMutexLocker lock(&m_mutex);
@@ -724,6 +734,7 @@ QVector<SimChunk> SimCalculator::handleLocked(const QByteArray &frame, double fi
                             + wireMs(answer.size(), m_baud);
         due = qMax(due, firstByteMs + wire);
     }
+    due += m_latencyMs;
     if (const SimFault *f = active(SimFaultKind::Delay))
         due += f->delayMs;
     // The device answers one request after the other, and its answers are

@@ -112,6 +112,11 @@ public:
     void setWireTiming(bool on, int baud = 19200);
     bool wireTiming() const;
     int baud() const;
+    /// Every answer leaves \a ms later than it otherwise would: a device, or
+    /// a converter on the way, that is slow to answer. Answers still leave
+    /// in the order of their requests.
+    void setAnswerLatency(int ms);
+    int answerLatency() const;
 
     /// The device's boot loader: arming, greeting, refusals, what it received.
     SimBootLoader &bootLoader();
@@ -195,6 +200,7 @@ private:
     int m_termoAnswer = 0; ///< 0: the 234 bytes of the records
     bool m_wireTiming = false;
     int m_baud = 19200;
+    int m_latencyMs = 0;
     bool m_dead = false;
 
     SimBootLoader m_boot;

@@ -287,7 +287,7 @@ void TProtocolPeer::received(const QByteArray &bytes, qint64 iAtUs)
     // A half-duplex device does not hear the line while it sends, nor until
     // the gap it needs after that; a frame that began then is lost whole.
     if (m_rx.isEmpty())
-        m_bRxLost = iAtUs < m_iTxEndUs + m_b.iNeedsGapMs * 1000;
+        m_bRxLost = iAtUs < m_iTxEndUs + (m_b.bNeedsGap ? gapUs() : 0);
     m_rx += bytes;
     m_iRxBusyUntilUs = qMax(m_iRxBusyUntilUs, iAtUs) + wireUs(bytes.size());
 }

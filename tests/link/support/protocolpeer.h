@@ -40,7 +40,7 @@ struct TPeerBehaviour {
     int iLateOnceMs = 0;         ///< ...this late (past the master's time-out)
     int iChunkMax = 0;           ///< answers leave in pieces of 1..iChunkMax bytes; 0: as the wire paces them
     int iChunkPauseUs = 0;       ///< up to this much more between two pieces
-    int iNeedsGapMs = 0;         ///< bytes sooner than this after its answer's end are lost
+    bool bNeedsGap = false;      ///< bytes sooner than the RTU gap (gapUs) after its answer's end are lost
     int iEchoMs = -1;            ///< the adapter returns every byte sent, this late; -1 no echo
     QHash<int, int> exceptions;  ///< register -> exception code, every function
     int iExceptionFunction = 0;  ///< ...to this function only; 0 both

@@ -1,0 +1,56 @@
+#pragma once
+/// \file windowcatalogue.h
+/// Every window of the program, opened the way the program opens it, on
+/// sample data: the main window, the four editors in both layout modes, the
+/// resource and table wizards page by page, and every dialog (formula,
+/// measuring system, tariffs, device-type chooser, connection, organisation).
+/// The screenshot tool (tools/screenshots) pictures each view; the window
+/// tests (tests/widgets) check that each fits the screen with its accept
+/// button in sight.
+///
+///     programdir::setOverride(dir); QDir::setCurrent(dir);   // a scratch program directory
+///     ui::setScreenArea(QRect(0, 0, 1366, 768));
+///     for (const windowcatalogue::TWindow &w : windowcatalogue::windows())
+///         w.open([&](QWidget *window, const QString &sView) { ... });
+///
+/// `open` calls the visitor once per view with the window shown and laid
+/// out; the window is closed and destroyed when `open` returns. Dialogs are
+/// reached through the UI seam (`ui::exec`), as the program runs them; the
+/// visitor sees them shown, and they end rejected.
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+#include <memory>
+
+class QManualConfigBase;
+class QWidget;
+
+namespace windowcatalogue {
+
+/// A new editor of model `iDevType` (741, 742, 7421, 743), which becomes
+/// `g_iDevType`; nothing loaded into it yet.
+std::unique_ptr<QManualConfigBase> makeEditor(int iDevType);
+
+using TVisitor = std::function<void(QWidget *window, const QString &sView)>;
+
+struct TWindow {
+    QString sName;   ///< file-name stem: "editor741", "tariffs-741", "resource-wizard-742" …
+    QString sAccept; ///< object name of the button (or tool-bar action) that accepts it
+    std::function<void(const TVisitor &visit)> open;
+};
+
+/// The windows. The program directory and the current directory must be a
+/// scratch one (the main window's database, the editors' settings).
+QList<TWindow> windows();
+
+/// The widget that shows the accept control `sAccept` of `window`: a button
+/// of that name, or the tool-bar button of an action of that name; null when
+/// there is none.
+QWidget *acceptWidget(QWidget *window, const QString &sAccept);
+
+/// Waits until `window` is shown on the screen and its layout has settled.
+void settle(QWidget *window);
+
+} // namespace windowcatalogue
