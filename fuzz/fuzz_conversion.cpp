@@ -42,7 +42,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     require(dst.iTypeDev == typeDev742New && dst.sComment == src.sComment, "the record is a New-Rules one");
 
     recalcCfgCounters(dst.image());
-    fuzzinput::keepOutPendingRangeFinding(dst.image());
     loadrules::loadPlan(dst.image(), dst.sComment, typeDev742New, QList<TFlowmeter>());
     return 0;
 }

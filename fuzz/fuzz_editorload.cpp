@@ -44,7 +44,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             recalcCfgCounters(img);
         if (iHow & 2)
             deriveAfterRead(img);
-        fuzzinput::keepOutPendingRangeFinding(img);
         loadrules::TLoadPlan plan;
         if constexpr (std::is_same_v<std::decay_t<decltype(img)>, TImage743>)
             plan = rules743::loadPlan(rec, catalogue(), steels());

@@ -88,22 +88,6 @@ template <typename F> void withRecord(int iModel, const TInput &in, F f)
     }
 }
 
-/// A pressure meter's current limits whose difference no integer holds
-/// (1e30) are being mended elsewhere (their conversion to a range is
-/// undefined); until the mend is in, the drivers that reach that conversion
-/// put such limits to 0 so that the fuzzer goes on to find the others.
-/// Remove this with the mend.
-template <typename Image> void keepOutPendingRangeFinding(Image &img)
-{
-    for (auto &pm : img.pressuremeters) {
-        const float fDiff = pm.fMaxCurrent - pm.fMinCurrent;
-        if (!(fDiff > -1e9f && fDiff < 1e9f)) {
-            pm.fMinCurrent = 0;
-            pm.fMaxCurrent = 0;
-        }
-    }
-}
-
 /// Stops the run (a finding) when `bHolds` is false.
 inline void require(bool bHolds, const char *sWhat)
 {
