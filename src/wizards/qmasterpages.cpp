@@ -107,9 +107,10 @@ void QMasterBase::addWizardPage(int pageKind)
     m_w.tabWidget->addTab(page, QString());
     // The hot-water page's two pictures and its check boxes do not fit its
     // fixed size: the dialog grows to hold them rather than squeeze them
-    // over one another.
+    // over one another, but no more than they need (its stretch takes
+    // nothing), so that it stays within a 768-pixel screen.
     if (pageKind == 5)
-        setFixedSize(size().expandedTo(sizeHint()));
+        setFixedSize(size().expandedTo(minimumSizeHint()));
     const int iLast = m_w.tabWidget->count() - 1;
     m_w.tabWidget->setTabText(iLast, sTitle);
     m_w.tabWidget->repaint();

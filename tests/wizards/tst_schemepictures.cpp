@@ -6,6 +6,7 @@
 #include "dialogs/schemeview.h"
 #include "images/globals.h"
 #include "scriptedui.h"
+#include "widgets/uiservice.h"
 #include "wizards/qmaster.h"
 #include "wizards/qmasterv741.h"
 
@@ -171,6 +172,12 @@ void TestSchemePictures::resourceWizardPages()
     const QWidget *box = page()->findChild<QWidget *>("chbAddMinMax");
     const QRect boxRect(box->mapTo(page(), QPoint(0, 0)), box->size());
     QVERIFY2(!rb60.intersects(boxRect), "rb60 over \"Add Vmin, Vmax\"");
+    // And the page, grown to hold them, stays within a 1366x768 screen.
+    const QSize withFrame = w->size().grownBy(ui::frameAllowance(w.get()));
+    QVERIFY2(withFrame.width() <= 1366 && withFrame.height() <= 768,
+             qPrintable(QStringLiteral("the hot-water page is %1x%2 with its frame")
+                            .arg(withFrame.width())
+                            .arg(withFrame.height())));
 }
 
 namespace {
