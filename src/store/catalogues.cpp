@@ -138,7 +138,9 @@ bool walkCatalogue(const QString &sPath, Reader &reader, QStringList *pLog)
         *pLog << QObject::tr("Catalogue %1 cannot be read: %2").arg(sPath, file.errorString());
         return false;
     }
-    const QByteArray bytes = file.read(kMaxCatalogueSize);
+    // As much as the file held when its size was checked: a read of the
+    // whole bound would reserve 4 MiB for every catalogue of some kilobytes.
+    const QByteArray bytes = file.read(qMin(info.size(), kMaxCatalogueSize));
 
     // The text is decoded already: the declaration's encoding, which the
     // parser would check again (and refuse when unknown), is taken out.

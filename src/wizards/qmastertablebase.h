@@ -111,7 +111,7 @@ public:
     bool fillFromImage(uint iNumScheme);
 
     /// Device type of the wizard's record (741 or 7421).
-    int devType() const { return m_layout.iDevType; }
+    int devType() const override { return m_layout.iDevType; }
     /// What row `iRow` of a parameter table stands for.
     tablegen::TRowKind rowKind(QTypeTable table, int iRow) const;
     /// The options as one value.
