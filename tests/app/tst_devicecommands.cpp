@@ -3,6 +3,7 @@
 // float byte order and the key commands of the history table.
 
 #include "devicebench.h"
+#include "testshare.h"
 
 #include "editors/qmanualconfigbase.h"
 #include "imagefixtures.h"
@@ -181,6 +182,9 @@ class TstDeviceCommands : public QObject
     void models_data();
 
 private slots:
+    // Every row waits on the simulated line: the rows are shared out among
+    // processes that run side by side.
+    void init() { VELOR_TEST_SHARE(); }
     void read_data() { models_data(); }
     void read();
     void readWithSchemeCode_data();

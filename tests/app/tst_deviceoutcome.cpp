@@ -4,6 +4,7 @@
 // back at rest, and failures are error lines, never notices.
 
 #include "devicebench.h"
+#include "testshare.h"
 
 #include "app/statustexts.h"
 #include "link/firmware.h"
@@ -55,6 +56,9 @@ class TstDeviceOutcome : public QObject
     Q_OBJECT
 
 private slots:
+    // Every row waits on the simulated line: the rows are shared out among
+    // processes that run side by side.
+    void init() { VELOR_TEST_SHARE(); }
     void commandEnds_data();
     void commandEnds();
     void damagedFileIsAnError();

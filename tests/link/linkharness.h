@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QStringList>
 #include <QThread>
+#include <QTimer>
 
 #include <memory>
 
@@ -138,18 +139,25 @@ public:
         return run(request->bIdentify) && request->iLastError == 0;
     }
 
+    /// Pumps events until `pred()` holds; false after `iLimitMs`. It sleeps
+    /// in the event loop: the thread's queued signals wake it at once, and a
+    /// short tick looks at what changes without a signal (the thread's flags,
+    /// the simulator's records). Polling with short sleeps would keep a core
+    /// busy for every suite that waits on a line.
     template <typename Pred> static bool waitFor(Pred pred, int iLimitMs)
     {
         QElapsedTimer t;
         t.start();
+        QTimer tick;
+        tick.start(kTickMs);
         while (!pred()) {
             if (t.elapsed() > iLimitMs)
                 return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            QThread::usleep(200);
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
         return true;
     }
+    static constexpr int kTickMs = 2;
 
     /// Stops the thread as the main window's destructor does.
     bool stop()

@@ -158,7 +158,9 @@ void TstQRequestFaults::faultMatrix()
             qDebug() << q.function << q.reg << q.quantity << q.faulted;
     }
     QCOMPARE(int(r.iLastError), code);
-    QCOMPARE(h.sim.requestCount(quint16(reg)), attempts);
+    // The simulator counts a request when its thread has read it off the
+    // line, which on a loaded machine may be after the link gave up on it.
+    QTRY_COMPARE_WITH_TIMEOUT(h.sim.requestCount(quint16(reg)), attempts, 10000);
     QCOMPARE(h.sig.errorsFrom(stepTextOf(op, reg), code), code ? errSignals : 0);
     QCOMPARE(h.sig.blocks, QList<bool>({true, false}));
     // A refused block ends the read with what came before it (checked with

@@ -41,6 +41,7 @@ private slots:
     void init() { resetGlobals(); }
     void everyOperation_data() { addEveryModelRows(cases()); }
     void everyOperation();
+    void slowLine_data();
     void slowLine();
     void lowestRate_data() { addEveryModelRows({::lowestRate()}); }
     void lowestRate();
@@ -54,12 +55,23 @@ void TstQRequestPeerLine::everyOperation()
     checkEveryOperation(model, cases()[behaviour]);
 }
 
+void TstQRequestPeerLine::slowLine_data()
+{
+    // The read and the write each take half a minute on this line: rows of
+    // their own, so that they run side by side.
+    QTest::addColumn<int>("transfers");
+    QTest::newRow("read") << int(kRead);
+    QTest::newRow("write") << int(kWrite);
+}
+
 void TstQRequestPeerLine::slowLine()
 {
     VELOR_TEST_SHARE();
+    QFETCH(int, transfers);
     // At 2400 baud the longest blocks take a second on the wire each way,
     // twice the read's time-out: the model with the longest blocks.
-    checkEveryOperation(TPeerModel::M742New, {"2400 baud", 1, [](TPeerBehaviour &) {}});
+    checkEveryOperation(TPeerModel::M742New, {"2400 baud", 1, [](TPeerBehaviour &) {}},
+                        TConfigTransfers(transfers));
 }
 
 void TstQRequestPeerLine::lowestRate()
@@ -68,7 +80,7 @@ void TstQRequestPeerLine::lowestRate()
     // Identification, calibration block and the service exchanges; a whole
     // configuration at this rate is the slow line's case at twice the time.
     QFETCH(TPeerModel, model);
-    checkEveryOperation(model, ::lowestRate(), false);
+    checkEveryOperation(model, ::lowestRate(), kNoTransfer);
 }
 
 QTEST_GUILESS_MAIN(TstQRequestPeerLine)

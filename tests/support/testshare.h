@@ -7,6 +7,8 @@
 /// VELOR_TEST_SHARE="k/n" (the k-th of n). The rows are dealt out one to
 /// each share in turn, in the order they run; without the variable every
 /// row runs. A row outside the process's share is skipped at once.
+/// tests/runner/sharerunner.cpp runs the shares of one entry as processes
+/// side by side.
 
 #include <QtTest>
 
@@ -17,7 +19,8 @@ bool runsNextRow();
 
 } // namespace testshare
 
-/// The first statement of a test function whose rows are shared out.
+/// The first statement of a test function whose rows are shared out; in
+/// init(), every row of every test function of the suite is.
 #define VELOR_TEST_SHARE()                                                                                   \
     do {                                                                                                     \
         if (!testshare::runsNextRow())                                                                       \

@@ -120,13 +120,10 @@ QString firstDifference(TPeerModel model, const QByteArray &a, const QByteArray 
 
 namespace {
 
-/// A full read (the device's bytes in every block) and a full write of a
-/// record unlike the device's in every block.
-void checkReadAndWrite(TPeerRun &run, TPeerModel model, const QByteArray &header, int iCalibBytes)
+/// A full read: the device's bytes in every block.
+void checkRead(TPeerRun &run, TPeerModel model, int iCalibBytes)
 {
-    // A full read: the device's bytes in every block.
     const int iType = TProtocolPeer::typeCode(model);
-    const bool bOld = model == TPeerModel::M742Old;
     QRequest &r = run.r();
     const QByteArray before = recordBytes(iType);
     r.iLastError = 0;
@@ -135,8 +132,14 @@ void checkReadAndWrite(TPeerRun &run, TPeerModel model, const QByteArray &header
     const QByteArray got = recordBytes(iType);
     const QByteArray expected = expectedRead(model, before, run.peer.memory(), iCalibBytes);
     QVERIFY2(got == expected, qPrintable(firstDifference(model, got, expected)));
+}
 
-    // A full write of a record unlike the device's in every block.
+/// A full write of a record unlike the device's in every block.
+void checkWrite(TPeerRun &run, TPeerModel model, const QByteArray &header)
+{
+    const int iType = TProtocolPeer::typeCode(model);
+    const bool bOld = model == TPeerModel::M742Old;
+    QRequest &r = run.r();
     QByteArray record = otherImage(run.peer.memory());
     record.replace(0, 4, header);
     setRecordBytes(iType, record);
@@ -157,7 +160,7 @@ void checkReadAndWrite(TPeerRun &run, TPeerModel model, const QByteArray &header
 
 } // namespace
 
-void checkEveryOperation(TPeerModel model, const TBehaviourCase &c, bool bConfiguration)
+void checkEveryOperation(TPeerModel model, const TBehaviourCase &c, TConfigTransfers transfers)
 {
     TPeerBehaviour b;
     c.setup(b);
@@ -184,8 +187,12 @@ void checkEveryOperation(TPeerModel model, const TBehaviourCase &c, bool bConfig
              run.peer.calibration().left(iCalibBytes ? iCalibBytes : iData));
     QCOMPARE(calibration.mid(iData), bOld ? le16(0) : le16(b.iCalibrationCrc));
 
-    if (bConfiguration)
-        checkReadAndWrite(run, model, header, iCalibBytes);
+    if (transfers & kRead)
+        checkRead(run, model, iCalibBytes);
+    if (QTest::currentTestFailed())
+        return;
+    if (transfers & kWrite)
+        checkWrite(run, model, header);
     if (QTest::currentTestFailed())
         return;
 

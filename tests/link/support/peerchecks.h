@@ -44,11 +44,16 @@ public:
 
 /// Adds a row per model and case: columns "model" and "behaviour" (index).
 void addEveryModelRows(const QVector<TBehaviourCase> &cases);
+/// The configuration transfers a check makes besides the identification and
+/// the service exchanges.
+enum TConfigTransfers { kNoTransfer = 0, kRead = 1, kWrite = 2, kReadAndWrite = kRead | kWrite };
+
 /// Identification with the calibration block, a full read, a full write and
 /// the service exchanges (float byte order both ways, serial number) of
 /// `model` under `c`; fails the running test at the first wrong byte.
-/// Without `bConfiguration` the read and the write are left out.
-void checkEveryOperation(TPeerModel model, const TBehaviourCase &c, bool bConfiguration = true);
+/// `transfers` names the configuration transfers made: a slow line's read
+/// and write are each a row of their own, so that they run side by side.
+void checkEveryOperation(TPeerModel model, const TBehaviourCase &c, TConfigTransfers transfers = kReadAndWrite);
 
 /// The record after a read: the device's bytes at every block the model's
 /// read takes, zeros in the passport blocks it skips, the rest as before,
