@@ -10,6 +10,7 @@
 // set. Every OK must store the configuration without a question or a
 // message: one that asks, or fails, ends the benchmark with an error.
 #include "docfixtures.h"
+#include "windowcatalogue.h"
 #include "editors/qmanualconfig741.h"
 #include "editors/qmanualconfig742new.h"
 #include "editors/qmanualconfig742old.h"
@@ -19,13 +20,14 @@
 #include "store/programdir.h"
 #include "widgets/uiservice.h"
 
+#include "../benchclock.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <algorithm>
-#include <ctime>
 #include <memory>
 
 namespace {
@@ -34,21 +36,6 @@ QTextStream out(stdout);
 
 constexpr int kRows = 16;
 const QString kFlowmeterName = QStringLiteral("Расходомер");
-
-/// Processor time of this thread, ms: on a machine shared with other work
-/// it tells the editor's own cost apart from the waits for a processor.
-double cpuMs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
-
-double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : v.at(v.size() / 2);
-}
 
 QString modelName(int iDevType)
 {
@@ -184,20 +171,6 @@ void fillRecord(int iDevType)
     g_sIdCfg = QStringLiteral("-1");
 }
 
-std::unique_ptr<QManualConfigBase> makeEditor(int iDevType)
-{
-    switch (iDevType) {
-    case typeDev741:
-        return std::make_unique<QManualConfig741>();
-    case typeDev742Old:
-        return std::make_unique<QManualConfig742Old>();
-    case typeDev743:
-        return std::make_unique<QManualConfig743>();
-    default:
-        return std::make_unique<QManualConfig742New>();
-    }
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -255,15 +228,15 @@ int main(int argc, char *argv[])
             fillRecord(t);
             QElapsedTimer timer;
             timer.start();
-            const double c0 = cpuMs();
-            std::unique_ptr<QManualConfigBase> editor = makeEditor(t);
+            const double c0 = bench::cpuMs();
+            std::unique_ptr<QManualConfigBase> editor = windowcatalogue::makeEditor(t);
             const qint64 t1 = timer.nsecsElapsed();
             editor->loadCfgToForm();
             const qint64 t2 = timer.nsecsElapsed();
             editor->show();
             QCoreApplication::processEvents();
             const qint64 t3 = timer.nsecsElapsed();
-            const double c1 = cpuMs();
+            const double c1 = bench::cpuMs();
             int iRows = 0;
             for (int n : editor->paramTableRowCounts())
                 iRows += n;
@@ -273,10 +246,10 @@ int main(int argc, char *argv[])
                 return 1;
             }
             timer.restart();
-            const double c2 = cpuMs();
+            const double c2 = bench::cpuMs();
             const signed char iAccepted = editor->on_actionAccept_triggered();
             const qint64 t4 = timer.nsecsElapsed();
-            const double c3 = cpuMs();
+            const double c3 = bench::cpuMs();
             if (iAccepted != 0 || !ui.asked.isEmpty()) {
                 out << modelName(t) << ": OK did not store the configuration\n";
                 for (const QString &s : ui.asked)
@@ -294,7 +267,7 @@ int main(int argc, char *argv[])
         }
         out << "| " << modelName(t) << " | " << 5 * kRows;
         for (const QList<double> *v : {&construct, &load, &show, &open, &accept, &openCpu, &acceptCpu})
-            out << " | " << QString::number(median(*v), 'f', v == &accept || v == &acceptCpu ? 2 : 1);
+            out << " | " << QString::number(bench::median(*v), 'f', v == &accept || v == &acceptCpu ? 2 : 1);
         out << " |\n";
         out.flush();
     }

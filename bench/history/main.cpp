@@ -18,6 +18,8 @@
 #include "store/historymodel.h"
 #include "store/programdir.h"
 
+#include "../benchclock.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -30,7 +32,6 @@
 #include <QTextStream>
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 
 namespace {
 
@@ -78,21 +79,6 @@ void paintHistory(MainWindow &window)
         view->viewport()->repaint();
 }
 
-/// Processor time of this thread, ms: on a shared machine it tells the
-/// window's own work apart from the waits for a processor.
-double cpuMs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
-
-double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? -1 : v[v.size() / 2];
-}
-
 struct TFigures {
     int iRows = 0;
     double startUp = 0, startUpCpu = 0, check = 0, update = 0, sort = 0, newest = 0, load = 0, sqlite = 0;
@@ -115,7 +101,7 @@ bool measure(int iRows, TFigures *pFig)
     QList<double> startUp, startUpCpu, check, update, sort, newest, load, sqlite;
     for (int run = 0; run < 5; ++run) {
         t.restart();
-        const double cpu0 = cpuMs();
+        const double cpu0 = bench::cpuMs();
         {
             MainWindow window(
                 QStringList{QStringLiteral("bench"), QStringLiteral("restart"), QStringLiteral("1")});
@@ -126,7 +112,7 @@ bool measure(int iRows, TFigures *pFig)
             }
             paintHistory(window);
             startUp << t.nsecsElapsed() / 1e6;
-            startUpCpu << cpuMs() - cpu0;
+            startUpCpu << bench::cpuMs() - cpu0;
             // The check of the whole file runs beside the shown window; the
             // first run also makes the indexes. Waited for, so that the
             // figures below are the history's own.
@@ -178,8 +164,8 @@ bool measure(int iRows, TFigures *pFig)
             sqlite << t.nsecsElapsed() / 1e6;
     }
     programdir::setOverride(QString());
-    *pFig = TFigures{iRows,          median(startUp), median(startUpCpu), median(check), median(update),
-                     median(sort),   median(newest),  median(load),       median(sqlite)};
+    *pFig = TFigures{iRows,          bench::median(startUp), bench::median(startUpCpu), bench::median(check), bench::median(update),
+                     bench::median(sort),   bench::median(newest),  bench::median(load),       bench::median(sqlite)};
     return true;
 }
 

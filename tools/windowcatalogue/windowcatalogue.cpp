@@ -224,24 +224,9 @@ TWindow tableWizard(bool b741, const QStringList &codes)
 {
     return {QStringLiteral("table-wizard-%1").arg(QLatin1String(b741 ? "741" : "742new")),
             QStringLiteral("pbOk"), [b741, codes](const TVisitor &visit) {
-                clearVelorConfig();
-                g_iDevType = b741 ? typeDev741 : typeDev742New;
-                readPrimaryDevices(QStringLiteral(VELOR_SOURCE_DIR "/resources"));
-                std::unique_ptr<QMasterBase> resources;
-                std::unique_ptr<QMasterTableBase> wizard;
-                if (b741) {
-                    resources = std::make_unique<QMasterV741>();
-                    wizard = std::make_unique<QMasterTableV741>();
-                } else {
-                    resources = std::make_unique<QMaster>();
-                    wizard = std::make_unique<QMasterTable>();
-                }
-                presetMasterOptions(*resources);
-                copyMasterResults(*resources, *wizard);
-                wizard->iMaxFlowmeters = b741 ? 5 : 6;
-                wizard->iMaxTermometers = b741 ? 4 : 6;
-                wizard->iMaxPressuremeters = b741 ? 4 : 6;
-                if (!wizard->fillFromMaster(codes))
+                std::unique_ptr<QMasterTableBase> wizard =
+                    sampleTableWizard(b741, codes, QStringLiteral(VELOR_SOURCE_DIR "/resources"));
+                if (!wizard)
                     return;
                 const TVisitingUi seam([&](QDialog *d) { visit(d, codes.join(QLatin1Char('-'))); });
                 ui::exec(wizard.get());
@@ -281,6 +266,31 @@ QList<TWindow> windows()
          << tableWizard(true, {QStringLiteral("H5"), QStringLiteral("G6"), QStringLiteral("C")})
          << tableWizard(false, {QStringLiteral("H1"), QStringLiteral("G8"), QStringLiteral("P")});
     return list;
+}
+
+std::unique_ptr<QMasterTableBase> sampleTableWizard(bool b741, const QStringList &codes,
+                                                    const QString &sCatalogueDir)
+{
+    clearVelorConfig();
+    g_iDevType = b741 ? typeDev741 : typeDev742New;
+    readPrimaryDevices(sCatalogueDir);
+    std::unique_ptr<QMasterBase> resources;
+    std::unique_ptr<QMasterTableBase> wizard;
+    if (b741) {
+        resources = std::make_unique<QMasterV741>();
+        wizard = std::make_unique<QMasterTableV741>();
+    } else {
+        resources = std::make_unique<QMaster>();
+        wizard = std::make_unique<QMasterTable>();
+    }
+    presetMasterOptions(*resources);
+    copyMasterResults(*resources, *wizard);
+    wizard->iMaxFlowmeters = b741 ? 5 : 6;
+    wizard->iMaxTermometers = b741 ? 4 : 6;
+    wizard->iMaxPressuremeters = b741 ? 4 : 6;
+    if (!wizard->fillFromMaster(codes))
+        return nullptr;
+    return wizard;
 }
 
 std::unique_ptr<QManualConfigBase> makeEditor(int iDevType)

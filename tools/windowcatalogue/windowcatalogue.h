@@ -20,11 +20,13 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 #include <memory>
 
 class QManualConfigBase;
+class QMasterTableBase;
 class QWidget;
 
 namespace windowcatalogue {
@@ -32,6 +34,14 @@ namespace windowcatalogue {
 /// A new editor of model `iDevType` (741, 742, 7421, 743), which becomes
 /// `g_iDevType`; nothing loaded into it yet.
 std::unique_ptr<QManualConfigBase> makeEditor(int iDevType);
+
+/// The table wizard of the 741 (`b741`) or the 742 New Rules generated from
+/// resource `codes` as the main window hands them on (the resource wizard's
+/// preset options, the device variant with the most inputs), the device
+/// catalogues read from `sCatalogueDir`; null when the wizard refuses the
+/// codes (it has said why).
+std::unique_ptr<QMasterTableBase> sampleTableWizard(bool b741, const QStringList &codes,
+                                                    const QString &sCatalogueDir);
 
 using TVisitor = std::function<void(QWidget *window, const QString &sView)>;
 

@@ -17,6 +17,7 @@
 #include "images/globals.h"
 #include "store/catalogues.h"
 #include "store/cfgdatabase.h"
+#include "windowcatalogue.h"
 #include "wizards/masterhandover.h"
 #include "wizards/qmaster.h"
 #include "wizards/qmastertable.h"
@@ -104,25 +105,10 @@ int main(int argc, char *argv[])
     const bool b741 = parser.positionalArguments().value(0, "7421") == QLatin1String("741");
 
     if (parser.isSet(tables)) {
-        clearVelorConfig();
-        g_iDevType = b741 ? typeDev741 : typeDev742New;
         g_systColor = QColor(170, 220, 255);
-        readPrimaryDevices(parser.value(catalogues));
-        std::unique_ptr<QMasterBase> res;
-        std::unique_ptr<QMasterTableBase> wizard;
-        if (b741) {
-            res = std::make_unique<QMasterV741>();
-            wizard = std::make_unique<QMasterTableV741>();
-        } else {
-            res = std::make_unique<QMaster>();
-            wizard = std::make_unique<QMasterTable>();
-        }
-        presetMasterOptions(*res);
-        copyMasterResults(*res, *wizard);
-        wizard->iMaxFlowmeters = b741 ? 5 : 6;
-        wizard->iMaxTermometers = b741 ? 4 : 6;
-        wizard->iMaxPressuremeters = b741 ? 4 : 6;
-        if (!wizard->fillFromMaster(parser.value(tables).split(QLatin1Char(','))))
+        std::unique_ptr<QMasterTableBase> wizard =
+            windowcatalogue::sampleTableWizard(b741, parser.value(tables).split(QLatin1Char(',')), parser.value(catalogues));
+        if (!wizard)
             return 1;
         QTemporaryDir store;
         if (parser.isSet(reopen)) {
