@@ -398,12 +398,17 @@ TArchRows archRowsOf(const TGenPlan &plan)
             break;
         case opTemp:
         case opTempDiff:
-        case opTempCs:
-            rows.temps << TArchRow{op.iCaption, op.kind != opTempCs};
+            rows.temps << TArchRow{op.iCaption, true};
             break;
         case opPress:
+            rows.pressures << TArchRow{op.iCaption, true};
+            break;
+        // The cold source serves every subsystem and belongs to none.
+        case opTempCs:
+            rows.temps << TArchRow{-1, false};
+            break;
         case opPressCs:
-            rows.pressures << TArchRow{op.iCaption, op.kind != opPressCs};
+            rows.pressures << TArchRow{-1, false};
             break;
         default:
             break;

@@ -148,8 +148,8 @@ struct TGenPlan {
 /// ("H1" … "H5", "H9", "HA", "HB", "G6", "G8", "C", "P") are left out.
 TGenPlan makePlan(const QStringList &codes, const TWizardFlags &flags, const TPassportCounts &passports);
 
-/// The rows of a plan as the archive list sees them: each row's subsystem,
-/// the cold-source rows not archivable.
+/// The rows of a plan as the archive list sees them: each row's subsystem;
+/// the cold-source rows in none and not archivable, as the wizard makes them.
 TArchRows archRowsOf(const TGenPlan &plan);
 
 /// The resource code whose rows a scheme digit stands for: "H1" … "H5",

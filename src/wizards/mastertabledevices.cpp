@@ -233,6 +233,8 @@ void QMasterTableBase::takeCatalogueChoice(QComboBox *combo, int index)
             dropPressureSensor(r);
             return;
         }
+        // The row keeps its subsystem: the cold-source row the generation
+        // made stays in none (its subsystem cell is blank) once it measures.
         makePressureSensor(r);
         setRowKind(typeTablePress, r, tablegen::rowMeasured);
         if (auto *range = qobject_cast<QComboBox *>(tbl->cellWidget(r, 1)))

@@ -102,8 +102,12 @@ void QMasterTableBase::runReopenOp(const tablegen::TOp &op, const QStringList &n
         addVolumeMax(sName);
         break;
     case opTemp:
+        addTempTable(sName);
+        break;
     case opTempCs:
-        addTempTable(sName, op.kind == opTempCs);
+        // Each row as its record holds it: the user may have moved the cold
+        // source since the generation put it here.
+        addTempAtColdSource(sName);
         break;
     case opTempDiff: {
         // The limits as stored, in the record of the row it becomes.
@@ -112,8 +116,10 @@ void QMasterTableBase::runReopenOp(const tablegen::TOp &op, const QStringList &n
         break;
     }
     case opPress:
+        addPressTable(sName);
+        break;
     case opPressCs:
-        addPressTable(sName, op.kind == opPressCs);
+        addPressAtColdSource(sName);
         break;
     default:
         break; // the mass and energy records stay as the image holds them

@@ -76,7 +76,8 @@ QComboBox *QMasterTableBase::placeRowCombo(QTableWidget *tbl, int iRow, int iCol
     return rowCombo(this, tbl, iRow, iColumn, sBase, items, iCurrent);
 }
 
-int QMasterTableBase::appendRow(QTableWidget *tbl, const QString &sLabel, tablegen::TRowKind kind)
+int QMasterTableBase::appendRow(QTableWidget *tbl, const QString &sLabel, tablegen::TRowKind kind,
+                                bool bInSubsystem)
 {
     QStringList labels;
     for (int r = 0; r < tbl->rowCount(); ++r)
@@ -88,7 +89,7 @@ int QMasterTableBase::appendRow(QTableWidget *tbl, const QString &sLabel, tableg
     const QTypeTable t = tbl == m_w.tableTemperatures ? typeTableTemp
                          : tbl == m_w.tablePressures  ? typeTablePress
                                                       : typeTableVol;
-    rowsOf(t) << TRowInfo{kind, m_w.tableSubsyst->rowCount() - 1};
+    rowsOf(t) << TRowInfo{kind, bInSubsystem ? m_w.tableSubsyst->rowCount() - 1 : -1};
     return r;
 }
 
@@ -178,15 +179,27 @@ void QMasterTableBase::addVolumeMax(QString sSubsystName)
     tbl->setItem(r, tbl->columnCount() - 1, subsystItem(sSubsystName));
 }
 
+QString QMasterTableBase::coldSourceLabel(const QString &sKind)
+{
+    return sKind + tr("cs", "Cold source");
+}
+
 int QMasterTableBase::addColdSourceRow(QTableWidget *tbl, const QString &sKind, const QString &sName)
 {
     // The catalogue's first entry names the cold source; the row has no
-    // sensor, so every other cell, the subsystem's included, is black.
-    const int r = appendRow(tbl, sKind + tr("cs", "Cold source"), tablegen::rowColdSource);
+    // sensor, so every other cell, the subsystem's included, is black. The
+    // cold source serves every subsystem and belongs to none: whatever the
+    // row is made later, no subsystem archives it.
+    const int r = appendRow(tbl, coldSourceLabel(sKind), tablegen::rowColdSource, false);
     tbl->setItem(r, 0, cellItem(sName));
     for (int c = 1; c < tbl->columnCount(); ++c)
         tbl->setItem(r, c, cellItem(QString(), Qt::black));
     return r;
+}
+
+QTableWidgetItem *QMasterTableBase::rowSubsystItem(const QString &sSubsystName, bool bInSubsystem)
+{
+    return bInSubsystem ? subsystItem(sSubsystName) : cellItem(QString(), Qt::black);
 }
 
 // ---- temperatures ------------------------------------------------------------------------------------
@@ -211,28 +224,54 @@ void QMasterTableBase::addTemp(QString sSubsystName, bool bTcs)
     tbl->setItem(r, tbl->columnCount() - 1, subsystItem(sSubsystName));
 }
 
+tablerows::TTempRow QMasterTableBase::storedTempRow() const
+{
+    // The thermometer of a row is the passport record of its place among the
+    // measured rows.
+    return m_image->tempRow(m_w.tableTemperatures->rowCount(),
+                            rowsOfKind(typeTableTemp, tablegen::rowMeasured));
+}
+
 void QMasterTableBase::addTempTable(QString sSubsystName, bool bTcs)
 {
     if (bTcs) {
         addTemp(sSubsystName, true);
         return;
     }
-    QTableWidget *tbl = m_w.tableTemperatures;
-    // The thermometer of a row is the passport record of its place among the
-    // measured rows.
-    const int k = rowsOfKind(typeTableTemp, tablegen::rowMeasured);
-    const tablerows::TTempRow row = m_image->tempRow(tbl->rowCount(), k);
+    const tablerows::TTempRow row = storedTempRow();
     if (row.bNoSensor) {
         addTempWithoutSensor(sSubsystName);
         return;
     }
     ++iTempRows;
-    const int r = appendRow(tbl, QStringLiteral("T%1").arg(iTempRows), tablegen::rowMeasured);
+    addStoredThermometerRow(row, QStringLiteral("T%1").arg(iTempRows), sSubsystName, true);
+}
+
+void QMasterTableBase::addTempAtColdSource(const QString &sSubsystName)
+{
+    const tablerows::TTempRow row = storedTempRow();
+    if (row.bNoSensor) {
+        addTempTable(sSubsystName, true);
+        return;
+    }
+    // The record holds a thermometer where the generation put the cold
+    // source: the row shows it, under the cold source's label and outside
+    // every subsystem, and the scheme's labels still pass over the place.
+    const int r = addStoredThermometerRow(row, coldSourceLabel(QStringLiteral("T")), QString(), false);
+    listTUsed << uchar(r);
+}
+
+int QMasterTableBase::addStoredThermometerRow(const tablerows::TTempRow &row, const QString &sLabel,
+                                              const QString &sSubsystName, bool bInSubsystem)
+{
+    QTableWidget *tbl = m_w.tableTemperatures;
+    const int r = appendRow(tbl, sLabel, tablegen::rowMeasured, bInSubsystem);
     for (int c = 0; c < tbl->columnCount(); ++c)
         tbl->setItem(r, c, cellItem(row.cells.value(c)));
     rowCombo(this, tbl, r, 1, "cbNSC", codes::nscItems(m_layout.iDevType), row.iNsc);
     placeDateEdit(tbl, r, 9, "dateEditTerm", row.checkDate);
-    tbl->setItem(r, tbl->columnCount() - 1, subsystItem(sSubsystName));
+    tbl->setItem(r, tbl->columnCount() - 1, rowSubsystItem(sSubsystName, bInSubsystem));
+    return r;
 }
 
 void QMasterTableBase::addTempWithoutSensor(const QString &sSubsystName)
@@ -295,29 +334,56 @@ void QMasterTableBase::addPress(QString sSubsystName, bool bPcs)
     tbl->setItem(r, tbl->columnCount() - 1, subsystItem(sSubsystName));
 }
 
+tablerows::TPressRow QMasterTableBase::storedPressRow() const
+{
+    // The pressure meter of a row is the passport record of its place among
+    // the measured rows.
+    return m_image->pressRow(m_w.tablePressures->rowCount(),
+                             rowsOfKind(typeTablePress, tablegen::rowMeasured));
+}
+
 void QMasterTableBase::addPressTable(QString sSubsystName, bool bPcs)
 {
     if (bPcs) {
         addPress(sSubsystName, true);
         return;
     }
-    QTableWidget *tbl = m_w.tablePressures;
-    const int k = rowsOfKind(typeTablePress, tablegen::rowMeasured);
-    const int r = tbl->rowCount();
-    const tablerows::TPressRow row = m_image->pressRow(r, k);
+    const tablerows::TPressRow row = storedPressRow();
     if (row.bColdSource) {
         addPressColdSource(sSubsystName);
         return;
     }
     ++iPressRows;
-    appendRow(tbl, QStringLiteral("P%1").arg(iPressRows),
-              row.bConst ? tablegen::rowConst : tablegen::rowMeasured);
+    addStoredPressureRow(row, QStringLiteral("P%1").arg(iPressRows), sSubsystName, true);
+}
+
+void QMasterTableBase::addPressAtColdSource(const QString &sSubsystName)
+{
+    const tablerows::TPressRow row = storedPressRow();
+    if (row.bColdSource) {
+        addPressTable(sSubsystName, true);
+        return;
+    }
+    // The cold source was moved to another row and this one given a
+    // pressure meter or a constant: it keeps the cold source's label and
+    // stays outside every subsystem, as it stood when it was stored, and
+    // the scheme's labels still pass over the place.
+    const int r = addStoredPressureRow(row, coldSourceLabel(QStringLiteral("P")), QString(), false);
+    listPUsed << uchar(r);
+}
+
+int QMasterTableBase::addStoredPressureRow(const tablerows::TPressRow &row, const QString &sLabel,
+                                           const QString &sSubsystName, bool bInSubsystem)
+{
+    QTableWidget *tbl = m_w.tablePressures;
+    const int r =
+        appendRow(tbl, sLabel, row.bConst ? tablegen::rowConst : tablegen::rowMeasured, bInSubsystem);
     if (row.bConst) {
         tbl->setItem(r, 0, cellItem(tablerows::constRowText(tablerows::storedNumber(row.fConst))));
         for (int c = 1; c < tbl->columnCount() - 1; ++c)
             tbl->setItem(r, c, cellItem(QString(), Qt::black));
-        tbl->setItem(r, tbl->columnCount() - 1, subsystItem(sSubsystName));
-        return;
+        tbl->setItem(r, tbl->columnCount() - 1, rowSubsystItem(sSubsystName, bInSubsystem));
+        return r;
     }
     tbl->setItem(r, 0, cellItem(row.cells.value(0)));
     tbl->setItem(r, 1, cellItem(QString()));
@@ -333,12 +399,15 @@ void QMasterTableBase::addPressTable(QString sSubsystName, bool bPcs)
     for (int c = 3; c <= 8; ++c)
         tbl->setItem(r, c, cellItem(row.cells.value(c)));
     placeDateEdit(tbl, r, 8, "dateEditPress", row.checkDate);
-    tbl->setItem(r, tbl->columnCount() - 1, subsystItem(sSubsystName));
+    tbl->setItem(r, tbl->columnCount() - 1, rowSubsystItem(sSubsystName, bInSubsystem));
+    return r;
 }
 
 void QMasterTableBase::addPressColdSource(const QString &sSubsystName)
 {
-    // A measured place whose row was given the catalogue's cold-source entry.
+    // A measured place whose row was given the catalogue's cold-source
+    // entry: the cold source the user chose, whose name list is closed as
+    // when it was chosen.
     ++iPressRows;
     QTableWidget *tbl = m_w.tablePressures;
     const int r = appendRow(tbl, QStringLiteral("P%1").arg(iPressRows), tablegen::rowColdSource);
@@ -346,6 +415,7 @@ void QMasterTableBase::addPressColdSource(const QString &sSubsystName)
     for (int c = 1; c < tbl->columnCount() - 1; ++c)
         tbl->setItem(r, c, cellItem(QString(), Qt::black));
     tbl->setItem(r, tbl->columnCount() - 1, subsystItem(sSubsystName));
+    iNumPcs = uchar(r);
 }
 
 // ---- emergency mode of a pressure row ------------------------------------------------------------------

@@ -331,6 +331,24 @@ private:
     void addTempWithoutSensor(const QString &sSubsystName);
     /// A pressure row rebuilt as the cold-source pressure.
     void addPressColdSource(const QString &sSubsystName);
+    /// The row at the place the generation gave the cold-source temperature
+    /// or pressure, rebuilt from what its record holds: the cold source, or
+    /// the sensor or constant the user gave it once the cold source had
+    /// moved (then under the cold source's label and in no subsystem).
+    void addTempAtColdSource(const QString &sSubsystName);
+    void addPressAtColdSource(const QString &sSubsystName);
+    /// What the record holds for the next temperature or pressure row, with
+    /// the passport record of its place among the measured rows.
+    tablerows::TTempRow storedTempRow() const;
+    tablerows::TPressRow storedPressRow() const;
+    /// Appends a stored thermometer row, or a stored pressure-meter or
+    /// constant row, labelled `sLabel`, in the subsystem of the last caption
+    /// row or, without `bInSubsystem`, in none (a blank, black subsystem
+    /// cell); returns its index.
+    int addStoredThermometerRow(const tablerows::TTempRow &row, const QString &sLabel,
+                                const QString &sSubsystName, bool bInSubsystem);
+    int addStoredPressureRow(const tablerows::TPressRow &row, const QString &sLabel,
+                             const QString &sSubsystName, bool bInSubsystem);
     /// The difference row with its limits as texts.
     void addTempDiffRow(const QString &sSubsystName, const QString &sMin, const QString &sMax);
 
@@ -356,18 +374,28 @@ private:
     QString refusalText(const tablegen::TGenPlan &plan) const;
     void setHeaders();
     /// Appends a row to `tbl` with the vertical header label `sLabel`, standing
-    /// for `kind`, in the subsystem of the last caption row; returns its index.
-    int appendRow(QTableWidget *tbl, const QString &sLabel, tablegen::TRowKind kind);
+    /// for `kind`, in the subsystem of the last caption row (in none without
+    /// `bInSubsystem`); returns its index.
+    int appendRow(QTableWidget *tbl, const QString &sLabel, tablegen::TRowKind kind,
+                  bool bInSubsystem = true);
     /// Rows of a table that stand for `kind`.
     int rowsOfKind(QTypeTable table, tablegen::TRowKind kind) const;
     /// Volume row `iRow` belongs to an electric-power subsystem.
     bool isElectInput(int iRow) const;
-    /// Appends the cold-source row of `tbl` ("T" or "P" + "cs"); returns its index.
+    /// The label of the cold-source row of a kind ("T" or "P" + "cs").
+    static QString coldSourceLabel(const QString &sKind);
+    /// Appends the cold-source row of `tbl` ("T" or "P" + "cs"), in no
+    /// subsystem; returns its index.
     int addColdSourceRow(QTableWidget *tbl, const QString &sKind, const QString &sName);
+    /// The subsystem cell of a row: the name on `g_systColor`, or, for a row
+    /// in no subsystem, blank and black.
+    static QTableWidgetItem *rowSubsystItem(const QString &sSubsystName, bool bInSubsystem);
     /// Converts the pressure cells of row `r` from unit `iFrom` into the held unit.
     void convertPressureRow(int r, int iFrom);
     /// What the wizard knows of a row: what it stands for and its subsystem
-    /// (the caption row it was made under).
+    /// (the caption row it was made under; -1 for the cold-source rows the
+    /// generation makes, whose subsystem cell is blank: they serve every
+    /// subsystem and no subsystem archives them, whatever they are made).
     struct TRowInfo {
         tablegen::TRowKind kind;
         int iSubsyst;

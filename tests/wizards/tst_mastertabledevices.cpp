@@ -2,7 +2,8 @@
 // offer a list and what it holds, what a choice fills (a diameter brings its
 // nominal flow and closes both lists), thermometer and pressure rows moving
 // between having a sensor and not, and OK storing the rows as the choices
-// left them, whatever their texts say.
+// left them, whatever their texts say; choices over the cold-source entry
+// and the rows it leaves behind stored, reopened and stored again unchanged.
 #include "mastertablefixture.h"
 #include "rules/editorlogic.h"
 #include "scriptedui.h"
@@ -14,6 +15,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QtTest>
@@ -100,6 +102,89 @@ template <typename Image> void checkStoredList(const Image &img, const TArchRows
     }
 }
 
+/// Each volume, temperature and pressure code of the stored list names a
+/// row whose subsystem cell shows the code's own subsystem (never a blank
+/// one); `w` is the wizard that stored the list.
+template <typename Image> void checkListAgainstCells(const QWidget *w, const Image &img, const QString &sCase)
+{
+    const QTableWidget *subsysts = table(w, "tableSubsyst");
+    for (const editorlogic::TSubsystMark &mark : editorlogic::subsystemMarks(img.systDescription)) {
+        const char *sTable = mark.table == typeTableVol     ? "tableVolumes"
+                             : mark.table == typeTableTemp  ? "tableTemperatures"
+                             : mark.table == typeTablePress ? "tablePressures"
+                                                            : nullptr;
+        if (!sTable)
+            continue; // masses and energies are records, not rows
+        const QTableWidget *tbl = table(w, sTable);
+        const QString sOwn = cell(subsysts, mark.iSubsystem, 0);
+        const QString sCell = mark.iRow < tbl->rowCount() ? cell(tbl, mark.iRow, tbl->columnCount() - 1)
+                                                          : QStringLiteral("(no row)");
+        QVERIFY2(!sCell.isEmpty() && sCell == sOwn,
+                 qPrintable(QStringLiteral("%1: %2 row %3 shows \"%4\", its code is of %5")
+                                .arg(sCase, QLatin1String(sTable))
+                                .arg(mark.iRow)
+                                .arg(sCell, sOwn)));
+    }
+}
+
+/// A cell edit over the name cells: "P2=0" chooses entry 0 of the
+/// catalogue in the name cell of pressure row 2 ("T" temperatures).
+struct TNameChoice {
+    const char *sTable;
+    int iRow;
+    int iEntry;
+};
+
+QList<TNameChoice> nameChoices(const QString &sEdits)
+{
+    QList<TNameChoice> list;
+    for (const QString &sEdit : sEdits.split(' ', Qt::SkipEmptyParts)) {
+        const QStringList parts = sEdit.mid(1).split('=');
+        list << TNameChoice{sEdit.startsWith('P') ? "tablePressures" : "tableTemperatures",
+                            parts.value(0).toInt(), parts.value(1).toInt()};
+    }
+    return list;
+}
+
+/// Makes the choice as the user does; false when the cell offers no list.
+bool chooseName(QWidget *w, const TNameChoice &choice)
+{
+    QTableWidget *tbl = table(w, choice.sTable);
+    doubleClick(tbl, choice.iRow, 0);
+    auto *combo = qobject_cast<QComboBox *>(tbl->cellWidget(choice.iRow, 0));
+    if (!combo)
+        return false;
+    combo->setCurrentIndex(choice.iEntry);
+    emit combo->activated(choice.iEntry);
+    return true;
+}
+
+/// The image stored under the id of the newest devices row, and that id.
+QByteArray newestStored(int *pId)
+{
+    QSqlQuery q(QStringLiteral("SELECT coef.id, config FROM coef ORDER BY coef.id DESC LIMIT 1"));
+    if (!q.next())
+        return QByteArray();
+    *pId = q.value(0).toInt();
+    return QByteArray::fromHex(q.value(1).toByteArray());
+}
+
+QByteArray storedImage(int id)
+{
+    QSqlQuery q;
+    q.prepare(QStringLiteral("SELECT config FROM coef WHERE id = ?"));
+    q.addBindValue(id);
+    return q.exec() && q.next() ? QByteArray::fromHex(q.value(0).toByteArray()) : QByteArray();
+}
+
+template <typename F> void withImage(int iModel, F f)
+{
+    if (iModel == typeDev741)
+        f(g_cfg741.image());
+    else
+        f(g_cfg742New.image());
+}
+
 } // namespace
 
 class TestMasterTableDevices : public QObject
@@ -123,8 +208,18 @@ private slots:
     void escapeClosesAListNeverTheWizard();
     void archiveListNamesRowsAsTheyStand_data();
     void archiveListNamesRowsAsTheyStand();
+    void coldSourceChoicesGoRound_data();
+    void coldSourceChoicesGoRound();
+    void coldSourceChoicesSweep();
 
 private:
+    /// Generates `codes`, makes the choices of `edits` (those whose cell
+    /// offers a list; every one of them when `bAllOffered`), OK; checks the
+    /// stored list against the rows; reopens the stored configuration from
+    /// the history, OK again, and checks that the same bytes are stored.
+    void goRound(int iModel, const QStringList &codes, const QString &sFlags, const QList<TNameChoice> &edits,
+                 bool bAllOffered, const QString &sCase);
+
     std::unique_ptr<QMasterTableBase> generated(const QStringList &codes, const QString &sFlags = "QM TD MD")
     {
         auto w = fixture::tableWizard(typeDev742New, sFlags);
@@ -146,6 +241,7 @@ void TestMasterTableDevices::init()
 void TestMasterTableDevices::cleanup()
 {
     m_ui.reset();
+    cfgdb::close(); // also after a failure left it open
     m_dir.reset();
     g_listFlowmeters.clear();
     g_listTermometers.clear();
@@ -508,6 +604,136 @@ void TestMasterTableDevices::archiveListNamesRowsAsTheyStand()
             checkStoredList(g_cfg741.image(), generated, sCase);
         else
             checkStoredList(g_cfg742New.image(), generated, sCase);
+    }
+    cfgdb::close();
+}
+
+void TestMasterTableDevices::goRound(int iModel, const QStringList &codes, const QString &sFlags,
+                                     const QList<TNameChoice> &edits, bool bAllOffered, const QString &sCase)
+{
+    g_sIdCfg = "-1";
+    auto w = fixture::tableWizard(iModel, sFlags);
+    QVERIFY2(w->fillFromMaster(codes), qPrintable(sCase));
+    for (const TNameChoice &edit : edits) {
+        const bool bOffered = chooseName(w.get(), edit);
+        QVERIFY2(bOffered || !bAllOffered, qPrintable(sCase));
+    }
+    w->findChild<QPushButton *>("pbOk")->click();
+    QVERIFY2(w->result() == QDialog::Accepted, qPrintable(sCase));
+    withImage(iModel, [&](const auto &img) { checkListAgainstCells(w.get(), img, sCase + " (stored)"); });
+    if (QTest::currentTestFailed())
+        return;
+    int id = -1;
+    const QByteArray first = newestStored(&id);
+    QVERIFY2(!first.isEmpty(), qPrintable(sCase));
+
+    // Reopened from the history as the main window does it, and OK unedited.
+    clearVelorConfig();
+    g_iDevType = iModel;
+    g_sIdCfg = QString::number(id);
+    QVERIFY2(cfgdb::loadCfg(id).bOk, qPrintable(sCase));
+    auto again = fixture::reopenedWizard(iModel);
+    QVERIFY2(again, qPrintable(sCase));
+    again->findChild<QPushButton *>("pbOk")->click();
+    QVERIFY2(again->result() == QDialog::Accepted, qPrintable(sCase));
+    withImage(iModel,
+              [&](const auto &img) { checkListAgainstCells(again.get(), img, sCase + " (reopened)"); });
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(storedImage(id) == first, qPrintable(sCase + " (reopened and stored again)"));
+}
+
+void TestMasterTableDevices::coldSourceChoicesGoRound_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<QStringList>("codes");
+    QTest::addColumn<QString>("flags");
+    QTest::addColumn<QString>("edits");
+    // Pressures of "H5 G8": P1 P2 Pcs P3; of "G8": P1 Pcs; of "G8 H1": P1 Pcs
+    // P2 P3. Temperatures of "H5 G8" with TD: T1 T2 Td1 Tcs T3. Entries:
+    // pressures 0 the cold source, 1 a constant, 2 PS-16; thermometers 0 none, 1 TS-100.
+    const struct {
+        int iModel;
+        const char *sCodes;
+        const char *sFlags;
+        const char *sEdits;
+        const char *sWhat;
+    } kCases[] = {
+        {7421, "H5 G8", "QM TD MD", "P0=0 P2=2", "the former cold source given a pressure meter"},
+        {7421, "H5 G8", "QM TD MD", "P0=0 P2=1", "the former cold source given a constant"},
+        {7421, "H5 G8", "QM TD MD", "P0=0 P2=2 P2=0", "the former cold source the cold source again"},
+        {7421, "H5 G8", "QM TD MD", "P0=0 P1=0 P0=2 P2=2",
+         "the cold source moved twice, both left behind measured"},
+        {7421, "G8 H1", "QM TD MD", "P2=0 P1=2", "a later subsystem's row the cold source"},
+        {7421, "H5 G8", "QM TD MD", "T0=0 T4=0 T4=1",
+         "temperatures without a thermometer and with one again"},
+        {7421, "H9", "QM VM TD MD", "T1=0 P1=0 P2=2", "three flows"},
+        {7421, "HB C", "", "P0=0 P2=1", "three flows and cold water, no option"},
+        {741, "G8", "", "P0=0 P1=2", "the former cold source given a pressure meter"},
+        {741, "G8", "QM TD MD", "P0=0 P1=1", "the former cold source given a constant"},
+        {741, "H5", "QM VM TD MD", "T1=0 P0=0 P2=1 P1=2", "temperature and pressure"},
+    };
+    for (const auto &c : kCases)
+        QTest::addRow("%d %s, %s: %s", c.iModel, c.sCodes, c.sEdits, c.sWhat)
+            << c.iModel << QString(c.sCodes).split(' ') << QString(c.sFlags) << QString(c.sEdits);
+}
+
+void TestMasterTableDevices::coldSourceChoicesGoRound()
+{
+    // The cold-source row the generation made has no subsystem: given a
+    // pressure meter or a constant once the cold source has moved, it is
+    // archived by no subsystem, and reopening rebuilds it from what its
+    // record holds, so the user's choice survives the round trip.
+    QFETCH(int, model);
+    QFETCH(QStringList, codes);
+    QFETCH(QString, flags);
+    QFETCH(QString, edits);
+    QVERIFY(cfgdb::open(programdir::file("db.sl3")).bOk);
+    goRound(model, codes, flags, nameChoices(edits), true, QTest::currentDataTag());
+    cfgdb::close();
+}
+
+void TestMasterTableDevices::coldSourceChoicesSweep()
+{
+    // Random sequences of name choices over the cold-source entry, the
+    // constant and the sensors, in pressure and temperature rows, on the
+    // configurations that have a cold source, with every option setting;
+    // seeded, so a failure names a sequence that can be run again.
+    QVERIFY(cfgdb::open(programdir::file("db.sl3")).bOk);
+    QSqlQuery("PRAGMA synchronous=OFF"); // many stores; durability is not under test
+    const QList<QStringList> kCodes = {{"H5", "G8"}, {"G8"}, {"G8", "H1"}, {"H9"}, {"HB", "C"}, {"HA", "G8"}};
+    const char *const kFlags[] = {"QM", "VM", "TD", "MD"};
+    QRandomGenerator random(20240517);
+    for (int iSeq = 0; iSeq < 160; ++iSeq) {
+        const int iModel = iSeq % 2 ? typeDev741 : typeDev742New;
+        const QStringList codes = kCodes.at(int(random.bounded(kCodes.size())));
+        const quint32 iFlags = random.bounded(16u);
+        QStringList flagWords;
+        for (int b = 0; b < 4; ++b)
+            if (iFlags & (1u << b))
+                flagWords << kFlags[b];
+        const QString sFlags = flagWords.join(' ');
+        const tablegen::TGenPlan plan =
+            tablegen::makePlan(codes, fixtures::wizardFlags(sFlags), wizardPassports(iModel));
+        QVERIFY2(plan.isOk(), qPrintable(codes.join(' ') + " [" + sFlags + "]"));
+        // Mostly pressures and the cold-source entry, the rows it leaves behind included.
+        QStringList edits;
+        const int nEdits = 1 + int(random.bounded(5));
+        for (int e = 0; e < nEdits; ++e) {
+            const bool bPress = random.bounded(10) < 7;
+            const int nRows = bPress ? plan.iPressRows : plan.iTempRows;
+            const int iRoll = int(random.bounded(10));
+            const int iEntry = iRoll < 4 ? 0 : iRoll < 6 ? 1 : iRoll < 8 ? 2 : 3;
+            edits << QStringLiteral("%1%2=%3")
+                         .arg(bPress ? 'P' : 'T')
+                         .arg(random.bounded(nRows))
+                         .arg(bPress ? iEntry : iEntry % 3);
+        }
+        const QString sCase =
+            QStringLiteral("%1 %2 [%3]: %4").arg(iModel).arg(codes.join(' '), sFlags, edits.join(' '));
+        goRound(iModel, codes, sFlags, nameChoices(edits.join(' ')), false, sCase);
+        if (QTest::currentTestFailed())
+            return;
     }
     cfgdb::close();
 }

@@ -1,11 +1,13 @@
 // Reopening a stored configuration in the table wizard: subsystems in digit
 // order with their stored names, the options as stored, every common field,
 // difference limits as stored, rows stored without a sensor of their own,
-// unit indices no list holds, schemes that do not fit, and leaving without OK.
+// the cold source's place as its record holds it, unit indices no list
+// holds, schemes that do not fit, and leaving without OK.
 #include "rules/scheme.h"
 #include "mastertablefixture.h"
 #include "scriptedui.h"
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -80,6 +82,7 @@ private slots:
     void commonFields();
     void differenceLimitsAsStored();
     void rowsWithoutASensorOfTheirOwn();
+    void coldSourcePlaceAsStored();
     void unknownUnits();
     void schemeThatDoesNotFit();
     void leavingPutsTheRecordBack();
@@ -218,6 +221,8 @@ void TestMasterTableReopen::rowsWithoutASensorOfTheirOwn()
     // P1 became the cold source and P2 a constant.
     fixture::smallCatalogues(false);
     TImage742New &img = storedImage(0x5);
+    img.tempParams[3].iType = tempTcs; // the cold-source rows as the wizard stores them
+    img.pressParams[2].iType = pressPcs;
     img.tempParams[1].iType = tempTcs;
     img.pressParams[0].iType = pressPcs;
     img.pressParams[1].iType = pressConst;
@@ -236,6 +241,39 @@ void TestMasterTableReopen::rowsWithoutASensorOfTheirOwn()
     QCOMPARE(w->rowKind(typeTablePress, 0), tablegen::rowColdSource);
     QCOMPARE(cell(press, 1, 0), QString::fromUtf8("Конст 1.5"));
     QCOMPARE(int(w->iNumPcs), 2);
+    g_listFlowmeters.clear();
+    g_listTermometers.clear();
+    g_listPressMeters.clear();
+}
+
+void TestMasterTableReopen::coldSourcePlaceAsStored()
+{
+    // "H5" whose P1 became the cold source and whose Pcs row then got a
+    // pressure meter; its Tcs record holds a thermometer (an image from
+    // elsewhere). Each place shows what its record holds, the cold source's
+    // own place under its label and in no subsystem.
+    fixture::smallCatalogues(false);
+    TImage742New &img = storedImage(0x5);
+    img.tempParams[3].iType = nsc500P;
+    std::memcpy(img.termometers[2].sName, "TS-100", 6);
+    img.pressParams[0].iType = pressPcs;
+    img.pressParams[2].iType = range4_20;
+    std::memcpy(img.pressuremeters[1].sName, "PS-16", 5);
+    auto w = fixture::reopenedWizard(typeDev742New);
+    QVERIFY(w);
+    QTableWidget *temp = table(w.get(), "tableTemperatures");
+    QTableWidget *press = table(w.get(), "tablePressures");
+    QCOMPARE(rows(w.get(), "tableTemperatures"), QString("T1:S0 T2:S0 Td1:S0 Tcs:"));
+    QCOMPARE(cell(temp, 3, 0), QString("TS-100"));
+    QCOMPARE(qobject_cast<QComboBox *>(temp->cellWidget(3, 1))->currentIndex(), int(nsc500P));
+    QCOMPARE(w->rowKind(typeTableTemp, 3), tablegen::rowMeasured);
+    QCOMPARE(rows(w.get(), "tablePressures"), QString("P1:S0 P2:S0 Pcs:"));
+    QCOMPARE(cell(press, 0, 0), QString::fromUtf8("Рхи"));
+    QCOMPARE(cell(press, 2, 0), QString("PS-16"));
+    QVERIFY(qobject_cast<QComboBox *>(press->cellWidget(2, 1)));
+    QCOMPARE(w->rowKind(typeTablePress, 2), tablegen::rowMeasured);
+    // The cold source the user chose keeps its name list closed.
+    QCOMPARE(int(w->iNumPcs), 0);
     g_listFlowmeters.clear();
     g_listTermometers.clear();
     g_listPressMeters.clear();
