@@ -129,8 +129,8 @@ struct TManualConfigLayout {
     /// the small-monitor layout, 80x80 until the window is opened again).
     QSize bigMonitorButtonIcons{};
     /// The input of a volume row enables the power-control combo of its
-    /// flowmeter row where the row's type has a code with power control, and
-    /// disables it where it has none (the 743).
+    /// flowmeter row where the row's type plan allows power control (a 743
+    /// frequency input), and disables it for every other input type.
     bool bPowCtrlFollowsInput = false;
     /// Choosing the entry a volume row's type combo shows rebuilds the row
     /// again, asking a constant again (the 742 Old rules).
@@ -431,8 +431,8 @@ private:
     void makeInputCombo(QTableWidget *table, QTypeTable typeTable, int iRow,
                         const editorlogic::TTypePlan &plan);
     /// The power-control combo of the flowmeter row a volume row's input
-    /// combo `source` names, enabled or disabled as the row's type has a code
-    /// with power control or not (`bPowCtrlFollowsInput`).
+    /// combo `source` names, enabled or disabled as the row's type plan
+    /// allows power control or not (`bPowCtrlFollowsInput`).
     void followPowerControl(const QComboBox *source);
     void makeWatchedCombo(QTableWidget *table, int iRow);
     void makeOverLimitCombo(QTableWidget *table, int iRow);

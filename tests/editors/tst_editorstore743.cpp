@@ -63,6 +63,7 @@ private slots:
     void everyTypeKeepsItsCode_data();
     void everyTypeKeepsItsCode();
     void storesNewConfiguration();
+    void pulseInputWithPowerControl();
     void failingDatabaseKeepsWindowOpen();
     void patmRequired_data();
     void patmRequired();
@@ -272,6 +273,28 @@ void TestEditorStore743::storesNewConfiguration()
     QCOMPARE(hex.size(), 8646);
     QCOMPARE(hex, hex.toLower());
     QCOMPARE(QByteArray::fromHex(hex), image743());
+}
+
+void TestEditorStore743::pulseInputWithPowerControl()
+{
+    // A pulse input's power control cannot be chosen beside it, but one set
+    // on the flowmeter row before the input is chosen is kept, and stored
+    // as code 5 (a loaded code 5 likewise, everyTypeKeepsItsCode).
+    g_cfg743.iMaxFlowmeters = 6;
+    g_sIdCfg = "-1";
+    auto e = open();
+    QComboBox *power = e->findChild<QComboBox *>("cbPowCtrl1");
+    power->setCurrentIndex(powCtrlProcessed);
+    e->findChild<QPushButton *>("pbAddCons")->click();
+    auto *input = e->findChild<QComboBox *>("cbSourceFlow0");
+    input->setCurrentIndex(2);
+    emit input->activated(2);
+    QVERIFY(!power->isEnabled());
+    QScriptedUi ui;
+    ui.answerMessage(QMessageBox::Yes); // flowmeter 2 has no passport
+    QCOMPARE(int(e->on_actionAccept_triggered()), 0);
+    QCOMPARE(int(g_cfg743.volParams[0].iType), int(flowPulseInPowCtrl));
+    QCOMPARE(int(g_cfg743.volParams[0].sources[0]), 1);
 }
 
 void TestEditorStore743::failingDatabaseKeepsWindowOpen()

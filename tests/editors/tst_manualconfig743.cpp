@@ -46,6 +46,7 @@ private slots:
     void overLimitWatchesAnotherVolume();
     void cellChecksAndUnits();
     void devicesOnTheInputs();
+    void powerControlFollowsTheInput_data();
     void powerControlFollowsTheInput();
     void undescribedPulseInput();
     void formulaOfAGasRow();
@@ -655,46 +656,54 @@ void TestManualConfig743::devicesOnTheInputs()
     QCOMPARE(table(e.get(), 0)->item(0, 5)->text(), QString("120"));
 }
 
+void TestManualConfig743::powerControlFollowsTheInput_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("Pulse in") << 0 << false;
+    QTest::newRow("Elect in") << 1 << false;
+    QTest::newRow("Frequency") << 7 << true;
+    QTest::newRow("Current in") << 8 << false;
+}
+
 void TestManualConfig743::powerControlFollowsTheInput()
 {
-    // The power control of the flowmeter row of a chosen input can be set
-    // where the row's type has a code with power control (a pulse input 5, a
-    // frequency input 16) and not where it has none (an electricity meter, a
-    // current input). Enabling and disabling never change its choice.
+    // Only a frequency input's power control may be set on the flowmeter
+    // row of the chosen input. Enabling and disabling never change its
+    // choice: set before, it stays.
+    QFETCH(int, type);
+    QFETCH(bool, enabled);
     QScriptedUi ui;
     auto e = makeEditor();
-    add(e.get(), 0, 4);
     QComboBox *power = combo(e.get(), "cbPowCtrl1");
-    const int types[] = {1, 7, 8, 0}; // Elect in, Frequency, Current in, Pulse in
-    const bool enabled[] = {false, true, false, true};
-    for (int r = 0; r < 4; ++r) {
-        typeCombo(e.get(), 0, r)->setCurrentIndex(types[r]);
-        choose(combo(e.get(), QString("cbSourceFlow%1").arg(r)), 2); // input 2: flowmeter row 1
-        QVERIFY2(power->isEnabled() == enabled[r], qPrintable(QString("type %1").arg(types[r])));
-        if (r == 1)
-            power->setCurrentIndex(powCtrlProcessed);
-        QCOMPARE(power->currentIndex(), r >= 1 ? int(powCtrlProcessed) : 0);
-    }
+    QVERIFY(power->isEnabled()); // every row starts enabled
+    power->setCurrentIndex(powCtrlProcessed);
+    add(e.get(), 0);
+    typeCombo(e.get(), 0, 0)->setCurrentIndex(type);
+    choose(combo(e.get(), "cbSourceFlow0"), 2); // input 2: flowmeter row 1
+    QCOMPARE(power->isEnabled(), enabled);
+    QCOMPARE(power->currentIndex(), int(powCtrlProcessed));
     // Only the flowmeter row of the chosen input follows.
     QVERIFY(combo(e.get(), "cbPowCtrl0")->isEnabled());
     choose(combo(e.get(), "cbSourceFlow0"), 3);
-    QVERIFY(!combo(e.get(), "cbPowCtrl2")->isEnabled());
-    QVERIFY(power->isEnabled());
+    QCOMPARE(combo(e.get(), "cbPowCtrl2")->isEnabled(), enabled);
+    QCOMPARE(power->isEnabled(), enabled);
 
     // Loading sets the state as choosing would, keeping the stored power control.
     clearVelorConfig();
     g_iDevType = typeDev743;
-    g_cfg743.iMaxFlowmeters = 6;
-    g_cfg743.iCountV = 2;
-    g_cfg743.iStructUseV = 0x5;
-    g_cfg743.volParams[0].iType = 5; // pulse input with power control, input 3
-    g_cfg743.volParams[0].sources[0] = 2;
-    g_cfg743.volParams[1].iType = 1; // electricity meter, input 4
-    g_cfg743.volParams[1].sources[0] = 3;
+    g_cfg743.iMaxFlowmeters = g_cfg743.iMaxPressuremeters = 6;
+    g_cfg743.iCountV = 1;
+    g_cfg743.iStructUseV = 0x1;
+    codes::TInputContext withPowCtrl;
+    withPowCtrl.bPowCtrl = true;
+    g_cfg743.volParams[0].iType = quint8(codes::typeIndexToCode(typeTableVol, typeDev743, type, withPowCtrl));
+    g_cfg743.volParams[0].sources[0] = 2; // input 3
     auto loaded = makeEditor();
-    QVERIFY(combo(loaded.get(), "cbPowCtrl2")->isEnabled());
-    QCOMPARE(combo(loaded.get(), "cbPowCtrl2")->currentIndex(), int(powCtrlProcessed));
-    QVERIFY(!combo(loaded.get(), "cbPowCtrl3")->isEnabled());
+    QCOMPARE(combo(loaded.get(), "cbPowCtrl2")->isEnabled(), enabled);
+    const bool bStoredWithPowCtrl = type == 0 || type == 7; // codes 5 and 16
+    QCOMPARE(combo(loaded.get(), "cbPowCtrl2")->currentIndex(),
+             int(bStoredWithPowCtrl ? powCtrlProcessed : powCtrlNotProcessed));
 }
 
 void TestManualConfig743::undescribedPulseInput()
