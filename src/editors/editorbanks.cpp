@@ -214,6 +214,7 @@ void QManualConfig743::cellDblClicked_appendixPArams(int iRow, int iCol)
     const QStringList steels =
         (iRow == bankrules::rowTt || iRow == bankrules::rowTs) ? steelTypes() : QStringList();
     auto *combo = new QComboBox(t);
+    watchCombo(combo);
     combo->setObjectName(QLatin1String(comboBase(iRow)) + QString::number(iCol - kLabelColumns));
     combo->setWhatsThis(
         QStringLiteral("%1 %2").arg(iRow, 2, 10, QLatin1Char('0')).arg(iCol, 2, 10, QLatin1Char('0')));
@@ -286,6 +287,7 @@ void QManualConfig743::makeBankCombo(QTableWidget *table, QTypeTable typeTable, 
     if (bankCount() == 0 && !isLoading())
         on_pbAddAppendixBank_clicked();
     auto *combo = new QComboBoxMy(table);
+    watchCombo(combo);
     combo->addItems(bankrules::bankChoiceItems(bankCount()));
     combo->setCurrentIndex(bankCount() > 0 ? 1 : 0);
     connect(combo, &QComboBoxMy::droppedDown, this, &QManualConfig743::cbAppendixBankDroppeddown);

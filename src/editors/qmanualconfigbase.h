@@ -136,7 +136,8 @@ struct TManualConfigLayout {
     /// again, asking a constant again (the 742 Old rules).
     bool bVolTypeChosenAgain = false;
     /// Alt+I names the combo box it was pressed in ("cb.objectName=…"), and
-    /// no object name goes into the title (the 743); otherwise Alt+I says
+    /// no object name goes into the title (the 743); every combo the editor
+    /// makes is watched by its key filter. Otherwise Alt+I says
     /// "bObjectName=…" and a focused widget's name is shown in the title.
     bool bObjectNameOfCombo = false;
     /// The first entry of a "Vmin"/"Vmax" row's list of watched volumes: the
@@ -298,6 +299,10 @@ protected:
 
     QTableWidget *paramTable(QTypeTable table) const;
     QTableWidgetItem *newItem(const QString &sText = QString()) const;
+    /// A combo the editor made: watched by the editor's key filter where the
+    /// model's Alt+I names the combo it was pressed in (`bObjectNameOfCombo`),
+    /// so that the keys act in every one of them alike.
+    void watchCombo(QComboBox *combo);
     /// Loading builds the rows: the handlers it sets off take their loading paths.
     bool isLoading() const { return m_bLoading; }
 

@@ -49,6 +49,8 @@ private slots:
     void powerControlFollowsTheInput_data();
     void powerControlFollowsTheInput();
     void undescribedPulseInput();
+    void keysInEveryCombo_data();
+    void keysInEveryCombo();
     void formulaOfAGasRow();
     void oneGroupPerSubsystem();
     void windowPlacedOnScreen();
@@ -717,6 +719,50 @@ void TestManualConfig743::undescribedPulseInput()
              QStringList("Warning|Pulses sensor for selected input \"2\" is not entered.\n"
                          "Write correct information in \"Pulses sensors\" table in \"Devices\" tab"));
     QCOMPARE(combo(e.get(), "cbSourceFlow0")->currentIndex(), 0);
+}
+
+void TestManualConfig743::keysInEveryCombo_data()
+{
+    // Every kind of combo the editor makes, the type combos as a double
+    // click on their cell makes them anew.
+    QTest::addColumn<QString>("name");
+    for (const char *kind : {"Flow", "Temp", "Press", "Mass", "Energy"})
+        QTest::addRow("type %s", kind) << QString("cbTypeOfSource") + kind + '0';
+    for (const char *name : {"cbEmergencyFlow0", "cbEmergencyMass0", "cbEmergencyEnergy0", "cbTypeCoherence0",
+                             "cbChannelCoherence0", "cbSourceTemp0", "cbSourcePress0", "cbTimeAveraging0",
+                             "cbEmergencyMassProccess0", "cbAppendixBankMass1", "cbVidCalc0", "cbPowCtrl0",
+                             "cbNSC0", "cbTypePressuremeter0"})
+        QTest::newRow(name) << QString(name);
+}
+
+void TestManualConfig743::keysInEveryCombo()
+{
+    // Alt+I names the combo it was pressed in; Esc, in a combo that no
+    // device or subsystem table names, is left to the combo, which stays.
+    QFETCH(QString, name);
+    QScriptedUi ui;
+    auto e = makeEditor();
+    e->show();
+    for (int t = 0; t < 5; ++t)
+        add(e.get(), t);
+    add(e.get(), 3);
+    for (int t = 0; t < 5; ++t)
+        emit table(e.get(), t)->cellDoubleClicked(0, 1);
+    typeCombo(e.get(), 0, 0)->setCurrentIndex(0);
+    typeCombo(e.get(), 1, 0)->setCurrentIndex(0);
+    typeCombo(e.get(), 2, 0)->setCurrentIndex(0);
+    typeCombo(e.get(), 3, 0)->setCurrentIndex(2);  // a mass sum, controlled:
+    choose(combo(e.get(), "cbEmergencyMass0"), 1); // its control type combo
+    typeCombo(e.get(), 3, 1)->setCurrentIndex(4);  // a vapour mass: its bank combo
+    typeCombo(e.get(), 4, 0)->setCurrentIndex(1);  // an energy sum: its emergency combo enabled
+    emit e->findChild<QTableWidget *>("tableAppendixParams")->cellDoubleClicked(0, 2);
+    QComboBox *c = combo(e.get(), name);
+    QVERIFY(c);
+    QTest::keyClick(c, Qt::Key_I, Qt::AltModifier);
+    QCOMPARE(ui.messages(), QStringList("Information|cb.objectName=" + name));
+    QTest::keyClick(c, Qt::Key_Escape);
+    QCOMPARE(combo(e.get(), name), c);
+    g_bShowObjectNames = false;
 }
 
 void TestManualConfig743::formulaOfAGasRow()
