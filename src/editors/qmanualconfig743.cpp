@@ -42,6 +42,7 @@ const TManualConfigLayout &QManualConfig743::layout743()
         true,  // Alt+I names the combo box it was pressed in, nothing goes into the title
         true,  // a list of watched volumes starts with "not selected"
         QT_TRANSLATE_NOOP("QManualConfigBase", "Pulses"), // the sensors of pulse inputs
+        true, // a configuration stored over its history row says nothing when it succeeds
     };
     return layout;
 }

@@ -146,6 +146,10 @@ struct TManualConfigLayout {
     /// The sensor word of a pulse input's warning, translated in the context
     /// "QManualConfigBase"; nullptr: "Pulse".
     const char *sPulseWord = nullptr;
+    /// Storing over a configuration of the history says nothing when it
+    /// succeeds (the 743); otherwise each row's success is reported. A new
+    /// configuration's rows and every failure are reported alike.
+    bool bQuietUpdate = false;
 };
 
 /// The widgets of an editor's form that the shared code uses, found by

@@ -407,8 +407,12 @@ void TestEditorStore::storesNewAndExisting()
     e = makeEditor(model);
     e->loadCfgToForm();
     e->findChild<QLineEdit *>("leComment")->setText("second");
+    QSignalSpy updated(e.get(), &QManualConfigBase::sigInfo);
     QCOMPARE(int(e->on_actionAccept_triggered()), 0);
     QCOMPARE(rowCount("devices"), 1);
+    QCOMPARE(updated.count(), 2); // each row's success told
+    QCOMPARE(updated.at(0).at(0).toString(), QString("User data has been saved into device table"));
+    QCOMPARE(updated.at(1).at(0).toString(), QString("Device configuration data has been saved into coef table"));
     QSqlQuery again("SELECT devType, comment FROM devices");
     QVERIFY(again.next());
     QCOMPARE(again.value(0).toString(), QString("Mine"));

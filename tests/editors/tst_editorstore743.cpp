@@ -121,8 +121,10 @@ void TestEditorStore743::roundTrip()
     QScriptedUi ui;
     ui.answerMessage(QMessageBox::Yes); // the nominal consumptions are in no catalogue
     QSignalSpy accepted(e.get(), &QManualConfigBase::sigAccept);
+    QSignalSpy info(e.get(), &QManualConfigBase::sigInfo);
     QCOMPARE(int(e->on_actionAccept_triggered()), 0);
     QCOMPARE(accepted.count(), 1);
+    QCOMPARE(info.count(), 0); // stored over its row: nothing to say
 
     // Stored again over the same row, byte for byte. What the editor makes of
     // an image is built into the fixture: the stream closed with 0xFF, a
@@ -263,9 +265,13 @@ void TestEditorStore743::storesNewConfiguration()
     g_sIdCfg = "-1";
     auto e = open();
     QScriptedUi ui;
+    QSignalSpy info(e.get(), &QManualConfigBase::sigInfo);
     QCOMPARE(int(e->on_actionAccept_triggered()), 0);
     QCOMPARE(rowCount("devices"), 1);
     QCOMPARE(rowCount("coef"), 1);
+    QCOMPARE(info.count(), 2);
+    QCOMPARE(info.at(0).at(0).toString(), QString("Data has been saved into device table"));
+    QCOMPARE(info.at(1).at(0).toString(), QString("Data has been saved into coef table"));
     QSqlQuery q("SELECT d.devType, c.config FROM devices d JOIN coef c ON c.id = d.id");
     QVERIFY(q.next());
     QCOMPARE(q.value(0).toString(), QString("Velor743"));
