@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalBlocker>
-#include <QScrollBar>
 #include <QTableWidget>
 
 namespace {
@@ -148,14 +147,6 @@ void QManualConfig743::on_pbAddAppendixBank_clicked()
     updateBankButtons();
     for (const auto &row : rowBankCombos())
         refillBankCombo(row.second);
-}
-
-void QManualConfig743::showFirstBank()
-{
-    QTableWidget *t = ui->tableAppendixParams;
-    if (t->columnCount() > kLabelColumns)
-        t->setCurrentCell(0, kLabelColumns);
-    t->horizontalScrollBar()->setValue(0);
 }
 
 void QManualConfig743::on_pbRemoveAppendixBank_clicked()

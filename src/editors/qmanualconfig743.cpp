@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -72,14 +73,19 @@ QStringList QManualConfig743::steelTypes()
 void QManualConfig743::loadBeforeRows(const loadrules::TLoadPlan &plan)
 {
     // The banks come first, so that the bank combos of the rows list them.
+    // Each bank added becomes current, so the last one is, as after adding
+    // them by hand: a removal right after opening takes the last bank. The
+    // table still opens at its start, the names and descriptions in sight
+    // (a hidden view would otherwise scroll to its current cell when shown).
+    QTableWidget *t = ui->tableAppendixParams;
+    const bool bAutoScroll = t->hasAutoScroll();
+    t->setAutoScroll(false);
     for (const QStringList &cells : plan.banks) {
         on_pbAddAppendixBank_clicked();
-        setBankColumn(ui->tableAppendixParams->columnCount() - 1, cells);
+        setBankColumn(t->columnCount() - 1, cells);
     }
-    // Each bank added became current: the table opens on its first bank,
-    // beside the names and descriptions, not scrolled to its last.
-    if (!plan.banks.isEmpty())
-        showFirstBank();
+    t->setAutoScroll(bAutoScroll);
+    t->horizontalScrollBar()->setValue(0);
 }
 
 void QManualConfig743::loadAfterRows(const loadrules::TLoadPlan &plan)

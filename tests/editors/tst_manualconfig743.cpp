@@ -42,6 +42,7 @@ private slots:
     void everyTypeOfSource();
     void gasTypesNeedTheirTables();
     void banksAddAndRemove();
+    void loadedBanksKeepTheLastCurrent();
     void bankCells();
     void overLimitWatchesAnotherVolume();
     void cellChecksAndUnits();
@@ -486,6 +487,26 @@ void TestManualConfig743::banksAddAndRemove()
     // The image's records move with the columns at once.
     QCOMPARE(g_cfg743.appendixBanks[1].Un, 42.0f);
     QCOMPARE(g_cfg743.appendixBanks[5].idCalc, qint16(-1));
+}
+
+void TestManualConfig743::loadedBanksKeepTheLastCurrent()
+{
+    // Three banks loaded: the last is current, as after adding them, so a
+    // removal right after opening takes the last one.
+    QScriptedUi ui;
+    for (int k = 0; k < 3; ++k) {
+        g_cfg743.appendixBanks[k].idCalc = bankrules::calcGasStdVtp;
+        g_cfg743.appendixBanks[k].pc = 0.7f + 0.05f * k;
+    }
+    auto e = makeEditor();
+    auto *banks = e->findChild<QTableWidget *>("tableAppendixParams");
+    QCOMPARE(banks->currentColumn(), 4);
+    e->findChild<QPushButton *>("pbRemoveAppendixBank")->click();
+    QCOMPARE(e->bankCount(), 2);
+    QCOMPARE(banks->item(2, 2)->text(), QString("0.7"));
+    QCOMPARE(banks->item(2, 3)->text(), QString("0.75"));
+    QCOMPARE(g_cfg743.appendixBanks[2].idCalc, qint16(bankrules::calcNone));
+    QCOMPARE(g_cfg743.appendixBanks[1].pc, 0.75f);
 }
 
 void TestManualConfig743::bankCells()
