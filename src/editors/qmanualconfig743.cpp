@@ -3,6 +3,7 @@
 #include "widgets/uiservice.h"
 #include "dialogs/qfunct743.h"
 #include "editorcolumns.h"
+#include "images/floatcast.h"
 #include "rules/rules743.h"
 #include "store/programdir.h"
 #include "store/settingsfiles.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -90,7 +92,17 @@ void QManualConfig743::loadBeforeRows(const loadrules::TLoadPlan &plan)
 
 void QManualConfig743::loadAfterRows(const loadrules::TLoadPlan &plan)
 {
-    ui->lePatm->setText(plan.sPatm);
+    setPatmText(plan.sPatm);
+}
+
+void QManualConfig743::setPatmText(const QString &sText)
+{
+    // The filter of lePatm is for typing: a number the editor shows keeps
+    // its sign and exponent, so that it is stored as it was. A text that
+    // is no finite number is filtered as if typed.
+    const std::optional<float> f = floatcast::floatOfText(sText);
+    const QSignalBlocker blocker(f && std::isfinite(*f) ? ui->lePatm : nullptr);
+    ui->lePatm->setText(sText);
 }
 
 void QManualConfig743::readModelForm(form::TFormState &f) const
@@ -140,7 +152,7 @@ void QManualConfig743::pressureUnitChanged(int iFrom, int iTo)
         bool bOk = false;
         const double d = ui->lePatm->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&bOk);
         if (bOk)
-            ui->lePatm->setText(QString::number(d * cellrules::unitFactor(iTo), 'g', 6));
+            setPatmText(QString::number(d * cellrules::unitFactor(iTo), 'g', 6));
     }
     const QStringList units = codes::unitsPressLabels();
     ui->labUnits->setText(QLatin1Char(' ') + units.value(iTo));

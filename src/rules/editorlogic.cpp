@@ -1,5 +1,6 @@
 #include "editorlogic.h"
 
+#include "images/floatcast.h"
 #include "images/globals.h"
 #include "loadrules.h"
 #include "subsystems.h"
@@ -432,9 +433,7 @@ TMassReplace massReplace(const formula::TSlots &sources)
 
 float cellNumber(const QString &sText)
 {
-    bool bOk = false;
-    const float f = sText.toFloat(&bOk);
-    return bOk ? f : 0.0f;
+    return floatcast::floatOfText(sText).value_or(0.0f);
 }
 
 QString numberText(double dValue)
