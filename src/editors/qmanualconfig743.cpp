@@ -1,6 +1,5 @@
 #include "qmanualconfig743.h"
 
-#include "widgets/uiservice.h"
 #include "dialogs/qfunct743.h"
 #include "editorcolumns.h"
 #include "images/floatcast.h"
@@ -8,6 +7,7 @@
 #include "store/programdir.h"
 #include "store/settingsfiles.h"
 #include "ui_qmanualconfig743.h"
+#include "widgets/uiservice.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -38,12 +38,12 @@ const TManualConfigLayout &QManualConfig743::layout743()
         // constants 0..9999 with three decimals; a pressure's replacement
         // value in the range its dialog names, 0..26
         {9999, 3, 9999, 26},
-        false,        // a removal leaves the count of the table before it
+        false,         // a removal leaves the count of the table before it
         QSize(16, 16), // the big-monitor layout's add and remove buttons
-        true,  // the power control of an input's flowmeter follows the row's type
-        false, // a volume type chosen again changes nothing
-        true,  // Alt+I names the combo box it was pressed in, nothing goes into the title
-        true,  // a list of watched volumes starts with "not selected"
+        true,          // the power control of an input's flowmeter follows the row's type
+        false,         // a volume type chosen again changes nothing
+        true,          // Alt+I names the combo box it was pressed in, nothing goes into the title
+        true,          // a list of watched volumes starts with "not selected"
         QT_TRANSLATE_NOOP("QManualConfigBase", "Pulses"), // the sensors of pulse inputs
         true, // a configuration stored over its history row says nothing when it succeeds
     };

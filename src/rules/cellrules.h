@@ -64,10 +64,10 @@ struct TCellContext {
 
 /// The kinds of check.
 enum TRule : quint8 {
-    ruleFloat,        ///< checkedNumber with the default iArg
-    ruleCut,          ///< cut to iArg characters
-    ruleCutInt,       ///< cut to 10 characters, then checkedInt with maximum iArg
-    rulePulseOut,     ///< cut to 1, checkedInt with maximum 4, then "0" or nothing becomes "1"
+    ruleFloat,    ///< checkedNumber with the default iArg
+    ruleCut,      ///< cut to iArg characters
+    ruleCutInt,   ///< cut to 10 characters, then checkedInt with maximum iArg
+    rulePulseOut, ///< cut to 1, checkedInt with maximum 4, then "0" or nothing becomes "1"
     /// pressures' Source: Const and Pcs constants held in the unit's range
     /// as typed; a loaded one is only read as a number
     rulePressSource,

@@ -276,9 +276,18 @@ template <typename Image> void setEveryFloat(Image &img, float v)
     }
     if constexpr (b743) {
         for (auto &b : img.appendixBanks) {
-            for (float *f : {&b.pc, &b.dA, &b.dY, &b.Un, &b.Amin, &b.Amax, &b.y, &b.ots, &b.dt, &b.ds, &b.rH,
-                             &b.rP})
-                memcpy(f, &v, sizeof(v));
+            b.pc = v;
+            b.dA = v;
+            b.dY = v;
+            b.Un = v;
+            b.Amin = v;
+            b.Amax = v;
+            b.y = v;
+            b.ots = v;
+            b.dt = v;
+            b.ds = v;
+            b.rH = v;
+            b.rP = v;
         }
         img.fPatm = v;
     }
@@ -501,7 +510,8 @@ void TestEditorStore::storesNewAndExisting()
     QCOMPARE(rowCount("devices"), 1);
     QCOMPARE(updated.count(), 2); // each row's success told
     QCOMPARE(updated.at(0).at(0).toString(), QString("User data has been saved into device table"));
-    QCOMPARE(updated.at(1).at(0).toString(), QString("Device configuration data has been saved into coef table"));
+    QCOMPARE(updated.at(1).at(0).toString(),
+             QString("Device configuration data has been saved into coef table"));
     QSqlQuery again("SELECT devType, comment FROM devices");
     QVERIFY(again.next());
     QCOMPARE(again.value(0).toString(), QString("Mine"));
@@ -1008,12 +1018,14 @@ void TestEditorStore::everyShownFloatKept_data()
     const struct {
         const char *sName;
         int model;
-    } kModels[] = {{"742New", typeDev742New}, {"741", typeDev741}, {"742Old", typeDev742Old}, {"743", typeDev743}};
+    } kModels[] = {
+        {"742New", typeDev742New}, {"741", typeDev741}, {"742Old", typeDev742Old}, {"743", typeDev743}};
     const float fMax = std::numeric_limits<float>::max();
     const struct {
         const char *sName;
         float value;
-    } kValues[] = {{"FLT_MAX", fMax}, {"-FLT_MAX", -fMax}, {"1e30", 1e30f}, {"-1e30", -1e30f}, {"1e-40", 1e-40f}};
+    } kValues[] = {
+        {"FLT_MAX", fMax}, {"-FLT_MAX", -fMax}, {"1e30", 1e30f}, {"-1e30", -1e30f}, {"1e-40", 1e-40f}};
     for (const auto &m : kModels)
         for (const auto &v : kValues)
             QTest::addRow("%s %s", m.sName, v.sName) << m.model << v.value;
