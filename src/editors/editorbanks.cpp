@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalBlocker>
-#include <QScrollBar>
 #include <QTableWidget>
 
 namespace {
@@ -150,14 +149,6 @@ void QManualConfig743::on_pbAddAppendixBank_clicked()
         refillBankCombo(row.second);
 }
 
-void QManualConfig743::showFirstBank()
-{
-    QTableWidget *t = ui->tableAppendixParams;
-    if (t->columnCount() > kLabelColumns)
-        t->setCurrentCell(0, kLabelColumns);
-    t->horizontalScrollBar()->setValue(0);
-}
-
 void QManualConfig743::on_pbRemoveAppendixBank_clicked()
 {
     QTableWidget *t = ui->tableAppendixParams;
@@ -214,6 +205,7 @@ void QManualConfig743::cellDblClicked_appendixPArams(int iRow, int iCol)
     const QStringList steels =
         (iRow == bankrules::rowTt || iRow == bankrules::rowTs) ? steelTypes() : QStringList();
     auto *combo = new QComboBox(t);
+    watchCombo(combo);
     combo->setObjectName(QLatin1String(comboBase(iRow)) + QString::number(iCol - kLabelColumns));
     combo->setWhatsThis(
         QStringLiteral("%1 %2").arg(iRow, 2, 10, QLatin1Char('0')).arg(iCol, 2, 10, QLatin1Char('0')));
@@ -286,6 +278,7 @@ void QManualConfig743::makeBankCombo(QTableWidget *table, QTypeTable typeTable, 
     if (bankCount() == 0 && !isLoading())
         on_pbAddAppendixBank_clicked();
     auto *combo = new QComboBoxMy(table);
+    watchCombo(combo);
     combo->addItems(bankrules::bankChoiceItems(bankCount()));
     combo->setCurrentIndex(bankCount() > 0 ? 1 : 0);
     connect(combo, &QComboBoxMy::droppedDown, this, &QManualConfig743::cbAppendixBankDroppeddown);

@@ -102,10 +102,8 @@ void QManualConfigBase::followPowerControl(const QComboBox *source)
     auto *power = findChild<QComboBox *>(rowwidgets::rowName("cbPowCtrl", source->currentIndex() - 1));
     if (!plan || plan->source != sourceInput || !power)
         return;
-    // Only where power control gives the type another code may it be chosen;
-    // its choice stays either way, so a stored code is kept.
-    codes::TInputContext withPowCtrl;
-    withPowCtrl.bPowCtrl = true;
-    power->setEnabled(codes::typeIndexToCode(typeTableVol, m_layout.iDevType, iType, withPowCtrl) !=
-                      codes::typeIndexToCode(typeTableVol, m_layout.iDevType, iType));
+    // Only a frequency input's power control may be set; a pulse input's
+    // code 5 comes from a choice made before (loading, or the flowmeter row
+    // set first). Its choice stays either way, so a stored code is kept.
+    power->setEnabled(plan->bPowerControl);
 }

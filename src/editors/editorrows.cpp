@@ -133,6 +133,7 @@ void QManualConfigBase::addTypeCombo(QTableWidget *table, int iRow)
 QComboBox *QManualConfigBase::addEmergencyCombo(QTableWidget *table, QTypeTable typeTable, int iRow)
 {
     auto *combo = new QComboBox(table);
+    watchCombo(combo);
     fillCombo(combo, codes::emergencyItems(typeTable));
     combo->setCurrentIndex(0);
     const bool bRowInWhatsThis = typeTable == typeTableMass || typeTable == typeTableEnergy;
@@ -147,10 +148,12 @@ QComboBox *QManualConfigBase::addEmergencyCombo(QTableWidget *table, QTypeTable 
 void QManualConfigBase::addCoherenceCombos(QTableWidget *table, int iRow)
 {
     auto *type = new QComboBox(table);
+    watchCombo(type);
     fillCombo(type, codes::coherenceTypeItems());
     type->setCurrentIndex(0);
     m_rowCombos.place(table, type, rowCoherenceType, typeTableTemp, iRow, false);
     auto *channel = new QComboBox(table);
+    watchCombo(channel);
     for (int i = 1; i <= kChannelsPerTable; ++i)
         channel->addItem(QString::number(i));
     channel->setCurrentIndex(0);
@@ -401,6 +404,7 @@ void QManualConfigBase::cellDblClicked(int iRow, int iCol)
         m_rowCombos.remove(this, table, rowType, typeTable, n);
         const bool bChosenAgain = typeTable == typeTableVol && m_layout.bVolTypeChosenAgain;
         QComboBox *combo = bChosenAgain ? new QComboBoxMy(table) : new QComboBox(table);
+        watchCombo(combo);
         fillCombo(combo, items);
         m_rowCombos.place(table, combo, rowType, typeTable, n, true);
         combo->setCurrentIndex(-1);
@@ -663,6 +667,7 @@ void QManualConfigBase::makeInputCombo(QTableWidget *table, QTypeTable typeTable
         }
         break;
     case typeTableTemp:
+        watchCombo(combo);
         combo->addItems(items);
         m_rowCombos.place(table, combo, rowSource, typeTable, iRow, false);
         connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this,
@@ -670,6 +675,7 @@ void QManualConfigBase::makeInputCombo(QTableWidget *table, QTypeTable typeTable
         combo->setCurrentIndex(iDefault);
         break;
     default:
+        watchCombo(combo);
         connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this,
                 &QManualConfigBase::sourcePressChanged);
         combo->addItems(items);
@@ -909,6 +915,7 @@ void QManualConfigBase::setMassControl(int iRow)
     if (m_rowCombos.find(rowMassControl, typeTableMass, iRow))
         return;
     auto *combo = new QComboBox(table);
+    watchCombo(combo);
     fillCombo(combo, codes::massControlItems());
     combo->setCurrentIndex(massCtrlLess);
     m_rowCombos.place(table, combo, rowMassControl, typeTableMass, iRow, false);

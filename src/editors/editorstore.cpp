@@ -266,8 +266,10 @@ signed char QManualConfigBase::on_actionAccept_triggered()
 bool QManualConfigBase::storeToDatabase()
 {
     const cfgdb::TStoreResult res = cfgdb::storeCfg(m_layout.iDevType, g_sIdCfg);
-    for (const QString &sLine : res.lsInfo)
-        emit sigInfo(sLine);
+    const bool bQuiet = res.bOk && !res.bInserted && m_layout.bQuietUpdate;
+    if (!bQuiet)
+        for (const QString &sLine : res.lsInfo)
+            emit sigInfo(sLine);
     if (res.bOk)
         return true;
     ui::critical(this, tr("Error"),

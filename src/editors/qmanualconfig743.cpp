@@ -1,15 +1,18 @@
 #include "qmanualconfig743.h"
 
-#include "widgets/uiservice.h"
 #include "dialogs/qfunct743.h"
 #include "editorcolumns.h"
+#include "images/floatcast.h"
 #include "rules/rules743.h"
 #include "store/programdir.h"
 #include "store/settingsfiles.h"
 #include "ui_qmanualconfig743.h"
+#include "widgets/uiservice.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -35,13 +38,14 @@ const TManualConfigLayout &QManualConfig743::layout743()
         // constants 0..9999 with three decimals; a pressure's replacement
         // value in the range its dialog names, 0..26
         {9999, 3, 9999, 26},
-        false,        // a removal leaves the count of the table before it
+        false,         // a removal leaves the count of the table before it
         QSize(16, 16), // the big-monitor layout's add and remove buttons
-        true,  // the power control of an input's flowmeter follows the row's type
-        false, // a volume type chosen again changes nothing
-        true,  // Alt+I names the combo box it was pressed in, nothing goes into the title
-        true,  // a list of watched volumes starts with "not selected"
+        true,          // the power control of an input's flowmeter follows the row's type
+        false,         // a volume type chosen again changes nothing
+        true,          // Alt+I names the combo box it was pressed in, nothing goes into the title
+        true,          // a list of watched volumes starts with "not selected"
         QT_TRANSLATE_NOOP("QManualConfigBase", "Pulses"), // the sensors of pulse inputs
+        true, // a configuration stored over its history row says nothing when it succeeds
     };
     return layout;
 }
@@ -71,19 +75,34 @@ QStringList QManualConfig743::steelTypes()
 void QManualConfig743::loadBeforeRows(const loadrules::TLoadPlan &plan)
 {
     // The banks come first, so that the bank combos of the rows list them.
+    // Each bank added becomes current, so the last one is, as after adding
+    // them by hand: a removal right after opening takes the last bank. The
+    // table still opens at its start, the names and descriptions in sight
+    // (a hidden view would otherwise scroll to its current cell when shown).
+    QTableWidget *t = ui->tableAppendixParams;
+    const bool bAutoScroll = t->hasAutoScroll();
+    t->setAutoScroll(false);
     for (const QStringList &cells : plan.banks) {
         on_pbAddAppendixBank_clicked();
-        setBankColumn(ui->tableAppendixParams->columnCount() - 1, cells);
+        setBankColumn(t->columnCount() - 1, cells);
     }
-    // Each bank added became current: the table opens on its first bank,
-    // beside the names and descriptions, not scrolled to its last.
-    if (!plan.banks.isEmpty())
-        showFirstBank();
+    t->setAutoScroll(bAutoScroll);
+    t->horizontalScrollBar()->setValue(0);
 }
 
 void QManualConfig743::loadAfterRows(const loadrules::TLoadPlan &plan)
 {
-    ui->lePatm->setText(plan.sPatm);
+    setPatmText(plan.sPatm);
+}
+
+void QManualConfig743::setPatmText(const QString &sText)
+{
+    // The filter of lePatm is for typing: a number the editor shows keeps
+    // its sign and exponent, so that it is stored as it was. A text that
+    // is no finite number is filtered as if typed.
+    const std::optional<float> f = floatcast::floatOfText(sText);
+    const QSignalBlocker blocker(f && std::isfinite(*f) ? ui->lePatm : nullptr);
+    ui->lePatm->setText(sText);
 }
 
 void QManualConfig743::readModelForm(form::TFormState &f) const
@@ -133,7 +152,7 @@ void QManualConfig743::pressureUnitChanged(int iFrom, int iTo)
         bool bOk = false;
         const double d = ui->lePatm->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&bOk);
         if (bOk)
-            ui->lePatm->setText(QString::number(d * cellrules::unitFactor(iTo), 'g', 6));
+            setPatmText(QString::number(d * cellrules::unitFactor(iTo), 'g', 6));
     }
     const QStringList units = codes::unitsPressLabels();
     ui->labUnits->setText(QLatin1Char(' ') + units.value(iTo));

@@ -59,8 +59,8 @@ private:
     void setBankColumn(int iColumn, const QStringList &cells);
     void setBankCell(int iRow, int iColumn, const QString &sText);
     void updateBankButtons();
-    /// Makes the first bank current and scrolls the table back to its start.
-    void showFirstBank();
+    /// Shows a pressure in `lePatm` as the editor gives it, not filtered as typed.
+    void setPatmText(const QString &sText);
     /// The bank combos of the volume and mass rows: (table, row, combo).
     QList<QPair<QTypeTable, QComboBox *>> rowBankCombos() const;
     /// Fills a row's bank combo with the banks there are, keeping its choice.

@@ -197,6 +197,12 @@ void QManualConfigBase::fillCombo(QComboBox *combo, const QList<codes::TComboIte
     rowwidgets::fillCombo(combo, items);
 }
 
+void QManualConfigBase::watchCombo(QComboBox *combo)
+{
+    if (m_layout.bObjectNameOfCombo)
+        combo->installEventFilter(this);
+}
+
 QTableWidget *QManualConfigBase::paramTable(QTypeTable table) const
 {
     return (table >= typeTableVol && table <= typeTableEnergy) ? m_w.paramTables[size_t(table)] : nullptr;
@@ -391,6 +397,7 @@ void QManualConfigBase::prepareDeviceTables()
     auto combo = [this, widgets](QTypeTable table, const char *sBase, int iRow,
                                  const QList<codes::TComboItem> &items, QWidget *parent) {
         auto *cb = new QComboBox(parent);
+        watchCombo(cb);
         widgets(table, iRow).combo = cb;
         cb->setObjectName(rowwidgets::rowName(sBase, iRow));
         fillCombo(cb, items);

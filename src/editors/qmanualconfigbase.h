@@ -129,14 +129,15 @@ struct TManualConfigLayout {
     /// the small-monitor layout, 80x80 until the window is opened again).
     QSize bigMonitorButtonIcons{};
     /// The input of a volume row enables the power-control combo of its
-    /// flowmeter row where the row's type has a code with power control, and
-    /// disables it where it has none (the 743).
+    /// flowmeter row where the row's type plan allows power control (a 743
+    /// frequency input), and disables it for every other input type.
     bool bPowCtrlFollowsInput = false;
     /// Choosing the entry a volume row's type combo shows rebuilds the row
     /// again, asking a constant again (the 742 Old rules).
     bool bVolTypeChosenAgain = false;
     /// Alt+I names the combo box it was pressed in ("cb.objectName=…"), and
-    /// no object name goes into the title (the 743); otherwise Alt+I says
+    /// no object name goes into the title (the 743); every combo the editor
+    /// makes is watched by its key filter. Otherwise Alt+I says
     /// "bObjectName=…" and a focused widget's name is shown in the title.
     bool bObjectNameOfCombo = false;
     /// The first entry of a "Vmin"/"Vmax" row's list of watched volumes: the
@@ -145,6 +146,10 @@ struct TManualConfigLayout {
     /// The sensor word of a pulse input's warning, translated in the context
     /// "QManualConfigBase"; nullptr: "Pulse".
     const char *sPulseWord = nullptr;
+    /// Storing over a configuration of the history says nothing when it
+    /// succeeds (the 743); otherwise each row's success is reported. A new
+    /// configuration's rows and every failure are reported alike.
+    bool bQuietUpdate = false;
 };
 
 /// The widgets of an editor's form that the shared code uses, found by
@@ -298,6 +303,10 @@ protected:
 
     QTableWidget *paramTable(QTypeTable table) const;
     QTableWidgetItem *newItem(const QString &sText = QString()) const;
+    /// A combo the editor made: watched by the editor's key filter where the
+    /// model's Alt+I names the combo it was pressed in (`bObjectNameOfCombo`),
+    /// so that the keys act in every one of them alike.
+    void watchCombo(QComboBox *combo);
     /// Loading builds the rows: the handlers it sets off take their loading paths.
     bool isLoading() const { return m_bLoading; }
 
@@ -431,8 +440,8 @@ private:
     void makeInputCombo(QTableWidget *table, QTypeTable typeTable, int iRow,
                         const editorlogic::TTypePlan &plan);
     /// The power-control combo of the flowmeter row a volume row's input
-    /// combo `source` names, enabled or disabled as the row's type has a code
-    /// with power control or not (`bPowCtrlFollowsInput`).
+    /// combo `source` names, enabled or disabled as the row's type plan
+    /// allows power control or not (`bPowCtrlFollowsInput`).
     void followPowerControl(const QComboBox *source);
     void makeWatchedCombo(QTableWidget *table, int iRow);
     void makeOverLimitCombo(QTableWidget *table, int iRow);

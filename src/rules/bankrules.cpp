@@ -1,6 +1,7 @@
 #include "bankrules.h"
 
 #include "images/floatcast.h"
+#include "loadrules.h"
 
 #include <QCoreApplication>
 #include <cmath>
@@ -87,7 +88,9 @@ QStringList numbered(const QStringList &texts)
 /// A cell read as a number; `bOk` false when it is none.
 float cellFloat(const QString &sText, bool *bOk)
 {
-    return sText.toFloat(bOk);
+    const std::optional<float> f = floatcast::floatOfText(sText);
+    *bOk = f.has_value();
+    return f.value_or(0.0f);
 }
 
 } // namespace
@@ -280,7 +283,7 @@ float toFloatInRange(QString s, float fMin, float fMax)
 {
     s.replace(QLatin1Char(','), QLatin1Char('.'));
     bool bOk = false;
-    const float f = s.toFloat(&bOk);
+    const float f = cellFloat(s, &bOk);
     if (!bOk)
         return fMin;
     if (f >= fMin && f <= fMax)
@@ -328,7 +331,7 @@ QStringList bankColumn(const TAppendixBank743 &bank, const QStringList &steels)
         else if (r == rowTp)
             cells << QString::number(bank.tp);
         else
-            cells << number(double(values[r]));
+            cells << loadrules::numberText(double(values[r])); // reads back as the stored value
     }
     return cells;
 }

@@ -92,7 +92,8 @@ int toIntInRange(const QString &s, int iMin, int iMax);
 QString checkedValue(int iRow, int iKind, const QString &sText);
 
 /// The twenty cells of a stored bank. A code without an entry in its list
-/// shows its number and a hyphen, so that storing keeps it.
+/// shows its number and a hyphen, and a number reads back as the stored
+/// value (loadrules::numberText), so that storing keeps them.
 QStringList bankColumn(const TAppendixBank743 &bank, const QStringList &steels);
 /// A column written into a bank record. A field whose row shows "-----"
 /// takes its default (pc 0.7, dA 0.79, dY 0.12, Amin 100, Amax 300, dt 100,

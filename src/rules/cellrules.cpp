@@ -1,5 +1,7 @@
 #include "cellrules.h"
 
+#include "images/floatcast.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -18,9 +20,8 @@ QString checkedNumber(const QString &sText, double dDefault)
 {
     QString s = sText;
     s.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool bOk = false;
-    const float f = s.toFloat(&bOk);
-    return bOk && std::isfinite(f) ? s : text(dDefault);
+    const std::optional<float> f = floatcast::floatOfText(s);
+    return f && std::isfinite(*f) ? s : text(dDefault);
 }
 
 QString checkedFloat(const QString &sText)
@@ -89,10 +90,7 @@ TBounds pcsBounds(int iUnit)
 
 QString clamped(const QString &sText, TBounds b)
 {
-    bool bOk = false;
-    float v = sText.toFloat(&bOk);
-    if (!bOk)
-        v = 0;
+    const float v = floatcast::floatOfText(sText).value_or(0.0f);
     if (v < b.fMin)
         return text(double(b.fMin));
     if (v > b.fMax)
@@ -223,6 +221,9 @@ QString checkedCell(const QList<TCellRule> &rules, QTypeTable table, int iColumn
             return s.isEmpty() || s == QLatin1String("0") ? QStringLiteral("1") : s;
         }
         case rulePressSource:
+            // The ranges guard typing: a loaded constant stays as it is stored.
+            if (ctx.bLoading && (ctx.iPressType == 1 || ctx.iPressType == 4))
+                return checkedFloat(sText);
             if (ctx.iPressType == 4)
                 return clamped(checkedFloat(sText), pcsBounds(ctx.iUnitPress));
             if (ctx.iPressType == 1)
@@ -231,6 +232,8 @@ QString checkedCell(const QList<TCellRule> &rules, QTypeTable table, int iColumn
         case ruleMassSetpoint:
             return ctx.bMassEmergency ? checkedFloat(sText) : sText;
         case rulePressSourceFixed:
+            if (ctx.bLoading && (ctx.iPressType == 1 || ctx.iPressType == 4))
+                return checkedFloat(sText);
             if (ctx.iPressType == 4)
                 return clamped(checkedFloat(sText), pcsBounds(unitsKgfSm2));
             if (ctx.iPressType == 1)

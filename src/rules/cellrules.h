@@ -64,14 +64,16 @@ struct TCellContext {
 
 /// The kinds of check.
 enum TRule : quint8 {
-    ruleFloat,        ///< checkedNumber with the default iArg
-    ruleCut,          ///< cut to iArg characters
-    ruleCutInt,       ///< cut to 10 characters, then checkedInt with maximum iArg
-    rulePulseOut,     ///< cut to 1, checkedInt with maximum 4, then "0" or nothing becomes "1"
-    rulePressSource,  ///< pressures' Source: Const and Pcs constants held in the unit's range
+    ruleFloat,    ///< checkedNumber with the default iArg
+    ruleCut,      ///< cut to iArg characters
+    ruleCutInt,   ///< cut to 10 characters, then checkedInt with maximum iArg
+    rulePulseOut, ///< cut to 1, checkedInt with maximum 4, then "0" or nothing becomes "1"
+    /// pressures' Source: Const and Pcs constants held in the unit's range
+    /// as typed; a loaded one is only read as a number
+    rulePressSource,
     ruleMassSetpoint, ///< checkedFloat while the row has its emergency combo
     /// pressures' Source of a form without a unit (kgf/sm2): Const held in
-    /// 0..iArg, Pcs in 0.8..1.2
+    /// 0..iArg, Pcs in 0.8..1.2, as typed
     rulePressSourceFixed,
     ruleSerial,     ///< checkedSerial with the maximum iArg
     ruleInt,        ///< checkedInt with maximum iArg

@@ -1,5 +1,6 @@
 #include "editorlogic.h"
 
+#include "images/floatcast.h"
 #include "images/globals.h"
 #include "loadrules.h"
 #include "subsystems.h"
@@ -87,7 +88,7 @@ const TTypePlan kVolPlans743[] = {
     /*  4 Avg             */ checkingSlots({roleAvg, sourceCell, emergEnable, averagingRemove, false, "wwmmmmmmmm", textFormula, askNone, numbered("avg"), false}, 3),
     /*  5 Vmin            */ {roleOther, sourceWatched, emergResetDisable, averagingRemove, false, "wwbbbbbbbb", textEmpty, askNone, numbered("Vmin"), false},
     /*  6 Vmax            */ {roleOther, sourceWatched, emergResetDisable, averagingRemove, false, "wwbbbbbbbb", textEmpty, askNone, numbered("Vmax"), false},
-    /*  7 Frequency       */ {roleInput, sourceInput, emergResetEnable, averagingRemove, false, "wwmmWWWWbb", textEmpty, askNone, numbered("Vf"), false, typeTableFlowmeters, "f", false, false, gasNone},
+    /*  7 Frequency       */ withPowerControl({roleInput, sourceInput, emergResetEnable, averagingRemove, false, "wwmmWWWWbb", textEmpty, askNone, numbered("Vf"), false, typeTableFlowmeters, "f", false, false, gasNone}),
     /*  8 Current in      */ {roleInput, sourceInput, emergResetEnable, averagingRemove, false, "wwmmbbWWbb", textEmpty, askNone, numbered("Vi"), false, typeTablePressuremeters, "i", true, false, gasNone},
     /*  9 F_gas(dP,p,t)   */ {roleOther, sourceCell, emergEnable, averagingRemove, false, "wwmmmmmmmm", textFormula, askNone, {kGasDp, true, true}, false, -1, "", true, true, gasNeedsTempPress},
     /* 10 F_gas(v,t,p)    */ {roleOther, sourceCell, emergEnable, averagingRemove, false, "wwmmmmmmmm", textFormula, askNone, {kGasVtp, true, true}, false, -1, "", true, true, gasNeedsVolTempPress},
@@ -432,9 +433,7 @@ TMassReplace massReplace(const formula::TSlots &sources)
 
 float cellNumber(const QString &sText)
 {
-    bool bOk = false;
-    const float f = sText.toFloat(&bOk);
-    return bOk ? f : 0.0f;
+    return floatcast::floatOfText(sText).value_or(0.0f);
 }
 
 QString numberText(double dValue)

@@ -139,12 +139,23 @@ struct TTypePlan {
     /// it names must belong to a subsystem): -1 as its role says (a sum or an
     /// average all six, any other row none), 0 none, else slots 0 to n - 1.
     qint8 iCheckedSlots = -1;
+    /// The power control of the flowmeter row on the chosen input may be
+    /// set (a 743 frequency input, stored as code 16 with it); for every other
+    /// input type the combo is disabled, its choice kept.
+    bool bPowerControl = false;
 };
 
 /// `plan` with the check before storing reading `iSlots` operand slots.
 constexpr TTypePlan checkingSlots(TTypePlan plan, qint8 iSlots)
 {
     plan.iCheckedSlots = iSlots;
+    return plan;
+}
+
+/// `plan` with the power control of its input's flowmeter row to be set.
+constexpr TTypePlan withPowerControl(TTypePlan plan)
+{
+    plan.bPowerControl = true;
     return plan;
 }
 

@@ -10,9 +10,7 @@ namespace formwriters {
 
 float number(const QString &sText)
 {
-    bool bOk = false;
-    const float f = sText.toFloat(&bOk);
-    return bOk ? f : 0.0f;
+    return floatcast::floatOfText(sText).value_or(0.0f);
 }
 
 qint64 integer(const QString &sText)
@@ -61,10 +59,9 @@ void putSystName(char *pField, int iLen, const QString &sText)
 float replaceValue(const QString &sText)
 {
     const int iBreak = sText.indexOf(QLatin1Char('\n'));
-    bool bOk = false;
-    const float f = sText.mid(iBreak + 1).trimmed().toFloat(&bOk);
-    if (iBreak >= 0 && bOk)
-        return f;
+    const std::optional<float> f = floatcast::floatOfText(sText.mid(iBreak + 1).trimmed());
+    if (iBreak >= 0 && f)
+        return *f;
     QString sDigits;
     for (QChar c : sText)
         if (c.isDigit() || c == QLatin1Char('.'))

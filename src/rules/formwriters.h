@@ -29,7 +29,9 @@ namespace formwriters {
 
 // ---- conversions (formwriters.cpp) -------------------------------------------------
 
-/// A cell text as a single-precision number in the C locale; no number gives 0.
+/// A cell text as a single-precision number in the C locale
+/// (floatcast::floatOfText: every number the program shows reads back as
+/// itself); no number gives 0.
 float number(const QString &sText);
 /// A cell text as a decimal integer; no number gives 0.
 qint64 integer(const QString &sText);

@@ -1,5 +1,6 @@
 #include "loadrules.h"
 
+#include "images/floatcast.h"
 #include "images/globals.h"
 
 #include <QTextCodec>
@@ -66,11 +67,11 @@ QString numberText(double dValue)
     // The image holds single-precision numbers: six significant digits where
     // they read back as the same number, up to nine where they do not, so
     // that a value shown and accepted unedited is stored unchanged
-    // (9999999 stays 9999999, not 1e+07).
+    // (9999999 stays 9999999, not 1e+07; the largest float 3.4028235e+38).
     const float f = float(dValue);
     for (int iDigits = 6; iDigits < 9; ++iDigits) {
         const QString s = QString::number(double(f), 'g', iDigits);
-        if (s.toFloat() == f)
+        if (floatcast::floatOfText(s) == f)
             return s;
     }
     return QString::number(double(f), 'g', 9);

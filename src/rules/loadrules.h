@@ -106,7 +106,8 @@ QString wholeText(const char *pField, int iLen);
 /// A field decoded in the device code page, cut at its first zero byte.
 QString nameText(const char *pField, int iLen);
 /// A number as the editors show it: six significant digits, more where six
-/// would not read back as the same single-precision number.
+/// would not read back (floatcast::floatOfText) as the same single-precision
+/// number.
 QString numberText(double dValue);
 
 /// The load of a parameter record, from its fields. `iTable` picks the rules;

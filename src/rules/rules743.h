@@ -45,7 +45,10 @@ void writeTempRows(TImage743 &img, const TImage743 &before, const form::TFormSta
 /// pressure. `iNumScheme`, the tariffs and the calibration copy stay.
 void writeForm(TCfg743 &cfg, const form::TFormState &f, bool bLock);
 
-/// The atmospheric pressure a text stands for; false when it is empty or no number.
-bool patmValue(const QString &sText, float *pfValue);
+/// The atmospheric pressure a text stands for, held in -9999999..9999999,
+/// but for the stored value `fStored`, which a text reading back as it
+/// keeps whatever it is (as loading showed it); false when the text is
+/// empty or no number.
+bool patmValue(const QString &sText, float *pfValue, float fStored = 0.0f);
 
 } // namespace rules743

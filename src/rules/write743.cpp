@@ -1,6 +1,7 @@
 // Writing an accepted 743 form into its image (rules743.h).
 #include "bankrules.h"
 #include "formwriters.h"
+#include "images/floatcast.h"
 #include "rules743.h"
 
 namespace rules743 {
@@ -159,15 +160,16 @@ void writeTempRows(TImage743 &img, const TImage743 &before, const form::TFormSta
                       });
 }
 
-bool patmValue(const QString &sText, float *pfValue)
+bool patmValue(const QString &sText, float *pfValue, float fStored)
 {
     QString s = sText.trimmed();
     s.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool bOk = false;
-    s.toFloat(&bOk);
-    if (!bOk)
+    const std::optional<float> f = floatcast::floatOfText(s);
+    if (!f)
         return false;
-    *pfValue = bankrules::toFloatInRange(s, -9999999.0f, 9999999.0f);
+    // The stored pressure, shown as it was loaded, stays as it is; a typed
+    // one is held in the range.
+    *pfValue = *f == fStored ? fStored : bankrules::toFloatInRange(s, -9999999.0f, 9999999.0f);
     return true;
 }
 
@@ -191,7 +193,7 @@ void writeForm(TCfg743 &cfg, const form::TFormState &f, bool bLock)
     bankrules::writeBanks(img.appendixBanks, f.banks);
     // The editor refuses to store without a pressure; a form without one keeps the stored value.
     float fPatm = 0;
-    if (patmValue(f.sPatm, &fPatm))
+    if (patmValue(f.sPatm, &fPatm, before.fPatm))
         img.fPatm = fPatm;
 }
 

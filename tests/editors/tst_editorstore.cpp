@@ -8,6 +8,8 @@
 #include "editors/qmanualconfig742new.h"
 #include "editors/qmanualconfig742old.h"
 #include "editors/qmanualconfig743.h"
+#include "fixture742old.h"
+#include "fixture743.h"
 #include "imagefixtures.h"
 #include "images/derived.h"
 #include "images/globals.h"
@@ -28,7 +30,9 @@
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QtTest>
+#include <limits>
 #include <memory>
+#include <type_traits>
 
 using editorprobe::add;
 using editorprobe::combo;
@@ -205,6 +209,95 @@ template <typename Cfg> void distinctive(Cfg &cfg, int model)
     recalcCfgCounters(img);
 }
 
+/// The rich configuration of each model's tests.
+void richFixture(TCfg741 &cfg)
+{
+    distinctive(cfg, typeDev741);
+}
+void richFixture(TCfg742New &cfg)
+{
+    distinctive(cfg, typeDev742New);
+}
+void richFixture(TCfg742Old &cfg)
+{
+    fixture742old::rich(cfg);
+}
+void richFixture(TCfg743 &cfg)
+{
+    fixture743::rich(cfg);
+}
+
+/// Every float field an editor shows as a number set to `v`: not the
+/// cold-source temperatures, which their spin boxes hold in 0..20 with two
+/// decimals, nor a pressure meter's current range, which its combo shows.
+template <typename Image> void setEveryFloat(Image &img, float v)
+{
+    constexpr bool b743 = std::is_same_v<Image, TImage743>;
+    for (auto &r : img.volParams) {
+        r.fStartMarkES = v;
+        r.fEndMarkES = v;
+        r.fPulseWeight = v;
+        r.fConst = v;
+        if constexpr (b743) {
+            r.fFmin = v;
+            r.fFmax = v;
+            r.fAtMinCurrent = v;
+            r.fAtMaxCurrent = v;
+        }
+    }
+    for (auto &r : img.tempParams) {
+        r.fStartMarkES = v;
+        r.fEndMarkES = v;
+        r.fConst = v;
+        if constexpr (b743) {
+            r.fAtMinCurrent = v;
+            r.fAtMaxCurrent = v;
+        }
+    }
+    for (auto &r : img.pressParams) {
+        r.fStartMarkES = v;
+        r.fEndMarkES = v;
+        r.fAtMinCurrent = v;
+        r.fAtMaxCurrent = v;
+        r.fConst = v;
+    }
+    for (auto &r : img.massParams) {
+        r.fSetpointMB = v;
+        r.fConst = v;
+    }
+    for (auto &f : img.flowmeters) {
+        f.fMin = v;
+        f.fMax = v;
+        f.fPulseWeight = v;
+    }
+    for (auto &t : img.termometers) {
+        t.fMin = v;
+        t.fMax = v;
+    }
+    if constexpr (b743) {
+        for (auto &b : img.appendixBanks) {
+            b.pc = v;
+            b.dA = v;
+            b.dY = v;
+            b.Un = v;
+            b.Amin = v;
+            b.Amax = v;
+            b.y = v;
+            b.ots = v;
+            b.dt = v;
+            b.ds = v;
+            b.rH = v;
+            b.rP = v;
+        }
+        img.fPatm = v;
+    }
+}
+
+QByteArray bytesOf(float f)
+{
+    return QByteArray(reinterpret_cast<const char *>(&f), int(sizeof(f)));
+}
+
 QByteArray imageOf(int model)
 {
     const TImageBytes b = imageBytes(model);
@@ -250,6 +343,8 @@ private slots:
     void cellChecksAndUnits();
     void removalKeepsReferences_data() { models(); }
     void removalKeepsReferences();
+    void everyShownFloatKept_data();
+    void everyShownFloatKept();
 
 private:
     /// The models whose images have units and a scheme code (the distinctive configuration).
@@ -258,6 +353,9 @@ private:
     std::unique_ptr<QManualConfigBase> makeEditor(int model);
     /// Stores the distinctive configuration, loads it back as the history does, opens the editor.
     std::unique_ptr<QManualConfigBase> openStored(int model, int *pId);
+    /// The image of `model`'s rich configuration with every shown float `v`,
+    /// as an unedited open and accept stores it; empty when the accept fails.
+    QByteArray acceptedWithEveryFloat(int model, float v);
 
     QTemporaryDir m_dir;
 };
@@ -407,8 +505,13 @@ void TestEditorStore::storesNewAndExisting()
     e = makeEditor(model);
     e->loadCfgToForm();
     e->findChild<QLineEdit *>("leComment")->setText("second");
+    QSignalSpy updated(e.get(), &QManualConfigBase::sigInfo);
     QCOMPARE(int(e->on_actionAccept_triggered()), 0);
     QCOMPARE(rowCount("devices"), 1);
+    QCOMPARE(updated.count(), 2); // each row's success told
+    QCOMPARE(updated.at(0).at(0).toString(), QString("User data has been saved into device table"));
+    QCOMPARE(updated.at(1).at(0).toString(),
+             QString("Device configuration data has been saved into coef table"));
     QSqlQuery again("SELECT devType, comment FROM devices");
     QVERIFY(again.next());
     QCOMPARE(again.value(0).toString(), QString("Mine"));
@@ -906,6 +1009,67 @@ void TestEditorStore::removalKeepsReferences()
                  QByteArray("00000100ff00"));
         QCOMPARE(int(cfg.systDescription[6]), 0x31); // t3 of the stream is t2 now
     });
+}
+
+void TestEditorStore::everyShownFloatKept_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<float>("value");
+    const struct {
+        const char *sName;
+        int model;
+    } kModels[] = {
+        {"742New", typeDev742New}, {"741", typeDev741}, {"742Old", typeDev742Old}, {"743", typeDev743}};
+    const float fMax = std::numeric_limits<float>::max();
+    const struct {
+        const char *sName;
+        float value;
+    } kValues[] = {
+        {"FLT_MAX", fMax}, {"-FLT_MAX", -fMax}, {"1e30", 1e30f}, {"-1e30", -1e30f}, {"1e-40", 1e-40f}};
+    for (const auto &m : kModels)
+        for (const auto &v : kValues)
+            QTest::addRow("%s %s", m.sName, v.sName) << m.model << v.value;
+}
+
+void TestEditorStore::everyShownFloatKept()
+{
+    // Every float an editor shows reads back as itself, the largest, the
+    // huge and the denormal ones too: with every float field on `value`, an
+    // unedited open and accept stores what it stores with an ordinary
+    // number there, `value` wherever the ordinary number was kept.
+    QFETCH(int, model);
+    QFETCH(float, value);
+    const float fOrdinary = 2.71828f;
+    const QByteArray ordinary = acceptedWithEveryFloat(model, fOrdinary);
+    QVERIFY(!ordinary.isEmpty());
+    QVERIFY(ordinary.count(bytesOf(fOrdinary)) >= 40); // marks, weights, limits, constants, ...
+    QByteArray expected = ordinary;
+    expected.replace(bytesOf(fOrdinary), bytesOf(value));
+    const QByteArray stored = acceptedWithEveryFloat(model, value);
+    QCOMPARE(stored.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i)
+        if (stored.at(i) != expected.at(i))
+            QFAIL(qPrintable(QString("byte 0x%1: %2 stored, %3 expected")
+                                 .arg(i, 3, 16, QChar('0'))
+                                 .arg(quint8(stored.at(i)), 2, 16, QChar('0'))
+                                 .arg(quint8(expected.at(i)), 2, 16, QChar('0'))));
+}
+
+QByteArray TestEditorStore::acceptedWithEveryFloat(int model, float v)
+{
+    clearVelorConfig();
+    fixtures::withRecord(model, [&](auto &cfg) {
+        richFixture(cfg);
+        setEveryFloat(cfg.image(), v);
+    });
+    g_sIdCfg = "-1";
+    auto e = makeEditor(model);
+    e->loadCfgToForm();
+    QScriptedUi ui;
+    ui.answerMessage(QMessageBox::Yes); // the nominal consumptions are in no catalogue
+    if (e->on_actionAccept_triggered() != 0)
+        return QByteArray();
+    return imageOf(model);
 }
 
 QTEST_MAIN(TestEditorStore)

@@ -63,6 +63,7 @@ private slots:
     void everyTypeKeepsItsCode_data();
     void everyTypeKeepsItsCode();
     void storesNewConfiguration();
+    void pulseInputWithPowerControl();
     void failingDatabaseKeepsWindowOpen();
     void patmRequired_data();
     void patmRequired();
@@ -120,8 +121,10 @@ void TestEditorStore743::roundTrip()
     QScriptedUi ui;
     ui.answerMessage(QMessageBox::Yes); // the nominal consumptions are in no catalogue
     QSignalSpy accepted(e.get(), &QManualConfigBase::sigAccept);
+    QSignalSpy info(e.get(), &QManualConfigBase::sigInfo);
     QCOMPARE(int(e->on_actionAccept_triggered()), 0);
     QCOMPARE(accepted.count(), 1);
+    QCOMPARE(info.count(), 0); // stored over its row: nothing to say
 
     // Stored again over the same row, byte for byte. What the editor makes of
     // an image is built into the fixture: the stream closed with 0xFF, a
@@ -262,9 +265,13 @@ void TestEditorStore743::storesNewConfiguration()
     g_sIdCfg = "-1";
     auto e = open();
     QScriptedUi ui;
+    QSignalSpy info(e.get(), &QManualConfigBase::sigInfo);
     QCOMPARE(int(e->on_actionAccept_triggered()), 0);
     QCOMPARE(rowCount("devices"), 1);
     QCOMPARE(rowCount("coef"), 1);
+    QCOMPARE(info.count(), 2);
+    QCOMPARE(info.at(0).at(0).toString(), QString("Data has been saved into device table"));
+    QCOMPARE(info.at(1).at(0).toString(), QString("Data has been saved into coef table"));
     QSqlQuery q("SELECT d.devType, c.config FROM devices d JOIN coef c ON c.id = d.id");
     QVERIFY(q.next());
     QCOMPARE(q.value(0).toString(), QString("Velor743"));
@@ -272,6 +279,28 @@ void TestEditorStore743::storesNewConfiguration()
     QCOMPARE(hex.size(), 8646);
     QCOMPARE(hex, hex.toLower());
     QCOMPARE(QByteArray::fromHex(hex), image743());
+}
+
+void TestEditorStore743::pulseInputWithPowerControl()
+{
+    // A pulse input's power control cannot be chosen beside it, but one set
+    // on the flowmeter row before the input is chosen is kept, and stored
+    // as code 5 (a loaded code 5 likewise, everyTypeKeepsItsCode).
+    g_cfg743.iMaxFlowmeters = 6;
+    g_sIdCfg = "-1";
+    auto e = open();
+    QComboBox *power = e->findChild<QComboBox *>("cbPowCtrl1");
+    power->setCurrentIndex(powCtrlProcessed);
+    e->findChild<QPushButton *>("pbAddCons")->click();
+    auto *input = e->findChild<QComboBox *>("cbSourceFlow0");
+    input->setCurrentIndex(2);
+    emit input->activated(2);
+    QVERIFY(!power->isEnabled());
+    QScriptedUi ui;
+    ui.answerMessage(QMessageBox::Yes); // flowmeter 2 has no passport
+    QCOMPARE(int(e->on_actionAccept_triggered()), 0);
+    QCOMPARE(int(g_cfg743.volParams[0].iType), int(flowPulseInPowCtrl));
+    QCOMPARE(int(g_cfg743.volParams[0].sources[0]), 1);
 }
 
 void TestEditorStore743::failingDatabaseKeepsWindowOpen()

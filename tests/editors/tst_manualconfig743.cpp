@@ -42,12 +42,16 @@ private slots:
     void everyTypeOfSource();
     void gasTypesNeedTheirTables();
     void banksAddAndRemove();
+    void loadedBanksKeepTheLastCurrent();
     void bankCells();
     void overLimitWatchesAnotherVolume();
     void cellChecksAndUnits();
     void devicesOnTheInputs();
+    void powerControlFollowsTheInput_data();
     void powerControlFollowsTheInput();
     void undescribedPulseInput();
+    void keysInEveryCombo_data();
+    void keysInEveryCombo();
     void formulaOfAGasRow();
     void oneGroupPerSubsystem();
     void windowPlacedOnScreen();
@@ -485,6 +489,26 @@ void TestManualConfig743::banksAddAndRemove()
     QCOMPARE(g_cfg743.appendixBanks[5].idCalc, qint16(-1));
 }
 
+void TestManualConfig743::loadedBanksKeepTheLastCurrent()
+{
+    // Three banks loaded: the last is current, as after adding them, so a
+    // removal right after opening takes the last one.
+    QScriptedUi ui;
+    for (int k = 0; k < 3; ++k) {
+        g_cfg743.appendixBanks[k].idCalc = bankrules::calcGasStdVtp;
+        g_cfg743.appendixBanks[k].pc = 0.7f + 0.05f * k;
+    }
+    auto e = makeEditor();
+    auto *banks = e->findChild<QTableWidget *>("tableAppendixParams");
+    QCOMPARE(banks->currentColumn(), 4);
+    e->findChild<QPushButton *>("pbRemoveAppendixBank")->click();
+    QCOMPARE(e->bankCount(), 2);
+    QCOMPARE(banks->item(2, 2)->text(), QString("0.7"));
+    QCOMPARE(banks->item(2, 3)->text(), QString("0.75"));
+    QCOMPARE(g_cfg743.appendixBanks[2].idCalc, qint16(bankrules::calcNone));
+    QCOMPARE(g_cfg743.appendixBanks[1].pc, 0.75f);
+}
+
 void TestManualConfig743::bankCells()
 {
     QScriptedUi ui;
@@ -655,46 +679,54 @@ void TestManualConfig743::devicesOnTheInputs()
     QCOMPARE(table(e.get(), 0)->item(0, 5)->text(), QString("120"));
 }
 
+void TestManualConfig743::powerControlFollowsTheInput_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("Pulse in") << 0 << false;
+    QTest::newRow("Elect in") << 1 << false;
+    QTest::newRow("Frequency") << 7 << true;
+    QTest::newRow("Current in") << 8 << false;
+}
+
 void TestManualConfig743::powerControlFollowsTheInput()
 {
-    // The power control of the flowmeter row of a chosen input can be set
-    // where the row's type has a code with power control (a pulse input 5, a
-    // frequency input 16) and not where it has none (an electricity meter, a
-    // current input). Enabling and disabling never change its choice.
+    // Only a frequency input's power control may be set on the flowmeter
+    // row of the chosen input. Enabling and disabling never change its
+    // choice: set before, it stays.
+    QFETCH(int, type);
+    QFETCH(bool, enabled);
     QScriptedUi ui;
     auto e = makeEditor();
-    add(e.get(), 0, 4);
     QComboBox *power = combo(e.get(), "cbPowCtrl1");
-    const int types[] = {1, 7, 8, 0}; // Elect in, Frequency, Current in, Pulse in
-    const bool enabled[] = {false, true, false, true};
-    for (int r = 0; r < 4; ++r) {
-        typeCombo(e.get(), 0, r)->setCurrentIndex(types[r]);
-        choose(combo(e.get(), QString("cbSourceFlow%1").arg(r)), 2); // input 2: flowmeter row 1
-        QVERIFY2(power->isEnabled() == enabled[r], qPrintable(QString("type %1").arg(types[r])));
-        if (r == 1)
-            power->setCurrentIndex(powCtrlProcessed);
-        QCOMPARE(power->currentIndex(), r >= 1 ? int(powCtrlProcessed) : 0);
-    }
+    QVERIFY(power->isEnabled()); // every row starts enabled
+    power->setCurrentIndex(powCtrlProcessed);
+    add(e.get(), 0);
+    typeCombo(e.get(), 0, 0)->setCurrentIndex(type);
+    choose(combo(e.get(), "cbSourceFlow0"), 2); // input 2: flowmeter row 1
+    QCOMPARE(power->isEnabled(), enabled);
+    QCOMPARE(power->currentIndex(), int(powCtrlProcessed));
     // Only the flowmeter row of the chosen input follows.
     QVERIFY(combo(e.get(), "cbPowCtrl0")->isEnabled());
     choose(combo(e.get(), "cbSourceFlow0"), 3);
-    QVERIFY(!combo(e.get(), "cbPowCtrl2")->isEnabled());
-    QVERIFY(power->isEnabled());
+    QCOMPARE(combo(e.get(), "cbPowCtrl2")->isEnabled(), enabled);
+    QCOMPARE(power->isEnabled(), enabled);
 
     // Loading sets the state as choosing would, keeping the stored power control.
     clearVelorConfig();
     g_iDevType = typeDev743;
-    g_cfg743.iMaxFlowmeters = 6;
-    g_cfg743.iCountV = 2;
-    g_cfg743.iStructUseV = 0x5;
-    g_cfg743.volParams[0].iType = 5; // pulse input with power control, input 3
-    g_cfg743.volParams[0].sources[0] = 2;
-    g_cfg743.volParams[1].iType = 1; // electricity meter, input 4
-    g_cfg743.volParams[1].sources[0] = 3;
+    g_cfg743.iMaxFlowmeters = g_cfg743.iMaxPressuremeters = 6;
+    g_cfg743.iCountV = 1;
+    g_cfg743.iStructUseV = 0x1;
+    codes::TInputContext withPowCtrl;
+    withPowCtrl.bPowCtrl = true;
+    g_cfg743.volParams[0].iType = quint8(codes::typeIndexToCode(typeTableVol, typeDev743, type, withPowCtrl));
+    g_cfg743.volParams[0].sources[0] = 2; // input 3
     auto loaded = makeEditor();
-    QVERIFY(combo(loaded.get(), "cbPowCtrl2")->isEnabled());
-    QCOMPARE(combo(loaded.get(), "cbPowCtrl2")->currentIndex(), int(powCtrlProcessed));
-    QVERIFY(!combo(loaded.get(), "cbPowCtrl3")->isEnabled());
+    QCOMPARE(combo(loaded.get(), "cbPowCtrl2")->isEnabled(), enabled);
+    const bool bStoredWithPowCtrl = type == 0 || type == 7; // codes 5 and 16
+    QCOMPARE(combo(loaded.get(), "cbPowCtrl2")->currentIndex(),
+             int(bStoredWithPowCtrl ? powCtrlProcessed : powCtrlNotProcessed));
 }
 
 void TestManualConfig743::undescribedPulseInput()
@@ -708,6 +740,50 @@ void TestManualConfig743::undescribedPulseInput()
              QStringList("Warning|Pulses sensor for selected input \"2\" is not entered.\n"
                          "Write correct information in \"Pulses sensors\" table in \"Devices\" tab"));
     QCOMPARE(combo(e.get(), "cbSourceFlow0")->currentIndex(), 0);
+}
+
+void TestManualConfig743::keysInEveryCombo_data()
+{
+    // Every kind of combo the editor makes, the type combos as a double
+    // click on their cell makes them anew.
+    QTest::addColumn<QString>("name");
+    for (const char *kind : {"Flow", "Temp", "Press", "Mass", "Energy"})
+        QTest::addRow("type %s", kind) << QString("cbTypeOfSource") + kind + '0';
+    for (const char *name : {"cbEmergencyFlow0", "cbEmergencyMass0", "cbEmergencyEnergy0", "cbTypeCoherence0",
+                             "cbChannelCoherence0", "cbSourceTemp0", "cbSourcePress0", "cbTimeAveraging0",
+                             "cbEmergencyMassProccess0", "cbAppendixBankMass1", "cbVidCalc0", "cbPowCtrl0",
+                             "cbNSC0", "cbTypePressuremeter0"})
+        QTest::newRow(name) << QString(name);
+}
+
+void TestManualConfig743::keysInEveryCombo()
+{
+    // Alt+I names the combo it was pressed in; Esc, in a combo that no
+    // device or subsystem table names, is left to the combo, which stays.
+    QFETCH(QString, name);
+    QScriptedUi ui;
+    auto e = makeEditor();
+    e->show();
+    for (int t = 0; t < 5; ++t)
+        add(e.get(), t);
+    add(e.get(), 3);
+    for (int t = 0; t < 5; ++t)
+        emit table(e.get(), t)->cellDoubleClicked(0, 1);
+    typeCombo(e.get(), 0, 0)->setCurrentIndex(0);
+    typeCombo(e.get(), 1, 0)->setCurrentIndex(0);
+    typeCombo(e.get(), 2, 0)->setCurrentIndex(0);
+    typeCombo(e.get(), 3, 0)->setCurrentIndex(2);  // a mass sum, controlled:
+    choose(combo(e.get(), "cbEmergencyMass0"), 1); // its control type combo
+    typeCombo(e.get(), 3, 1)->setCurrentIndex(4);  // a vapour mass: its bank combo
+    typeCombo(e.get(), 4, 0)->setCurrentIndex(1);  // an energy sum: its emergency combo enabled
+    emit e->findChild<QTableWidget *>("tableAppendixParams")->cellDoubleClicked(0, 2);
+    QComboBox *c = combo(e.get(), name);
+    QVERIFY(c);
+    QTest::keyClick(c, Qt::Key_I, Qt::AltModifier);
+    QCOMPARE(ui.messages(), QStringList("Information|cb.objectName=" + name));
+    QTest::keyClick(c, Qt::Key_Escape);
+    QCOMPARE(combo(e.get(), name), c);
+    g_bShowObjectNames = false;
 }
 
 void TestManualConfig743::formulaOfAGasRow()

@@ -1,5 +1,7 @@
 // Floats into integers: whatever four or eight bytes of an image make (NaN,
 // infinities, 1e30) give a defined answer, and the limits of each type hold.
+// Texts of numbers into floats: the nearest float, the largest ones shown
+// with nine digits too.
 #include "images/floatcast.h"
 
 #include <QtTest>
@@ -23,6 +25,8 @@ class TestFloatCast : public QObject
 private slots:
     void conversions_data();
     void conversions();
+    void floatsOfTexts_data();
+    void floatsOfTexts();
 };
 
 void TestFloatCast::conversions_data()
@@ -101,6 +105,53 @@ void TestFloatCast::conversions()
     QCOMPARE(text(floatcast::truncated<qint64>(value)), asInt64);
     QCOMPARE(int(floatcast::saturated<quint8>(value)), byteSaturated);
     QCOMPARE(int(floatcast::saturated<qint16>(value)), shortSaturated);
+}
+
+void TestFloatCast::floatsOfTexts_data()
+{
+    // The float a text stands for, as its bytes in hex (big-endian), or "none".
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("bits");
+    QTest::newRow("2.5") << "2.5"
+                         << "40200000";
+    QTest::newRow("FLT_MAX in nine digits, above it as a double") << "3.40282347e+38"
+                                                                  << "7f7fffff";
+    QTest::newRow("FLT_MAX in eight digits") << "-3.4028235e+38"
+                                             << "ff7fffff";
+    QTest::newRow("just below halfway to 2^128") << "3.40282356e+38"
+                                                 << "7f7fffff";
+    QTest::newRow("halfway to 2^128 and beyond: no float") << "3.40282357e+38"
+                                                           << "none";
+    QTest::newRow("1e39") << "1e39"
+                          << "none";
+    QTest::newRow("1e30") << "1e+30"
+                          << "7149f2ca";
+    QTest::newRow("a denormal") << "1e-40"
+                                << "000116c2";
+    QTest::newRow("below the smallest denormal: no float") << "1e-50"
+                                                           << "none";
+    QTest::newRow("zero") << "-0"
+                          << "80000000";
+    QTest::newRow("infinity as it is") << "-inf"
+                                       << "ff800000";
+    QTest::newRow("NaN as it is") << "nan"
+                                  << "nan";
+    QTest::newRow("no number") << "1,5"
+                               << "none";
+}
+
+void TestFloatCast::floatsOfTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, bits);
+    const std::optional<float> f = floatcast::floatOfText(text);
+    quint32 u = 0;
+    if (f)
+        memcpy(&u, &*f, sizeof(u));
+    const QString sGot = !f               ? QStringLiteral("none")
+                         : std::isnan(*f) ? QStringLiteral("nan")
+                                          : QString::number(u, 16).rightJustified(8, QLatin1Char('0'));
+    QCOMPARE(sGot, bits);
 }
 
 QTEST_APPLESS_MAIN(TestFloatCast)

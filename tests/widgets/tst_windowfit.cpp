@@ -162,7 +162,7 @@ private slots:
     }
 
     // A 743 configuration with every bank: the bank table opens at its start,
-    // the names and descriptions in sight, with the first bank current.
+    // the names and descriptions in sight, with the last bank current.
     void bankTableOpensAtItsStart()
     {
         samplecfg::load(typeDev743);
@@ -179,7 +179,7 @@ private slots:
         QCOMPARE(t->columnCount(), 2 + 6);
         QVERIFY(t->horizontalScrollBar()->maximum() > 0); // the banks are wider than the window
         QCOMPARE(t->horizontalScrollBar()->value(), 0);
-        QCOMPARE(t->currentColumn(), 2);
+        QCOMPARE(t->currentColumn(), 2 + 5);
     }
 
     // The tariff calendar names months and days in the program's language:
