@@ -9,15 +9,18 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 
 #ifdef Q_OS_UNIX
-#include <cerrno>
 #include <unistd.h>
 #endif
 
 namespace filewrite {
 
 namespace {
+
+std::atomic<int> g_iSyncFault{0};
 
 TWriteResult failed(const QString &sError)
 {
@@ -31,6 +34,10 @@ TWriteResult failed(const QString &sError)
 /// disk only here, and the save file's own commit ignores this result.
 bool syncedToDisk(QSaveFile &out)
 {
+    if (const int iFault = g_iSyncFault.load()) {
+        errno = iFault;
+        return false;
+    }
 #ifdef Q_OS_UNIX
     const int fd = out.handle();
     return fd < 0 || ::fsync(fd) == 0 || errno == EINVAL || errno == EROFS;
@@ -41,6 +48,11 @@ bool syncedToDisk(QSaveFile &out)
 }
 
 } // namespace
+
+void setSyncFault(int iErrno)
+{
+    g_iSyncFault = iErrno;
+}
 
 TWriteResult writeWhole(const QString &sPath, const QByteArray &bytes)
 {

@@ -33,4 +33,9 @@ TWriteResult writeWhole(const QString &sPath, const QByteArray &bytes);
 TWriteResult writeIniValues(const QString &sPath, const QList<QPair<QString, QVariant>> &values,
                             const char *pCodec = nullptr);
 
+/// Test seam: every following sync to disk fails with the system error
+/// `iErrno` (ENOSPC, EIO), as a network share or a failing disk may report a
+/// full disk or a lost write only there; 0 syncs for real again.
+void setSyncFault(int iErrno);
+
 } // namespace filewrite
