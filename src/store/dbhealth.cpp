@@ -41,6 +41,12 @@ void resetDbState()
     s.bForceReadOnly = bForceReadOnly;
 }
 
+QSqlError beginWrite(const QSqlDatabase &db)
+{
+    QSqlQuery q(db);
+    return q.exec(QStringLiteral("BEGIN IMMEDIATE")) ? QSqlError() : q.lastError();
+}
+
 TDbProblem problemOf(const QSqlError &error)
 {
     if (error.type() == QSqlError::NoError)
