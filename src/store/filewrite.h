@@ -29,7 +29,9 @@ TWriteResult writeWhole(const QString &sPath, const QByteArray &bytes);
 /// folder when missing) and keeps its other keys. The file is rewritten
 /// through `writeWhole`, so a failed write keeps the old file whole; the
 /// settings object alone would replace it with a cut one when the disk is
-/// full. `pCodec`: the ini codec (nullptr: the settings' default).
+/// full. Anything but a regular file in its place (a folder, a named pipe,
+/// a device) is refused and left as it is: its old keys cannot be read.
+/// `pCodec`: the ini codec (nullptr: the settings' default).
 TWriteResult writeIniValues(const QString &sPath, const QList<QPair<QString, QVariant>> &values,
                             const char *pCodec = nullptr);
 
