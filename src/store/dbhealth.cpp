@@ -41,12 +41,6 @@ void resetDbState()
     s.bForceReadOnly = bForceReadOnly;
 }
 
-QSqlError beginWrite(const QSqlDatabase &db)
-{
-    QSqlQuery q(db);
-    return q.exec(QStringLiteral("BEGIN IMMEDIATE")) ? QSqlError() : q.lastError();
-}
-
 TDbProblem problemOf(const QSqlError &error)
 {
     if (error.type() == QSqlError::NoError)
@@ -247,6 +241,12 @@ bool announceDamage()
         return false;
     s.bDamageAnnounced = true;
     return true;
+}
+
+QSqlError beginWrite(const QSqlDatabase &db)
+{
+    QSqlQuery q(db);
+    return q.exec(QStringLiteral("BEGIN IMMEDIATE")) ? QSqlError() : q.lastError();
 }
 
 } // namespace cfgdb
