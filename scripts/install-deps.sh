@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config
   qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite libqt5serialport5-dev
   qttools5-dev-tools qttools5-dev
-  xvfb xauth sqlite3
+  xvfb xauth sqlite3 libsqlite3-dev
   fonts-dejavu-core poppler-utils qttranslations5-l10n
   libqt5svg5
 )

@@ -971,6 +971,10 @@ Load aborted</source>
         <source>Write error</source>
         <translation>Ошибка записи</translation>
     </message>
+    <message>
+        <source>Settings file %1 cannot be read: %2; the defaults are used</source>
+        <translation>Файл настроек %1 не удалось прочитать: %2; используются значения по умолчанию</translation>
+    </message>
 </context>
 <context>
     <name>QUiService</name>

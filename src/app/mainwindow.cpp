@@ -81,7 +81,11 @@ void MainWindow::startUp(const QStringList &args)
     // reads the connection settings it wrote.
     QDir(programdir::path()).mkpath(QStringLiteral("cfg"));
     QString sConnWarning;
-    g_connParam = settingsfiles::readConnParam(settingsfiles::connectionIniInProgramDir(), &sConnWarning);
+    // A settings file that is no regular file is not read: the defaults are
+    // used and the log says so.
+    QStringList lsSettingsLog;
+    g_connParam = settingsfiles::readConnParam(settingsfiles::connectionIniInProgramDir(), &sConnWarning,
+                                               &lsSettingsLog);
     updateConnectionButton();
     if (!sConnWarning.isEmpty()) {
         log(sConnWarning);
@@ -89,8 +93,10 @@ void MainWindow::startUp(const QStringList &args)
     }
 
     pOrganizationInfo = new QOrganizationInfo(this);
-    pOrganizationInfo->readSettings();
-    g_systColor = settingsfiles::readSystColor();
+    pOrganizationInfo->readSettings(&lsSettingsLog);
+    g_systColor = settingsfiles::readSystColor(&lsSettingsLog);
+    for (const QString &sLine : lsSettingsLog)
+        log(sLine);
 
     const bool bRestart = args.value(1) == QLatin1String("restart");
     startExchangeThread(bRestart);

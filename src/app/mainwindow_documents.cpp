@@ -30,10 +30,13 @@ void MainWindow::on_pbSaveToPDF_clicked()
     if (checkRowSelected() == -1)
         return;
     saveDocument({tr("Select a file for programming map"), tr("Map of programming has not been saved"),
-                  tr("Map of programming saved into "), docs::kMapPage, [](const docs::TDocImage &img) {
-                      return docs::QProgrammingMap::html(
-                          img, g_connParam,
-                          docs::readSteelTypes(programdir::file(QStringLiteral("cfg/tech.ini"))));
+                  tr("Map of programming saved into "), docs::kMapPage, [this](const docs::TDocImage &img) {
+                      QStringList lsLog;
+                      const QStringList steels =
+                          docs::readSteelTypes(programdir::file(QStringLiteral("cfg/tech.ini")), &lsLog);
+                      for (const QString &sLine : lsLog)
+                          this->log(sLine);
+                      return docs::QProgrammingMap::html(img, g_connParam, steels);
                   }});
 }
 

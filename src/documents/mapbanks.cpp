@@ -188,9 +188,9 @@ QString QProgrammingMap::appendixParams(const TDocImage &img, const QStringList 
     return s;
 }
 
-QStringList readSteelTypes(const QString &sPath)
+QStringList readSteelTypes(const QString &sPath, QStringList *pLog)
 {
-    return settingsfiles::readSteelTypes(sPath, QProgrammingMap::tr("No value"));
+    return settingsfiles::readSteelTypes(sPath, QProgrammingMap::tr("No value"), pLog);
 }
 
 } // namespace docs

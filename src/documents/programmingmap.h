@@ -69,7 +69,8 @@ public:
 };
 
 /// The steel list of "cfg/tech.ini" (settingsfiles::readSteelTypes), a
-/// missing key reading "i-" and the map's translated "No value".
-QStringList readSteelTypes(const QString &sPath);
+/// missing key reading "i-" and the map's translated "No value"; a file that
+/// is no regular file gives none, and `*pLog` the line that says so.
+QStringList readSteelTypes(const QString &sPath, QStringList *pLog = nullptr);
 
 } // namespace docs

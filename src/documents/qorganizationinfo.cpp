@@ -1,13 +1,13 @@
 #include "qorganizationinfo.h"
 #include "ui_qorganizationinfo.h"
 
-#include "widgets/uiservice.h"
 #include "store/filewrite.h"
 #include "store/programdir.h"
+#include "store/settingsfiles.h"
+#include "widgets/uiservice.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QSettings>
 
 namespace {
 
@@ -49,9 +49,11 @@ QString QOrganizationInfo::settingsPath()
     return programdir::file(QStringLiteral("cfg/organization.ini"));
 }
 
-void QOrganizationInfo::readSettings()
+void QOrganizationInfo::readSettings(QStringList *pLog)
 {
-    QSettings ini(settingsPath(), QSettings::IniFormat);
+    const settingsfiles::TIniReader ini(settingsPath());
+    if (pLog && !ini.reason().isEmpty())
+        *pLog << ini.refusal();
     for (const TField &f : kFields)
         this->*f.pMember =
             ini.value(QLatin1String(f.sKey), QCoreApplication::translate("MainWindow", f.sDefault))

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 namespace Ui {
 class QOrganizationInfo;
@@ -28,8 +29,9 @@ public:
     /// Path of the settings file.
     static QString settingsPath();
     /// Sets the four texts from the settings file; a missing file or key
-    /// gives the default text ("Name Organization", ...). Writes nothing.
-    void readSettings();
+    /// gives the default text ("Name Organization", ...), and so does a file
+    /// that is no regular file, which `*pLog` is told of. Writes nothing.
+    void readSettings(QStringList *pLog = nullptr);
     /// Shows the four texts in the line edits.
     void loadInfoToForm();
 

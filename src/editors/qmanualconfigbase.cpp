@@ -30,7 +30,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QSettings>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStandardItemModel>
@@ -293,8 +292,12 @@ void QManualConfigBase::initEditor()
     if (m_w.tabWidget_2)
         m_w.tabWidget_2->hide();
     {
-        QSettings settings(programdir::file(QStringLiteral("cfg/ui.ini")), QSettings::IniFormat);
+        const settingsfiles::TIniReader settings(programdir::file(QStringLiteral("cfg/ui.ini")));
         iLineUp = settings.value(QStringLiteral("main/lineUpManualconfig"), QStringLiteral("8")).toInt();
+        // Said once the main window listens (it connects after construction).
+        if (!settings.reason().isEmpty())
+            QMetaObject::invokeMethod(
+                this, [this, sLine = settings.refusal()] { emit sigInfo(sLine); }, Qt::QueuedConnection);
     }
     fitToSmallScreens();
     applyLineUp(iLineUp);

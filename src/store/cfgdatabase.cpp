@@ -12,8 +12,10 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+#include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <iterator>
 
 namespace cfgdb {
 
@@ -41,9 +43,10 @@ void fail(TStoreResult &r, const QSqlError &error)
         announceDamage(); // the caller tells it
 }
 
-/// Runs `body` inside one transaction: commits when it returns true, rolls
-/// back otherwise. `body` records its failure in the result. Nothing is
-/// begun on a database that may not be written.
+/// Runs `body` inside one transaction, begun as a writer (`beginWrite`):
+/// commits when it returns true, rolls back otherwise. `body` records its
+/// failure in the result. Nothing is begun on a database that may not be
+/// written.
 template <typename Body> TStoreResult inTransaction(Body body)
 {
     TStoreResult r;
@@ -53,8 +56,8 @@ template <typename Body> TStoreResult inTransaction(Body body)
         r.lsInfo = QStringList{r.sError};
         return r;
     }
-    if (!db.transaction()) {
-        fail(r, db.lastError());
+    if (const QSqlError error = beginWrite(db); error.isValid()) {
+        fail(r, error);
     } else if (body(r)) {
         if (db.commit())
             r.bOk = true;
@@ -86,6 +89,17 @@ bool run(QSqlQuery &q, const QString &sSql, const QVariantList &values, TStoreRe
     }
     return true;
 }
+
+/// `sCreate` ("CREATE TABLE t (...)") made to leave a table that exists alone.
+QString ifNotExists(const char *sCreate)
+{
+    const QLatin1String kCreateTable("CREATE TABLE ");
+    const QString sStatement = QLatin1String(sCreate);
+    Q_ASSERT(sStatement.startsWith(kCreateTable));
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS ") + sStatement.mid(kCreateTable.size());
+}
+
+void (*g_schemaReadHook)() = nullptr;
 
 bool rowExists(int id, TStoreResult &r, bool *pbExists)
 {
@@ -144,12 +158,30 @@ TOpenResult open(const QString &sPath)
         const char *sName;
         const char *sCreate;
     } schema[] = {{"devices", kCreateDevices}, {"coef", kCreateCoef}};
-    for (const auto &t : schema) {
-        if (tables.contains(QLatin1String(t.sName)))
-            continue;
-        QSqlQuery q(db);
-        if (!q.exec(QLatin1String(t.sCreate)))
-            return failed(q.lastError());
+    if (g_schemaReadHook)
+        g_schemaReadHook();
+    if (std::any_of(std::begin(schema), std::end(schema),
+                    [&tables](const auto &t) { return !tables.contains(QLatin1String(t.sName)); })) {
+        // Two copies started together on a new file both find it empty: the
+        // tables are made under the write lock, each only when it is still
+        // missing then, so the copy that comes second waits and finds them.
+        // SQLite keeps "CREATE TABLE IF NOT EXISTS t (...)" as
+        // "CREATE TABLE t (...)": the file holds the two statements as they are.
+        if (const QSqlError error = beginWrite(db); error.isValid())
+            return failed(error);
+        for (const auto &t : schema) {
+            QSqlQuery q(db);
+            if (!q.exec(ifNotExists(t.sCreate))) {
+                const QSqlError error = q.lastError();
+                db.rollback();
+                return failed(error);
+            }
+        }
+        if (!db.commit()) {
+            const QSqlError error = db.lastError();
+            db.rollback();
+            return failed(error);
+        }
     }
     res.bOk = true;
     res.bWritable = !bReadOnly;
@@ -159,6 +191,11 @@ TOpenResult open(const QString &sPath)
         res.sError = problemText(res.problem, res.sPath);
     }
     return res;
+}
+
+void setSchemaReadHook(void (*hook)())
+{
+    g_schemaReadHook = hook;
 }
 
 void setForceReadOnly(bool bReadOnly)

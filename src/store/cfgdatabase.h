@@ -68,7 +68,8 @@ struct TOpenResult {
 
 /// Opens `sPath` as the application's default connection (driver QSQLITE),
 /// creating the file when missing and each of the two tables that is
-/// missing. A file that is not a database fails here. A file or folder that
+/// missing (under the write lock: two copies started together on a new file
+/// make them once). A file that is not a database fails here. A file or folder that
 /// cannot be written is opened read-only (and nothing is created in it):
 /// the history shows, every store is refused with the reason.
 TOpenResult open(const QString &sPath);
@@ -79,6 +80,10 @@ void close();
 /// Opens every database read-only from now on, as a file that cannot be
 /// written is opened: tests run as root, where file modes stop no write.
 void setForceReadOnly(bool bReadOnly);
+/// Test seam: `open` calls `hook` once it has read which tables the file
+/// holds, before it makes those that are missing (tests stop two copies
+/// there, so that both find a new file empty); nullptr: none.
+void setSchemaReadHook(void (*hook)());
 
 /// Starts the check of the whole file (SQLite's quick_check on a connection
 /// of its own, in a thread of its own) and returns the thread, whose

@@ -243,4 +243,10 @@ bool announceDamage()
     return true;
 }
 
+QSqlError beginWrite(const QSqlDatabase &db)
+{
+    QSqlQuery q(db);
+    return q.exec(QStringLiteral("BEGIN IMMEDIATE")) ? QSqlError() : q.lastError();
+}
+
 } // namespace cfgdb

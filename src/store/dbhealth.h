@@ -8,6 +8,7 @@
 #include "cfgdatabase.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <QThread>
 #include <memory>
@@ -50,5 +51,12 @@ struct TDbState {
 TDbState &dbState();
 /// Forgets everything about the database that was open.
 void resetDbState();
+
+/// Begins a transaction on `db` that takes the write lock at once (BEGIN
+/// IMMEDIATE), so that it waits for another copy of the program that is
+/// storing, as a single write does. A transaction begun as a reader could
+/// not wait once it wants to write: SQLite refuses it at once rather than
+/// let two copies wait for each other. The error when it could not begin.
+QSqlError beginWrite(const QSqlDatabase &db);
 
 } // namespace cfgdb

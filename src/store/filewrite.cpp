@@ -1,5 +1,7 @@
 #include "filewrite.h"
 
+#include "settingsfiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,17 +9,21 @@
 #include <QSaveFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTextCodec>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 
 #ifdef Q_OS_UNIX
-#include <cerrno>
 #include <unistd.h>
 #endif
 
 namespace filewrite {
 
 namespace {
+
+std::atomic<int> g_iSyncFault{0};
 
 TWriteResult failed(const QString &sError)
 {
@@ -31,6 +37,10 @@ TWriteResult failed(const QString &sError)
 /// disk only here, and the save file's own commit ignores this result.
 bool syncedToDisk(QSaveFile &out)
 {
+    if (const int iFault = g_iSyncFault.load()) {
+        errno = iFault;
+        return false;
+    }
 #ifdef Q_OS_UNIX
     const int fd = out.handle();
     return fd < 0 || ::fsync(fd) == 0 || errno == EINVAL || errno == EROFS;
@@ -41,6 +51,11 @@ bool syncedToDisk(QSaveFile &out)
 }
 
 } // namespace
+
+void setSyncFault(int iErrno)
+{
+    g_iSyncFault = iErrno;
+}
 
 TWriteResult writeWhole(const QString &sPath, const QByteArray &bytes)
 {
@@ -67,13 +82,15 @@ TWriteResult writeWhole(const QString &sPath, const QByteArray &bytes)
 TWriteResult writeIniValues(const QString &sPath, const QList<QPair<QString, QVariant>> &values,
                             const char *pCodec)
 {
-    if (QFileInfo(sPath).isFile()) {
+    {
+        // The old file is read first: a named pipe or a device in its place
+        // would keep the reading waiting for ever, and is left alone.
+        const settingsfiles::TIniReader current(sPath, pCodec ? QTextCodec::codecForName(pCodec) : nullptr);
+        if (!current.reason().isEmpty())
+            return failed(current.reason());
         // Values the file already holds are not written again (an editor
         // stores its arrangement each time it opens).
-        QSettings current(sPath, QSettings::IniFormat);
-        if (pCodec)
-            current.setIniCodec(pCodec);
-        if (current.status() == QSettings::NoError &&
+        if (QFileInfo(sPath).isFile() && current.isRead() &&
             std::all_of(values.begin(), values.end(), [&current](const QPair<QString, QVariant> &v) {
                 const QVariant held = current.value(v.first);
                 return held.isValid() && held.toString() == v.second.toString();

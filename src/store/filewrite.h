@@ -29,8 +29,15 @@ TWriteResult writeWhole(const QString &sPath, const QByteArray &bytes);
 /// folder when missing) and keeps its other keys. The file is rewritten
 /// through `writeWhole`, so a failed write keeps the old file whole; the
 /// settings object alone would replace it with a cut one when the disk is
-/// full. `pCodec`: the ini codec (nullptr: the settings' default).
+/// full. Anything but a regular file in its place (a folder, a named pipe,
+/// a device) is refused and left as it is: its old keys cannot be read.
+/// `pCodec`: the ini codec (nullptr: the settings' default).
 TWriteResult writeIniValues(const QString &sPath, const QList<QPair<QString, QVariant>> &values,
                             const char *pCodec = nullptr);
+
+/// Test seam: every following sync to disk fails with the system error
+/// `iErrno` (ENOSPC, EIO), as a network share or a failing disk may report a
+/// full disk or a lost write only there; 0 syncs for real again.
+void setSyncFault(int iErrno);
 
 } // namespace filewrite

@@ -139,14 +139,21 @@ int QHistoryModel::rowOfId(int id) const
             return -1;
         const QVariant value = q.value(0);
         QSqlQuery count;
+        // Two ranges of the index, counted apart: the rows of a later value,
+        // and those of the same value with a larger id. Counted as one
+        // comparison of (value, id), every row of the same value would be
+        // read (most rows share their device label).
         if (value.isNull()) {
             // Empty values come first in ascending order.
-            count.prepare(QStringLiteral("SELECT COUNT(*) FROM devices WHERE ") + sCol +
-                          QStringLiteral(" IS NOT NULL OR id > ?"));
+            count.prepare(QStringLiteral("SELECT (SELECT COUNT(*) FROM devices WHERE %1 IS NOT NULL) + "
+                                         "(SELECT COUNT(*) FROM devices WHERE %1 IS NULL AND id > ?)")
+                              .arg(sCol));
             count.addBindValue(id);
         } else {
-            count.prepare(QStringLiteral("SELECT COUNT(*) FROM devices WHERE (") + sCol +
-                          QStringLiteral(", id) > (?, ?)"));
+            count.prepare(QStringLiteral("SELECT (SELECT COUNT(*) FROM devices WHERE %1 > ?) + "
+                                         "(SELECT COUNT(*) FROM devices WHERE %1 = ? AND id > ?)")
+                              .arg(sCol));
+            count.addBindValue(value);
             count.addBindValue(value);
             count.addBindValue(id);
         }

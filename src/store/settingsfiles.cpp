@@ -23,17 +23,68 @@ const char *const kBlue = "main/systColor_blue";
 
 namespace settingsfiles {
 
+TIniReader::TIniReader(const QString &sPath, QTextCodec *pCodec) : m_sPath(sPath)
+{
+    // Asked before anything opens it: opening a named pipe waits for a writer.
+    const QFileInfo info(sPath);
+    if (info.exists() && !info.isFile()) {
+        m_sReason = QObject::tr("not a regular file");
+        return;
+    }
+    // QSettings creates nothing on reading; a missing file reads as empty.
+    m_pSettings.reset(new QSettings(sPath, QSettings::IniFormat));
+    if (pCodec)
+        m_pSettings->setIniCodec(pCodec);
+}
+
+TIniReader::~TIniReader() = default;
+
+QVariant TIniReader::value(const QString &sKey, const QVariant &defaultValue) const
+{
+    return m_pSettings ? m_pSettings->value(sKey, defaultValue) : defaultValue;
+}
+
+QStringList TIniReader::childKeys(const QString &sGroup) const
+{
+    if (!m_pSettings)
+        return QStringList();
+    m_pSettings->beginGroup(sGroup);
+    const QStringList keys = m_pSettings->childKeys();
+    m_pSettings->endGroup();
+    return keys;
+}
+
+bool TIniReader::isRead() const
+{
+    return m_pSettings && m_pSettings->status() == QSettings::NoError;
+}
+
+QString TIniReader::refusal() const
+{
+    if (m_sReason.isEmpty())
+        return QString();
+    return QObject::tr("Settings file %1 cannot be read: %2; the defaults are used")
+        .arg(QDir::toNativeSeparators(m_sPath), m_sReason);
+}
+
+namespace {
+void noteRefusal(const TIniReader &ini, QStringList *pLog)
+{
+    if (pLog && !ini.reason().isEmpty())
+        *pLog << ini.refusal();
+}
+} // namespace
+
 QString connectionIniInProgramDir()
 {
     return programdir::file(kConnectionIni);
 }
 
-QConnParam readConnParam(const QString &sPath, QString *pWarning)
+QConnParam readConnParam(const QString &sPath, QString *pWarning, QStringList *pLog)
 {
     QConnParam par;
-    // QSettings creates nothing on reading; a missing file reads as empty.
-    QSettings ini(sPath, QSettings::IniFormat);
-    ini.setIniCodec("UTF-8");
+    const TIniReader ini(sPath, QTextCodec::codecForName("UTF-8"));
+    noteRefusal(ini, pLog);
     par.sPort = ini.value(QStringLiteral("main/sPort"), QStringLiteral("COM1")).toString();
     par.sBaudRate = ini.value(QStringLiteral("main/sBaudRate"), QStringLiteral("19200")).toString();
     par.iIndexBaudrate = ini.value(QStringLiteral("main/iIndexBaudrate"), 4).toInt();
@@ -68,9 +119,10 @@ bool writeConnParam(const QString &sPath, const QConnParam &par)
         .bOk;
 }
 
-QColor readSystColor()
+QColor readSystColor(QStringList *pLog)
 {
-    QSettings ini(programdir::file(kUiIni), QSettings::IniFormat);
+    const TIniReader ini(programdir::file(kUiIni));
+    noteRefusal(ini, pLog);
     return QColor(ini.value(kRed, 74).toInt(), ini.value(kGreen, 212).toInt(), ini.value(kBlue, 9).toInt(),
                   255);
 }
@@ -83,18 +135,15 @@ bool writeSystColor(const QColor &color)
         .bOk;
 }
 
-QStringList readSteelTypes(const QString &sPath, const QString &sNoValue)
+QStringList readSteelTypes(const QString &sPath, const QString &sNoValue, QStringList *pLog)
 {
     QStringList list;
-    if (!QFileInfo(sPath).isFile())
-        return list;
-    QSettings ini(sPath, QSettings::IniFormat);
-    ini.setIniCodec(deviceCodec());
-    ini.beginGroup(QStringLiteral("steelType"));
+    const TIniReader ini(sPath, deviceCodec());
+    noteRefusal(ini, pLog);
     // The keys are counted; their names play no part, the entries are read by number.
-    const int n = ini.childKeys().size();
+    const int n = ini.childKeys(QStringLiteral("steelType")).size();
     for (int i = 1; i <= n; ++i) {
-        const QVariant value = ini.value(QStringLiteral("type%1").arg(i, 2, 10, QLatin1Char('0')));
+        const QVariant value = ini.value(QStringLiteral("steelType/type%1").arg(i, 2, 10, QLatin1Char('0')));
         const QString sValue =
             value.isValid() ? value.toString().replace(QLatin1Char(' '), QStringLiteral(", ")) : sNoValue;
         list << QString::number(i) + QLatin1Char('-') + sValue;

@@ -8,8 +8,47 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <memory>
+
+class QSettings;
+class QTextCodec;
 
 namespace settingsfiles {
+
+/// A settings file opened for reading (ini format), the one way the program
+/// reads one. Only a regular file is read, a missing one reads as empty: a
+/// named pipe or a device would keep the settings object waiting (or
+/// reading) for ever, and a folder holds no settings. Anything else is not
+/// opened; every key then reads as its default and `refusal()` says so for
+/// the log.
+class TIniReader
+{
+public:
+    /// `pCodec`: the ini codec (nullptr: the settings' default).
+    explicit TIniReader(const QString &sPath, QTextCodec *pCodec = nullptr);
+    ~TIniReader();
+    TIniReader(const TIniReader &) = delete;
+    TIniReader &operator=(const TIniReader &) = delete;
+
+    /// The value of `sKey`; `defaultValue` when the file lacks it or was refused.
+    QVariant value(const QString &sKey, const QVariant &defaultValue = QVariant()) const;
+    /// The keys of the group `sGroup`; none when the file was refused.
+    QStringList childKeys(const QString &sGroup) const;
+    /// True when the file was read without error (a missing file too).
+    bool isRead() const;
+    /// Why the file was not opened ("not a regular file"); empty when it was
+    /// (or is missing).
+    const QString &reason() const { return m_sReason; }
+    /// The log line for a refused file: which file, why, and that the
+    /// defaults are used; empty when it was not refused.
+    QString refusal() const;
+
+private:
+    QString m_sPath;
+    QString m_sReason;
+    std::unique_ptr<QSettings> m_pSettings;
+};
 
 /// "cfg/connection.ini" under the program directory, whatever the current
 /// directory: read at start and written when new parameters are accepted, so
@@ -20,9 +59,10 @@ QString connectionIniInProgramDir();
 /// The connection parameters of `sPath`; a missing file or key gives its
 /// default (COM1, "19200", index 4, address 1). An address outside 1 to 247
 /// (checked before it is narrowed to an int) or no whole number is refused:
-/// the default is used and `*pWarning` says so. Never creates
-/// the file.
-QConnParam readConnParam(const QString &sPath, QString *pWarning = nullptr);
+/// the default is used and `*pWarning` says so. A file that is no regular
+/// file is not read (`TIniReader`): every key gets its default and `*pLog`
+/// the line that says so. Never creates the file.
+QConnParam readConnParam(const QString &sPath, QString *pWarning = nullptr, QStringList *pLog = nullptr);
 /// Writes the four keys (port, baud-rate text, baud-rate index, address)
 /// in the settings' ini format (UTF-8), creating the folder when missing,
 /// through `filewrite::writeIniValues`. False when the file could not be
@@ -30,8 +70,9 @@ QConnParam readConnParam(const QString &sPath, QString *pWarning = nullptr);
 bool writeConnParam(const QString &sPath, const QConnParam &par);
 
 /// Subsystem colour of "cfg/ui.ini" under the program directory; missing
-/// keys give 74, 212, 9. Always opaque.
-QColor readSystColor();
+/// keys (or a file that is no regular file, said in `*pLog`) give 74, 212,
+/// 9. Always opaque.
+QColor readSystColor(QStringList *pLog = nullptr);
 /// Stores the colour under the same keys (`filewrite::writeIniValues`);
 /// false when the file could not be written, which is then kept whole.
 bool writeSystColor(const QColor &color);
@@ -42,7 +83,8 @@ bool writeSystColor(const QColor &color);
 /// followed by i with at least two digits (type01, type10, type100) and
 /// given as "i-name", the name decoded with `g_pCodecName` and every blank
 /// shown as ", ". A missing key gives "i-" followed by `sNoValue` (the
-/// caller's translated "No value"); a missing file or group gives an empty list.
-QStringList readSteelTypes(const QString &sPath, const QString &sNoValue);
+/// caller's translated "No value"); a missing file or group gives an empty
+/// list, and so does a file that is no regular file (said in `*pLog`).
+QStringList readSteelTypes(const QString &sPath, const QString &sNoValue, QStringList *pLog = nullptr);
 
 } // namespace settingsfiles

@@ -207,6 +207,10 @@ void TestCatalogues::outsideFiles_data()
     QTest::newRow("64 levels are read") << "<p>" + QByteArray("<a>").repeated(61) + "<dev name=\"P\"><endDev/></dev>" +
                                                QByteArray("</a>").repeated(61) + "</p>"
                                         << QStringList{"P"} << 0 << "";
+    QTest::newRow("65 levels are refused")
+        << "<p>" + QByteArray("<a>").repeated(62) + "<dev name=\"P\"><endDev/></dev>" +
+               QByteArray("</a>").repeated(62) + "</p>"
+        << QStringList() << 0 << "nests its elements deeper than 64 levels (line 1)";
     QTest::newRow("5 MB") << QByteArray("sparse:5000000") << QStringList() << 0
                           << "is too large (5000000 bytes, a catalogue has at most 4194304)";
 }

@@ -5,6 +5,7 @@
 #include "images/derived.h"
 #include "images/globals.h"
 #include "store/cfgdatabase.h"
+#include "store/historymodel.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -57,6 +58,8 @@ private slots:
     void failedStatementRollsBack();
     void notADatabase();
     void damagedPagesAreFoundAndRefused();
+    void damageFoundWhileRunningIsKept_data();
+    void damageFoundWhileRunningIsKept();
     void readOnlyFileIsSaidAndRefused();
     void lockedByAnotherCopy();
     void problemWords_data();
@@ -353,6 +356,69 @@ void TestCfgDatabase::damagedPagesAreFoundAndRefused()
     cfgdb::close();
     QCOMPARE(fileBytes(dbPath()), damaged);
     QVERIFY(QDir(m_dir.path()).entryList({"db.sl3-*"}).isEmpty()); // no journal left either
+}
+
+void TestCfgDatabase::damageFoundWhileRunningIsKept_data()
+{
+    // What first meets the damaged page, after the check of the whole file
+    // found the file sound.
+    QTest::addColumn<QString>("first");
+    for (const char *sFirst : {"store over it", "copy", "removal", "load"})
+        QTest::newRow(sFirst) << sFirst;
+}
+
+void TestCfgDatabase::damageFoundWhileRunningIsKept()
+{
+    QFETCH(QString, first);
+    // Rows enough for many pages: the damaged one lies among them, and what
+    // is stored, copied, removed or edited at either end of the history
+    // afterwards never reads it.
+    fillImage(741, 3);
+    QSqlQuery fill;
+    QVERIFY(
+        fill.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
+                                 "i < 600) INSERT INTO devices (number, devType, date, comment) SELECT "
+                                 "'1', 'Velor741', '05.03.2024 14:02:07', printf('row %04d', i) FROM n")));
+    fill.prepare(QStringLiteral("INSERT INTO coef (id, config) SELECT id, ? FROM devices"));
+    fill.addBindValue(imageOf(741).toHex());
+    QVERIFY(fill.exec());
+    const int idFirst = scalar("SELECT MIN(id) FROM devices").toInt();
+    const int idLast = scalar("SELECT MAX(id) FROM devices").toInt();
+    const int idDamaged = scalar("SELECT id FROM devices WHERE comment='row 0300'").toInt();
+    QVERIFY(!cfgdb::finishIntegrityCheck().bDamaged);
+    QHistoryModel history;
+    QVERIFY(history.select());
+
+    QVERIFY(damageTablePageHolding(dbPath(), "row 0300"));
+    const QByteArray damaged = fileBytes(dbPath());
+    const QString sDamaged =
+        cfgdb::problemText(cfgdb::TDbProblem::Damaged, QDir::toNativeSeparators(dbPath()));
+    if (first == "load") {
+        const cfgdb::TLoadResult loaded = cfgdb::loadCfg(idDamaged);
+        QVERIFY(!loaded.bOk);
+        QVERIFY2(loaded.sMessage.contains(sDamaged), qPrintable(loaded.sMessage));
+    } else {
+        cfgdb::TStoreResult res;
+        if (first == "copy")
+            res = cfgdb::copyCfg(idDamaged);
+        else if (first == "removal")
+            res = cfgdb::removeCfg(idDamaged);
+        else
+            res = cfgdb::storeCfg(741, QString::number(idDamaged));
+        QVERIFY(!res.bOk);
+        QCOMPARE(res.sError, sDamaged);
+    }
+
+    // From then on nothing is written into the file, however asked.
+    for (const cfgdb::TStoreResult &res :
+         {cfgdb::storeCfg(741, "-1"), cfgdb::storeCfg(741, QString::number(idLast)), cfgdb::copyCfg(idLast),
+          cfgdb::removeCfg(idFirst)}) {
+        QVERIFY(!res.bOk);
+        QCOMPARE(res.sError, sDamaged);
+    }
+    QVERIFY(!history.setData(history.index(history.rowCount() - 1, 4), QStringLiteral("edited")));
+    QCOMPARE(history.takeRefusedEdit(), sDamaged);
+    QCOMPARE(fileBytes(dbPath()), damaged);
 }
 
 void TestCfgDatabase::readOnlyFileIsSaidAndRefused()

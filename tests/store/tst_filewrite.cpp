@@ -1,6 +1,7 @@
 // Whole-file writes: a full disk (or a file-size limit, which fails the same
-// way) never replaces a good file with a cut one, never leaves a partial
-// file, and is reported; the ini writer keeps the keys it does not set.
+// way, or a disk that reports its failure only at the sync) never replaces a
+// good file with a cut one, never leaves a partial file, and is reported; the
+// ini writer keeps the keys it does not set.
 #include "store/filewrite.h"
 
 #include "fullfilesystem.h"
@@ -9,6 +10,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cerrno>
 #include <memory>
 
 namespace {
@@ -25,8 +27,10 @@ bool writePlain(const QString &sPath, const QByteArray &bytes)
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
 }
 
-/// Where the write fails: a full tmpfs, or the file-size limit.
-enum TFull { TinyFilesystem, SizeLimit };
+/// Where the write fails: a full tmpfs, the file-size limit, or the sync to
+/// disk (a network share or a failing disk that takes every write and
+/// reports the full disk or the lost write only there).
+enum TFull { TinyFilesystem, SizeLimit, SyncFails };
 
 } // namespace
 
@@ -46,8 +50,10 @@ void TestFileWrite::fullDiskKeepsTheOldFile_data()
     QTest::addColumn<bool>("existing");
     QTest::addColumn<int>("size");
     // 3 KiB stay in the file's buffer until the flush; 40 KiB are written at once.
-    for (int full : {int(TinyFilesystem), int(SizeLimit)}) {
-        const char *sFull = full == TinyFilesystem ? "full filesystem" : "file-size limit";
+    for (int full : {int(TinyFilesystem), int(SizeLimit), int(SyncFails)}) {
+        const char *sFull = full == TinyFilesystem ? "full filesystem"
+                            : full == SizeLimit    ? "file-size limit"
+                                                   : "sync fails";
         for (bool existing : {true, false}) {
             for (int size : {3000, 40000})
                 QTest::addRow("%s, %s, %d bytes", sFull, existing ? "over a file" : "new file", size)
@@ -83,9 +89,13 @@ void TestFileWrite::fullDiskKeepsTheOldFile()
         fs->fill();
         r = filewrite::writeWhole(sPath, bytes);
         QFile::remove(fs->filePath(QStringLiteral("filler")));
-    } else {
+    } else if (full == SizeLimit) {
         TFileSizeLimit limit(1000);
         r = filewrite::writeWhole(sPath, bytes);
+    } else {
+        filewrite::setSyncFault(size > 10000 ? EIO : ENOSPC);
+        r = filewrite::writeWhole(sPath, bytes);
+        filewrite::setSyncFault(0);
     }
     QVERIFY(!r.bOk);
     QVERIFY(!r.sError.isEmpty());

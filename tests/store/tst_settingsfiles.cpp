@@ -1,11 +1,15 @@
 // The steel list of "cfg/tech.ini", as the 743 editor's calculation banks
 // and the programming map read it; the connection parameters' address
-// check; settings writes that fail keep the old file.
-#include "images/globals.h"
-#include "store/settingsfiles.h"
-#include "store/programdir.h"
+// check; settings writes that fail keep the old file; a settings file that
+// is no regular file is neither read nor written (nor waited on).
 #include "fullfilesystem.h"
+#include "images/globals.h"
+#include "namedpipe.h"
+#include "store/filewrite.h"
+#include "store/programdir.h"
+#include "store/settingsfiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextCodec>
@@ -21,6 +25,8 @@ private slots:
     void address_data();
     void address();
     void failedWriteKeepsTheFile();
+    void notARegularFile_data();
+    void notARegularFile();
 };
 
 void TestSettingsFiles::steelList_data()
@@ -130,6 +136,84 @@ void TestSettingsFiles::failedWriteKeepsTheFile()
     QCOMPARE(settingsfiles::readConnParam(sConn).iAddr, 17);
     QCOMPARE(settingsfiles::readSystColor(), QColor(1, 2, 3));
     programdir::setOverride(QString());
+}
+
+void TestSettingsFiles::notARegularFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("file");
+    // The device is a link to /dev/null, which reads as empty and never
+    // waits; it is not offered to the writer: a writer that took it for a
+    // file would put a file in the device's place.
+    for (const char *sKind : {"folder", "named pipe", "device"}) {
+        for (const char *sFile : {"connection.ini", "ui.ini", "tech.ini", "ini writer"}) {
+            if (qstrcmp(sKind, "device") != 0 || qstrcmp(sFile, "ini writer") != 0)
+                QTest::addRow("%s as %s", sKind, sFile) << sKind << sFile;
+        }
+    }
+}
+
+void TestSettingsFiles::notARegularFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, file);
+    QTemporaryDir dir;
+    programdir::setOverride(dir.path());
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("cfg")));
+    const QString sPath = dir.filePath(QStringLiteral("cfg/") + (file == "ini writer" ? "ui.ini" : file));
+    std::unique_ptr<TNamedPipe> pipe;
+    if (kind == "folder") {
+        QVERIFY(QDir().mkpath(sPath));
+    } else if (kind == "named pipe") {
+        pipe.reset(new TNamedPipe(sPath));
+        QVERIFY(pipe->isMade());
+    } else {
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), sPath));
+    }
+    const QString sRefused =
+        QStringLiteral("Settings file %1 cannot be read: not a regular file; the defaults are used")
+            .arg(QDir::toNativeSeparators(sPath));
+
+    QStringList log;
+    QVariant got;
+    QVariant expected;
+    filewrite::TWriteResult written;
+    auto read = [&] {
+        if (file == "connection.ini") {
+            QString sWarning;
+            const QConnParam par = settingsfiles::readConnParam(sPath, &sWarning, &log);
+            got = QStringList{par.sPort, par.sBaudRate, QString::number(par.iIndexBaudrate),
+                              QString::number(par.iAddr), sWarning};
+            expected = QStringList{"COM1", "19200", "4", "1", ""};
+        } else if (file == "ui.ini") {
+            got = settingsfiles::readSystColor(&log).name(QColor::HexArgb);
+            expected = QColor(74, 212, 9).name(QColor::HexArgb);
+        } else if (file == "tech.ini") {
+            got = settingsfiles::readSteelTypes(sPath, "No value", &log);
+            expected = QStringList();
+        } else {
+            written = filewrite::writeIniValues(sPath, {{"main/a", 1}});
+            log << written.sError;
+        }
+    };
+    QList<const TNamedPipe *> pipes;
+    if (pipe)
+        pipes << pipe.get();
+    QVERIFY2(returnsWithoutWriters(pipes, read), "the settings waited for a writer of a named pipe");
+    programdir::setOverride(QString());
+    QCOMPARE(got, expected);
+    if (file == "ini writer") {
+        QVERIFY(!written.bOk);
+        QCOMPARE(log, QStringList{"not a regular file"});
+    } else {
+        QCOMPARE(log, QStringList{sRefused});
+    }
+    // Left as it was.
+    const QFileInfo after(sPath);
+    QVERIFY(after.exists());
+    QVERIFY(!after.isFile());
+    QCOMPARE(after.isDir(), kind == "folder");
+    QCOMPARE(after.isSymLink(), kind == "device");
 }
 
 QTEST_GUILESS_MAIN(TestSettingsFiles)

@@ -4,10 +4,25 @@
 #include <QFile>
 #include <QThread>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+
+namespace {
+
+/// Gives a reading that waits for a writer of `sPath` its end of file.
+void openWriterOnce(const QString &sPath)
+{
+    const int fd = ::open(QFile::encodeName(sPath).constData(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0)
+        ::close(fd);
+}
+
+} // namespace
 
 TNamedPipe::TNamedPipe(const QString &sPath) : m_sPath(sPath)
 {
@@ -28,10 +43,37 @@ bool TNamedPipe::returnsWithoutWriter(const std::function<void()> &read) const
     const bool bReturned = bDone;
     if (!bReturned) {
         // Give the blocked open a writer, so that the test ends.
-        const int fd = ::open(QFile::encodeName(m_sPath).constData(), O_WRONLY | O_NONBLOCK);
-        if (fd >= 0)
-            ::close(fd);
+        openWriterOnce(m_sPath);
     }
     reader.join();
     return bReturned;
+}
+
+bool returnsWithoutWriters(const QList<const TNamedPipe *> &pipes, const std::function<void()> &read)
+{
+    std::mutex mutex;
+    std::condition_variable returned;
+    bool bDone = false;
+    bool bRescued = false;
+    std::thread watchdog([&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (returned.wait_for(lock, std::chrono::minutes(1), [&] { return bDone; }))
+            return;
+        bRescued = true;
+        while (!bDone) {
+            lock.unlock();
+            for (const TNamedPipe *pipe : pipes)
+                openWriterOnce(pipe->path());
+            QThread::msleep(10);
+            lock.lock();
+        }
+    });
+    read();
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        bDone = true;
+    }
+    returned.notify_all();
+    watchdog.join();
+    return !bRescued;
 }

@@ -4,7 +4,11 @@
 ///
 ///     TNamedPipe pipe(dir.filePath("cfg/termometers.xml"));
 ///     QVERIFY2(pipe.returnsWithoutWriter([&] { log = readPrimaryDevices(dir.path()); }), "...");
+///
+/// A window is made in the GUI thread: `returnsWithoutWriters` runs the
+/// reading there, with a watchdog beside it.
 
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -22,3 +26,10 @@ private:
     QString m_sPath;
     bool m_bMade = false;
 };
+
+/// Runs `read` in this thread while a watchdog waits for it to return; true
+/// when it did within a minute (the watchdog's limit, not a wait: it returns
+/// as soon as `read` does). If not, the watchdog opens a writer on each of
+/// `pipes` for a moment, again and again until `read` returns, so that
+/// every reading of them ends and the test fails instead of hanging.
+bool returnsWithoutWriters(const QList<const TNamedPipe *> &pipes, const std::function<void()> &read);
