@@ -266,8 +266,12 @@ signed char QManualConfigBase::on_actionAccept_triggered()
 bool QManualConfigBase::storeToDatabase()
 {
     const cfgdb::TStoreResult res = cfgdb::storeCfg(m_layout.iDevType, g_sIdCfg);
-    for (const QString &sLine : res.lsInfo)
-        emit sigInfo(sLine);
+    for (const QString &sLine : res.lsInfo) {
+        if (res.bOk)
+            emit sigInfo(sLine);
+        else
+            emit sigError(sLine);
+    }
     if (res.bOk)
         return true;
     ui::critical(this, tr("Error"),
