@@ -128,10 +128,19 @@ TWriteResult writeWhole(const QString &sPath, const QByteArray &bytes)
 TWriteResult writeIniValues(const QString &sPath, const QList<QPair<QString, QVariant>> &values,
                             const char *pCodec)
 {
-    // Values the file already holds are not written again (an editor
-    // stores its arrangement each time it opens).
-    if (QFileInfo(sPath).isFile() && holdsValues(sPath, values, pCodec))
-        return TWriteResult{true, QString(), QString()};
+    if (QFileInfo(sPath).isFile()) {
+        // Values the file already holds are not written again (an editor
+        // stores its arrangement each time it opens).
+        QSettings current(sPath, QSettings::IniFormat);
+        if (pCodec)
+            current.setIniCodec(pCodec);
+        if (current.status() == QSettings::NoError &&
+            std::all_of(values.begin(), values.end(), [&current](const QPair<QString, QVariant> &v) {
+                const QVariant held = current.value(v.first);
+                return held.isValid() && held.toString() == v.second.toString();
+            }))
+            return TWriteResult{true, QString()};
+    }
     // The settings are written into a scratch copy first; only its complete
     // bytes go to the real file.
     int iErrno = 0;
