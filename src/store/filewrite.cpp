@@ -139,7 +139,7 @@ TWriteResult writeIniValues(const QString &sPath, const QList<QPair<QString, QVa
                 const QVariant held = current.value(v.first);
                 return held.isValid() && held.toString() == v.second.toString();
             }))
-            return TWriteResult{true, QString()};
+            return TWriteResult{true, QString(), QString()};
     }
     // The settings are written into a scratch copy first; only its complete
     // bytes go to the real file.
