@@ -252,10 +252,6 @@ type</source>
         <translation>Параметры связи не сохранены</translation>
     </message>
     <message>
-        <source>File %1 cannot be written</source>
-        <translation>Файл %1 не может быть записан</translation>
-    </message>
-    <message>
         <source>Warning</source>
         <translation>Предупреждение</translation>
     </message>
@@ -810,10 +806,6 @@ Input primary devices parameters and save the configuration.</source>
         <translation>%1 на шаге «%2»: %3</translation>
     </message>
     <message>
-        <source>Configurations cannot be stored.</source>
-        <translation>Конфигурации не могут быть сохранены.</translation>
-    </message>
-    <message>
         <source>The database is damaged</source>
         <translation>База данных повреждена</translation>
     </message>
@@ -852,6 +844,38 @@ Input primary devices parameters and save the configuration.</source>
     <message>
         <source>The database %1 reported an error: %2</source>
         <translation>База данных %1 сообщила об ошибке: %2</translation>
+    </message>
+    <message>
+        <source>The system said: %1</source>
+        <translation>Сообщение системы: %1</translation>
+    </message>
+    <message>
+        <source>File %1 cannot be written: %2</source>
+        <translation>Файл %1 не может быть записан: %2</translation>
+    </message>
+    <message>
+        <source>The device may now hold a partial configuration: repeat the write before using it.</source>
+        <translation>Теперь в приборе может быть записана только часть конфигурации: повторите запись, прежде чем пользоваться прибором.</translation>
+    </message>
+    <message>
+        <source>The device may now hold a partial configuration: repeat the clearing before using it.</source>
+        <translation>Теперь в приборе может быть записана только часть конфигурации: повторите очистку, прежде чем пользоваться прибором.</translation>
+    </message>
+    <message>
+        <source>The device may now hold a partial configuration: write a configuration to it before using it.</source>
+        <translation>Теперь в приборе может быть записана только часть конфигурации: запишите в него конфигурацию, прежде чем пользоваться им.</translation>
+    </message>
+    <message>
+        <source>Another copy of the program holds the database %1, so the history cannot be shown and nothing can be stored. Close the other copy, then start the program again.</source>
+        <translation>Базу данных %1 занимает другая копия программы, поэтому история не может быть показана и ничего не может быть сохранено. Закройте другую копию, затем запустите программу снова.</translation>
+    </message>
+    <message>
+        <source>%1 is not a database file but a folder or a device. Move it aside or rename it, then start the program again.</source>
+        <translation>%1 — не файл базы данных, а папка или устройство. Переместите или переименуйте его, затем запустите программу снова.</translation>
+    </message>
+    <message>
+        <source>The disk of the database %1 reported an input/output error. Check the disk (or the removable or network drive holding the file, and its connection), then try again.</source>
+        <translation>Диск базы данных %1 сообщил об ошибке ввода-вывода. Проверьте диск (или съёмный либо сетевой диск, на котором лежит файл, и его подключение), затем повторите попытку.</translation>
     </message>
 </context>
 <context>
@@ -974,6 +998,22 @@ Load aborted</source>
     <message>
         <source>Settings file %1 cannot be read: %2; the defaults are used</source>
         <translation>Файл настроек %1 не удалось прочитать: %2; используются значения по умолчанию</translation>
+    </message>
+    <message>
+        <source>no room is left for the file on the disk: free some space or choose another disk, then try again</source>
+        <translation>на диске не осталось места для файла: освободите место или выберите другой диск, затем повторите попытку</translation>
+    </message>
+    <message>
+        <source>access was refused: the file or its folder is read-only or may not be used by this user; choose another place or ask for access to it, then try again</source>
+        <translation>в доступе отказано: файл или его папка доступны только для чтения или недоступны этому пользователю; выберите другое место или получите к нему доступ, затем повторите попытку</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error: check the disk (or the removable or network drive and its connection), then try again</source>
+        <translation>диск сообщил об ошибке ввода-вывода: проверьте диск (или съёмный либо сетевой диск и его подключение), затем повторите попытку</translation>
+    </message>
+    <message>
+        <source>the file or its folder does not exist: check the path, then try again</source>
+        <translation>файл или его папка не существует: проверьте путь, затем повторите попытку</translation>
     </message>
 </context>
 <context>

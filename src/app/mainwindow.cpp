@@ -11,6 +11,7 @@
 #include "images/globals.h"
 #include "dialogs/qconnectparam.h"
 #include "link/qrequest.h"
+#include "store/filewrite.h"
 #include "store/programdir.h"
 #include "store/settingsfiles.h"
 #include "statustexts.h"
@@ -31,7 +32,7 @@
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QTextBlock>
-#include <QTextStream>
+#include <QTextCodec>
 #include <QThread>
 #include <QTime>
 #include <QTimer>
@@ -197,15 +198,14 @@ void MainWindow::openDatabase()
     if (!QFileInfo::exists(sPath))
         showInfo(tr("The data base file ") + sNative + tr(" does not exist.\n File will be created"));
     const cfgdb::TOpenResult res = cfgdb::open(sPath);
-    db = QSqlDatabase::database();
+    // Not opened here: a database that did not open stays closed (told once, below).
+    db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
     if (!res.bOk) {
         reportError(tr("Error open data base") + QLatin1Char(' ') + sNative, res.sError, res.sDetail);
     } else if (!res.bWritable) {
         // Said before anything is read or edited: the work could be kept nowhere.
-        const QString sText = tr("Configurations cannot be stored.") + QLatin1Char('\n') + res.sError;
-        ui->labStatus->setText(tr(" Error: ") + sText);
-        log(tr(" Error: ") + sText);
-        ui::warning(this, tr("Attention"), sText);
+        showError(res.sError);
+        ui::warning(this, tr("Attention"), res.sError);
     }
 }
 
@@ -224,6 +224,8 @@ void MainWindow::databaseChecked()
 
 void MainWindow::historyReadFailed(const QSqlError &error)
 {
+    if (!db.isOpen())
+        return; // the database did not open: that was told, with its reason
     const cfgdb::TDbProblem problem = cfgdb::noteFailure(error);
     if (problem == cfgdb::TDbProblem::Damaged && !cfgdb::announceDamage())
         return; // told already
@@ -323,7 +325,7 @@ int MainWindow::loadCfg(int id)
     if (res.bOk)
         return 0;
     if (res.sDetail.isEmpty())
-        showInfo(res.sMessage);
+        showError(res.sMessage);
     else // the database itself failed: said as plainly as a failed store
         reportError(tr("The configuration has not been loaded"), res.sMessage, res.sDetail);
     return -1;
@@ -372,12 +374,27 @@ void MainWindow::on_pbAddDeviceByCopy_clicked()
 
 void MainWindow::reportError(const QString &sWhat, const QString &sError, const QString &sDetail)
 {
-    const QString sText = sWhat + QLatin1Char('\n') + sError;
-    ui->labStatus->setText(tr(" Error: ") + sText);
-    // The database's or the system's own words go to the log only.
-    if (!sDetail.isEmpty())
-        log(tr("The database said: %1").arg(sDetail));
-    log(tr(" Error: ") + sText);
+    reportFailure(sWhat + QLatin1Char('\n') + sError,
+                  sDetail.isEmpty() ? QString() : tr("The database said: %1").arg(sDetail));
+}
+
+void MainWindow::reportFileError(const QString &sWhat, const QString &sError, const QString &sDetail)
+{
+    reportFailure(sWhat + QLatin1Char('\n') + sError, systemSaid(sDetail));
+}
+
+QString MainWindow::systemSaid(const QString &sDetail)
+{
+    return sDetail.isEmpty() ? QString() : tr("The system said: %1").arg(sDetail);
+}
+
+void MainWindow::reportFailure(const QString &sText, const QString &sDetailLine)
+{
+    // The database's or the system's own words go to the log only, as part
+    // of the error.
+    if (!sDetailLine.isEmpty())
+        log(tr(" Error: ") + sDetailLine);
+    showError(sText);
     ui::critical(this, tr("Error"), sText);
 }
 
@@ -400,7 +417,7 @@ void MainWindow::on_pbSaveCfg_clicked()
     sLastDir = dirOfFile(sPath);
     const TCfgFileResult res = saveCfgFile(sPath, g_iDevType);
     if (!res.ok()) {
-        tell(QMessageBox::Critical, res.sMessage);
+        tell(QMessageBox::Critical, res.sMessage, res.sDetail);
         return;
     }
     showInfo(cfgSavedMessage(iRow, cfgFileBaseName(g_iDevType), sPath));
@@ -416,7 +433,7 @@ void MainWindow::on_pbLoadCfg_clicked()
     }
     const TCfgFileResult res = loadCfgFile(sPath);
     if (!res.ok()) {
-        tell(QMessageBox::Critical, res.sMessage);
+        tell(QMessageBox::Critical, res.sMessage, res.sDetail);
         return;
     }
     if (!openCfg(TOpenedFrom::File))
@@ -424,15 +441,19 @@ void MainWindow::on_pbLoadCfg_clicked()
     showInfo(res.sMessage.isEmpty() ? tr("File ") + sPath + tr(" loaded successfull") : res.sMessage);
 }
 
-void MainWindow::tell(QMessageBox::Icon icon, const QString &sText)
+void MainWindow::tell(QMessageBox::Icon icon, const QString &sText, const QString &sDetail)
 {
     const QString sTitle = icon == QMessageBox::Critical ? tr("Error") : tr("Information");
     QUiService::instance()->message(this, icon, sTitle, sText);
-    // What a box calls an error is one in the status line and the log too.
-    if (icon == QMessageBox::Critical)
+    // What a box calls an error is one in the status line and the log too;
+    // the system's own words go to the log only.
+    if (icon == QMessageBox::Critical) {
+        if (!sDetail.isEmpty())
+            log(tr(" Error: ") + systemSaid(sDetail));
         showError(sText);
-    else
+    } else {
         showInfo(sText);
+    }
 }
 
 bool MainWindow::copyVelor742ConfigOldToNew()
@@ -509,15 +530,10 @@ void MainWindow::writeLogFile(const QString &sLine)
 {
     const QString sPath = programdir::file(
         QStringLiteral("log/") + QDate::currentDate().toString(g_sDateFormat) + QStringLiteral(".log"));
-    QFile file(sPath);
-    bool bOk = file.open(QIODevice::WriteOnly | QIODevice::Append);
-    if (bOk) {
-        QTextStream out(&file);
-        out << sLine << '\n';
-        out.flush();
-        bOk = out.status() == QTextStream::Ok && file.error() == QFileDevice::NoError;
-    }
-    if (bOk) {
+    // In the system's own 8-bit encoding, one line at a time.
+    const filewrite::TWriteResult written =
+        filewrite::append(sPath, QTextCodec::codecForLocale()->fromUnicode(sLine + QLatin1Char('\n')));
+    if (written.bOk) {
         m_bLogFileFailReported = false;
         return;
     }
@@ -527,9 +543,11 @@ void MainWindow::writeLogFile(const QString &sLine)
     m_bLogFileFailReported = true;
     const QString sText =
         tr(" Error: ") +
-        tr("Log file %1 cannot be written: %2").arg(QDir::toNativeSeparators(sPath), file.errorString());
+        tr("Log file %1 cannot be written: %2").arg(QDir::toNativeSeparators(sPath), written.sError);
     ui->labStatus->setText(sText);
-    appendToLogView(QTime::currentTime().toString(g_sTimeFormat) + QStringLiteral(": ") + sText);
+    const QString sTime = QTime::currentTime().toString(g_sTimeFormat) + QStringLiteral(": ");
+    appendToLogView(sTime + tr(" Error: ") + systemSaid(written.sDetail));
+    appendToLogView(sTime + sText);
 }
 
 void MainWindow::on_chbSaveToFile_clicked()
@@ -627,10 +645,13 @@ void MainWindow::on_pbConnection_clicked()
 void MainWindow::storeConnParamAndRestart(const QConnParam &par)
 {
     const QString sPath = settingsfiles::connectionIniInProgramDir();
-    if (!settingsfiles::writeConnParam(sPath, par)) {
+    const filewrite::TWriteResult written = settingsfiles::writeConnParam(sPath, par);
+    if (!written.bOk) {
         // A restart now would come up with the old parameters.
-        reportError(tr("The connection parameters have not been saved"),
-                    tr("File %1 cannot be written").arg(QDir::toNativeSeparators(sPath)));
+        reportFileError(
+            tr("The connection parameters have not been saved"),
+            tr("File %1 cannot be written: %2").arg(QDir::toNativeSeparators(sPath), written.sError),
+            written.sDetail);
         return;
     }
     g_connParam = par;

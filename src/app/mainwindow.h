@@ -179,8 +179,15 @@ private:
     void writeLogFile(const QString &sLine);
     void appendToLogView(const QString &sLine);
     /// `sWhat` and `sError` in a critical box, the status line and the log;
-    /// `sDetail` (the database's or the system's own text) in the log only.
+    /// `sDetail` (the database's own text) in the log only.
     void reportError(const QString &sWhat, const QString &sError, const QString &sDetail = QString());
+    /// The same for a file: `sDetail` is the system's own text.
+    void reportFileError(const QString &sWhat, const QString &sError, const QString &sDetail);
+    /// `sText` as an error in a critical box, the status line and the log,
+    /// `sDetailLine` before it in the log only.
+    void reportFailure(const QString &sText, const QString &sDetailLine);
+    /// The log's line for the system's own text of a failure (empty for none).
+    static QString systemSaid(const QString &sDetail);
     /// Starts the check of the whole database file (after the first paint).
     void startDatabaseCheck();
     /// The check of the whole database file has ended: damage is told.
@@ -188,8 +195,9 @@ private:
     /// A page of the history could not be read: told once per reading.
     void historyReadFailed(const QSqlError &error);
     /// A box titled "Error" (critical) or "Information" with `sText`, and
-    /// the same text in the status line and the log.
-    void tell(QMessageBox::Icon icon, const QString &sText);
+    /// the same text in the status line and the log; `sDetail`, the
+    /// system's own text of an error, in the log only.
+    void tell(QMessageBox::Icon icon, const QString &sText, const QString &sDetail = QString());
     /// Creates, connects, loads and shows the manual editor of `g_iDevType`.
     QManualConfigBase *openManualEditor(TOpenedFrom from);
     /// Runs the table wizard of `g_iDevType` (741, 7421) on the configuration
@@ -246,13 +254,16 @@ private:
     /// command failed; the progress bar back at rest.
     void endCommand(const QString &sOutcome, bool bFailed);
     /// How `command` failed: the step the link stopped at and the reason of
-    /// the code pending.
-    QString exchangeFailure(TDeviceCommand command) const;
+    /// the code pending; with `bPartial`, that the device may hold part of
+    /// a configuration.
+    QString exchangeFailure(TDeviceCommand command, bool bPartial = false) const;
     /// "Time reading" or "Time writing" and the time an exchange took.
     void showElapsed(const QString &sTimeText, qint64 iElapsedMs);
     /// After a failed exchange: the elapsed time, then the failure with its
-    /// step and reason; the error code is reset.
-    void reportExchangeFailed(TDeviceCommand command, const QString &sTimeText, qint64 iElapsedMs);
+    /// step and reason (and, with `bPartial`, that the device may hold part
+    /// of the configuration); the error code is reset.
+    void reportExchangeFailed(TDeviceCommand command, const QString &sTimeText, qint64 iElapsedMs,
+                              bool bPartial = false);
     /// The identification a read, write or clear starts with; on failure the
     /// time-out box for a silent device, the port closed and the failure
     /// reported (false).
@@ -302,5 +313,9 @@ private:
     bool m_bExchangeBlocks = false; ///< the last blockUI(): the exchange thread works
     int m_iWindowHolds = 0;         ///< TWindowHold instances alive
     bool m_bFirmwareRunning = false; ///< an update asked for whose end is not reported yet
+    /// The configuration writes the update asked for makes after the image.
+    enum class TFirmwareWrites { None, Blank, Migration };
+    TFirmwareWrites m_firmwareWrites = TFirmwareWrites::None;
+    bool m_bFirmwareNewRules = true; ///< `g_bNewRules` when the update was asked for
     bool m_bCheckQueued = false;     ///< the check of the whole database file is started or queued
 };

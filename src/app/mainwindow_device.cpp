@@ -12,6 +12,7 @@
 #include "link/devicecheck.h"
 #include "link/firmware.h"
 #include "link/qrequest.h"
+#include "link/registermap.h"
 #include "statustexts.h"
 #include "widgets/uiservice.h"
 
@@ -62,6 +63,15 @@ private:
 QString versionText(quint16 iVersion)
 {
     return QString::number(iVersion >> 8) + QLatin1Char('.') + QString::number(iVersion & 0xFF);
+}
+
+/// The step texts of the blocks a configuration write of `iDevType` sends, in order.
+QStringList writeSteps(int iDevType, bool bNewRules)
+{
+    QStringList steps;
+    for (const TBlockStep &step : writePlan(iDevType, bNewRules))
+        steps << step.sStepText;
+    return steps;
 }
 
 } // namespace
@@ -143,9 +153,9 @@ void MainWindow::endCommand(const QString &sOutcome, bool bFailed)
     ui->progressBar->setValue(ui->progressBar->minimum());
 }
 
-QString MainWindow::exchangeFailure(TDeviceCommand command) const
+QString MainWindow::exchangeFailure(TDeviceCommand command, bool bPartial) const
 {
-    return commandFailedText(command, pRequest->lastStep(), lastExchangeError());
+    return commandFailedText(command, pRequest->lastStep(), lastExchangeError(), bPartial);
 }
 
 void MainWindow::showElapsed(const QString &sTimeText, qint64 iElapsedMs)
@@ -153,11 +163,12 @@ void MainWindow::showElapsed(const QString &sTimeText, qint64 iElapsedMs)
     showInfo(sTimeText + QLatin1Char(' ') + elapsedToString(quint32(iElapsedMs)));
 }
 
-void MainWindow::reportExchangeFailed(TDeviceCommand command, const QString &sTimeText, qint64 iElapsedMs)
+void MainWindow::reportExchangeFailed(TDeviceCommand command, const QString &sTimeText, qint64 iElapsedMs,
+                                      bool bPartial)
 {
     // The failure's own code has reached the log during the exchange; the
     // last line says what failed, where and why.
-    const QString sFailure = exchangeFailure(command);
+    const QString sFailure = exchangeFailure(command, bPartial);
     pRequest->iLastError = errOk;
     showElapsed(sTimeText, iElapsedMs);
     endCommand(sFailure, true);
@@ -178,7 +189,11 @@ void MainWindow::reportDone(TDeviceCommand command, const QString &sTimeText, co
                             qint64 iElapsedMs)
 {
     if (lastExchangeError() != errOk) {
-        reportExchangeFailed(command, sTimeText, iElapsedMs);
+        // A write that stopped part way has left some of its blocks in the
+        // device: the last line says so, with what to do.
+        reportExchangeFailed(command, sTimeText, iElapsedMs,
+                             writeMayBePartial(writeSteps(g_iDevType, g_bNewRules), pRequest->lastStep(),
+                                               lastExchangeError()));
         return;
     }
     showElapsed(sTimeText, iElapsedMs);
@@ -391,6 +406,15 @@ void MainWindow::startFirmwareUpdate(bool bOldRules)
     // blank configuration): it writes the copy taken now, whatever becomes
     // of the records meanwhile.
     pRequest->prepareFirmwareUpdate(bOldRules);
+    // What follows the image: a blank device takes the empty New-Rules
+    // configuration, a 742 leaving the Old rules the blocks New Rules add.
+    if (g_iDevType == typeDev742Tu2010 || g_iDevType == typeDev742Tu2015)
+        m_firmwareWrites = TFirmwareWrites::Blank;
+    else if (g_iDevType == typeDev742Old && !bOldRules)
+        m_firmwareWrites = TFirmwareWrites::Migration;
+    else
+        m_firmwareWrites = TFirmwareWrites::None;
+    m_bFirmwareNewRules = g_bNewRules;
     m_bFirmwareRunning = true;
     pRequest->bWriteFirmware = 1;
     applyWindowBlock();
@@ -412,7 +436,16 @@ void MainWindow::reportFirmwareOutcome()
     }
     if (!outcome.sText.isEmpty())
         showError(outcome.sText);
-    endCommand(commandFailedText(TDeviceCommand::Firmware, outcome.sStep, outcome.iError), true);
+    // After the image, the configuration writes: the blank configuration
+    // stops like a write; the migration makes every step whatever became of
+    // the one before, so any of its failures leaves part of it.
+    bool bPartial = false;
+    if (outcome.bImageWritten && m_firmwareWrites == TFirmwareWrites::Blank)
+        bPartial =
+            writeMayBePartial(writeSteps(typeDev742New, m_bFirmwareNewRules), outcome.sStep, outcome.iError);
+    else if (outcome.bImageWritten && m_firmwareWrites == TFirmwareWrites::Migration)
+        bPartial = !outcome.sStep.isEmpty();
+    endCommand(commandFailedText(TDeviceCommand::Firmware, outcome.sStep, outcome.iError, bPartial), true);
 }
 
 static void showOperatorInstructions(QWidget *parent)

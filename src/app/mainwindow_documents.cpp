@@ -87,7 +87,7 @@ void MainWindow::saveDocument(const TDocumentRun &run)
 
     const docs::TPdfResult printed = docs::printHtmlToPdf(run.build(*img), sPath, run.page);
     if (!printed.bOk) {
-        reportError(run.sNotSaved, printed.sError);
+        reportFileError(run.sNotSaved, printed.sError, printed.sDetail);
         return;
     }
     showInfo(run.sSaved + sPath + tr(" file"));

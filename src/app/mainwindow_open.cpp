@@ -147,6 +147,7 @@ QManualConfigBase *MainWindow::openManualEditor(TOpenedFrom from)
     else
         connect(editor, &QManualConfigBase::sigAccept, this, &MainWindow::slotShowNewCfgInTable);
     connect(editor, &QManualConfigBase::sigInfo, this, &MainWindow::showInfo);
+    connect(editor, &QManualConfigBase::sigError, this, &MainWindow::showError);
     editor->loadCfgToForm();
     editor->show();
     if (const QScreen *screen = QGuiApplication::primaryScreen())

@@ -42,6 +42,7 @@ void MainWindow::on_btnMaster_clicked()
     else
         tables = std::make_unique<QMasterTable>();
     connect(tables.get(), &QMasterTableBase::sigInfo, this, &MainWindow::showInfo);
+    connect(tables.get(), &QMasterTableBase::sigError, this, &MainWindow::showError);
     copyMasterResults(*wizard, *tables);
     if (!tables->fillFromMaster(QStringList(wizard->listCodes)))
         return; // the wizard said why; nothing was written
@@ -65,6 +66,7 @@ void MainWindow::openTableWizard(TOpenedFrom from)
         iNumScheme = g_cfg742New.iNumScheme;
     }
     connect(tables.get(), &QMasterTableBase::sigInfo, this, &MainWindow::showInfo);
+    connect(tables.get(), &QMasterTableBase::sigError, this, &MainWindow::showError);
     tables->setOptionsFromImage();
     if (!tables->fillFromImage(iNumScheme))
         return; // the wizard said why; the record keeps the configuration

@@ -56,7 +56,7 @@ QString errorText(int iErrCode)
     return QString();
 }
 
-QString commandFailedText(TDeviceCommand command, const QString &sStep, int iErrCode)
+QString commandFailedText(TDeviceCommand command, const QString &sStep, int iErrCode, bool bPartial)
 {
     static const char *const kFailed[] = {
         QT_TRANSLATE_NOOP("MainWindow", "Reading the configuration failed"),
@@ -68,13 +68,46 @@ QString commandFailedText(TDeviceCommand command, const QString &sStep, int iErr
     };
     static_assert(sizeof(kFailed) / sizeof(kFailed[0]) == int(TDeviceCommand::Firmware) + 1,
                   "one text for every command");
+    // What the user does about a device that may hold part of a configuration.
+    static const char *const kPartial[] = {
+        nullptr,
+        QT_TRANSLATE_NOOP(
+            "MainWindow",
+            "The device may now hold a partial configuration: repeat the write before using it."),
+        QT_TRANSLATE_NOOP("MainWindow",
+                          "The device may now hold a partial configuration: repeat the clearing "
+                          "before using it."),
+        nullptr,
+        nullptr,
+        QT_TRANSLATE_NOOP("MainWindow", "The device may now hold a partial configuration: write a "
+                                        "configuration to it before using it."),
+    };
+    static_assert(sizeof(kPartial) / sizeof(kPartial[0]) == int(TDeviceCommand::Firmware) + 1,
+                  "one entry for every command");
     QString sReason = iErrCode == errOk ? QString() : errorText(iErrCode);
     if (sReason.isEmpty())
         sReason = errorText(errUnknown);
     const QString sCommand = translated(kFailed[int(command)]);
-    if (sStep.isEmpty())
-        return sCommand + QStringLiteral(": ") + sReason;
-    return QCoreApplication::translate("MainWindow", "%1 at step \"%2\": %3").arg(sCommand, sStep, sReason);
+    QString sText = sStep.isEmpty() ? sCommand + QStringLiteral(": ") + sReason
+                                    : QCoreApplication::translate("MainWindow", "%1 at step \"%2\": %3")
+                                          .arg(sCommand, sStep, sReason);
+    if (bPartial && kPartial[int(command)])
+        sText += QLatin1Char(' ') + translated(kPartial[int(command)]);
+    return sText;
+}
+
+bool writeMayBePartial(const QStringList &planSteps, const QString &sStep, int iErrCode)
+{
+    const int iStep = planSteps.indexOf(sStep);
+    if (iStep < 0 || iErrCode == errOk)
+        return false; // no block was asked for (or none failed)
+    if (iStep > 0)
+        return true; // the blocks before it were accepted
+    // The first block: an exception answer is the device's refusal of it;
+    // anything else (no answer, a damaged one) may follow a block taken.
+    const bool bRefused =
+        iErrCode == errUnknown || (iErrCode <= errInvalidFunction && iErrCode >= errExternFlash);
+    return !bRefused;
 }
 
 QString elapsedToString(quint32 iMsec)

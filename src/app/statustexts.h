@@ -5,6 +5,7 @@
 /// its tests can use the same texts.
 
 #include <QString>
+#include <QStringList>
 
 #include "link/linkerrors.h"
 
@@ -18,8 +19,18 @@ enum class TDeviceCommand { Read, Write, Clear, FloatOrder, Calibration, Firmwar
 
 /// How a device command failed, for the status line: the command, the step
 /// the link stopped at (left out when empty) and the text of `iErrCode`
-/// (that of an unidentified error when the code has none).
-QString commandFailedText(TDeviceCommand command, const QString &sStep, int iErrCode);
+/// (that of an unidentified error when the code has none); with `bPartial`,
+/// that the device may now hold a partial configuration and what to do.
+QString commandFailedText(TDeviceCommand command, const QString &sStep, int iErrCode, bool bPartial = false);
+
+/// Whether a configuration write that ended with `iErrCode` at `sStep` may
+/// have left the device with part of it. `planSteps`: the step texts of the
+/// write's blocks, in order. A block before the failing one was accepted,
+/// or the failing block's request went out and may have been taken though
+/// its answer was lost; only a write that stopped before its first block
+/// (opening the port, say) or whose first block the device refused with an
+/// exception answer changed nothing.
+bool writeMayBePartial(const QStringList &planSteps, const QString &sStep, int iErrCode);
 
 /// Duration of an exchange: "<m>min <s>sec <r>msec" (units translated).
 /// Takes the full 32-bit count, so 70 s reads 1min 10sec 0msec.

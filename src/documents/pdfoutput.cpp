@@ -15,6 +15,8 @@
 #include <QTextDocument>
 #include <QTextTable>
 
+#include <cerrno>
+
 namespace docs {
 
 namespace {
@@ -70,9 +72,12 @@ TPdfResult printHtmlToPdf(const QString &sHtml, const QString &sPath, const TPdf
 {
     TPdfResult res;
     const QString sNative = QDir::toNativeSeparators(sPath);
+    errno = 0;
     QTemporaryDir scratch;
     if (!scratch.isValid()) {
-        res.sError = QDocuments::tr("No scratch folder for printing: %1").arg(scratch.errorString());
+        res.sDetail = scratch.errorString();
+        res.sError = QDocuments::tr("No scratch folder for printing: %1")
+                         .arg(filewrite::systemReason(errno, res.sDetail));
         return res;
     }
     const QString sScratchPdf = scratch.filePath(QStringLiteral("document.pdf"));
@@ -101,6 +106,7 @@ TPdfResult printHtmlToPdf(const QString &sHtml, const QString &sPath, const TPdf
     const filewrite::TWriteResult written = filewrite::writeWhole(sPath, bytes);
     if (!written.bOk) {
         res.sError = QDocuments::tr("File %1 cannot be written: %2").arg(sNative, written.sError);
+        res.sDetail = written.sDetail;
         return res;
     }
     res.bOk = true;

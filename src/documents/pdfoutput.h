@@ -28,7 +28,8 @@ constexpr TPdfPage kAppendixPage{QMarginsF(5, 5, 5, 5), true};
 /// Outcome of printing.
 struct TPdfResult {
     bool bOk = false;
-    QString sError; ///< why nothing was written; empty on success
+    QString sError;  ///< why nothing was written, in the user's words; empty on success
+    QString sDetail; ///< the system's own text of a failed write, for the log
 };
 
 /// Prints `sHtml` to the PDF file `sPath` on A4 paper.

@@ -266,10 +266,17 @@ signed char QManualConfigBase::on_actionAccept_triggered()
 bool QManualConfigBase::storeToDatabase()
 {
     const cfgdb::TStoreResult res = cfgdb::storeCfg(m_layout.iDevType, g_sIdCfg);
+    // A 743 editor stores over its history row without a word; a new
+    // configuration and every refusal are said.
     const bool bQuiet = res.bOk && !res.bInserted && m_layout.bQuietUpdate;
-    if (!bQuiet)
-        for (const QString &sLine : res.lsInfo)
-            emit sigInfo(sLine);
+    if (!bQuiet) {
+        for (const QString &sLine : res.lsInfo) {
+            if (res.bOk)
+                emit sigInfo(sLine);
+            else
+                emit sigError(sLine);
+        }
+    }
     if (res.bOk)
         return true;
     ui::critical(this, tr("Error"),

@@ -262,6 +262,9 @@ public:
 signals:
     void sigAccept();
     void sigInfo(QString sMsg);
+    /// A failure for the main window's status line, shown as an error: a
+    /// refused or failed store.
+    void sigError(QString sMsg);
 
 public slots:
     /// Checks, writes the form into the image and stores it. 0 when stored

@@ -88,6 +88,7 @@ struct TFirmwareOutcome {
     int iError = 0;  ///< the link code that ended it (0 when the text alone says why)
     QString sStep;   ///< the step it failed at; empty when none was under way
     QString sText;   ///< the failure in words, when there is more to say than the code
+    bool bImageWritten = false; ///< the image was sent whole: it failed in what follows it
 };
 
 class QRequest : public QThread

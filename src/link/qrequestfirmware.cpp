@@ -193,8 +193,11 @@ TFirmwareOutcome QRequest::runFirmwareUpdate(const TFirmwareJob &job)
     TFirmwareOutcome done;
     done.bOk = true;
     if (iDevType == typeDev742Tu2010 || iDevType == typeDev742Tu2015) {
-        if (!writeBlankConfiguration(job))
-            return failure(iLastError, lastStep(), sUpdateFailed);
+        if (!writeBlankConfiguration(job)) {
+            TFirmwareOutcome blank = failure(iLastError, lastStep(), sUpdateFailed);
+            blank.bImageWritten = true;
+            return blank;
+        }
         emit sigInfo(sUpdated);
         return done;
     }
@@ -213,6 +216,7 @@ TFirmwareOutcome QRequest::runFirmwareUpdate(const TFirmwareJob &job)
         TFirmwareOutcome migration;
         if (!migrateFromOldRules(job, &migration)) {
             migration.sText = sUpdateFailed;
+            migration.bImageWritten = true;
             return migration;
         }
         emit sigInfo(sUpdated);

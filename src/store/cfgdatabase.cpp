@@ -33,6 +33,9 @@ const char *const kHistoryIndexes[4] = {
 
 namespace {
 
+/// How long the first read at opening waits for a lock another copy holds.
+constexpr int kStartBusyMs = 1000;
+
 /// Records a failure of SQLite in `r`: the user's words, SQLite's text.
 void fail(TStoreResult &r, const QSqlError &error)
 {
@@ -120,24 +123,54 @@ TOpenResult open(const QString &sPath)
     res.sPath = QDir::toNativeSeparators(sPath);
     res.bCreated = !QFileInfo::exists(sPath);
     state.sPath = res.sPath;
-    auto failed = [&](const QSqlError &error) {
-        res.problem = problemOf(error);
-        if (res.problem == TDbProblem::None)
-            res.problem = TDbProblem::Other;
-        res.sDetail = originalText(error);
-        res.sError = problemText(res.problem, res.sPath, res.sDetail);
-        if (res.problem == TDbProblem::Damaged) {
-            state.blocked = TDbProblem::Damaged;
-            state.bDamageAnnounced = true; // the caller tells it
-        }
+    // A database that does not open is told once, by the caller, with this
+    // reason; the connection goes, so that nothing after waits on the file
+    // again (with a lock another copy holds, every read would wait the
+    // driver's whole time) and every store is refused with the same words.
+    auto refused = [&](TDbProblem problem, const QString &sError, const QString &sDetail) {
+        res.problem = problem;
+        res.sError = sError;
+        res.sDetail = sDetail;
+        state.blocked = problem;
+        state.sBlockedDetail = sDetail;
+        state.sOpenError = sError;
+        state.bDamageAnnounced = problem == TDbProblem::Damaged; // the caller tells it
+        QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+        if (db.isValid())
+            db.close();
         return res;
     };
+    auto failed = [&](const QSqlError &error) {
+        TDbProblem problem = problemOf(error);
+        if (problem == TDbProblem::None)
+            problem = TDbProblem::Other;
+        const QString sDetail = originalText(error);
+        // Held from before this start: there is nothing to try again but the start.
+        const QString sError =
+            problem == TDbProblem::Locked
+                ? QCoreApplication::translate(
+                      "MainWindow",
+                      "Another copy of the program holds the database %1, so the history cannot be shown and "
+                      "nothing can be stored. Close the other copy, then start the program again.")
+                      .arg(res.sPath)
+                : problemText(problem, res.sPath, sDetail);
+        return refused(problem, sError, sDetail);
+    };
+    // SQLite would take a folder for a file it cannot open, and would wait
+    // on a named pipe: only a regular file (or a new one) is a database.
+    const QFileInfo file(sPath);
+    if (file.exists() && !file.isFile())
+        return refused(TDbProblem::Unreachable,
+                       QCoreApplication::translate("MainWindow",
+                                                   "%1 is not a database file but a folder or a device. Move "
+                                                   "it aside or rename it, then start the program again.")
+                           .arg(res.sPath),
+                       QString());
     // SQLite writes a journal beside the file: a folder that cannot be
     // written keeps a writable file from being stored into as well.
     // SQLite's in-memory database has no file (and QFileInfo would take the
     // name for a resource path, which is never writable).
     const bool bInMemory = sPath == QLatin1String(":memory:");
-    const QFileInfo file(sPath);
     const bool bReadOnly = state.bForceReadOnly ||
                            (!bInMemory && ((file.exists() && !file.isWritable()) ||
                                            !QFileInfo(file.absolutePath()).isWritable()));
@@ -147,9 +180,18 @@ TOpenResult open(const QString &sPath)
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     if (!db.open())
         return failed(db.lastError());
-    // Reading the schema is the first read: a file that is no database fails here.
+    // Reading the schema is the first read: a file that is no database fails
+    // here. Another copy that stores holds the file for a moment; one that
+    // holds it longer had it before this start, which is said at once
+    // rather than after the driver's whole wait.
     QSqlQuery probe(db);
-    if (!probe.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'")))
+    const int iBusyMs = probe.exec(QStringLiteral("PRAGMA busy_timeout")) && probe.next()
+                            ? probe.value(0).toInt()
+                            : kStartBusyMs;
+    probe.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(kStartBusyMs));
+    const bool bSchemaRead = probe.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'"));
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(iBusyMs));
+    if (!bSchemaRead)
         return failed(probe.lastError());
     QStringList tables;
     while (probe.next())

@@ -43,10 +43,13 @@ enum class TDbProblem {
     ReadOnly,    ///< the file (or its folder) cannot be written
     DiskFull,    ///< no room left on the disk
     Damaged,     ///< the file is damaged or is no database
+    IoError,     ///< the disk failed to read or write it
     Unreachable, ///< the file cannot be opened or read at all
     Other,
 };
-/// The problem an error of the SQLite driver stands for (by SQLite's result code).
+/// The problem an error of the SQLite driver stands for, by SQLite's result
+/// code, or by SQLite's own text where the driver passes on no code (a
+/// failed COMMIT keeps only the text).
 TDbProblem problemOf(const QSqlError &error);
 /// The user's words for `problem` with the database at `sNativePath`: what
 /// happened and what the user can do. `sOriginal` (SQLite's or the system's

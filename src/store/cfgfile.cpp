@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QObject>
 #include <QtEndian>
+#include <cerrno>
 #include <cstddef>
 #include <cstring>
 
@@ -39,12 +40,23 @@ QString corruptedMessage(const QString &sPath)
     return QObject::tr("File %1 is corrupted.\nLoad aborted").arg(sPath);
 }
 
-TCfgFileResult failure(TCfgFileStatus status, const QString &sMessage)
+TCfgFileResult failure(TCfgFileStatus status, const QString &sMessage, const QString &sDetail = QString())
 {
     TCfgFileResult r;
     r.status = status;
     r.sMessage = sMessage;
+    r.sDetail = sDetail;
     return r;
+}
+
+/// A file that could not be read: the user's words for the system's error
+/// `iErrno` in the message, the system's own text for the log.
+TCfgFileResult readFailure(const QString &sPath, int iErrno, const QString &sSystemText)
+{
+    return failure(TCfgFileStatus::ReadFailed,
+                   QObject::tr("File %1 cannot be read (%2).\nLoad aborted")
+                       .arg(sPath, filewrite::systemReason(iErrno, sSystemText)),
+                   sSystemText);
 }
 
 TCfgFileResult tooLarge(const QString &sPath, qint64 iSize)
@@ -139,7 +151,8 @@ TCfgFileResult saveCfgFile(const QString &sPath, int iDevType)
     if (!written.bOk)
         return failure(TCfgFileStatus::WriteFailed,
                        QObject::tr("File %1 cannot be written (%2).\nConfiguration has not been saved")
-                           .arg(sPath, written.sError));
+                           .arg(sPath, written.sError),
+                       written.sDetail);
     TCfgFileResult r;
     r.iDevType = recordTypeOf(iDevType);
     return r;
@@ -158,14 +171,14 @@ TCfgFileResult loadCfgFile(const QString &sPath)
     if (info.exists() && info.size() > kMaxCfgFileSize)
         return tooLarge(sPath, info.size());
     QFile in(sPath);
+    errno = 0;
     if (!in.open(QIODevice::ReadOnly))
-        return failure(TCfgFileStatus::ReadFailed,
-                       QObject::tr("File %1 cannot be read (%2).\nLoad aborted").arg(sPath, in.errorString()));
+        return readFailure(sPath, errno, in.errorString());
     // Never more than one byte past the limit, should the file grow meanwhile.
+    errno = 0;
     const QByteArray fileBytes = in.read(kMaxCfgFileSize + 1);
     if (in.error() != QFileDevice::NoError)
-        return failure(TCfgFileStatus::ReadFailed,
-                       QObject::tr("File %1 cannot be read (%2).\nLoad aborted").arg(sPath, in.errorString()));
+        return readFailure(sPath, errno, in.errorString());
     if (fileBytes.size() > kMaxCfgFileSize)
         return tooLarge(sPath, qMax(in.size(), qint64(fileBytes.size())));
 

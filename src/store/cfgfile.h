@@ -34,6 +34,7 @@ constexpr int kMaxCfgFileSize = 64 * 1024;
 struct TCfgFileResult {
     TCfgFileStatus status = TCfgFileStatus::Ok;
     QString sMessage; ///< text for the status line and the box (success text on Ok)
+    QString sDetail;  ///< the system's own text of a failed read or write, for the log
     int iDevType = 0; ///< model of the image written or loaded (TTypeDev)
     bool ok() const { return status == TCfgFileStatus::Ok; }
 };

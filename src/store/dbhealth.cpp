@@ -23,6 +23,29 @@ enum : int {
     kSqliteNotADb = 26,
 };
 
+/// SQLite's own text of a result code, for an error that reaches us without
+/// the code: the driver reports a failed BEGIN or COMMIT with the text alone.
+int codeOfText(const QString &sDatabaseText)
+{
+    static const struct {
+        const char *sText;
+        int iCode;
+    } kTexts[] = {
+        {"database is locked", kSqliteBusy},
+        {"database table is locked", kSqliteLocked},
+        {"attempt to write a readonly database", kSqliteReadOnly},
+        {"disk I/O error", kSqliteIoErr},
+        {"database disk image is malformed", kSqliteCorrupt},
+        {"database or disk is full", kSqliteFull},
+        {"unable to open database file", kSqliteCantOpen},
+        {"is not a database", kSqliteNotADb},
+    };
+    for (const auto &t : kTexts)
+        if (sDatabaseText.contains(QLatin1String(t.sText)))
+            return t.iCode;
+    return -1;
+}
+
 } // namespace
 
 TDbState &dbState()
@@ -46,9 +69,9 @@ TDbProblem problemOf(const QSqlError &error)
     if (error.type() == QSqlError::NoError)
         return TDbProblem::None;
     bool bOk = false;
-    const int iCode = error.nativeErrorCode().toInt(&bOk) & 0xFF; // an extended code keeps its primary part
+    int iCode = error.nativeErrorCode().toInt(&bOk) & 0xFF; // an extended code keeps its primary part
     if (!bOk)
-        return TDbProblem::Other;
+        iCode = codeOfText(error.databaseText());
     switch (iCode) {
     case kSqliteBusy:
     case kSqliteLocked:
@@ -60,8 +83,9 @@ TDbProblem problemOf(const QSqlError &error)
     case kSqliteCorrupt:
     case kSqliteNotADb:
         return TDbProblem::Damaged;
-    case kSqliteCantOpen:
     case kSqliteIoErr:
+        return TDbProblem::IoError;
+    case kSqliteCantOpen:
         return TDbProblem::Unreachable;
     default:
         return TDbProblem::Other;
@@ -97,6 +121,12 @@ QString problemText(TDbProblem problem, const QString &sNativePath, const QStrin
                    "The database %1 is damaged. It is left as it is and nothing is stored into it. Close "
                    "the program, keep a copy of the file, then restore it from a backup or move it aside "
                    "to start with an empty history.")
+            .arg(sNativePath);
+    case TDbProblem::IoError:
+        return QCoreApplication::translate(
+                   "MainWindow",
+                   "The disk of the database %1 reported an input/output error. Check the disk (or the "
+                   "removable or network drive holding the file, and its connection), then try again.")
             .arg(sNativePath);
     case TDbProblem::Unreachable:
         return QCoreApplication::translate(
@@ -175,8 +205,9 @@ void QIntegrityCheck::check(QSqlDatabase &db)
 QThread *startIntegrityCheck()
 {
     TDbState &s = dbState();
-    if (s.sPath.isEmpty() || s.check)
-        return nullptr;
+    if (s.sPath.isEmpty() || s.check ||
+        !QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).isOpen())
+        return nullptr; // none open (one that did not open was told)
     const QString sFile =
         QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).databaseName();
     s.check.reset(new QIntegrityCheck(sFile, s.blocked == TDbProblem::None));
@@ -210,8 +241,13 @@ QString writeRefusal(QString *pDetail)
 {
     TDbState &s = dbState();
     if (s.sPath.isEmpty() ||
-        !QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).isOpen())
-        return QCoreApplication::translate("MainWindow", "The data base is not open");
+        !QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).isOpen()) {
+        if (s.sOpenError.isEmpty())
+            return QCoreApplication::translate("MainWindow", "The data base is not open");
+        if (pDetail)
+            *pDetail = s.sBlockedDetail;
+        return s.sOpenError; // refused for the reason it did not open
+    }
     finishIntegrityCheck();
     if (s.blocked == TDbProblem::None)
         return QString();

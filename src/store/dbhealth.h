@@ -41,8 +41,9 @@ private:
 struct TDbState {
     QString sPath;                         ///< native path; empty when none is open
     bool bForceReadOnly = false;           ///< the test seam of setForceReadOnly
-    TDbProblem blocked = TDbProblem::None; ///< ReadOnly or Damaged: every store is refused
+    TDbProblem blocked = TDbProblem::None; ///< ReadOnly, Damaged, why it did not open: no store
     QString sBlockedDetail;                ///< SQLite's or the system's text of that
+    QString sOpenError;                    ///< why the database did not open, in the user's words
     bool bDamageAnnounced = false;
     std::unique_ptr<QIntegrityCheck> check;
     bool bCheckApplied = false;

@@ -25,11 +25,42 @@ namespace {
 
 std::atomic<int> g_iSyncFault{0};
 
-TWriteResult failed(const QString &sError)
+/// A failure with the system's error `iErrno` (0 when none is known) and
+/// the file's text of it: the user's words for it, the system's own text
+/// for the log (a failed flush leaves the file only "Unknown error").
+TWriteResult failed(int iErrno, const QString &sFileText)
 {
     TWriteResult r;
-    r.sError = sError;
+    r.sDetail = iErrno != 0           ? qt_error_string(iErrno)
+                : sFileText.isEmpty() ? QObject::tr("Write error")
+                                      : sFileText;
+    r.sError = systemReason(iErrno, r.sDetail);
     return r;
+}
+
+/// True when the ini file `sPath` reads back every one of `values`.
+bool holdsValues(const QString &sPath, const QList<QPair<QString, QVariant>> &values, const char *pCodec)
+{
+    QSettings ini(sPath, QSettings::IniFormat);
+    if (pCodec)
+        ini.setIniCodec(pCodec);
+    return ini.status() == QSettings::NoError &&
+           std::all_of(values.begin(), values.end(), [&ini](const QPair<QString, QVariant> &v) {
+               const QVariant held = ini.value(v.first);
+               return held.isValid() && held.toString() == v.second.toString();
+           });
+}
+
+/// Runs one step of a write and keeps the system's error of a failed one:
+/// `errno` is cleared first, so a step that failed without a system call
+/// leaves 0 (no reason known) rather than an older error.
+template <typename Step> bool checked(int *piErrno, Step step)
+{
+    errno = 0;
+    const bool bOk = step();
+    if (!bOk && *piErrno == 0)
+        *piErrno = errno;
+    return bOk;
 }
 
 /// Pushes the scratch file's bytes to the disk and says whether the disk
@@ -57,23 +88,53 @@ void setSyncFault(int iErrno)
     g_iSyncFault = iErrno;
 }
 
+QString systemReason(int iErrno, const QString &sSystemText)
+{
+    switch (iErrno) {
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+    case EFBIG:
+        return QObject::tr(
+            "no room is left for the file on the disk: free some space or choose another disk, "
+            "then try again");
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return QObject::tr("access was refused: the file or its folder is read-only or may not be used by "
+                           "this user; choose another place or ask for access to it, then try again");
+    case EIO:
+        return QObject::tr("the disk reported an input/output error: check the disk (or the removable or "
+                           "network drive and its connection), then try again");
+    case ENOENT:
+    case ENOTDIR:
+        return QObject::tr("the file or its folder does not exist: check the path, then try again");
+    default:
+        return sSystemText;
+    }
+}
+
 TWriteResult writeWhole(const QString &sPath, const QByteArray &bytes)
 {
+    int iErrno = 0;
     QSaveFile out(sPath);
-    if (!out.open(QIODevice::WriteOnly))
-        return failed(out.errorString());
+    if (!checked(&iErrno, [&] { return out.open(QIODevice::WriteOnly); }))
+        return failed(iErrno, out.errorString());
     // A write may only fill the file's buffer and succeed; a full disk then
     // shows at the flush. The save file commits even after a failed flush
     // (it renames the cut file over the target), so nothing is committed
     // before every step has been checked.
-    if (out.write(bytes) != bytes.size() || !out.flush() || !syncedToDisk(out)) {
+    if (!checked(&iErrno, [&] { return out.write(bytes) == bytes.size(); }) ||
+        !checked(&iErrno, [&] { return out.flush(); }) ||
+        !checked(&iErrno, [&] { return syncedToDisk(out); })) {
         const QString sError = out.errorString();
         out.cancelWriting();
         out.commit(); // removes the scratch file, leaves the target alone
-        return failed(sError.isEmpty() ? QObject::tr("Write error") : sError);
+        return failed(iErrno, sError);
     }
-    if (!out.commit())
-        return failed(out.errorString());
+    if (!checked(&iErrno, [&] { return out.commit(); }))
+        return failed(iErrno, out.errorString());
     TWriteResult r;
     r.bOk = true;
     return r;
@@ -87,7 +148,7 @@ TWriteResult writeIniValues(const QString &sPath, const QList<QPair<QString, QVa
         // would keep the reading waiting for ever, and is left alone.
         const settingsfiles::TIniReader current(sPath, pCodec ? QTextCodec::codecForName(pCodec) : nullptr);
         if (!current.reason().isEmpty())
-            return failed(current.reason());
+            return failed(0, current.reason());
         // Values the file already holds are not written again (an editor
         // stores its arrangement each time it opens).
         if (QFileInfo(sPath).isFile() && current.isRead() &&
@@ -95,35 +156,72 @@ TWriteResult writeIniValues(const QString &sPath, const QList<QPair<QString, QVa
                 const QVariant held = current.value(v.first);
                 return held.isValid() && held.toString() == v.second.toString();
             }))
-            return TWriteResult{true, QString()};
+            return TWriteResult{true, QString(), QString()};
     }
     // The settings are written into a scratch copy first; only its complete
     // bytes go to the real file.
+    int iErrno = 0;
+    errno = 0;
     QTemporaryDir scratch;
     if (!scratch.isValid())
-        return failed(scratch.errorString());
+        return failed(errno, scratch.errorString());
     const QString sScratch = scratch.filePath(QStringLiteral("settings.ini"));
     QFile old(sPath);
-    if (old.exists() && !old.copy(sScratch))
-        return failed(old.errorString());
+    if (old.exists() && !checked(&iErrno, [&] { return old.copy(sScratch); }))
+        return failed(iErrno, old.errorString());
     {
         QSettings ini(sScratch, QSettings::IniFormat);
         if (pCodec)
             ini.setIniCodec(pCodec);
         for (const auto &value : values)
             ini.setValue(value.first, value.second);
-        ini.sync();
-        if (ini.status() != QSettings::NoError)
-            return failed(QObject::tr("Write error"));
+        if (!checked(&iErrno, [&] {
+                ini.sync();
+                return ini.status() == QSettings::NoError;
+            }))
+            return failed(iErrno, QString());
+    }
+    // The settings object says nothing of a disk that refused the end of its
+    // file (its save file commits what it got): what it wrote is read back,
+    // from a copy, as the settings object would answer from what it keeps.
+    const QString sCheck = scratch.filePath(QStringLiteral("check.ini"));
+    if (!QFile::copy(sScratch, sCheck) || !holdsValues(sCheck, values, pCodec)) {
+        // Its own error is gone by now: a write of about the size it needed
+        // asks the disk why.
+        qint64 iSize = 1024 + QFileInfo(sPath).size();
+        for (const auto &value : values)
+            iSize += value.first.size() + value.second.toString().toUtf8().size() + 2;
+        const TWriteResult probe =
+            writeWhole(scratch.filePath(QStringLiteral("probe")), QByteArray(int(iSize), ' '));
+        return probe.bOk ? failed(0, QString()) : probe;
     }
     QFile written(sScratch);
-    if (!written.open(QIODevice::ReadOnly))
-        return failed(written.errorString());
-    const QByteArray bytes = written.readAll();
-    if (written.error() != QFileDevice::NoError)
-        return failed(written.errorString());
+    if (!checked(&iErrno, [&] { return written.open(QIODevice::ReadOnly); }))
+        return failed(iErrno, written.errorString());
+    QByteArray bytes;
+    if (!checked(&iErrno, [&] {
+            bytes = written.readAll();
+            return written.error() == QFileDevice::NoError;
+        }))
+        return failed(iErrno, written.errorString());
     QDir().mkpath(QFileInfo(sPath).absolutePath());
     return writeWhole(sPath, bytes);
+}
+
+TWriteResult append(const QString &sPath, const QByteArray &bytes)
+{
+    int iErrno = 0;
+    // Unbuffered: the bytes reach the system in this call, so its answer
+    // is this call's result.
+    QFile file(sPath);
+    if (!checked(&iErrno,
+                 [&] { return file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered); }))
+        return failed(iErrno, file.errorString());
+    if (!checked(&iErrno, [&] { return file.write(bytes) == bytes.size(); }))
+        return failed(iErrno, file.errorString());
+    TWriteResult r;
+    r.bOk = true;
+    return r;
 }
 
 } // namespace filewrite

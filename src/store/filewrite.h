@@ -15,8 +15,15 @@ namespace filewrite {
 /// Outcome of a write.
 struct TWriteResult {
     bool bOk = false;
-    QString sError; ///< why nothing was written (the system's text); empty on success
+    QString sError;  ///< why nothing was written, in the user's words; empty on success
+    QString sDetail; ///< the system's own text of the failure, for the log
 };
+
+/// The user's words for the system error `iErrno` (an `errno` value) met
+/// with a file: what happened and what the user can do, lower-case, to
+/// follow a colon or stand in brackets. `sSystemText` (the system's own
+/// text) for an error without words of its own.
+QString systemReason(int iErrno, const QString &sSystemText);
 
 /// Writes `bytes` as the whole content of `sPath`. The bytes go into a
 /// scratch file beside the target; every write, the final flush and the
@@ -39,5 +46,9 @@ TWriteResult writeIniValues(const QString &sPath, const QList<QPair<QString, QVa
 /// `iErrno` (ENOSPC, EIO), as a network share or a failing disk may report a
 /// full disk or a lost write only there; 0 syncs for real again.
 void setSyncFault(int iErrno);
+
+/// Appends `bytes` to `sPath` (created when missing) and flushes them; the
+/// log's way of writing a line.
+TWriteResult append(const QString &sPath, const QByteArray &bytes);
 
 } // namespace filewrite

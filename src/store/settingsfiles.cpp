@@ -106,7 +106,7 @@ QConnParam readConnParam(const QString &sPath, QString *pWarning, QStringList *p
     return par;
 }
 
-bool writeConnParam(const QString &sPath, const QConnParam &par)
+filewrite::TWriteResult writeConnParam(const QString &sPath, const QConnParam &par)
 {
     // In the settings' own format, as it is read: any port name comes back
     // as typed.
@@ -115,8 +115,7 @@ bool writeConnParam(const QString &sPath, const QConnParam &par)
                                       {QStringLiteral("main/sBaudRate"), par.sBaudRate},
                                       {QStringLiteral("main/iIndexBaudrate"), par.iIndexBaudrate},
                                       {QStringLiteral("main/iAddr"), par.iAddr}},
-                                     "UTF-8")
-        .bOk;
+                                     "UTF-8");
 }
 
 QColor readSystColor(QStringList *pLog)

@@ -3,6 +3,7 @@
 /// The small ini files the shell reads at start and writes on request
 /// (group `main` in each).
 
+#include "filewrite.h"
 #include "images/connparam.h"
 
 #include <QColor>
@@ -65,9 +66,9 @@ QString connectionIniInProgramDir();
 QConnParam readConnParam(const QString &sPath, QString *pWarning = nullptr, QStringList *pLog = nullptr);
 /// Writes the four keys (port, baud-rate text, baud-rate index, address)
 /// in the settings' ini format (UTF-8), creating the folder when missing,
-/// through `filewrite::writeIniValues`. False when the file could not be
-/// written; the old file is then kept whole.
-bool writeConnParam(const QString &sPath, const QConnParam &par);
+/// through `filewrite::writeIniValues`. When the file could not be written
+/// the result says why, and the old file is kept whole.
+filewrite::TWriteResult writeConnParam(const QString &sPath, const QConnParam &par);
 
 /// Subsystem colour of "cfg/ui.ini" under the program directory; missing
 /// keys (or a file that is no regular file, said in `*pLog`) give 74, 212,

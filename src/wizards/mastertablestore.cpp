@@ -46,8 +46,12 @@ void QMasterTableBase::on_pbOk_clicked()
     // An update of a stored configuration reports only its image row: the
     // wizard says nothing of the descriptive row it rewrote.
     const QStringList lsInfo = res.bOk && !res.bInserted ? QStringList{res.sImageInfo} : res.lsInfo;
-    for (const QString &sInfo : lsInfo)
-        emit sigInfo(sInfo);
+    for (const QString &sInfo : lsInfo) {
+        if (res.bOk)
+            emit sigInfo(sInfo);
+        else
+            emit sigError(sInfo);
+    }
     if (!res.bOk) {
         // Nothing was stored; the wizard stays open to try again or to leave.
         ui::critical(this, tr("Error"),

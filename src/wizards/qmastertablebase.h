@@ -14,6 +14,7 @@
 ///
 ///     QMasterTable wizard;                        // no parent for a new configuration
 ///     connect(&wizard, &QMasterTableBase::sigInfo, this, &MainWindow::showInfo);
+///     connect(&wizard, &QMasterTableBase::sigError, this, &MainWindow::showError);
 ///     copyMasterResults(resourceWizard, wizard);  // the seven public values
 ///     if (wizard.fillFromMaster(QStringList(resourceWizard.listCodes)))
 ///         ui::exec(&wizard);
@@ -22,6 +23,7 @@
 ///
 ///     QMasterTable wizard(fromHistory ? this : nullptr);
 ///     connect(&wizard, &QMasterTableBase::sigInfo, this, &MainWindow::showInfo);
+///     connect(&wizard, &QMasterTableBase::sigError, this, &MainWindow::showError);
 ///     wizard.setOptionsFromImage();               // the seven values kept with the image
 ///     if (wizard.fillFromImage(g_cfg742New.iNumScheme) && ui::exec(&wizard) == QDialog::Accepted)
 ///         ...                                      // stored: refresh the history
@@ -136,6 +138,9 @@ public:
 signals:
     /// A status text for the main window's status line: what storing did.
     void sigInfo(QString sMsg);
+    /// A failure for the main window's status line, shown as an error: a
+    /// refused or failed store.
+    void sigError(QString sMsg);
 
 public slots:
     /// Cancel and the window's close button: asks "Quit without saving

@@ -58,7 +58,7 @@ public:
         par.iIndexBaudrate = 7;
         par.sBaudRate = QStringLiteral("115200");
         par.iAddr = 1;
-        if (!settingsfiles::writeConnParam(settingsfiles::connectionIniInProgramDir(), par))
+        if (!settingsfiles::writeConnParam(settingsfiles::connectionIniInProgramDir(), par).bOk)
             return false;
         w.reset(new MainWindow(QStringList{"velorconfigurator", "restart", "1"}));
         w->request()->setTiming(firmwareTiming(300));

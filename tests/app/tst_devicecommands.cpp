@@ -14,12 +14,13 @@
 
 #include "simfault.h"
 
+#include "store/historymodel.h"
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QSqlRecord>
-#include "store/historymodel.h"
 #include <QTableView>
 #include <QToolBox>
 #include <QtTest>
@@ -568,6 +569,26 @@ void TstDeviceCommands::conversionOffered()
     QCOMPARE(int(g_cfg742New.iReportDay), 17);
     QCOMPARE(g_cfg742New.iNumScheme, 0u);
     QCOMPARE(int(g_cfg742New.iUnitsP), 0);
+
+    // While another copy holds the database the store is refused: an error
+    // wherever it shows, never a notice.
+    QVERIFY(!cfgdb::finishIntegrityCheck().bDamaged);
+    QVERIFY(QSqlQuery().exec(QStringLiteral("PRAGMA busy_timeout = 50")));
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        other.setDatabaseName(programdir::file(QStringLiteral("db.sl3")));
+        QVERIFY(other.open());
+        QVERIFY(QSqlQuery(other).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        const int iLog = b.log().size();
+        b.ui.answerMessage(QMessageBox::Yes); // the pulse input has no flowmeter described
+        QCOMPARE(int(editor->on_actionAccept_triggered()), -1);
+        QVERIFY2(b.status().startsWith(QStringLiteral(" Error: ")), qPrintable(b.status()));
+        QVERIFY(b.log().mid(iLog).contains(QStringLiteral("Another copy of the program")));
+        QVERIFY2(!b.log().mid(iLog).contains(QStringLiteral(" Info: ")), qPrintable(b.log().mid(iLog)));
+        QSqlQuery(other).exec(QStringLiteral("ROLLBACK"));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
 
     // Stored, it is a new row, shown as the newest; the Old-rules one stays.
     b.ui.answerMessage(QMessageBox::Yes); // the pulse input has no flowmeter described

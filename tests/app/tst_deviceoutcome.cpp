@@ -35,9 +35,11 @@ QString stepOf(int iDevType, quint16 iRegister, bool bWrite)
     return QString();
 }
 
-QString failed(TDeviceCommand command, const QString &sStep, int iErrCode)
+/// A failed command's last line; `bPartial`: it says the device may hold
+/// part of a configuration.
+QString failed(TDeviceCommand command, const QString &sStep, int iErrCode, bool bPartial = false)
 {
-    return QStringLiteral(" Error: ") + commandFailedText(command, sStep, iErrCode);
+    return QStringLiteral(" Error: ") + commandFailedText(command, sStep, iErrCode, bPartial);
 }
 
 int firmwareRecords(const QString &sName)
@@ -91,19 +93,28 @@ void TstDeviceOutcome::commandEnds_data()
 
     QTest::newRow("write, done") << Cmd::Write << QString() << 0 << true
                                  << " Info: Configuration writed successfull";
-    QTest::newRow("write, silent from a block on")
-        << Cmd::Write << "reg=520,fc=16,kind=dead" << 0 << true << failed(W, stepOf(N, 520, true), errTimeout);
+    // Stopped after blocks were taken: the device holds part of the
+    // configuration. Its first block refused, it holds what it had; its
+    // first block unanswered, it may have taken it.
+    QTest::newRow("write, silent from a block on") << Cmd::Write << "reg=520,fc=16,kind=dead" << 0 << true
+                                                   << failed(W, stepOf(N, 520, true), errTimeout, true);
     QTest::newRow("write, refused block") << Cmd::Write << "reg=785,fc=16,kind=exception,code=4" << 0 << true
-                                          << failed(W, stepOf(N, 785, true), errWorkMode);
-    QTest::newRow("write, garbled answer")
-        << Cmd::Write << "reg=262,fc=16,kind=crc" << 0 << true << failed(W, stepOf(N, 262, true), errCrc);
+                                          << failed(W, stepOf(N, 785, true), errWorkMode, true);
+    QTest::newRow("write, garbled answer") << Cmd::Write << "reg=262,fc=16,kind=crc" << 0 << true
+                                           << failed(W, stepOf(N, 262, true), errCrc, true);
+    QTest::newRow("write, first block refused") << Cmd::Write << "reg=258,fc=16,kind=exception,code=4" << 0
+                                                << true << failed(W, stepOf(N, 258, true), errWorkMode);
+    QTest::newRow("write, first block unanswered") << Cmd::Write << "reg=258,fc=16,kind=dead" << 0 << true
+                                                   << failed(W, stepOf(N, 258, true), errTimeout, true);
 
     QTest::newRow("clear, done") << Cmd::Clear << QString() << 0 << true
                                  << " Info: Configuration cleared successfull";
-    QTest::newRow("clear, silent from a block on")
-        << Cmd::Clear << "reg=513,fc=16,kind=dead" << 0 << true << failed(C, stepOf(N, 513, true), errTimeout);
+    QTest::newRow("clear, silent from a block on") << Cmd::Clear << "reg=513,fc=16,kind=dead" << 0 << true
+                                                   << failed(C, stepOf(N, 513, true), errTimeout, true);
     QTest::newRow("clear, refused block") << Cmd::Clear << "reg=259,fc=16,kind=exception,code=4" << 0 << true
-                                          << failed(C, stepOf(N, 259, true), errWorkMode);
+                                          << failed(C, stepOf(N, 259, true), errWorkMode, true);
+    QTest::newRow("clear, first block refused") << Cmd::Clear << "reg=258,fc=16,kind=exception,code=4" << 0
+                                                << true << failed(C, stepOf(N, 258, true), errWorkMode);
 
     QTest::newRow("float order, done") << Cmd::FloatOrder << QString() << 0 << true
                                        << " Info: Writing parameter in device is SUCCESSFULL";

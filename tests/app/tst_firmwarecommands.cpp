@@ -4,9 +4,11 @@
 
 #include "devicebench.h"
 
+#include "app/statustexts.h"
 #include "link/firmware.h"
 #include "link/linkerrors.h"
 #include "link/qrequest.h"
+#include "link/registermap.h"
 
 #include "simfault.h"
 
@@ -50,6 +52,8 @@ private slots:
     void oldRulesKey();
     void blankKey_data();
     void blankKey();
+    void writesAfterTheImageFail_data();
+    void writesAfterTheImageFail();
 };
 
 void TstFirmwareCommands::button_data()
@@ -228,6 +232,58 @@ void TstFirmwareCommands::blankKey()
     // The device holds the default configuration.
     clearVelorConfig();
     QCOMPARE(b.sim.image().mid(0x3A, 13), recordBytes(typeDev742New).mid(0x3A, 13));
+}
+
+void TstFirmwareCommands::writesAfterTheImageFail_data()
+{
+    QTest::addColumn<bool>("blank"); // Alt+O on a blank device; else the button on a 742 under Old rules
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<bool>("partial"); // the last line says the device may hold part of a configuration
+    const QString sV8 = [] {
+        for (const TBlockStep &s : writePlan(typeDev742New, true))
+            if (s.iRegister == 520)
+                return s.sStepText;
+        return QString();
+    }();
+    // The migration makes every step whatever became of the one before.
+    QTest::newRow("migration, a block unanswered") << false << "reg=786,fc=16,kind=silence"
+                                                   << "Structure of termometers describe writing" << true;
+    QTest::newRow("blank, a block unanswered") << true << "reg=520,fc=16,kind=silence" << sV8 << true;
+    // Before the blank configuration's first block: it is not there at all.
+    QTest::newRow("blank, silent after the restart") << true << "reg=257,kind=silence,attempts=2-"
+                                                     << "Serial number reading" << false;
+}
+
+void TstFirmwareCommands::writesAfterTheImageFail()
+{
+    QFETCH(bool, blank);
+    QFETCH(QString, fault);
+    QFETCH(QString, step);
+    QFETCH(bool, partial);
+    TDeviceBench b(blank ? SimModel::M742New : SimModel::M742Old);
+    b.sim.setInterfaceVersion(1, 5);
+    if (blank)
+        b.sim.setSerialNumber(QString());
+    else
+        b.sim.bootLoader().setInstalledModel(SimModel::M742New);
+    SimFault f;
+    QVERIFY(SimFault::parse(fault, &f));
+    b.sim.addFault(f);
+    b.sim.bootLoader().arm();
+    QVERIFY(b.open());
+    b.w->show();
+    b.ui.answerMessage(QMessageBox::Yes);
+    if (blank) {
+        b.ui.answerChoice(1);
+        QTest::keyClick(b.child<QTableView>("tableView"), Qt::Key_O, Qt::AltModifier);
+    } else {
+        b.child<QPushButton>("pbWritefirmwareToDev")->click();
+    }
+    QVERIFY(b.updateEnded());
+    QTRY_COMPARE_WITH_TIMEOUT(
+        b.status(), " Error: " + commandFailedText(TDeviceCommand::Firmware, step, errTimeout, partial),
+        10000);
 }
 
 QTEST_MAIN(TstFirmwareCommands)

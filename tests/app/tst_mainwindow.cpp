@@ -1,12 +1,14 @@
 // The main window: start-up in a fresh program directory, command line,
 // history commands, status line and log, blocking, closing and restart.
 // Every test runs with a temporary program and current directory.
+#include "absentport.h"
 #include "app/mainwindow.h"
 #include "damageddb.h"
 #include "documents/qorganizationinfo.h"
 #include "images/codetables.h"
 #include "images/globals.h"
 #include "link/qrequest.h"
+#include "namedpipe.h"
 #include "scriptedui.h"
 #include "store/catalogues.h"
 #include "store/cfgdatabase.h"
@@ -69,6 +71,8 @@ private slots:
     void addressOutsideTheBusIsRefused();
     void organizationInfoOpens();
     void unusableDatabaseIsReported();
+    void unopenableDatabaseIsSaidOnce_data();
+    void unopenableDatabaseIsSaidOnce();
     void damagedDatabaseIsSaid();
     void readOnlyDatabaseIsSaidAtStart();
     void lockedDatabaseIsSaid();
@@ -124,6 +128,8 @@ void TestMainWindow::init()
     m_sOldCwd = QDir::currentPath();
     programdir::setOverride(m_dir->path());
     QDir::setCurrent(m_dir->path());
+    // The start-up probes the port of the settings: one no other process can hold.
+    QVERIFY(fixtures::useAbsentPort(m_dir->path()));
     g_bRestart = false;
     g_bLogToFile = false;
     m_ui.reset(new QScriptedUi);
@@ -141,9 +147,9 @@ void TestMainWindow::cleanup()
 std::unique_ptr<MainWindow> TestMainWindow::makeWindow(const QStringList &args)
 {
     auto w = std::unique_ptr<MainWindow>(new MainWindow(args));
-    // There is no serial port here: unless restarted, the start-up probe
-    // warns first. exchangeThreadWiring checks that box; the other tests
-    // start after it.
+    // The settings name a port that does not exist: unless restarted, the
+    // start-up probe warns first. exchangeThreadWiring checks that box; the
+    // other tests start after it.
     if (!m_ui->asked.isEmpty() && m_ui->asked.first().sTitle == QLatin1String("Attention"))
         m_ui->asked.removeFirst();
     return w;
@@ -164,7 +170,11 @@ QList<int> TestMainWindow::storeRows(int n)
 
 void TestMainWindow::freshStart()
 {
-    auto w = makeWindow();
+    // No settings at all: the defaults. Restarted, so that the default port,
+    // which another process may hold, is not probed.
+    QVERIFY(QDir(m_dir->filePath("cfg")).removeRecursively());
+    auto w =
+        makeWindow({QStringLiteral("velorconfigurator"), QStringLiteral("restart"), QStringLiteral("1")});
     QCOMPARE(w->windowTitle(), QStringLiteral("Velor Configurator-0.9.4.8"));
     QCOMPARE(child<QTabWidget>(w.get(), "tab")->currentIndex(), 1);
     QCOMPARE(child<QToolBox>(w.get(), "toolBox")->currentIndex(), 3);
@@ -567,9 +577,10 @@ void TestMainWindow::exchangeThreadWiring()
         QVERIFY(w.request() && w.request()->bRunning);
         QCOMPARE(m_ui->countOf(QScriptedUi::Message), 1);
         QCOMPARE(m_ui->asked.first().sTitle, QStringLiteral("Attention"));
-        QCOMPARE(m_ui->asked.first().sText,
-                 QStringLiteral("Port COM1 is not avaliable\nOpen an non-existing device.\nSelect correct port "
-                                "in left bottom corner"));
+        QCOMPARE(
+            m_ui->asked.first().sText,
+            "Port " + fixtures::absentPortName(m_dir->path()) +
+                " is not avaliable\nOpen an non-existing device.\nSelect correct port in left bottom corner");
         // The probe's own error reached neither the status line nor the log.
         QVERIFY(
             !child<QTextEdit>(&w, "teLog")->toPlainText().contains(QStringLiteral("Open an non-existing")));
@@ -644,9 +655,10 @@ void TestMainWindow::connectionDialogRestarts()
     QVERIFY(!w->isVisible());
     QCOMPARE(args.first(), QStringLiteral("restart"));
 
-    // Declining changes nothing.
+    // Declining changes nothing. (Restarted: the port just stored is not probed.)
     g_bRestart = false;
-    auto w2 = makeWindow();
+    auto w2 =
+        makeWindow({QStringLiteral("velorconfigurator"), QStringLiteral("restart"), QStringLiteral("1")});
     w2->show();
     m_ui->onDialog([](QDialog *d) {
         d->findChild<QSpinBox *>("sbAddr")->setValue(99);
@@ -780,6 +792,69 @@ void TestMainWindow::unusableDatabaseIsReported()
     QCOMPARE(w->historyModel()->rowCount(), 0);
 }
 
+void TestMainWindow::unopenableDatabaseIsSaidOnce_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("words"); // what the one box says of the cause
+    QTest::newRow("a folder") << "folder"
+                              << "is not a database file but a folder or a device";
+    QTest::newRow("a named pipe") << "pipe"
+                                  << "is not a database file but a folder or a device";
+    QTest::newRow("held by another copy from before the start")
+        << "locked"
+        << "Another copy of the program holds the database";
+}
+
+void TestMainWindow::unopenableDatabaseIsSaidOnce()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, words);
+    const QString sDb = m_dir->filePath("db.sl3");
+    std::unique_ptr<TNamedPipe> pipe;
+    QSqlDatabase other;
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(sDb));
+    } else if (kind == QLatin1String("pipe")) {
+        pipe.reset(new TNamedPipe(sDb));
+        QVERIFY(pipe->isMade());
+    } else {
+        storeRows(1);
+        other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        other.setDatabaseName(sDb);
+        QVERIFY(other.open());
+        QVERIFY(QSqlQuery(other).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    }
+    auto w =
+        makeWindow({QStringLiteral("velorconfigurator"), QStringLiteral("restart"), QStringLiteral("1")});
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QCoreApplication::processEvents(); // a failed read of the history is told from the event loop
+
+    // One box for the one cause, with its reason and what to do; nothing to
+    // try again but the start.
+    QCOMPARE(m_ui->countOf(QScriptedUi::Message), 1);
+    const QString sBox = m_ui->asked.last().sText;
+    QCOMPARE(m_ui->asked.last().sTitle, QStringLiteral("Error"));
+    QVERIFY2(sBox.startsWith("Error open data base " + QDir::toNativeSeparators(sDb) + "\n"),
+             qPrintable(sBox));
+    QVERIFY2(sBox.contains(words), qPrintable(sBox));
+    QVERIFY2(sBox.endsWith(QStringLiteral("then start the program again.")), qPrintable(sBox));
+    QCOMPARE(statusText(w.get()), " Error: " + sBox);
+    QCOMPARE(w->historyModel()->rowCount(), 0);
+    // A store is refused for the same reason, at once.
+    const cfgdb::TStoreResult stored = cfgdb::storeCfg(741, QStringLiteral("-1"));
+    QVERIFY(!stored.bOk);
+    QVERIFY(sBox.endsWith(stored.sError));
+    w.reset();
+    QCOMPARE(m_ui->countOf(QScriptedUi::Message), 1);
+    if (other.isValid()) {
+        QSqlQuery(other).exec(QStringLiteral("ROLLBACK"));
+        other.close();
+        other = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    }
+}
+
 void TestMainWindow::damagedDatabaseIsSaid()
 {
     storeRows(200);
@@ -817,11 +892,12 @@ void TestMainWindow::readOnlyDatabaseIsSaidAtStart()
     // Run as root, file modes stop no write: the store is told to open it read-only.
     cfgdb::setForceReadOnly(QFileInfo(sDb).isWritable());
     std::unique_ptr<MainWindow> w(new MainWindow(QStringList{"velorconfigurator", "restart", "1"}));
-    // Before anything is read or edited.
+    // Before anything is read or edited, once, with what to do.
     QCOMPARE(m_ui->countOf(QScriptedUi::Message), 1);
     QCOMPARE(m_ui->asked.last().sTitle, QStringLiteral("Attention"));
-    QVERIFY(m_ui->asked.last().sText.startsWith(QStringLiteral("Configurations cannot be stored.")));
     QVERIFY(m_ui->asked.last().sText.contains(QStringLiteral("read-only")));
+    QCOMPARE(m_ui->asked.last().sText.count(QStringLiteral("cannot be stored")), 1);
+    QCOMPARE(statusText(w.get()), " Error: " + m_ui->asked.last().sText);
     QCOMPARE(w->historyModel()->rowCount(), 2); // still shown, and loadable
     QCOMPARE(w->loadCfg(ids[1]), 0);
 

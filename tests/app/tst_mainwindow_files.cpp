@@ -1,6 +1,8 @@
 // The "*.dat" commands of the main window against files and disks as they
 // come: a name typed without ".dat" over an existing file, a full disk, a
-// file far too large, and the day's log file on a full disk.
+// file far too large, and the day's log file and the connection settings on
+// a full disk. The reason is said in the user's words; the system's own text
+// goes to the log.
 #include "app/mainwindow.h"
 #include "fullfilesystem.h"
 #include "images/globals.h"
@@ -14,6 +16,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QtTest>
+#include <cerrno>
 #include <memory>
 
 class TestMainWindowFiles : public QObject
@@ -29,6 +32,7 @@ private slots:
     void fullDiskKeepsTheFile();
     void tooLargeFileRefused();
     void logFileOnFullDisk();
+    void connectionSettingsOnFullDisk();
 
 private:
     std::unique_ptr<MainWindow> makeWindow()
@@ -47,6 +51,10 @@ private:
     }
 
     QString filePath(const QString &sName) const { return m_dir->path() + QLatin1Char('/') + sName; }
+    /// The user's words for a write past the file-size limit (a full disk),
+    /// and the system's own text of it.
+    const QString kNoRoom = QStringLiteral("no room is left for the file on the disk");
+    const QString kSystemText = qt_error_string(EFBIG);
 
     std::unique_ptr<TTempProgramDir> m_dir;
     std::unique_ptr<QScriptedUi> m_ui;
@@ -149,9 +157,12 @@ void TestMainWindowFiles::fullDiskKeepsTheFile()
         click(w.get(), "pbSaveCfg");
     }
     QCOMPARE(m_ui->asked.last().sTitle, QStringLiteral("Error"));
-    QVERIFY2(m_ui->asked.last().sText.startsWith("File " + sPath + " cannot be written ("),
+    QVERIFY2(m_ui->asked.last().sText.startsWith("File " + sPath + " cannot be written (" + kNoRoom),
              qPrintable(m_ui->asked.last().sText));
     QVERIFY(m_ui->asked.last().sText.endsWith("Configuration has not been saved"));
+    QVERIFY2(logText(w.get()).contains(" Error: The system said: " + kSystemText),
+             qPrintable(logText(w.get())));
+    QVERIFY(!statusText(w.get()).contains(kSystemText));
     QVERIFY(!statusText(w.get()).contains("saved into"));
     QVERIFY(!logText(w.get()).contains("saved into"));
     QCOMPARE(QFileInfo::exists(sPath), existing);
@@ -189,6 +200,37 @@ void TestMainWindowFiles::logFileOnFullDisk()
     }
     g_bLogToFile = false;
     QCOMPARE(logText(w.get()).count(QStringLiteral("cannot be written")), 1);
+    QVERIFY2(statusText(w.get()).contains(": " + kNoRoom), qPrintable(statusText(w.get())));
+    QVERIFY(!statusText(w.get()).contains(kSystemText));
+    QVERIFY(logText(w.get()).contains(" Error: The system said: " + kSystemText));
+}
+
+void TestMainWindowFiles::connectionSettingsOnFullDisk()
+{
+    auto w = makeWindow();
+    bool bRestarted = false;
+    w->setStartDetachedHook([&](const QString &, const QStringList &, const QString &) {
+        bRestarted = true;
+        return true;
+    });
+    const QString sIni = filePath(QStringLiteral("cfg/connection.ini"));
+    const QByteArray old = readFile(sIni);
+    QConnParam par = g_connParam;
+    par.sPort = QString(3000, QLatin1Char('p')); // the settings become larger than the limit
+    g_bLogToFile = false;
+    {
+        TFileSizeLimit limit(2000);
+        w->storeConnParamAndRestart(par);
+    }
+    QVERIFY(!bRestarted);
+    QCOMPARE(m_ui->countOf(QScriptedUi::Message), 1);
+    QCOMPARE(m_ui->asked.last().sTitle, QStringLiteral("Error"));
+    QCOMPARE(m_ui->asked.last().sText, "The connection parameters have not been saved\nFile " +
+                                           QDir::toNativeSeparators(sIni) + " cannot be written: " + kNoRoom +
+                                           ": free some space or choose another disk, then try again");
+    QVERIFY(logText(w.get()).contains(" Error: The system said: " + kSystemText));
+    QCOMPARE(readFile(sIni), old);
+    QVERIFY(!g_bRestart);
 }
 
 QTEST_MAIN(TestMainWindowFiles)

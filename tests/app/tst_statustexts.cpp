@@ -1,4 +1,5 @@
-// Texts of the device link's error codes and of an exchange's duration.
+// Texts of the device link's error codes and of an exchange's duration, and
+// when a failed write may have left part of a configuration in the device.
 #include "app/statustexts.h"
 
 #include <QtTest>
@@ -13,6 +14,8 @@ private slots:
     void everyCodeHasItsText();
     void elapsed_data();
     void elapsed();
+    void partialWrite_data();
+    void partialWrite();
 };
 
 void TestStatusTexts::errorText_data()
@@ -66,6 +69,34 @@ void TestStatusTexts::elapsed()
     QFETCH(quint32, msec);
     QFETCH(QString, text);
     QCOMPARE(elapsedToString(msec), text);
+}
+
+void TestStatusTexts::partialWrite_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("partial");
+    // A write of three blocks.
+    QTest::newRow("before the first block") << "Opening the port COM1" << int(errDeviceNotFound) << false;
+    QTest::newRow("no step at all") << QString() << int(errTimeout) << false;
+    QTest::newRow("first block refused") << "A writing" << int(errWorkMode) << false;
+    QTest::newRow("first block, unknown exception") << "A writing" << int(errUnknown) << false;
+    QTest::newRow("first block unanswered: may be taken") << "A writing" << int(errTimeout) << true;
+    QTest::newRow("first block, answer damaged") << "A writing" << int(errCrc) << true;
+    QTest::newRow("first block, stopped") << "A writing" << int(errCancelled) << true;
+    QTest::newRow("second block refused") << "B writing" << int(errWorkMode) << true;
+    QTest::newRow("last block unanswered") << "C writing" << int(errTimeout) << true;
+}
+
+void TestStatusTexts::partialWrite()
+{
+    QFETCH(QString, step);
+    QFETCH(int, code);
+    QFETCH(bool, partial);
+    QCOMPARE(writeMayBePartial({"A writing", "B writing", "C writing"}, step, code), partial);
+    const QString sLine = commandFailedText(TDeviceCommand::Write, step, code, partial);
+    QCOMPARE(sLine.contains("partial configuration"), partial);
+    QVERIFY(sLine.startsWith("Writing the configuration failed"));
 }
 
 QTEST_GUILESS_MAIN(TestStatusTexts)

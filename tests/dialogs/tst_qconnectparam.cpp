@@ -174,7 +174,7 @@ void TstQConnectParam::settingsFile()
     d.findChild<QComboBoxMy *>("cbPort")->setEditText("COM12");
     d.findChild<QSpinBox *>("sbAddr")->setValue(33);
     d.slotAccept();
-    QVERIFY(settingsfiles::writeConnParam(sFile, d.connParam));
+    QVERIFY(settingsfiles::writeConnParam(sFile, d.connParam).bOk);
     QSettings ini(sFile, QSettings::IniFormat);
     QCOMPARE(ini.value("main/sPort").toString(), QString("COM12"));
     QCOMPARE(ini.value("main/sBaudRate").toString(), QString("4800"));
@@ -208,7 +208,7 @@ void TstQConnectParam::portNameComesBackAsTyped()
     QFETCH(QString, port);
     QTemporaryDir dir;
     const QString sFile = dir.filePath("cfg/connection.ini");
-    QVERIFY(settingsfiles::writeConnParam(sFile, param(port, 3, 12)));
+    QVERIFY(settingsfiles::writeConnParam(sFile, param(port, 3, 12)).bOk);
     QString sWarning;
     const QConnParam p = settingsfiles::readConnParam(sFile, &sWarning);
     QCOMPARE(p.sPort, port);

@@ -2,6 +2,7 @@
 // row to the PDF file: every model's fixture stored in a temporary
 // database, the file read back with pdftotext, and every modal step
 // answered through the UI seam.
+#include "absentport.h"
 #include "docfixtures.h"
 #include "fullfilesystem.h"
 
@@ -91,6 +92,7 @@ void TestDocumentOutput::init()
     programdir::setOverride(m_dir->path());
     QDir::setCurrent(m_dir->path());
     g_connParam = QConnParam();
+    QVERIFY(fixtures::useAbsentPort(m_dir->path()));
     m_ui.reset(new QScriptedUi);
 }
 

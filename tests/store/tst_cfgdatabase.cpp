@@ -481,23 +481,44 @@ void TestCfgDatabase::lockedByAnotherCopy()
 void TestCfgDatabase::problemWords_data()
 {
     QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("databaseText"); // SQLite's own text
     QTest::addColumn<int>("problem");
     QTest::addColumn<QString>("words");
-    QTest::newRow("busy") << "5" << int(cfgdb::TDbProblem::Locked) << "Another copy of the program";
-    QTest::newRow("read-only") << "8" << int(cfgdb::TDbProblem::ReadOnly) << "read-only";
-    QTest::newRow("disk full") << "13" << int(cfgdb::TDbProblem::DiskFull) << "is full";
-    QTest::newRow("corrupt") << "11" << int(cfgdb::TDbProblem::Damaged) << "damaged";
-    QTest::newRow("no database") << "26" << int(cfgdb::TDbProblem::Damaged) << "damaged";
-    QTest::newRow("extended i/o error") << "266" << int(cfgdb::TDbProblem::Unreachable) << "cannot be opened";
-    QTest::newRow("constraint") << "19" << int(cfgdb::TDbProblem::Other) << "SQLite text";
+    QTest::newRow("busy") << "5" << QString() << int(cfgdb::TDbProblem::Locked)
+                          << "Another copy of the program";
+    QTest::newRow("locked") << "6" << QString() << int(cfgdb::TDbProblem::Locked)
+                            << "Another copy of the program";
+    QTest::newRow("read-only") << "8" << QString() << int(cfgdb::TDbProblem::ReadOnly) << "read-only";
+    QTest::newRow("disk full") << "13" << QString() << int(cfgdb::TDbProblem::DiskFull) << "is full";
+    QTest::newRow("corrupt") << "11" << QString() << int(cfgdb::TDbProblem::Damaged) << "damaged";
+    QTest::newRow("no database") << "26" << QString() << int(cfgdb::TDbProblem::Damaged) << "damaged";
+    QTest::newRow("extended i/o error")
+        << "266" << QString() << int(cfgdb::TDbProblem::IoError) << "input/output error";
+    QTest::newRow("cannot open") << "14" << QString() << int(cfgdb::TDbProblem::Unreachable)
+                                 << "cannot be opened";
+    QTest::newRow("constraint") << "19" << QString() << int(cfgdb::TDbProblem::Other) << "SQLite text";
+    // A failed COMMIT or BEGIN reaches us with SQLite's text and no code.
+    QTest::newRow("commit, i/o error")
+        << QString() << "disk I/O error" << int(cfgdb::TDbProblem::IoError) << "input/output error";
+    QTest::newRow("commit, busy") << QString() << "database is locked" << int(cfgdb::TDbProblem::Locked)
+                                  << "Another copy of the program";
+    QTest::newRow("commit, read-only") << QString() << "attempt to write a readonly database"
+                                       << int(cfgdb::TDbProblem::ReadOnly) << "read-only";
+    QTest::newRow("commit, full") << QString() << "database or disk is full"
+                                  << int(cfgdb::TDbProblem::DiskFull) << "is full";
+    QTest::newRow("commit, malformed")
+        << QString() << "database disk image is malformed" << int(cfgdb::TDbProblem::Damaged) << "damaged";
+    QTest::newRow("no code, other text")
+        << QString() << "something else" << int(cfgdb::TDbProblem::Other) << "SQLite text";
 }
 
 void TestCfgDatabase::problemWords()
 {
     QFETCH(QString, code);
+    QFETCH(QString, databaseText);
     QFETCH(int, problem);
     QFETCH(QString, words);
-    const QSqlError error(QStringLiteral("SQLite text"), QString(), QSqlError::StatementError, code);
+    const QSqlError error(QStringLiteral("SQLite text"), databaseText, QSqlError::StatementError, code);
     QCOMPARE(int(cfgdb::problemOf(error)), problem);
     const QString sText =
         cfgdb::problemText(cfgdb::problemOf(error), QStringLiteral("D:\\db.sl3"), cfgdb::originalText(error));

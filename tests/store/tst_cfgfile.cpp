@@ -66,6 +66,7 @@ private slots:
     void legacy743FromFile();
     void unwritableTarget_data();
     void unwritableTarget();
+    void missingFileSaysWhy();
     void fullDiskKeepsTheFile_data();
     void fullDiskKeepsTheFile();
     void dirOfFile_data();
@@ -328,14 +329,16 @@ void TestCfgFile::legacy743FromFile()
 void TestCfgFile::unwritableTarget_data()
 {
     QTest::addColumn<QString>("relPath");
-    QTest::newRow("missing folder") << QStringLiteral("no/such/folder/a.dat");
-    QTest::newRow("target is a folder") << QStringLiteral("folder");
-    QTest::newRow("parent is a file") << QStringLiteral("plain/a.dat");
+    QTest::addColumn<QString>("reason"); // the user's words for the system's error; empty: not looked at
+    QTest::newRow("missing folder") << QStringLiteral("no/such/folder/a.dat") << "does not exist";
+    QTest::newRow("target is a folder") << QStringLiteral("folder") << QString();
+    QTest::newRow("parent is a file") << QStringLiteral("plain/a.dat") << "does not exist";
 }
 
 void TestCfgFile::unwritableTarget()
 {
     QFETCH(QString, relPath);
+    QFETCH(QString, reason);
     QDir(m_dir.path()).mkpath(QStringLiteral("folder"));
     QVERIFY(writeFile(m_dir.filePath(QStringLiteral("plain")), "x"));
     const QString sPath = m_dir.filePath(relPath);
@@ -344,6 +347,23 @@ void TestCfgFile::unwritableTarget()
     QCOMPARE(r.status, TCfgFileStatus::WriteFailed);
     QVERIFY(r.sMessage.startsWith(QStringLiteral("File %1 cannot be written").arg(sPath)));
     QVERIFY(r.sMessage.endsWith(QStringLiteral("Configuration has not been saved")));
+    QVERIFY(!r.sDetail.isEmpty()); // the system's own text, for the log
+    if (!reason.isEmpty()) {
+        QVERIFY2(r.sMessage.contains(reason), qPrintable(r.sMessage));
+        QVERIFY2(!r.sMessage.contains(r.sDetail), qPrintable(r.sMessage));
+    }
+}
+
+void TestCfgFile::missingFileSaysWhy()
+{
+    const QString sPath = m_dir.filePath(QStringLiteral("gone/a.dat"));
+    const TCfgFileResult r = loadCfgFile(sPath);
+    QCOMPARE(r.status, TCfgFileStatus::ReadFailed);
+    QVERIFY2(r.sMessage.startsWith(
+                 QStringLiteral("File %1 cannot be read (the file or its folder does not exist").arg(sPath)),
+             qPrintable(r.sMessage));
+    QVERIFY(!r.sDetail.isEmpty());
+    QVERIFY(!r.sMessage.contains(r.sDetail)); // the system's words go to the log
 }
 
 void TestCfgFile::fullDiskKeepsTheFile_data()
@@ -372,8 +392,10 @@ void TestCfgFile::fullDiskKeepsTheFile()
         r = saveCfgFile(sPath, 7421);
     }
     QCOMPARE(r.status, TCfgFileStatus::WriteFailed);
-    QVERIFY2(r.sMessage.startsWith(QStringLiteral("File %1 cannot be written (").arg(sPath)), qPrintable(r.sMessage));
+    QVERIFY2(r.sMessage.startsWith(QStringLiteral("File %1 cannot be written (no room is left").arg(sPath)),
+             qPrintable(r.sMessage));
     QVERIFY(r.sMessage.endsWith(QStringLiteral("Configuration has not been saved")));
+    QVERIFY(!r.sDetail.isEmpty());
     QCOMPARE(QFileInfo::exists(sPath), existing);
     QCOMPARE(readFile(sPath), old);
     QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("full.dat*")}, QDir::Files | QDir::Hidden).size(),

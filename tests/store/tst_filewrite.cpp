@@ -40,8 +40,11 @@ class TestFileWrite : public QObject
 private slots:
     void fullDiskKeepsTheOldFile_data();
     void fullDiskKeepsTheOldFile();
+    void systemReasons_data();
+    void systemReasons();
     void iniKeepsOtherKeys();
     void iniOnFullDiskKeepsTheOldFile();
+    void iniGrownPastTheLimitIsRefused();
 };
 
 void TestFileWrite::fullDiskKeepsTheOldFile_data()
@@ -98,7 +101,9 @@ void TestFileWrite::fullDiskKeepsTheOldFile()
         filewrite::setSyncFault(0);
     }
     QVERIFY(!r.bOk);
-    QVERIFY(!r.sError.isEmpty());
+    // Said in the user's words; the system's own text is kept for the log.
+    QVERIFY2(r.sError.startsWith(QStringLiteral("no room is left")), qPrintable(r.sError));
+    QVERIFY(!r.sDetail.isEmpty());
     if (existing)
         QCOMPARE(readFile(sPath), old);
     else
@@ -108,6 +113,37 @@ void TestFileWrite::fullDiskKeepsTheOldFile()
     // With room again the same write goes through.
     QVERIFY(filewrite::writeWhole(sPath, bytes).bOk);
     QCOMPARE(readFile(sPath), bytes);
+}
+
+void TestFileWrite::systemReasons_data()
+{
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("words"); // empty: the system's own text
+    QTest::newRow("no space") << ENOSPC << "no room is left for the file on the disk";
+    QTest::newRow("quota") << EDQUOT << "no room is left for the file on the disk";
+    QTest::newRow("file too large") << EFBIG << "no room is left for the file on the disk";
+    QTest::newRow("access") << EACCES << "access was refused";
+    QTest::newRow("not permitted") << EPERM << "access was refused";
+    QTest::newRow("read-only filesystem") << EROFS << "access was refused";
+    QTest::newRow("input/output") << EIO << "the disk reported an input/output error";
+    QTest::newRow("no such file") << ENOENT << "the file or its folder does not exist";
+    QTest::newRow("not a folder") << ENOTDIR << "the file or its folder does not exist";
+    QTest::newRow("another error") << EINVAL << QString();
+    QTest::newRow("none known") << 0 << QString();
+}
+
+void TestFileWrite::systemReasons()
+{
+    QFETCH(int, error);
+    QFETCH(QString, words);
+    const QString sSystem = QStringLiteral("the system's text");
+    const QString sReason = filewrite::systemReason(error, sSystem);
+    if (words.isEmpty()) {
+        QCOMPARE(sReason, sSystem);
+    } else {
+        QVERIFY2(sReason.startsWith(words), qPrintable(sReason));
+        QVERIFY(sReason.contains(QStringLiteral("then try again"))); // what the user can do
+    }
 }
 
 void TestFileWrite::iniKeepsOtherKeys()
@@ -143,6 +179,25 @@ void TestFileWrite::iniOnFullDiskKeepsTheOldFile()
     QVERIFY(!r.bOk);
     QCOMPARE(readFile(sPath), old);
     QCOMPARE(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"big.ini"});
+}
+
+void TestFileWrite::iniGrownPastTheLimitIsRefused()
+{
+    // The old file fits; the new value makes the settings larger than the
+    // disk takes, which the settings object does not tell of its own write.
+    QTemporaryDir tmp;
+    const QString sPath = tmp.filePath(QStringLiteral("small.ini"));
+    QVERIFY(filewrite::writeIniValues(sPath, {{"main/a", 1}}).bOk);
+    const QByteArray old = readFile(sPath);
+
+    filewrite::TWriteResult r;
+    {
+        TFileSizeLimit limit(2000);
+        r = filewrite::writeIniValues(sPath, {{"main/long", QString(3000, QLatin1Char('v'))}});
+    }
+    QVERIFY(!r.bOk);
+    QVERIFY2(r.sError.startsWith(QStringLiteral("no room is left")), qPrintable(r.sError));
+    QCOMPARE(readFile(sPath), old);
 }
 
 QTEST_GUILESS_MAIN(TestFileWrite)

@@ -116,7 +116,7 @@ void TestSettingsFiles::failedWriteKeepsTheFile()
     QConnParam par;
     par.sPort = QString(3000, QLatin1Char('p'));
     par.iAddr = 17;
-    QVERIFY(settingsfiles::writeConnParam(sConn, par));
+    QVERIFY(settingsfiles::writeConnParam(sConn, par).bOk);
     QVERIFY(settingsfiles::writeSystColor(QColor(1, 2, 3)));
     const QByteArray oldConn = [&] { QFile f(sConn); f.open(QIODevice::ReadOnly); return f.readAll(); }();
 
@@ -125,7 +125,7 @@ void TestSettingsFiles::failedWriteKeepsTheFile()
     bool bColor = true;
     {
         TFileSizeLimit limit(20);
-        bConn = settingsfiles::writeConnParam(sConn, par);
+        bConn = settingsfiles::writeConnParam(sConn, par).bOk;
         bColor = settingsfiles::writeSystColor(QColor(4, 5, 6));
     }
     QVERIFY(!bConn);

@@ -1,5 +1,7 @@
 #include "tempprogramdir.h"
 
+#include "absentport.h"
+
 #include "store/programdir.h"
 
 #include <QDir>
@@ -8,6 +10,7 @@ TTempProgramDir::TTempProgramDir() : m_sOldCwd(QDir::currentPath())
 {
     programdir::setOverride(m_dir.path());
     QDir::setCurrent(m_dir.path());
+    fixtures::useAbsentPort(m_dir.path());
 }
 
 TTempProgramDir::~TTempProgramDir()

@@ -1,6 +1,8 @@
 #pragma once
 /// A temporary directory that is both the program directory and the current
-/// directory while the object lives, as a main window under test needs:
+/// directory while the object lives, as a main window under test needs. Its
+/// connection settings name a port no other process can hold
+/// (fixtures::absentPortName), which the window's start-up probes.
 ///
 ///     std::unique_ptr<TTempProgramDir> m_dir;   // init(): m_dir.reset(new TTempProgramDir);
 ///                                               // cleanup(): m_dir.reset();

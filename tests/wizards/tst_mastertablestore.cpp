@@ -184,6 +184,7 @@ void TestMasterTableStore::failedStoreKeepsTheWizard()
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     QVERIFY(QSqlQuery().exec(QStringLiteral("DROP TABLE coef")));
     QSignalSpy info(w.get(), &QMasterTableBase::sigInfo);
+    QSignalSpy errors(w.get(), &QMasterTableBase::sigError);
     clickOk(w.get());
     QVERIFY(w->isVisible());
     QVERIFY(w->result() != QDialog::Accepted);
@@ -193,10 +194,11 @@ void TestMasterTableStore::failedStoreKeepsTheWizard()
     QCOMPARE(m_ui->asked[0].icon, QMessageBox::Critical);
     QVERIFY(m_ui->asked[0].sText.startsWith("The configuration has not been saved into the data base.\n"));
     QVERIFY(m_ui->asked[0].sText.contains("coef"));
-    // SQLite's own text (for the log), then the user's words.
-    QCOMPARE(info.size(), 2);
-    QVERIFY(info.at(0).at(0).toString().contains("coef"));
-    QVERIFY(m_ui->asked[0].sText.endsWith(info.at(1).at(0).toString()));
+    // SQLite's own text (for the log), then the user's words, as errors.
+    QCOMPARE(info.size(), 0);
+    QCOMPARE(errors.size(), 2);
+    QVERIFY(errors.at(0).at(0).toString().contains("coef"));
+    QVERIFY(m_ui->asked[0].sText.endsWith(errors.at(1).at(0).toString()));
 
     // With the table back, OK stores it.
     QVERIFY(QSqlQuery().exec(QLatin1String(cfgdb::kCreateCoef)));
