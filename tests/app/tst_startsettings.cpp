@@ -31,6 +31,8 @@ void TestStartSettings::namedPipesInsteadOfSettings()
 {
     TTempProgramDir dir;
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("cfg")));
+    // The directory's own connection settings give way to the pipe.
+    QFile::remove(programdir::file(QStringLiteral("cfg/connection.ini")));
     QScriptedUi scripted;
     const TNamedPipe connection(programdir::file(QStringLiteral("cfg/connection.ini")));
     const TNamedPipe uiIni(programdir::file(QStringLiteral("cfg/ui.ini")));
