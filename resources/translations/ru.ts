@@ -853,6 +853,10 @@ Input primary devices parameters and save the configuration.</source>
         <source>The database %1 reported an error: %2</source>
         <translation>База данных %1 сообщила об ошибке: %2</translation>
     </message>
+    <message>
+        <source>PDF files(*.pdf)</source>
+        <translation>Файлы PDF(*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>QHistoryModel</name>

@@ -5,12 +5,16 @@
 // no text is in two files (lrelease would drop one), every text of the
 // sources has a translation, and texts come out in Russian through the
 // lookups the code really makes.
+#include "app/mainwindow.h"
 #include "app/statustexts.h"
 #include "dialogs/qtarrifgrid.h"
 #include "documents/qorganizationinfo.h"
 #include "editorprobe.h"
 #include "editors/qmanualconfig743.h"
 #include "rules/bankrules.h"
+#include "samplecfg.h"
+#include "scriptedui.h"
+#include "store/cfgdatabase.h"
 #include "images/codetables.h"
 #include "images/globals.h"
 #include "dialogs/qconnectparam.h"
@@ -27,6 +31,7 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -108,6 +113,8 @@ private slots:
     void noDuplicateText();
     void everySourceTextTranslated();
     void russianThroughTheCode();
+    void fileDialogsInRussian_data();
+    void fileDialogsInRussian();
 
 private:
     QTranslator m_ru;
@@ -264,6 +271,41 @@ void TestTranslations::russianThroughTheCode()
     QCOMPARE(errorText(-1), QString("Попытка открыть несуществующий порт."));
 
     QCoreApplication::removeTranslator(&m_ru);
+}
+
+// The file dialogs name the kinds of file they show in Russian.
+void TestTranslations::fileDialogsInRussian_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("filter");
+    QTest::newRow("map") << "pbSaveToPDF" << "Файлы PDF(*.pdf)";
+    QTest::newRow("appendix") << "pbSavePassportAppendix" << "Файлы PDF(*.pdf)";
+    QTest::newRow("save a configuration") << "pbSaveCfg" << "Файлы данных(*.dat)";
+    QTest::newRow("load a configuration") << "pbLoadCfg" << "Файлы данных(*.dat)";
+}
+
+void TestTranslations::fileDialogsInRussian()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, filter);
+    QCoreApplication::installTranslator(&m_ru);
+    QScriptedUi scripted;
+    {
+        MainWindow w({QStringLiteral("velorconfigurator"), QStringLiteral("restart"), QStringLiteral("1")});
+        samplecfg::load(typeDev742New);
+        g_sIdCfg = QStringLiteral("-1");
+        QVERIFY(cfgdb::storeCfg(typeDev742New, g_sIdCfg).bOk);
+        w.updateHistory();
+        w.findChild<QTableView *>(QStringLiteral("tableView"))->selectRow(0);
+        scripted.answerChoice(1); // the appendix's kind: a complex
+        w.findChild<QPushButton *>(button)->click();
+    }
+    QCoreApplication::removeTranslator(&m_ru);
+    QStringList filters;
+    for (const QScriptedUi::Prompt &p : scripted.asked)
+        if (p.kind == QScriptedUi::SaveFile || p.kind == QScriptedUi::OpenFile)
+            filters << p.sFilter;
+    QCOMPARE(filters, QStringList{filter});
 }
 
 QTEST_MAIN(TestTranslations)
