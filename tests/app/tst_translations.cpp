@@ -4,7 +4,8 @@
 // made from every resources/translations/ru*.ts): no text is left unfinished,
 // no text is in two files (lrelease would drop one), every text of the
 // sources has a translation, and texts come out in Russian through the
-// lookups the code really makes.
+// lookups the code really makes. The README names the program's buttons,
+// tabs and questions as the translation has them.
 #include "app/mainwindow.h"
 #include "app/statustexts.h"
 #include "dialogs/qtarrifgrid.h"
@@ -27,6 +28,7 @@
 #include <QFile>
 #include <QLibraryInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QSet>
 #include <QStandardPaths>
@@ -50,6 +52,7 @@ struct TMessage {
     QString sSource;
     QString sComment;
     bool bUnfinished = false;
+    QString sTranslation;
 };
 
 QList<TMessage> readTs(const QString &sPath, QString *pError)
@@ -71,14 +74,15 @@ QList<TMessage> readTs(const QString &sPath, QString *pError)
         if (name == QLatin1String("name"))
             sContext = xml.readElementText();
         else if (name == QLatin1String("message"))
-            m = TMessage{sContext, QString(), QString(), false};
+            m = TMessage{sContext, QString(), QString(), false, QString()};
         else if (name == QLatin1String("source"))
             m.sSource = xml.readElementText();
         else if (name == QLatin1String("comment"))
             m.sComment = xml.readElementText();
         else if (name == QLatin1String("translation")) {
             const QString sType = xml.attributes().value(QLatin1String("type")).toString();
-            m.bUnfinished = sType == QLatin1String("unfinished") || xml.readElementText().isEmpty();
+            m.sTranslation = xml.readElementText();
+            m.bUnfinished = sType == QLatin1String("unfinished") || m.sTranslation.isEmpty();
             if (sType != QLatin1String("vanished") && sType != QLatin1String("obsolete"))
                 messages << m;
         }
@@ -115,6 +119,7 @@ private slots:
     void russianThroughTheCode();
     void fileDialogsInRussian_data();
     void fileDialogsInRussian();
+    void readmeNamesProgramTexts();
 
 private:
     QTranslator m_ru;
@@ -306,6 +311,48 @@ void TestTranslations::fileDialogsInRussian()
         if (p.kind == QScriptedUi::SaveFile || p.kind == QScriptedUi::OpenFile)
             filters << p.sFilter;
     QCOMPARE(filters, QStringList{filter});
+}
+
+// Every «Russian» (English) the README quotes (the English a source text,
+// capitalised as the program's are) is a text of the program as its
+// translation shows it, and a new user's first steps are named so.
+void TestTranslations::readmeNamesProgramTexts()
+{
+    QFile readme(QStringLiteral(VELOR_SOURCE_DIR "/README.md"));
+    QVERIFY(readme.open(QIODevice::ReadOnly));
+    // The README breaks its lines where the program does not.
+    const QString sReadme = QString::fromUtf8(readme.readAll()).simplified();
+
+    QMultiHash<QString, QString> shown; // source -> translation
+    const QDir dir(QStringLiteral(VELOR_SOURCE_DIR "/resources/translations"));
+    for (const QString &sFile : dir.entryList({QStringLiteral("ru*.ts")}, QDir::Files)) {
+        QString sError;
+        for (const TMessage &m : readTs(dir.filePath(sFile), &sError))
+            shown.insert(m.sSource.simplified(), m.sTranslation.simplified());
+        QVERIFY2(sError.isEmpty(), qPrintable(sError));
+    }
+    // The toolkit's own buttons of the questions.
+    QTranslator qt;
+    QVERIFY(qt.load(QStringLiteral("qt_ru"), QStringLiteral(VELOR_BINARY_DIR "/bin/translators")));
+    for (const char *sButton : {"&Yes", "&No"})
+        shown.insert(QString::fromLatin1(sButton).remove(QLatin1Char('&')),
+                     qt.translate("QPlatformTheme", sButton).remove(QLatin1Char('&')));
+
+    QStringList wrong;
+    QStringList named;
+    auto pairs = QRegularExpression(QStringLiteral("«([^«»]+)» \\(([A-Z][^()]*)\\)")).globalMatch(sReadme);
+    while (pairs.hasNext()) {
+        const QRegularExpressionMatch m = pairs.next();
+        named << m.captured(1);
+        if (!shown.values(m.captured(2)).contains(m.captured(1)))
+            wrong << QStringLiteral("«%1» (%2)").arg(m.captured(1), m.captured(2));
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("Not the program's texts:\n") + wrong.join('\n')));
+    for (const char *sName : {"Считать прибор", "История", "Запись", "Вид таблиц", "Отмена", "Мастер",
+                              "Ручная настройка", "Соединение", "Порт"})
+        QVERIFY2(named.contains(QString::fromUtf8(sName)), sName);
+    // The editor's accept tick has no text: the README names its tool tip.
+    QVERIFY(sReadme.contains(QStringLiteral("tool tip «%1», Accept").arg(shown.values("Accept").value(0))));
 }
 
 QTEST_MAIN(TestTranslations)
