@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 
 QSize QHistoryView::viewportSizeHint() const
@@ -18,8 +19,8 @@ QSize QHistoryView::viewportSizeHint() const
         hint.rwidth() +=
             qMax(0, m_iLastColumnWidth - columns->sectionSize(columns->logicalIndex(columns->count() - 1)));
     // A history longer than the view shows its scroll bar beside the
-    // columns, not over the last of them.
-    if (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+    // columns, not over the last of them (a shown one is counted already).
+    if (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && !verticalScrollBar()->isVisible())
         hint.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     // The screen bounds the window anyway: a taller hint changes no layout.
     if (const QScreen *s = screen())
