@@ -877,6 +877,10 @@ Input primary devices parameters and save the configuration.</source>
         <source>The disk of the database %1 reported an input/output error. Check the disk (or the removable or network drive holding the file, and its connection), then try again.</source>
         <translation>Диск базы данных %1 сообщил об ошибке ввода-вывода. Проверьте диск (или съёмный либо сетевой диск, на котором лежит файл, и его подключение), затем повторите попытку.</translation>
     </message>
+    <message>
+        <source>PDF files(*.pdf)</source>
+        <translation>Файлы PDF(*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>QHistoryModel</name>

@@ -15,12 +15,14 @@
 #include "store/programdir.h"
 #include "store/settingsfiles.h"
 #include "statustexts.h"
+#include "widgets/titlefit.h"
 #include "widgets/uiservice.h"
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -76,6 +78,7 @@ void MainWindow::startUp(const QStringList &args)
     statusBar()->addWidget(ui->progressBar, 3);
     ui->labStatus->clear();
     ui->mainToolBar->hide();
+    ui::fitToolBoxTitles(ui->toolBox);
 
     // Every file of the program lives under its own directory, whatever folder
     // it was started from: a copy started elsewhere finds its catalogues and
@@ -108,6 +111,11 @@ void MainWindow::startUp(const QStringList &args)
     setupHistory();
     readPrimaryDevices();
     selectHistoryRow(pModel->rowOfId(pModel->newestId()));
+    // Wide enough for the history's columns beside the tool box's titles,
+    // as far as the screen allows.
+    const QMargins frame = ui::frameAllowance(this);
+    resize(qBound(width(), sizeHint().width(), ui::screenArea().width() - frame.left() - frame.right()),
+           height());
     // The whole file is checked beside the shown window, once it has been
     // painted (see eventFilter): it reads every page, and started any
     // earlier it takes the processor and the disk from the start-up, the
@@ -246,9 +254,14 @@ void MainWindow::setupHistory()
         pModel->setHeaderData(c, Qt::Horizontal, tr(headers[c - 1]), Qt::EditRole);
     ui->tableView->setModel(pModel);
     ui->tableView->hideColumn(0);
-    ui->tableView->setColumnWidth(2, 100);
-    ui->tableView->setColumnWidth(3, 225);
-    ui->tableView->setColumnWidth(4, 225);
+    // Each column as wide as its title and the longest text it holds (an
+    // eight-character number, a model's name, a date, a comment), in the
+    // fonts the program shows them in.
+    ui->tableView->fitColumn(1, {QStringLiteral("00000000")});
+    ui->tableView->fitColumn(
+        2, {cfgdb::deviceLabel(typeDev741), cfgdb::deviceLabel(typeDev742New), cfgdb::deviceLabel(typeDev743)});
+    ui->tableView->fitColumn(3, {QDateTime(QDate(2000, 12, 28), QTime(20, 28, 28)).toString(g_sDateTimeFormat)});
+    ui->tableView->fitColumn(4, {QString(g_iMaxCommentLen, QLatin1Char('0'))});
     QHeaderView *header = ui->tableView->horizontalHeader();
     header->setSectionsClickable(true);
     connect(header, &QHeaderView::sortIndicatorChanged, this, &MainWindow::sortTable);

@@ -78,7 +78,7 @@ void MainWindow::saveDocument(const TDocumentRun &run)
     // replaces anything.
     const QString sPath =
         ui::saveFileName(this, run.sCaption, cfgFileProposal(sLastDir, g_iDevType),
-                         QStringLiteral("PDF files(*.pdf)"), QStringLiteral("pdf"), docs::withPdfSuffix);
+                         tr("PDF files(*.pdf)"), QStringLiteral("pdf"), docs::withPdfSuffix);
     if (sPath.isEmpty()) {
         tell(QMessageBox::Information, run.sNotSaved);
         return;

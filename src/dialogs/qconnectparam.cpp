@@ -1,8 +1,10 @@
 #include "qconnectparam.h"
 
 #include "widgets/qcomboboxmy.h"
+#include "widgets/uiservice.h"
 
 #include <QComboBox>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -10,6 +12,8 @@
 #include <QSerialPortInfo>
 #include <QSpacerItem>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -21,13 +25,9 @@ std::function<QStringList()> &portNamesSource()
     return source;
 }
 
-QHBoxLayout *row(QWidget *label, QWidget *field)
-{
-    auto *layout = new QHBoxLayout;
-    layout->addWidget(label);
-    layout->addWidget(field);
-    return layout;
-}
+// Room for a port name of the system in characters, whatever the list
+// holds: "/dev/ttyUSB0" and the start of a "/dev/serial/by-id/" name.
+constexpr int kPortChars = 24;
 
 QSpacerItem *expandingSpacer()
 {
@@ -63,6 +63,7 @@ QConnectParam::QConnectParam(QConnParam par) : QDialog(nullptr), m_shown(par)
     cbPort->setEditable(true);
     cbPort->setCurrentText(par.sPort);
     connect(cbPort, &QComboBoxMy::droppedDown, this, &QConnectParam::fillPorts, Qt::DirectConnection);
+    connect(cbPort, &QComboBox::editTextChanged, this, &QConnectParam::fitPortField);
 
     auto *labBaudrate = new QLabel(tr("Baudrate"), this);
     labBaudrate->setObjectName(QStringLiteral("labBaudrate"));
@@ -94,16 +95,21 @@ QConnectParam::QConnectParam(QConnParam par) : QDialog(nullptr), m_shown(par)
     buttons->addWidget(pbDecline);
     buttons->addItem(expandingSpacer());
 
+    // One column of fields, each starting where the others do.
+    auto *rows = new QFormLayout;
+    rows->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    rows->addRow(labAddr, sbAddr);
+    rows->addRow(labPort, cbPort);
+    rows->addRow(labBaudrate, cbBaudrate);
     auto *layout = new QVBoxLayout;
-    layout->addLayout(row(labAddr, sbAddr));
-    layout->addLayout(row(labPort, cbPort));
-    layout->addLayout(row(labBaudrate, cbBaudrate));
+    layout->addLayout(rows);
     layout->addItem(expandingSpacer());
     layout->addLayout(buttons);
     setLayout(layout);
 
     connect(pbAccept, &QPushButton::clicked, this, &QConnectParam::slotAccept);
     connect(pbDecline, &QPushButton::clicked, this, &QConnectParam::slotDecline);
+    fitPortField();
 }
 
 QStringList QConnectParam::portNames() const
@@ -160,4 +166,32 @@ void QConnectParam::fillPorts()
     cbPort->clear();
     cbPort->addItems(portNames());
     cbPort->setCurrentText(sTyped);
+    fitPortField();
+}
+
+void QConnectParam::fitPortField()
+{
+    // A port name of the system is a path ("/dev/ttyUSB0", a long
+    // "/dev/serial/by-id/..." name): the field widens to show it whole (and
+    // every name it offers), the dialog with it, as far as the screen
+    // allows; the tool tip names the port in full beyond that.
+    const QString sName = cbPort->currentText();
+    const QFontMetrics fm(cbPort->font());
+    int iText = fm.horizontalAdvance(QString(kPortChars, QLatin1Char('x')));
+    iText = qMax(iText, fm.horizontalAdvance(sName));
+    for (int i = 0; i < cbPort->count(); ++i)
+        iText = qMax(iText, fm.horizontalAdvance(cbPort->itemText(i)));
+    // The edit's margins and cursor, then the field's frame and arrow.
+    iText += fm.horizontalAdvance(QLatin1Char('x'));
+    QStyleOptionComboBox option;
+    option.initFrom(cbPort);
+    option.editable = true;
+    int iField = cbPort->style()
+                     ->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(iText, fm.height()), cbPort)
+                     .width();
+    const int iBeside = sizeHint().width() - qMax(cbPort->sizeHint().width(), cbPort->minimumWidth());
+    const QMargins frame = ui::frameAllowance(this);
+    iField = qMin(iField, ui::screenArea().width() - frame.left() - frame.right() - iBeside);
+    cbPort->setMinimumWidth(qMax(iField, 0));
+    cbPort->setToolTip(sName);
 }

@@ -49,6 +49,11 @@ public slots:
     /// Refills the port list.
     void fillPorts();
 
+private slots:
+    /// Widens the port field to the name it shows (and to those it offers)
+    /// and names the port in full in its tool tip.
+    void fitPortField();
+
 signals:
     void signalAccept(QConnParam par);
 

@@ -3,6 +3,7 @@
 #include "widgets/uiservice.h"
 #include "dialogs/schemeview.h"
 #include "images/globals.h"
+#include "widgets/titlefit.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -52,6 +53,8 @@ void QTarrifGridBase::init(const TTarrifWidgets &widgets, int iFixedType)
     connect(m_w.calendar, &QCalendarWidget::clicked, this, &QTarrifGridBase::takeCalendarDate);
     m_w.twTarrifes->setHorizontalHeaderLabels({tr("Time (Hour)"), tr("Tarrif")});
     m_w.twHolidays->setHorizontalHeaderLabels({tr("Date"), tr("Day")});
+    ui::widenColumnsToTitles(m_w.twTarrifes);
+    ui::widenColumnsToTitles(m_w.twHolidays);
     m_w.cbTarrifes->addItems(dayTypeTexts());
     connect(m_w.twHolidays, &QTableWidget::cellDoubleClicked, this, &QTarrifGridBase::cellDblClicked);
     connect(m_w.twTarrifes, &QTableWidget::cellDoubleClicked, this, &QTarrifGridBase::cellDblClicked);

@@ -10,6 +10,7 @@
 #include "widgets/qcomboboxmy.h"
 #include "widgets/rowwidgets.h"
 #include "ui_qmanualconfig743.h"
+#include "widgets/titlefit.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -54,6 +55,7 @@ void QManualConfig743::prepareBankTable()
     t->setRowCount(bankrules::kRows);
     setBankHeaders();
     t->setColumnWidth(1, 400);
+    ui::widenColumnsToTitles(t);
     const QStringList codes = bankrules::rowCodes();
     for (int r = 0; r < bankrules::kRows; ++r) {
         for (int c = 0; c < kLabelColumns; ++c) {

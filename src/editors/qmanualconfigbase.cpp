@@ -8,6 +8,7 @@
 #include "store/filewrite.h"
 #include "store/programdir.h"
 #include "store/settingsfiles.h"
+#include "widgets/titlefit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -334,6 +335,7 @@ void QManualConfigBase::prepareParamTables()
             table->setColumnWidth(w.first, w.second);
         if (columns.bResizeLast)
             table->resizeColumnsToContents();
+        ui::widenColumnsToTitles(table);
     }
     if (QTableWidget *cons = paramTable(typeTableVol)) {
         cons->setMouseTracking(true);
@@ -385,6 +387,7 @@ void QManualConfigBase::prepareDeviceTables()
         auto *edit = new QDateEdit(this);
         widgets(table, iRow).date = edit;
         edit->setObjectName(rowwidgets::rowName(sBase, iRow));
+        ui::showDatesInProgramLocale(edit);
         edit->setDateRange(kCheckDateMin, kCheckDateMax);
         // A date nobody set keeps the stored bytes; a change by anyone marks it
         // as set, and the editor shows dates of its range again.

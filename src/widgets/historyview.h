@@ -17,6 +17,16 @@ class QHistoryView : public QTableView
 public:
     using QTableView::QTableView;
 
+    /// Makes column `iColumn` as wide as its title and as the widest of
+    /// `texts` (what its cells hold at most) need in the view's fonts, so
+    /// that neither is cut short. The last column, which the header
+    /// stretches over the rest of the view, is not given a width: the view
+    /// asks for the room instead.
+    void fitColumn(int iColumn, const QStringList &texts);
+
 protected:
     QSize viewportSizeHint() const override;
+
+private:
+    int m_iLastColumnWidth = 0; ///< the width the stretched last column wants
 };

@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QColorDialog>
 #include <QCoreApplication>
+#include <QDateTimeEdit>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -159,6 +160,17 @@ QLocale programLocale()
     // The translation names its own language.
     return QLocale(QCoreApplication::translate(
         "QUiService", "en_GB", "Locale of the program's language: the month and day names of its calendars"));
+}
+
+void showDatesInProgramLocale(QDateTimeEdit *edit)
+{
+    const QLocale locale = programLocale();
+    QString sFormat = locale.dateFormat(QLocale::ShortFormat);
+    // A year of two digits would make a check date of 1999 and 2099 alike.
+    if (!sFormat.contains(QLatin1String("yyyy")))
+        sFormat.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    edit->setLocale(locale);
+    edit->setDisplayFormat(sFormat);
 }
 
 QRect screenArea()

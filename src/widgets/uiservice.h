@@ -15,6 +15,7 @@
 
 #include <functional>
 
+class QDateTimeEdit;
 class QDialog;
 class QUrl;
 class QWidget;
@@ -93,6 +94,10 @@ QMessageBox::StandardButton question(QWidget *parent, const QString &sTitle, con
 /// name months and week days (the tariff calendar) take it instead of the
 /// system's.
 QLocale programLocale();
+/// Makes `edit` write its dates as the program's language does (the day,
+/// month and four-digit year "12.03.2023" in Russian) instead of the
+/// system's way, which may name the month in English ("12 Mar 2023").
+void showDatesInProgramLocale(QDateTimeEdit *edit);
 
 /// Runs `dialog` through the service, fitted to the screen first (fitToScreen).
 int exec(QDialog *dialog);

@@ -1,5 +1,6 @@
 // The silent checks of the table wizard's cells and the pressure unit.
 #include "qmastertablebase.h"
+#include "widgets/titlefit.h"
 
 #include <QComboBox>
 #include <QTableWidget>
@@ -64,6 +65,7 @@ void QMasterTableBase::on_cbUnitsPress_currentIndexChanged(int index)
     if (index < 0)
         return;
     m_w.tablePressures->setHorizontalHeaderLabels(pressureHeaders(index));
+    ui::widenColumnsToTitles(m_w.tablePressures);
     // Every cell is converted once, from the unit it holds; the unit shown
     // again converts nothing.
     const int iFrom = m_iPressUnitHeld;

@@ -98,6 +98,7 @@ QDateEdit *QMasterTableBase::placeDateEdit(QTableWidget *tbl, int iRow, int iCol
 {
     auto *edit = new QDateEdit(this);
     edit->setObjectName(rowwidgets::rowName(sBase, iRow));
+    ui::showDatesInProgramLocale(edit);
     edit->setDateRange(tablerows::minCheckDate(), tablerows::maxCheckDate());
     edit->setDate(date.isValid() ? date : tablerows::minCheckDate());
     tbl->setCellWidget(iRow, iColumn, edit);

@@ -3,6 +3,7 @@
 #include "widgets/uiservice.h"
 #include "dialogs/schemeview.h"
 #include "rules/scheme.h"
+#include "widgets/titlefit.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -86,6 +87,7 @@ template <size_t N> void applyHeaders(QTableWidget *tbl, const THeaderSpec (&spe
     for (int c = 0; c < int(N); ++c)
         if (specs[c].iWidth > 0)
             tbl->setColumnWidth(c, specs[c].iWidth);
+    ui::widenColumnsToTitles(tbl);
 }
 
 } // namespace

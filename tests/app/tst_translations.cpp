@@ -4,13 +4,18 @@
 // made from every resources/translations/ru*.ts): no text is left unfinished,
 // no text is in two files (lrelease would drop one), every text of the
 // sources has a translation, and texts come out in Russian through the
-// lookups the code really makes.
+// lookups the code really makes. The README names the program's buttons,
+// tabs and questions as the translation has them.
+#include "app/mainwindow.h"
 #include "app/statustexts.h"
 #include "dialogs/qtarrifgrid.h"
 #include "documents/qorganizationinfo.h"
 #include "editorprobe.h"
 #include "editors/qmanualconfig743.h"
 #include "rules/bankrules.h"
+#include "samplecfg.h"
+#include "scriptedui.h"
+#include "store/cfgdatabase.h"
 #include "images/codetables.h"
 #include "images/globals.h"
 #include "dialogs/qconnectparam.h"
@@ -23,10 +28,12 @@
 #include <QFile>
 #include <QLibraryInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -45,6 +52,7 @@ struct TMessage {
     QString sSource;
     QString sComment;
     bool bUnfinished = false;
+    QString sTranslation;
 };
 
 QList<TMessage> readTs(const QString &sPath, QString *pError)
@@ -66,14 +74,15 @@ QList<TMessage> readTs(const QString &sPath, QString *pError)
         if (name == QLatin1String("name"))
             sContext = xml.readElementText();
         else if (name == QLatin1String("message"))
-            m = TMessage{sContext, QString(), QString(), false};
+            m = TMessage{sContext, QString(), QString(), false, QString()};
         else if (name == QLatin1String("source"))
             m.sSource = xml.readElementText();
         else if (name == QLatin1String("comment"))
             m.sComment = xml.readElementText();
         else if (name == QLatin1String("translation")) {
             const QString sType = xml.attributes().value(QLatin1String("type")).toString();
-            m.bUnfinished = sType == QLatin1String("unfinished") || xml.readElementText().isEmpty();
+            m.sTranslation = xml.readElementText();
+            m.bUnfinished = sType == QLatin1String("unfinished") || m.sTranslation.isEmpty();
             if (sType != QLatin1String("vanished") && sType != QLatin1String("obsolete"))
                 messages << m;
         }
@@ -108,6 +117,9 @@ private slots:
     void noDuplicateText();
     void everySourceTextTranslated();
     void russianThroughTheCode();
+    void fileDialogsInRussian_data();
+    void fileDialogsInRussian();
+    void readmeNamesProgramTexts();
 
 private:
     QTranslator m_ru;
@@ -264,6 +276,83 @@ void TestTranslations::russianThroughTheCode()
     QCOMPARE(errorText(-1), QString("Попытка открыть несуществующий порт."));
 
     QCoreApplication::removeTranslator(&m_ru);
+}
+
+// The file dialogs name the kinds of file they show in Russian.
+void TestTranslations::fileDialogsInRussian_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("filter");
+    QTest::newRow("map") << "pbSaveToPDF" << "Файлы PDF(*.pdf)";
+    QTest::newRow("appendix") << "pbSavePassportAppendix" << "Файлы PDF(*.pdf)";
+    QTest::newRow("save a configuration") << "pbSaveCfg" << "Файлы данных(*.dat)";
+    QTest::newRow("load a configuration") << "pbLoadCfg" << "Файлы данных(*.dat)";
+}
+
+void TestTranslations::fileDialogsInRussian()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, filter);
+    QCoreApplication::installTranslator(&m_ru);
+    QScriptedUi scripted;
+    {
+        MainWindow w({QStringLiteral("velorconfigurator"), QStringLiteral("restart"), QStringLiteral("1")});
+        samplecfg::load(typeDev742New);
+        g_sIdCfg = QStringLiteral("-1");
+        QVERIFY(cfgdb::storeCfg(typeDev742New, g_sIdCfg).bOk);
+        w.updateHistory();
+        w.findChild<QTableView *>(QStringLiteral("tableView"))->selectRow(0);
+        scripted.answerChoice(1); // the appendix's kind: a complex
+        w.findChild<QPushButton *>(button)->click();
+    }
+    QCoreApplication::removeTranslator(&m_ru);
+    QStringList filters;
+    for (const QScriptedUi::Prompt &p : scripted.asked)
+        if (p.kind == QScriptedUi::SaveFile || p.kind == QScriptedUi::OpenFile)
+            filters << p.sFilter;
+    QCOMPARE(filters, QStringList{filter});
+}
+
+// Every «Russian» (English) the README quotes (the English a source text,
+// capitalised as the program's are) is a text of the program as its
+// translation shows it, and a new user's first steps are named so.
+void TestTranslations::readmeNamesProgramTexts()
+{
+    QFile readme(QStringLiteral(VELOR_SOURCE_DIR "/README.md"));
+    QVERIFY(readme.open(QIODevice::ReadOnly));
+    // The README breaks its lines where the program does not.
+    const QString sReadme = QString::fromUtf8(readme.readAll()).simplified();
+
+    QMultiHash<QString, QString> shown; // source -> translation
+    const QDir dir(QStringLiteral(VELOR_SOURCE_DIR "/resources/translations"));
+    for (const QString &sFile : dir.entryList({QStringLiteral("ru*.ts")}, QDir::Files)) {
+        QString sError;
+        for (const TMessage &m : readTs(dir.filePath(sFile), &sError))
+            shown.insert(m.sSource.simplified(), m.sTranslation.simplified());
+        QVERIFY2(sError.isEmpty(), qPrintable(sError));
+    }
+    // The toolkit's own buttons of the questions.
+    QTranslator qt;
+    QVERIFY(qt.load(QStringLiteral("qt_ru"), QStringLiteral(VELOR_BINARY_DIR "/bin/translators")));
+    for (const char *sButton : {"&Yes", "&No"})
+        shown.insert(QString::fromLatin1(sButton).remove(QLatin1Char('&')),
+                     qt.translate("QPlatformTheme", sButton).remove(QLatin1Char('&')));
+
+    QStringList wrong;
+    QStringList named;
+    auto pairs = QRegularExpression(QStringLiteral("«([^«»]+)» \\(([A-Z][^()]*)\\)")).globalMatch(sReadme);
+    while (pairs.hasNext()) {
+        const QRegularExpressionMatch m = pairs.next();
+        named << m.captured(1);
+        if (!shown.values(m.captured(2)).contains(m.captured(1)))
+            wrong << QStringLiteral("«%1» (%2)").arg(m.captured(1), m.captured(2));
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("Not the program's texts:\n") + wrong.join('\n')));
+    for (const char *sName : {"Считать прибор", "История", "Запись", "Вид таблиц", "Отмена", "Мастер",
+                              "Ручная настройка", "Соединение", "Порт"})
+        QVERIFY2(named.contains(QString::fromUtf8(sName)), sName);
+    // The editor's accept tick has no text: the README names its tool tip.
+    QVERIFY(sReadme.contains(QStringLiteral("tool tip «%1», Accept").arg(shown.values("Accept").value(0))));
 }
 
 QTEST_MAIN(TestTranslations)

@@ -130,20 +130,23 @@ QString QScriptedUi::getItem(QWidget *, const QString &sTitle, const QString &sL
     return takeAnswer(pbOk).toString();
 }
 
-QString QScriptedUi::getOpenFileName(QWidget *, const QString &sCaption, const QString &, const QString &)
+QString QScriptedUi::getOpenFileName(QWidget *, const QString &sCaption, const QString &, const QString &sFilter)
 {
-    asked << Prompt{OpenFile, sCaption, sCaption};
+    Prompt p{OpenFile, sCaption, sCaption};
+    p.sFilter = sFilter;
+    asked << p;
     return takeAnswer(nullptr).toString();
 }
 
-QString QScriptedUi::getSaveFileName(QWidget *, const QString &sCaption, const QString &sDir, const QString &,
-                                     const QString &sDefaultSuffix)
+QString QScriptedUi::getSaveFileName(QWidget *, const QString &sCaption, const QString &sDir,
+                                     const QString &sFilter, const QString &sDefaultSuffix)
 {
     // The name is handed back as scripted, as a desktop dialog may hand back
     // a name typed without its suffix.
     Prompt p{SaveFile, sCaption, sCaption};
     p.sDir = sDir;
     p.sSuffix = sDefaultSuffix;
+    p.sFilter = sFilter;
     asked << p;
     return takeAnswer(nullptr).toString();
 }

@@ -32,6 +32,7 @@ public:
         int iCurrent = -1;        ///< default button of a choice, current entry of an item input
         QString sDir = {};        ///< start path of a file dialog
         QString sSuffix = {};     ///< default suffix of a save dialog
+        QString sFilter = {};     ///< name filter of a file dialog
     };
 
     QScriptedUi();

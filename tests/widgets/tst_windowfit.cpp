@@ -1,28 +1,47 @@
 // Every window opens within a 1366x768 screen with its accept button in
-// sight; what the windows show is whole there (group titles, the 743 bank
-// table's start), the tariff calendar speaks the program's language, and
-// every icon the forms name is a picture that stays sharp when scaled.
+// sight; what the windows show is whole there (group titles, column, tab
+// and tool-box titles, the history's cells, a port name, the 743 bank
+// table's start), the windows' dates and the tariff calendar speak the
+// program's language, the fields of a form start in one column, and every
+// icon the forms name is a picture that stays sharp when scaled. The windows
+// speak Russian, as the program does; a second run checks them at scale 2.
 #include "editorprobe.h"
 #include "editors/qmanualconfig743.h"
+#include "app/mainwindow.h"
 #include "app/startup.h"
+#include "dialogs/qconnectparam.h"
 #include "dialogs/qtarrifgrid.h"
 #include "images/globals.h"
 #include "samplecfg.h"
+#include "store/settingsfiles.h"
+#include "widgets/historyview.h"
 #include "widgets/uiservice.h"
 #include "windowcatalogue.h"
 
+#include <QAbstractButton>
 #include <QCalendarWidget>
+#include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDirIterator>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <QStyleOptionHeader>
+#include <QStyleOptionTab>
+#include <QStyleOptionToolBox>
 #include <QSettings>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolBox>
 #include <QTranslator>
 #include <QtTest>
 #include <memory>
@@ -46,6 +65,189 @@ QString hiddenPart(QWidget *window, QWidget *w)
     return QString();
 }
 
+/// Whether `sText` shows whole in `iRoom` pixels of `fm`, as the toolkit
+/// decides it when it elides a title with `mode`.
+bool fits(const QFontMetrics &fm, const QString &sText, int iRoom, Qt::TextElideMode mode = Qt::ElideRight,
+          int iFlags = 0)
+{
+    if (mode == Qt::ElideNone) // cut instead of elided
+        return fm.size(iFlags, sText).width() <= iRoom;
+    return fm.elidedText(sText, mode, iRoom, iFlags) == sText;
+}
+
+/// The column titles of `header` cut short: the header draws a title,
+/// each of its lines centred, in its section's label rectangle and cuts
+/// what does not fit there.
+QStringList cutColumnTitles(const QHeaderView *header)
+{
+    QStringList cut;
+    const QAbstractItemModel *model = header->model();
+    if (!model || !header->isVisible() || header->orientation() != Qt::Horizontal)
+        return cut;
+    QStyle *style = header->style();
+    for (int v = 0; v < header->count(); ++v) {
+        const int i = header->logicalIndex(v);
+        const QString sTitle = model->headerData(i, Qt::Horizontal).toString();
+        if (header->isSectionHidden(i) || sTitle.isEmpty())
+            continue;
+        QStyleOptionHeader option;
+        option.initFrom(header);
+        option.rect = QRect(0, 0, header->sectionSize(i), header->height());
+        option.section = i;
+        option.text = sTitle;
+        option.orientation = Qt::Horizontal;
+        if (header->isSortIndicatorShown() && header->sortIndicatorSection() == i)
+            option.sortIndicator = header->sortIndicatorOrder() == Qt::AscendingOrder
+                                       ? QStyleOptionHeader::SortDown
+                                       : QStyleOptionHeader::SortUp;
+        const QRect label = style->subElementRect(QStyle::SE_HeaderLabel, &option, header);
+        const int iText = header->fontMetrics().size(0, sTitle).width();
+        if (iText > label.width())
+            cut << QStringLiteral("column \"%1\" (%2 of %3 pixels)").arg(sTitle).arg(label.width()).arg(iText);
+    }
+    return cut;
+}
+
+/// The tab titles of `bar` cut short, measured as the tab bar elides a
+/// title: in the text rectangle the style gives its tab.
+QStringList cutTabTitles(const QTabBar *bar)
+{
+    QStringList cut;
+    if (!bar->isVisible())
+        return cut;
+    for (int i = 0; i < bar->count(); ++i) {
+        if (!bar->isTabVisible(i))
+            continue;
+        QStyleOptionTab option;
+        option.initFrom(bar);
+        option.rect = bar->tabRect(i);
+        option.text = bar->tabText(i);
+        option.shape = bar->shape();
+        option.icon = bar->tabIcon(i);
+        option.iconSize = bar->iconSize();
+        option.documentMode = bar->documentMode();
+        if (const QWidget *b = bar->tabButton(i, QTabBar::LeftSide))
+            option.leftButtonSize = b->sizeHint();
+        if (const QWidget *b = bar->tabButton(i, QTabBar::RightSide))
+            option.rightButtonSize = b->sizeHint();
+        const QRect text = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &option, bar);
+        if (!fits(bar->fontMetrics(), option.text, text.width(), bar->elideMode(), Qt::TextShowMnemonic))
+            cut << QStringLiteral("tab \"%1\" (%2 of %3 pixels)")
+                       .arg(option.text)
+                       .arg(text.width())
+                       .arg(bar->fontMetrics().horizontalAdvance(option.text));
+    }
+    return cut;
+}
+
+/// The page titles of `box` cut short, measured as the style elides a
+/// page's title: in the tab's contents less 4 pixels before the text and 8
+/// after it.
+QStringList cutPageTitles(const QToolBox *box)
+{
+    QStringList cut;
+    for (const QAbstractButton *b :
+         box->findChildren<QAbstractButton *>(QStringLiteral("qt_toolbox_toolboxbutton"))) {
+        if (!b->isVisible())
+            continue;
+        QStyleOptionToolBox option;
+        option.initFrom(b);
+        option.rect = b->rect();
+        option.text = b->text();
+        const QRect contents = b->style()->subElementRect(QStyle::SE_ToolBoxTabContents, &option, box);
+        if (!fits(b->fontMetrics(), option.text, contents.width() - 12))
+            cut << QStringLiteral("tool-box page \"%1\" (%2 wide)").arg(option.text).arg(b->width());
+    }
+    return cut;
+}
+
+/// The history's cells on screen cut short, measured as the style elides
+/// an item's text: in its text rectangle less the focus frame's margins.
+QStringList cutCells(const QHistoryView *view)
+{
+    QStringList cut;
+    const QAbstractItemModel *model = view->model();
+    if (!model || !view->isVisible())
+        return cut;
+    QStyle *style = view->style();
+    const int iMargin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    for (int r = 0; r < model->rowCount(); ++r) {
+        for (int c = 0; c < model->columnCount(); ++c) {
+            const QModelIndex index = model->index(r, c);
+            const QRect rect = view->visualRect(index);
+            if (view->isColumnHidden(c) || !view->viewport()->rect().intersects(rect))
+                continue;
+            QStyleOptionViewItem option;
+            option.initFrom(view->viewport());
+            option.font = view->font();
+            option.fontMetrics = QFontMetrics(view->font());
+            option.rect = rect;
+            option.features = QStyleOptionViewItem::HasDisplay;
+            option.text = index.data().toString();
+            option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+            const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &option, view);
+            if (!fits(option.fontMetrics, option.text, text.width() - 2 * iMargin, view->textElideMode()))
+                cut << QStringLiteral("cell \"%1\" (%2 wide)").arg(option.text).arg(rect.width());
+        }
+    }
+    if (view->horizontalScrollBar()->maximum() > 0)
+        cut << QStringLiteral("the history's columns (%1 pixels wider than the view)")
+                   .arg(view->horizontalScrollBar()->maximum());
+    return cut;
+}
+
+/// Why the text of `edit` is not shown whole from its start: the line
+/// edit scrolls a text longer than itself so that its cursor shows.
+QString cutText(QLineEdit *edit)
+{
+    const int iCursor = edit->cursorPosition();
+    edit->setCursorPosition(0);
+    const int iStart = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    edit->end(false);
+    const int iEnd = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    edit->setCursorPosition(iCursor);
+    const int iText = edit->fontMetrics().horizontalAdvance(edit->text());
+    if (iEnd - iStart < iText || !edit->rect().contains(QPoint(iEnd, edit->height() / 2)))
+        return QStringLiteral("\"%1\" cut (%2 of %3 pixels shown)")
+            .arg(edit->text())
+            .arg(edit->width())
+            .arg(iText);
+    return QString();
+}
+
+/// The texts `window` shows cut short or in another language than the
+/// program's: column, tab and tool-box titles, the history's cells, the
+/// connection's port name, and dates written with a month's name.
+QStringList cutTexts(QWidget *window)
+{
+    QStringList cut;
+    for (const QHeaderView *h : window->findChildren<QHeaderView *>())
+        cut << cutColumnTitles(h);
+    for (const QTabBar *bar : window->findChildren<QTabBar *>())
+        cut << cutTabTitles(bar);
+    for (const QToolBox *box : window->findChildren<QToolBox *>())
+        cut << cutPageTitles(box);
+    for (const QHistoryView *view : window->findChildren<QHistoryView *>())
+        cut << cutCells(view);
+    if (auto *port = window->findChild<QComboBox *>(QStringLiteral("cbPort"))) {
+        const QString sCut = cutText(port->lineEdit());
+        if (!sCut.isEmpty())
+            cut << QStringLiteral("port ") + sCut;
+    }
+    if (auto *connection = window->findChild<QPushButton *>(QStringLiteral("pbConnection"));
+        connection && connection->isVisible() && connection->width() < connection->sizeHint().width())
+        cut << QStringLiteral("connection \"%1\" (%2 of %3 pixels)")
+                   .arg(connection->text())
+                   .arg(connection->width())
+                   .arg(connection->sizeHint().width());
+    // "12.03.2023" in the program's Russian, never "12 Mar 2023".
+    static const QRegularExpression letter(QStringLiteral("\\p{L}"));
+    for (const QDateTimeEdit *date : window->findChildren<QDateTimeEdit *>())
+        if (date->text().contains(letter) && date->text() != date->specialValueText())
+            cut << QStringLiteral("date %1 \"%2\"").arg(date->objectName(), date->text());
+    return cut;
+}
+
 } // namespace
 
 class TestWindowFit : public QObject
@@ -63,8 +265,15 @@ private slots:
         QDir(m_dir.path()).mkpath("cfg");
         startup::setStyle(); // as the program starts
         ui::setScreenArea(kScreen);
+        // In the program's language, whose texts the windows must hold.
+        QVERIFY(m_russian.load(QStringLiteral(VELOR_BINARY_DIR "/bin/translators/ru.qm")));
+        QCoreApplication::installTranslator(&m_russian);
     }
-    void cleanupTestCase() { ui::setScreenArea(QRect()); }
+    void cleanupTestCase()
+    {
+        QCoreApplication::removeTranslator(&m_russian);
+        ui::setScreenArea(QRect());
+    }
 
     void everyWindowFits_data()
     {
@@ -100,6 +309,8 @@ private slots:
                 if (!sHidden.isEmpty())
                     faults << QStringLiteral("%1: %2 %3").arg(sWhere, w.sAccept, sHidden);
             }
+            for (const QString &sCut : cutTexts(window))
+                faults << sWhere + QStringLiteral(": ") + sCut;
         });
         QVERIFY2(nViews > 0, "the window never opened");
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
@@ -187,18 +398,93 @@ private slots:
     void calendarSpeaksProgramLanguage()
     {
         g_iDevType = typeDev742New;
+        QCoreApplication::removeTranslator(&m_russian);
         {
             QTarrifGrid grid;
             QCOMPARE(grid.findChild<QCalendarWidget *>("calendar")->locale().language(), QLocale::English);
         }
-        QTranslator translator;
-        QVERIFY(translator.load(QStringLiteral(VELOR_BINARY_DIR "/bin/translators/ru.qm")));
-        QCoreApplication::installTranslator(&translator);
+        QCoreApplication::installTranslator(&m_russian);
         QTarrifGrid grid;
-        QCoreApplication::removeTranslator(&translator);
         auto *calendar = grid.findChild<QCalendarWidget *>("calendar");
         QCOMPARE(calendar->locale().language(), QLocale::Russian);
         QCOMPARE(calendar->firstDayOfWeek(), Qt::Monday);
+    }
+
+    // A port name of the system reads whole in the connection dialog's
+    // field (its tool tip names it too) and on the status bar's button.
+    void portNameReadable_data()
+    {
+        QTest::addColumn<QString>("port");
+        for (const char *sPort : {"/dev/ttyUSB0", "/dev/ttyS9", "/dev/ttyACM0", "/dev/pts/17",
+                                  windowcatalogue::kSamplePort})
+            QTest::newRow(sPort) << QString::fromLatin1(sPort);
+    }
+    void portNameReadable()
+    {
+        QFETCH(QString, port);
+        QConnParam par;
+        par.sPort = port;
+        par.sBaudRate = QStringLiteral("19200");
+        par.iIndexBaudrate = 4;
+        par.iAddr = 1;
+        QVERIFY(settingsfiles::writeConnParam(settingsfiles::connectionIniInProgramDir(), par));
+        MainWindow window({QStringLiteral("velorconfigurator"), QStringLiteral("restart"), QStringLiteral("1")});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        windowcatalogue::settle(&window);
+        auto *connection = window.findChild<QPushButton *>(QStringLiteral("pbConnection"));
+        QCOMPARE(connection->text(), port + QStringLiteral(":19200:1"));
+        QVERIFY2(connection->width() >= connection->sizeHint().width(), qPrintable(connection->text()));
+        QCOMPARE(hiddenPart(&window, connection), QString());
+
+        QConnectParam dialog(g_connParam);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        windowcatalogue::settle(&dialog);
+        auto *field = dialog.findChild<QComboBox *>(QStringLiteral("cbPort"));
+        QCOMPARE(field->currentText(), port);
+        QCOMPARE(field->toolTip(), port);
+        QCOMPARE(cutText(field->lineEdit()), QString());
+        QVERIFY(ui::frameRect(&dialog).width() <= kScreen.width());
+        // Typed, it widens the field as it grows.
+        field->lineEdit()->clear();
+        QTest::keyClicks(field->lineEdit(), port + QStringLiteral("-2"));
+        windowcatalogue::settle(&dialog);
+        QCOMPARE(field->toolTip(), port + QStringLiteral("-2"));
+        QCOMPARE(cutText(field->lineEdit()), QString());
+    }
+
+    // The fields of a form start in one column, after labels shown whole.
+    void fieldsAlign_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("fields");
+        QTest::newRow("connection") << "connection" << QStringList{"sbAddr", "cbPort", "cbBaudrate"};
+        QTest::newRow("organization") << "organization" << QStringList{"leName", "leAddress", "leTel", "leMail"};
+    }
+    void fieldsAlign()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, fields);
+        int nViews = 0;
+        for (const windowcatalogue::TWindow &w : windowcatalogue::windows()) {
+            if (w.sName != window)
+                continue;
+            w.open([&](QWidget *dialog, const QString &) {
+                ++nViews;
+                QStringList starts;
+                for (const QString &sField : fields) {
+                    QWidget *field = dialog->findChild<QWidget *>(sField);
+                    QVERIFY2(field, qPrintable(sField));
+                    starts << QString::number(field->mapTo(dialog, QPoint(0, 0)).x());
+                }
+                starts.removeDuplicates();
+                QVERIFY2(starts.size() == 1, qPrintable(fields.join(' ') + ": " + starts.join(' ')));
+                for (const QLabel *label : dialog->findChildren<QLabel *>())
+                    QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+            });
+        }
+        QCOMPARE(nViews, 1);
     }
 
     // Every picture a form names is there and is drawn at the size asked
@@ -238,6 +524,7 @@ private slots:
 
 private:
     QTemporaryDir m_dir;
+    QTranslator m_russian;
 };
 
 QTEST_MAIN(TestWindowFit)

@@ -147,10 +147,13 @@ std::unique_ptr<MainWindow> openMainWindow()
     return window;
 }
 
-TWindow mainWindowDialog(const QString &sName, const QString &sAccept, const char *sSlot)
+TWindow mainWindowDialog(const QString &sName, const QString &sAccept, const char *sSlot,
+                         const QString &sPort = QString())
 {
-    return {sName, sAccept, [sSlot](const TVisitor &visit) {
+    return {sName, sAccept, [sSlot, sPort](const TVisitor &visit) {
                 auto window = openMainWindow();
+                if (!sPort.isEmpty())
+                    g_connParam.sPort = sPort; // the port the dialog opens with
                 const TVisitingUi seam([&](QDialog *d) { visit(d, QString()); });
                 QMetaObject::invokeMethod(window.get(), sSlot);
             }};
@@ -241,7 +244,7 @@ QList<TWindow> windows()
                         mainWindowDialog(QStringLiteral("device-type-chooser"), QStringLiteral("pbAccept"),
                                          "on_btnNewCfg_clicked"),
                         mainWindowDialog(QStringLiteral("connection"), QStringLiteral("pbAccept"),
-                                         "on_pbConnection_clicked"),
+                                         "on_pbConnection_clicked", QLatin1String(kSamplePort)),
                         mainWindowDialog(QStringLiteral("organization"), QStringLiteral("pbAccept"),
                                          "on_pbOrganizationInfo_clicked")};
     for (const TModel &m : kModels)

@@ -43,6 +43,10 @@ std::unique_ptr<QManualConfigBase> makeEditor(int iDevType);
 std::unique_ptr<QMasterTableBase> sampleTableWizard(bool b741, const QStringList &codes,
                                                     const QString &sCatalogueDir);
 
+/// The port the connection dialog opens with: a stable name of a USB
+/// adapter, as long as the system's port names come.
+constexpr const char *kSamplePort = "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0";
+
 using TVisitor = std::function<void(QWidget *window, const QString &sView)>;
 
 struct TWindow {
