@@ -427,7 +427,7 @@ private slots:
         par.sBaudRate = QStringLiteral("19200");
         par.iIndexBaudrate = 4;
         par.iAddr = 1;
-        QVERIFY(settingsfiles::writeConnParam(settingsfiles::connectionIniInProgramDir(), par));
+        QVERIFY(settingsfiles::writeConnParam(settingsfiles::connectionIniInProgramDir(), par).bOk);
         MainWindow window({QStringLiteral("velorconfigurator"), QStringLiteral("restart"), QStringLiteral("1")});
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
