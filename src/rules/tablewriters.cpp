@@ -1,5 +1,7 @@
 #include "tablewriters.h"
 
+#include "images/floatcast.h"
+
 #include <cmath>
 
 namespace tablewriters {
@@ -31,10 +33,10 @@ TTableCheck checkTables(const TWizardTables &tables, const tablegen::TPassportCo
 
 float constRowValue(const QString &sCell)
 {
-    const QString sValue = sCell.trimmed().section(QLatin1Char(' '), -1);
-    bool bOk = false;
-    const float f = sValue.toFloat(&bOk);
-    return bOk && std::isfinite(f) ? f : 0.0f;
+    // The value as the row shows it reads back as itself, the largest
+    // floats (shown with nine digits, beyond the float range as read) too.
+    const std::optional<float> f = floatcast::floatOfText(sCell.trimmed().section(QLatin1Char(' '), -1));
+    return f && std::isfinite(*f) ? *f : 0.0f;
 }
 
 float coldSourcePressure(int iUnitsP)

@@ -30,7 +30,6 @@
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QtTest>
-#include <limits>
 #include <memory>
 #include <type_traits>
 
@@ -50,6 +49,7 @@ template <typename F> void withRecord(int model, F f)
         f(g_cfg742New);
 }
 
+using fixtures::bytesOf;
 using fixtures::setName;
 using fixtures::setSlots;
 
@@ -291,11 +291,6 @@ template <typename Image> void setEveryFloat(Image &img, float v)
         }
         img.fPatm = v;
     }
-}
-
-QByteArray bytesOf(float f)
-{
-    return QByteArray(reinterpret_cast<const char *>(&f), int(sizeof(f)));
 }
 
 QByteArray imageOf(int model)
@@ -1020,14 +1015,8 @@ void TestEditorStore::everyShownFloatKept_data()
         int model;
     } kModels[] = {
         {"742New", typeDev742New}, {"741", typeDev741}, {"742Old", typeDev742Old}, {"743", typeDev743}};
-    const float fMax = std::numeric_limits<float>::max();
-    const struct {
-        const char *sName;
-        float value;
-    } kValues[] = {
-        {"FLT_MAX", fMax}, {"-FLT_MAX", -fMax}, {"1e30", 1e30f}, {"-1e30", -1e30f}, {"1e-40", 1e-40f}};
     for (const auto &m : kModels)
-        for (const auto &v : kValues)
+        for (const fixtures::TNamedFloat &v : fixtures::extremeFloats())
             QTest::addRow("%s %s", m.sName, v.sName) << m.model << v.value;
 }
 

@@ -33,6 +33,7 @@ namespace {
 
 using TImage = TImage742Old;
 
+using fixtures::firstDifference;
 using fixtures::setName;
 using fixtures::setSlots;
 
@@ -69,18 +70,6 @@ const struct {
 QByteArray bytesOf(const TImage &img)
 {
     return QByteArray(reinterpret_cast<const char *>(&img), int(sizeof(img)));
-}
-
-/// The first differing byte, named, or an empty text.
-QString firstDifference(const QByteArray &actual, const QByteArray &expected)
-{
-    for (int i = 0; i < expected.size(); ++i)
-        if (actual.at(i) != expected.at(i))
-            return QString("byte 0x%1: %2 stored, %3 expected")
-                .arg(i, 3, 16, QChar('0'))
-                .arg(quint8(actual.at(i)), 2, 16, QChar('0'))
-                .arg(quint8(expected.at(i)), 2, 16, QChar('0'));
-    return actual.size() == expected.size() ? QString() : QString("sizes differ");
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "imagefixtures.h"
 
+#include <limits>
+
 namespace fixtures {
 
 void fillImage(int iDevType, int iSeed)
@@ -15,6 +17,28 @@ QByteArray imageOf(int iDevType)
 {
     const TImageBytes img = imageBytes(iDevType);
     return QByteArray(reinterpret_cast<const char *>(img.pData), img.iSize);
+}
+
+QByteArray bytesOf(float f)
+{
+    return QByteArray(reinterpret_cast<const char *>(&f), int(sizeof(f)));
+}
+
+QList<TNamedFloat> extremeFloats()
+{
+    const float fMax = std::numeric_limits<float>::max();
+    return {{"FLT_MAX", fMax}, {"-FLT_MAX", -fMax}, {"1e30", 1e30f}, {"-1e30", -1e30f}, {"1e-40", 1e-40f}};
+}
+
+QString firstDifference(const QByteArray &stored, const QByteArray &expected)
+{
+    for (int i = 0; i < qMin(stored.size(), expected.size()); ++i)
+        if (stored.at(i) != expected.at(i))
+            return QStringLiteral("byte 0x%1: %2 stored, %3 expected")
+                .arg(i, 3, 16, QLatin1Char('0'))
+                .arg(quint8(stored.at(i)), 2, 16, QLatin1Char('0'))
+                .arg(quint8(expected.at(i)), 2, 16, QLatin1Char('0'));
+    return stored.size() == expected.size() ? QString() : QStringLiteral("sizes differ");
 }
 
 QByteArray snapshot()

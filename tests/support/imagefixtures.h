@@ -6,6 +6,8 @@
 #include "images/globals.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QString>
 #include <cstring>
 #include <initializer_list>
 
@@ -16,6 +18,20 @@ namespace fixtures {
 void fillImage(int iDevType, int iSeed);
 /// The bytes of the image of `iDevType`.
 QByteArray imageOf(int iDevType);
+/// A float's four bytes as an image holds them.
+QByteArray bytesOf(float f);
+/// A float with its name, for the rows of a table of cases.
+struct TNamedFloat {
+    const char *sName;
+    float value;
+};
+/// The floats a shown number must survive being shown and read back: the
+/// largest of either sign, huge ones of either sign and a denormal.
+QList<TNamedFloat> extremeFloats();
+/// Where two images part: "byte 0x…: xx stored, yy expected" at the first
+/// byte that differs, "sizes differ" when one is longer; empty when they are
+/// the same.
+QString firstDifference(const QByteArray &stored, const QByteArray &expected);
 /// Everything a loader may change: the four images and comments, `g_iDevType`.
 QByteArray snapshot();
 /// The wizards' options named in `sFlags`: "QM" (Qmin, Qmax), "VM" (Vmin,

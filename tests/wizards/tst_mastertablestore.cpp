@@ -1,9 +1,10 @@
 // OK of the table wizard against a temporary database: a new configuration
 // is one devices row and one coef row holding the image, a stored one is
 // updated with its texts as typed, a failed store keeps the wizard open and
-// stores nothing, tables or lists that do not fit are refused; and every
+// stores nothing, tables or lists that do not fit are refused; every
 // scheme digit goes round: generate, OK, reopen, the same tables, OK, the
-// same bytes.
+// same bytes; and so does every number the wizard shows, the largest, the
+// huge and the denormal floats too.
 #include "mastertablefixture.h"
 #include "scriptedui.h"
 #include "store/cfgdatabase.h"
@@ -52,6 +53,50 @@ void clickOk(QWidget *w)
     w->findChild<QPushButton *>("pbOk")->click();
 }
 
+/// Sets to `v` every float of a configuration the wizard stored that a
+/// reopened wizard shows in its tables: the volume rows' marks and pulse
+/// weights with their flowmeters' limits, the thermometer rows' marks and
+/// limits, the difference rows' limits, the pressure rows' marks and values
+/// at the currents, the Replace values and the constants. Left alone, as
+/// OK rewrites them from other data whatever they hold: the Vmin and Vmax
+/// rows (their cells are black and empty, stored as 0), the cold-source
+/// pressure (1 kgf/sm2 in the table's unit), the pressure meters' current
+/// limits (from the range combo) and the passport records no row describes
+/// (zeroed). The cold-source temperatures of the common fields are shown by
+/// spin boxes of 0 to 20 with two decimals, which hold no such values.
+template <typename Image> void setShownFloats(Image &img, float v)
+{
+    int k = 0; // the passport record: the measured rows above
+    for (int i = 0; i < img.iCountV; ++i) {
+        auto &rec = img.volParams[i];
+        if (rec.iType == flowVmin || rec.iType == flowVmax)
+            continue;
+        rec.fStartMarkES = rec.fEndMarkES = rec.fPulseWeight = v;
+        auto &fm = img.flowmeters[k++];
+        fm.fMin = fm.fMax = v;
+        fm.fPulseWeight = v; // not shown: OK stores the row's pulse weight in it
+    }
+    k = 0;
+    for (int i = 0; i < img.iCountT; ++i) {
+        auto &rec = img.tempParams[i];
+        if (rec.iType == tempTcs)
+            continue;
+        rec.fStartMarkES = rec.fEndMarkES = v; // the marks, or a difference's limits
+        if (rec.iType != tempSummDiff) {
+            img.termometers[k].fMin = img.termometers[k].fMax = v;
+            ++k;
+        }
+    }
+    for (int i = 0; i < img.iCountP; ++i) {
+        auto &rec = img.pressParams[i];
+        if (rec.iType == pressPcs)
+            continue;
+        rec.fConst = v; // a constant, or the value Replace shows
+        if (rec.iType != pressConst)
+            rec.fStartMarkES = rec.fEndMarkES = rec.fAtMinCurrent = rec.fAtMaxCurrent = v;
+    }
+}
+
 } // namespace
 
 class TestMasterTableStore : public QObject
@@ -72,6 +117,8 @@ private slots:
     void archiveListPastItsFieldRefused();
     void roundTrip_data();
     void roundTrip();
+    void everyShownFloatKept_data();
+    void everyShownFloatKept();
 
 private:
     static void models()
@@ -311,6 +358,57 @@ void TestMasterTableStore::roundTrip()
     const QList<TStoredRow> rows = storedRows();
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows[0].image.toHex(), first.image.toHex());
+}
+
+void TestMasterTableStore::everyShownFloatKept_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<float>("value");
+    for (int model : {741, 7421})
+        for (int unit : {int(unitsKgfSm2), int(unitsMPa)})
+            for (const fixtures::TNamedFloat &v : fixtures::extremeFloats())
+                QTest::addRow("%d %s, %s", model, unit == unitsMPa ? "MPa" : "kgf/sm2", v.sName)
+                    << model << unit << v.value;
+}
+
+void TestMasterTableStore::everyShownFloatKept()
+{
+    // A generated configuration with its devices typed, a constant chosen
+    // and the pressures in `unit`, stored; then every float the wizard
+    // shows set to `value` in the history's row: reopened and accepted
+    // unedited, it is stored byte for byte as it was.
+    QFETCH(int, model);
+    QFETCH(int, unit);
+    QFETCH(float, value);
+    fixture::smallCatalogues(); // the constant is chosen from the catalogue's list
+    auto w = fixture::tableWizard(model, "VM TD MD");
+    QVERIFY(w->fillFromMaster({"H5", "G8", "P"})); // every kind of row
+    w->findChild<QComboBox *>("cbUnitsPress")->setCurrentIndex(unit);
+    fixture::fillDeviceCells(w.get());
+    QTableWidget *press = fixture::table(w.get(), "tablePressures");
+    emit press->cellDoubleClicked(1, 0);
+    auto *names = qobject_cast<QComboBox *>(press->cellWidget(1, 0));
+    QVERIFY(names);
+    m_ui->answerDouble(1.5);
+    names->setCurrentIndex(1);
+    QCOMPARE(w->rowKind(typeTablePress, 1), tablegen::rowConst);
+    clickOk(w.get());
+    QCOMPARE(w->result(), int(QDialog::Accepted));
+    const int id = storedRows().value(0).id;
+
+    fixtures::withRecord(model, [&](auto &cfg) { setShownFloats(cfg.image(), value); });
+    const QByteArray before = fixtures::imageOf(model);
+    QVERIFY(before.count(fixtures::bytesOf(value)) >= 30);
+    g_sIdCfg = QString::number(id);
+    QVERIFY(cfgdb::storeCfg(model, g_sIdCfg).bOk);
+    clearVelorConfig();
+    QVERIFY(cfgdb::loadCfg(id).bOk);
+    auto again = fixture::reopenedWizard(model);
+    QVERIFY(again);
+    clickOk(again.get());
+    QCOMPARE(again->result(), int(QDialog::Accepted));
+    QCOMPARE(fixtures::firstDifference(storedRows().value(0).image, before), QString());
 }
 
 QTEST_MAIN(TestMasterTableStore)
