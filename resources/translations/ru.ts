@@ -1019,6 +1019,14 @@ Load aborted</source>
         <source>the file or its folder does not exist: check the path, then try again</source>
         <translation>файл или его папка не существует: проверьте путь, затем повторите попытку</translation>
     </message>
+    <message>
+        <source>a folder, a named pipe or a device stands where the file should be: move it aside or choose another name, then try again</source>
+        <translation>на месте файла находится папка, именованный канал или устройство: переместите его или выберите другое имя, затем повторите попытку</translation>
+    </message>
+    <message>
+        <source>the system refused the file (the log holds its own words): check the file, its folder and the disk, then try again</source>
+        <translation>система отказала в работе с файлом (её собственное сообщение записано в журнал): проверьте файл, его папку и диск, затем повторите попытку</translation>
+    </message>
 </context>
 <context>
     <name>QUiService</name>

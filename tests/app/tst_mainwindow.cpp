@@ -35,6 +35,7 @@
 #include <QTextEdit>
 #include <QToolBox>
 #include <QtTest>
+#include <cerrno>
 #include <memory>
 
 class TestMainWindow : public QObject
@@ -61,6 +62,7 @@ private slots:
     void errorTexts();
     void logCapAndClear();
     void logFile();
+    void logFileFailureReportedOnce_data();
     void logFileFailureReportedOnce();
     void blockUIWidgets();
     void closingRefusedDuringExchange();
@@ -513,16 +515,44 @@ void TestMainWindow::logFile()
     QVERIFY(lines[2].isEmpty());
 }
 
+void TestMainWindow::logFileFailureReportedOnce_data()
+{
+    QTest::addColumn<bool>("pipe"); // else a folder
+    QTest::newRow("folder") << false;
+    QTest::newRow("named pipe") << true;
+}
+
 void TestMainWindow::logFileFailureReportedOnce()
 {
+    QFETCH(bool, pipe);
     auto w = makeWindow();
-    // A directory where the day's file should be: it cannot be opened.
-    QDir(m_dir->path()).mkpath("log/" + QDate::currentDate().toString("dd.MM.yyyy") + ".log");
-    for (int i = 0; i < 3; ++i)
-        w->log(QStringLiteral("lost %1").arg(i));
+    // A folder or a named pipe nobody reads where the day's file should be:
+    // it cannot be written (and a pipe must not hold the window).
+    const QString sDay = m_dir->filePath("log/" + QDate::currentDate().toString("dd.MM.yyyy") + ".log");
+    std::unique_ptr<TNamedPipe> fifo;
+    if (pipe) {
+        fifo.reset(new TNamedPipe(sDay));
+        QVERIFY(fifo->isMade());
+    } else {
+        QDir().mkpath(sDay);
+    }
+    const auto logThree = [&] {
+        for (int i = 0; i < 3; ++i)
+            w->log(QStringLiteral("lost %1").arg(i));
+    };
+    if (pipe)
+        QVERIFY2(returnsWithoutWriters({fifo.get()}, logThree), "the log waited for a reader of the pipe");
+    else
+        logThree();
     const QString sView = child<QTextEdit>(w.get(), "teLog")->toPlainText();
     QCOMPARE(sView.count(QStringLiteral("cannot be written")), 1);
     QVERIFY(sView.contains(QStringLiteral("lost 2")));
+    // Said in the user's words with what to do; the system's own text, if
+    // any, is in the log view only.
+    QVERIFY2(statusText(w.get()).contains(QStringLiteral("stands where the file should be")),
+             qPrintable(statusText(w.get())));
+    QVERIFY(!statusText(w.get()).contains(qt_error_string(EISDIR)));
+    QVERIFY(QFileInfo::exists(sDay) && !QFileInfo(sDay).isFile());
 }
 
 void TestMainWindow::blockUIWidgets()
