@@ -365,7 +365,10 @@ void TestMainWindow::refusedCellEditIsUndone()
     QCOMPARE(m_ui->countOf(QScriptedUi::Message), 0);
     editComment(QStringLiteral("lost"));
     QTRY_COMPARE(m_ui->countOf(QScriptedUi::Message), 1);
-    QVERIFY(m_ui->asked.last().sText.contains(QStringLiteral("locked")));
+    // The database's own words go to the log; the box sends the user there.
+    QVERIFY(m_ui->asked.last().sText.contains(QStringLiteral("the log holds its own words")));
+    QVERIFY(!m_ui->asked.last().sText.contains(QStringLiteral("locked")));
+    QVERIFY(child<QTextEdit>(w.get(), "teLog")->toPlainText().contains(QStringLiteral("locked")));
     QCOMPARE(stored(), QStringLiteral("boiler house"));
     QCOMPARE(w->historyModel()->data(comment).toString(), QStringLiteral("boiler house"));
     QVERIFY(w->historyModel()->takeRefusedEdit().isEmpty()); // told once, nothing pending
@@ -833,6 +836,8 @@ void TestMainWindow::unopenableDatabaseIsSaidOnce_data()
     QTest::newRow("held by another copy from before the start")
         << "locked"
         << "Another copy of the program holds the database";
+    QTest::newRow("another program's tables")
+        << "foreign" << "does not hold the tables of this program's history";
 }
 
 void TestMainWindow::unopenableDatabaseIsSaidOnce()
@@ -847,6 +852,14 @@ void TestMainWindow::unopenableDatabaseIsSaidOnce()
     } else if (kind == QLatin1String("pipe")) {
         pipe.reset(new TNamedPipe(sDb));
         QVERIFY(pipe->isMade());
+    } else if (kind == QLatin1String("foreign")) {
+        // Tables of the history's names, laid out by another program.
+        other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        other.setDatabaseName(sDb);
+        QVERIFY(other.open());
+        QVERIFY(QSqlQuery(other).exec(QStringLiteral("CREATE TABLE devices (id INTEGER PRIMARY KEY, name TEXT)")));
+        QVERIFY(QSqlQuery(other).exec(QStringLiteral("INSERT INTO devices (name) VALUES ('theirs')")));
+        other.close();
     } else {
         storeRows(1);
         other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
@@ -854,6 +867,7 @@ void TestMainWindow::unopenableDatabaseIsSaidOnce()
         QVERIFY(other.open());
         QVERIFY(QSqlQuery(other).exec(QStringLiteral("BEGIN EXCLUSIVE")));
     }
+    const QByteArray before = kind == QLatin1String("foreign") ? fixtures::fileBytes(sDb) : QByteArray();
     auto w =
         makeWindow({QStringLiteral("velorconfigurator"), QStringLiteral("restart"), QStringLiteral("1")});
     w->show();
@@ -877,6 +891,8 @@ void TestMainWindow::unopenableDatabaseIsSaidOnce()
     QVERIFY(sBox.endsWith(stored.sError));
     w.reset();
     QCOMPARE(m_ui->countOf(QScriptedUi::Message), 1);
+    if (!before.isEmpty())
+        QCOMPARE(fixtures::fileBytes(sDb), before); // left as it is
     if (other.isValid()) {
         QSqlQuery(other).exec(QStringLiteral("ROLLBACK"));
         other.close();
