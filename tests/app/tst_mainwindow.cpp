@@ -72,6 +72,7 @@ private slots:
     void startedFromAnotherFolder();
     void addressOutsideTheBusIsRefused();
     void organizationInfoOpens();
+    void organizationInfoNotSavedIsAnError();
     void unusableDatabaseIsReported();
     void unopenableDatabaseIsSaidOnce_data();
     void unopenableDatabaseIsSaidOnce();
@@ -808,6 +809,27 @@ void TestMainWindow::organizationInfoOpens()
     QCOMPARE(m_ui->asked.last().sText, QStringLiteral("QOrganizationInfo"));
     QCOMPARE(sShownName, QStringLiteral("ООО Тепло"));
     QCOMPARE(w->organizationInfo()->sTel, QStringLiteral("Phone Number Organization"));
+}
+
+void TestMainWindow::organizationInfoNotSavedIsAnError()
+{
+    auto w = makeWindow();
+    // Details that cannot be kept (a folder where the file should be) are an
+    // error in the status line and the log as well as the dialog's box.
+    QVERIFY(QDir().mkpath(m_dir->filePath("cfg/organization.ini")));
+    const int iLog = child<QTextEdit>(w.get(), "teLog")->toPlainText().size();
+    m_ui->onDialog([&](QDialog *d) {
+        d->findChild<QPushButton *>("pbAccept")->click();
+        return d->result();
+    });
+    child<QPushButton>(w.get(), "pbOrganizationInfo")->click();
+    QCOMPARE(m_ui->asked.last().sTitle, QStringLiteral("Warning"));
+    const QString sBox = m_ui->asked.last().sText;
+    QVERIFY2(sBox.startsWith(QStringLiteral("The organization info has not been saved")), qPrintable(sBox));
+    QCOMPARE(statusText(w.get()), QStringLiteral(" Error: ") + sBox);
+    const QString sLogged = child<QTextEdit>(w.get(), "teLog")->toPlainText().mid(iLog);
+    QVERIFY2(sLogged.contains(QStringLiteral(" Error: The system said: not a regular file")), qPrintable(sLogged));
+    QVERIFY(!sLogged.contains(QStringLiteral(" Info: ")));
 }
 
 void TestMainWindow::unusableDatabaseIsReported()
