@@ -349,7 +349,7 @@ void TestTranslations::readmeNamesProgramTexts()
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("Not the program's texts:\n") + wrong.join('\n')));
     for (const char *sName : {"Считать прибор", "История", "Запись", "Вид таблиц", "Отмена", "Мастер",
-                              "Ручная настройка", "Соединение", "Порт"})
+                              "Ручная настройка", "Соединение", "Порт", "Продолжить сохранение конфигурации?"})
         QVERIFY2(named.contains(QString::fromUtf8(sName)), sName);
     // The editor's accept tick has no text: the README names its tool tip.
     QVERIFY(sReadme.contains(QStringLiteral("tool tip «%1», Accept").arg(shown.values("Accept").value(0))));
