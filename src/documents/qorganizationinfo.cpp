@@ -77,9 +77,9 @@ void QOrganizationInfo::on_pbAccept_clicked()
     // start will not have them (the file keeps the details it had).
     const filewrite::TWriteResult written = filewrite::writeIniValues(settingsPath(), values);
     if (!written.bOk) {
-        const QString sText =
-            tr("The organization info has not been saved to %1").arg(QDir::toNativeSeparators(settingsPath())) +
-            QStringLiteral("\n") + written.sError;
+        const QString sText = tr("The organization info has not been saved to %1")
+                                  .arg(QDir::toNativeSeparators(settingsPath())) +
+                              QStringLiteral("\n") + written.sError;
         ui::warning(this, tr("Warning"), sText);
         emit sigError(sText, written.sDetail);
     }

@@ -220,7 +220,8 @@ TOpenResult open(const QString &sPath)
             held << info.value(1).toString().toLower();
         for (const QString &sColumn : t.columns)
             if (!held.contains(sColumn.toLower()))
-                sForeign = QStringLiteral("table %1 has no column named %2").arg(QLatin1String(t.sName), sColumn);
+                sForeign =
+                    QStringLiteral("table %1 has no column named %2").arg(QLatin1String(t.sName), sColumn);
     }
     QSqlQuery(db).exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(iBusyMs));
     if (!bSchemaRead)

@@ -828,7 +828,8 @@ void TestMainWindow::organizationInfoNotSavedIsAnError()
     QVERIFY2(sBox.startsWith(QStringLiteral("The organization info has not been saved")), qPrintable(sBox));
     QCOMPARE(statusText(w.get()), QStringLiteral(" Error: ") + sBox);
     const QString sLogged = child<QTextEdit>(w.get(), "teLog")->toPlainText().mid(iLog);
-    QVERIFY2(sLogged.contains(QStringLiteral(" Error: The system said: not a regular file")), qPrintable(sLogged));
+    QVERIFY2(sLogged.contains(QStringLiteral(" Error: The system said: not a regular file")),
+             qPrintable(sLogged));
     QVERIFY(!sLogged.contains(QStringLiteral(" Info: ")));
 }
 
@@ -858,8 +859,8 @@ void TestMainWindow::unopenableDatabaseIsSaidOnce_data()
     QTest::newRow("held by another copy from before the start")
         << "locked"
         << "Another copy of the program holds the database";
-    QTest::newRow("another program's tables")
-        << "foreign" << "does not hold the tables of this program's history";
+    QTest::newRow("another program's tables") << "foreign"
+                                              << "does not hold the tables of this program's history";
 }
 
 void TestMainWindow::unopenableDatabaseIsSaidOnce()
@@ -879,7 +880,8 @@ void TestMainWindow::unopenableDatabaseIsSaidOnce()
         other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
         other.setDatabaseName(sDb);
         QVERIFY(other.open());
-        QVERIFY(QSqlQuery(other).exec(QStringLiteral("CREATE TABLE devices (id INTEGER PRIMARY KEY, name TEXT)")));
+        QVERIFY(QSqlQuery(other).exec(
+            QStringLiteral("CREATE TABLE devices (id INTEGER PRIMARY KEY, name TEXT)")));
         QVERIFY(QSqlQuery(other).exec(QStringLiteral("INSERT INTO devices (name) VALUES ('theirs')")));
         other.close();
     } else {

@@ -499,14 +499,18 @@ void TestCfgDatabase::problemWords_data()
     // SQLite's own text, in English, is for the log only.
     QTest::newRow("constraint") << "19" << QString() << int(cfgdb::TDbProblem::Other)
                                 << "the log holds its own words";
-    QTest::newRow("generic error") << "1" << "near \"x\": syntax error" << int(cfgdb::TDbProblem::Other)
+    QTest::newRow("generic error") << "1"
+                                   << "near \"x\": syntax error" << int(cfgdb::TDbProblem::Other)
                                    << "the log holds its own words";
     // Another program's file: a table or column the history needs is not there.
-    QTest::newRow("no such column") << "1" << "no such column: number" << int(cfgdb::TDbProblem::Foreign)
+    QTest::newRow("no such column") << "1"
+                                    << "no such column: number" << int(cfgdb::TDbProblem::Foreign)
                                     << "does not hold the tables of this program's history";
-    QTest::newRow("no such table") << "1" << "no such table: coef" << int(cfgdb::TDbProblem::Foreign)
+    QTest::newRow("no such table") << "1"
+                                   << "no such table: coef" << int(cfgdb::TDbProblem::Foreign)
                                    << "does not hold the tables of this program's history";
-    QTest::newRow("no column named") << "1" << "table devices has no column named comment"
+    QTest::newRow("no column named") << "1"
+                                     << "table devices has no column named comment"
                                      << int(cfgdb::TDbProblem::Foreign)
                                      << "does not hold the tables of this program's history";
     // A failed COMMIT or BEGIN reaches us with SQLite's text and no code.

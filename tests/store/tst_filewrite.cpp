@@ -136,7 +136,8 @@ void TestFileWrite::systemReasons_data()
     QTest::newRow("input/output") << EIO << "the disk reported an input/output error";
     QTest::newRow("no such file") << ENOENT << "the file or its folder does not exist";
     QTest::newRow("not a folder") << ENOTDIR << "the file or its folder does not exist";
-    QTest::newRow("a folder") << EISDIR << "a folder, a named pipe or a device stands where the file should be";
+    QTest::newRow("a folder") << EISDIR
+                              << "a folder, a named pipe or a device stands where the file should be";
     // The system's own text (in its language) is for the log only.
     QTest::newRow("another error") << EINVAL << "the system refused the file (the log holds its own words)";
     QTest::newRow("none known") << 0 << "the system refused the file (the log holds its own words)";
@@ -198,8 +199,9 @@ void TestFileWrite::noRegularFileInPlace()
     // Left as it was, and nothing beside it.
     const QFileInfo info(sPath);
     QVERIFY(info.exists() && !info.isFile());
-    QCOMPARE(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden),
-             QStringList{"target"});
+    QCOMPARE(
+        QDir(tmp.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden),
+        QStringList{"target"});
 }
 
 void TestFileWrite::iniKeepsOtherKeys()
