@@ -842,10 +842,6 @@ Input primary devices parameters and save the configuration.</source>
         <translation>Не удаётся открыть или прочитать базу данных %1. Проверьте, что файл и его папка существуют и доступны для чтения и записи, затем запустите программу снова.</translation>
     </message>
     <message>
-        <source>The database %1 reported an error: %2</source>
-        <translation>База данных %1 сообщила об ошибке: %2</translation>
-    </message>
-    <message>
         <source>The system said: %1</source>
         <translation>Сообщение системы: %1</translation>
     </message>
@@ -880,6 +876,14 @@ Input primary devices parameters and save the configuration.</source>
     <message>
         <source>PDF files(*.pdf)</source>
         <translation>Файлы PDF(*.pdf)</translation>
+    </message>
+    <message>
+        <source>The database %1 does not hold the tables of this program&apos;s history (it may be another program&apos;s file). It is left as it is and nothing is stored into it. Move it aside to start with an empty history, or restore this program&apos;s database from a backup, then start the program again.</source>
+        <translation>База данных %1 не содержит таблиц истории этой программы (возможно, это файл другой программы). Она оставлена как есть, и в неё ничего не сохраняется. Переместите её, чтобы начать с пустой историей, или восстановите базу данных этой программы из резервной копии, затем запустите программу снова.</translation>
+    </message>
+    <message>
+        <source>The database %1 could not do what was asked; the log holds its own words. Try again; if it fails again, close the program and keep a copy of the file.</source>
+        <translation>База данных %1 не смогла выполнить запрос; её собственное сообщение записано в журнал. Повторите попытку; если ошибка повторится, закройте программу и сохраните копию файла.</translation>
     </message>
 </context>
 <context>
@@ -1018,6 +1022,14 @@ Load aborted</source>
     <message>
         <source>the file or its folder does not exist: check the path, then try again</source>
         <translation>файл или его папка не существует: проверьте путь, затем повторите попытку</translation>
+    </message>
+    <message>
+        <source>a folder, a named pipe or a device stands where the file should be: move it aside or choose another name, then try again</source>
+        <translation>на месте файла находится папка, именованный канал или устройство: переместите его или выберите другое имя, затем повторите попытку</translation>
+    </message>
+    <message>
+        <source>the system refused the file (the log holds its own words): check the file, its folder and the disk, then try again</source>
+        <translation>система отказала в работе с файлом (её собственное сообщение записано в журнал): проверьте файл, его папку и диск, затем повторите попытку</translation>
     </message>
 </context>
 <context>

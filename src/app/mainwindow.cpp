@@ -97,6 +97,14 @@ void MainWindow::startUp(const QStringList &args)
     }
 
     pOrganizationInfo = new QOrganizationInfo(this);
+    // Its box warns; the failure is an error in the status line and the
+    // log too, the system's own words in the log only.
+    connect(pOrganizationInfo, &QOrganizationInfo::sigError, this,
+            [this](const QString &sMsg, const QString &sDetail) {
+                if (!sDetail.isEmpty())
+                    log(tr(" Error: ") + systemSaid(sDetail));
+                showError(sMsg);
+            });
     pOrganizationInfo->readSettings(&lsSettingsLog);
     g_systColor = settingsfiles::readSystColor(&lsSettingsLog);
     for (const QString &sLine : lsSettingsLog)

@@ -76,11 +76,13 @@ void QOrganizationInfo::on_pbAccept_clicked()
     // The texts hold for this run either way; the user learns that the next
     // start will not have them (the file keeps the details it had).
     const filewrite::TWriteResult written = filewrite::writeIniValues(settingsPath(), values);
-    if (!written.bOk)
-        ui::warning(this, tr("Warning"),
-                    tr("The organization info has not been saved to %1")
-                            .arg(QDir::toNativeSeparators(settingsPath())) +
-                        QStringLiteral("\n") + written.sError);
+    if (!written.bOk) {
+        const QString sText = tr("The organization info has not been saved to %1")
+                                  .arg(QDir::toNativeSeparators(settingsPath())) +
+                              QStringLiteral("\n") + written.sError;
+        ui::warning(this, tr("Warning"), sText);
+        emit sigError(sText, written.sDetail);
+    }
     accept();
 }
 

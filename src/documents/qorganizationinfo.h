@@ -35,6 +35,12 @@ public:
     /// Shows the four texts in the line edits.
     void loadInfoToForm();
 
+signals:
+    /// The texts could not be written to the settings file (the box has
+    /// said so): `sMsg` as the box says it, `sDetail` the system's own text
+    /// of the failure, for the log.
+    void sigError(QString sMsg, QString sDetail);
+
 private slots:
     /// Takes the line edits, writes all four keys and accepts.
     void on_pbAccept_clicked();

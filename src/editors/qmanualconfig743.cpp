@@ -52,7 +52,7 @@ const TManualConfigLayout &QManualConfig743::layout743()
 
 QManualConfig743::QManualConfig743(QWidget *parent)
     : QManualConfigBase(layout743(),
-                        std::make_unique<QEditorImage743>(g_cfg743, &QManualConfig743::steelTypes), parent),
+                        std::make_unique<QEditorImage743>(g_cfg743, [this] { return steelTypes(); }), parent),
       ui(new Ui::QManualConfig743)
 {
     ui->setupUi(this);
@@ -67,7 +67,12 @@ QManualConfig743::~QManualConfig743()
 
 QStringList QManualConfig743::steelTypes()
 {
-    return settingsfiles::readSteelTypes(programdir::file(QStringLiteral("cfg/tech.ini")), tr("No value"));
+    QStringList lsRefused;
+    const QStringList steels = settingsfiles::readSteelTypes(programdir::file(QStringLiteral("cfg/tech.ini")),
+                                                             tr("No value"), &lsRefused);
+    for (const QString &sLine : lsRefused)
+        emit sigError(sLine);
+    return steels;
 }
 
 // ---- the model's part of loading and storing -------------------------------------------

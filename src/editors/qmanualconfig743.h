@@ -28,8 +28,9 @@ public:
 
     /// Calculation banks shown, one per column after the two label columns.
     int bankCount() const;
-    /// The steel list of "cfg/tech.ini" under the program directory.
-    static QStringList steelTypes();
+    /// The steel list of "cfg/tech.ini" under the program directory; a file
+    /// that is no regular file gives none and is said on `sigError`.
+    QStringList steelTypes();
 
 protected:
     void loadBeforeRows(const loadrules::TLoadPlan &plan) override;

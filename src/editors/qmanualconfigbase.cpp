@@ -295,10 +295,11 @@ void QManualConfigBase::initEditor()
     {
         const settingsfiles::TIniReader settings(programdir::file(QStringLiteral("cfg/ui.ini")));
         iLineUp = settings.value(QStringLiteral("main/lineUpManualconfig"), QStringLiteral("8")).toInt();
-        // Said once the main window listens (it connects after construction).
+        // Said once the main window listens (it connects after construction),
+        // as the failure it is.
         if (!settings.reason().isEmpty())
             QMetaObject::invokeMethod(
-                this, [this, sLine = settings.refusal()] { emit sigInfo(sLine); }, Qt::QueuedConnection);
+                this, [this, sLine = settings.refusal()] { emit sigError(sLine); }, Qt::QueuedConnection);
     }
     fitToSmallScreens();
     applyLineUp(iLineUp);

@@ -190,16 +190,46 @@ TOpenResult open(const QString &sPath)
                             : kStartBusyMs;
     probe.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(kStartBusyMs));
     const bool bSchemaRead = probe.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'"));
-    QSqlQuery(db).exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(iBusyMs));
-    if (!bSchemaRead)
-        return failed(probe.lastError());
     QStringList tables;
-    while (probe.next())
+    while (bSchemaRead && probe.next())
         tables << probe.value(0).toString();
     const struct {
         const char *sName;
         const char *sCreate;
-    } schema[] = {{"devices", kCreateDevices}, {"coef", kCreateCoef}};
+        QStringList columns; ///< what the program reads and writes of the table
+    } schema[] = {{"devices",
+                   kCreateDevices,
+                   {QStringLiteral("id"), QStringLiteral("number"), QStringLiteral("devType"),
+                    QStringLiteral("date"), QStringLiteral("comment")}},
+                  {"coef", kCreateCoef, {QStringLiteral("id"), QStringLiteral("config")}}};
+    // A file another program wrote may hold tables of these names laid out
+    // otherwise: nothing of the history could be read from it or stored into
+    // it. It is said once, here, and left as it is.
+    QString sForeign;
+    QSqlError columnsError;
+    for (const auto &t : schema) {
+        if (!bSchemaRead || !sForeign.isEmpty() || !tables.contains(QLatin1String(t.sName)))
+            continue;
+        QSqlQuery info(db);
+        if (!info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(QLatin1String(t.sName)))) {
+            columnsError = info.lastError();
+            break;
+        }
+        QStringList held;
+        while (info.next())
+            held << info.value(1).toString().toLower();
+        for (const QString &sColumn : t.columns)
+            if (!held.contains(sColumn.toLower()))
+                sForeign =
+                    QStringLiteral("table %1 has no column named %2").arg(QLatin1String(t.sName), sColumn);
+    }
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(iBusyMs));
+    if (!bSchemaRead)
+        return failed(probe.lastError());
+    if (columnsError.isValid())
+        return failed(columnsError);
+    if (!sForeign.isEmpty())
+        return refused(TDbProblem::Foreign, problemText(TDbProblem::Foreign, res.sPath), sForeign);
     if (g_schemaReadHook)
         g_schemaReadHook();
     if (std::any_of(std::begin(schema), std::end(schema),

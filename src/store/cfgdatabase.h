@@ -45,6 +45,7 @@ enum class TDbProblem {
     Damaged,     ///< the file is damaged or is no database
     IoError,     ///< the disk failed to read or write it
     Unreachable, ///< the file cannot be opened or read at all
+    Foreign,     ///< its tables are not laid out as this program's history
     Other,
 };
 /// The problem an error of the SQLite driver stands for, by SQLite's result
@@ -53,7 +54,8 @@ enum class TDbProblem {
 TDbProblem problemOf(const QSqlError &error);
 /// The user's words for `problem` with the database at `sNativePath`: what
 /// happened and what the user can do. `sOriginal` (SQLite's or the system's
-/// own text) is quoted only for a problem without words of its own.
+/// own text, in its language) is never quoted: the caller logs it, and a
+/// problem without words of its own sends the user to the log.
 QString problemText(TDbProblem problem, const QString &sNativePath, const QString &sOriginal = QString());
 /// SQLite's or the system's own text of `error`, as the log keeps it.
 QString originalText(const QSqlError &error);

@@ -13,6 +13,7 @@ namespace {
 
 // SQLite's primary result codes, as the driver gives them in nativeErrorCode().
 enum : int {
+    kSqliteError = 1,
     kSqliteBusy = 5,
     kSqliteLocked = 6,
     kSqliteReadOnly = 8,
@@ -46,6 +47,16 @@ int codeOfText(const QString &sDatabaseText)
     return -1;
 }
 
+/// Whether SQLite's generic error `sDatabaseText` says that a table or a
+/// column the program uses is not there: the file is laid out otherwise.
+bool isForeignLayout(const QString &sDatabaseText)
+{
+    for (const char *sText : {"no such table", "no such column", "has no column named"})
+        if (sDatabaseText.contains(QLatin1String(sText)))
+            return true;
+    return false;
+}
+
 } // namespace
 
 TDbState &dbState()
@@ -73,6 +84,8 @@ TDbProblem problemOf(const QSqlError &error)
     if (!bOk)
         iCode = codeOfText(error.databaseText());
     switch (iCode) {
+    case kSqliteError:
+        return isForeignLayout(error.databaseText()) ? TDbProblem::Foreign : TDbProblem::Other;
     case kSqliteBusy:
     case kSqliteLocked:
         return TDbProblem::Locked;
@@ -134,11 +147,24 @@ QString problemText(TDbProblem problem, const QString &sNativePath, const QStrin
                    "The database %1 cannot be opened or read. Check that the file and its folder exist and "
                    "may be read and written, then start the program again.")
             .arg(sNativePath);
+    case TDbProblem::Foreign:
+        return QCoreApplication::translate(
+                   "MainWindow",
+                   "The database %1 does not hold the tables of this program's history (it may be another "
+                   "program's file). It is left as it is and nothing is stored into it. Move it aside to "
+                   "start with an empty history, or restore this program's database from a backup, then "
+                   "start the program again.")
+            .arg(sNativePath);
     case TDbProblem::Other:
         break;
     }
-    return QCoreApplication::translate("MainWindow", "The database %1 reported an error: %2")
-        .arg(sNativePath, sOriginal);
+    // SQLite's own words (English) are in the log, beside this.
+    Q_UNUSED(sOriginal);
+    return QCoreApplication::translate(
+               "MainWindow",
+               "The database %1 could not do what was asked; the log holds its own words. Try again; if it "
+               "fails again, close the program and keep a copy of the file.")
+        .arg(sNativePath);
 }
 
 QString originalText(const QSqlError &error)

@@ -38,6 +38,25 @@ TWriteResult failed(int iErrno, const QString &sFileText)
     return r;
 }
 
+/// A write refused before anything was opened: a folder, a named pipe or a
+/// device stands where the file should be (opening a pipe for writing would
+/// wait for a reader for ever; a folder cannot be written as a file).
+TWriteResult notRegular()
+{
+    TWriteResult r;
+    r.sDetail = QObject::tr("not a regular file");
+    r.sError = systemReason(EISDIR, r.sDetail);
+    return r;
+}
+
+/// True when `sPath` names something that is there but is no regular file
+/// (a link is followed; a missing file is no such thing).
+bool standsInPlace(const QString &sPath)
+{
+    const QFileInfo info(sPath);
+    return info.exists() && !info.isFile();
+}
+
 /// True when the ini file `sPath` reads back every one of `values`.
 bool holdsValues(const QString &sPath, const QList<QPair<QString, QVariant>> &values, const char *pCodec)
 {
@@ -110,14 +129,25 @@ QString systemReason(int iErrno, const QString &sSystemText)
     case ENOENT:
     case ENOTDIR:
         return QObject::tr("the file or its folder does not exist: check the path, then try again");
+    case EISDIR:
+        return QObject::tr("a folder, a named pipe or a device stands where the file should be: move it "
+                           "aside or choose another name, then try again");
     default:
-        return sSystemText;
+        // The system's own words (in its language, often not the user's)
+        // go to the log, which the failure's message points to.
+        Q_UNUSED(sSystemText);
+        return QObject::tr("the system refused the file (the log holds its own words): check the file, "
+                           "its folder and the disk, then try again");
     }
 }
 
 TWriteResult writeWhole(const QString &sPath, const QByteArray &bytes)
 {
     int iErrno = 0;
+    // The save file would refuse a folder without a system error, and
+    // would put a regular file in place of a pipe or a device.
+    if (standsInPlace(sPath))
+        return notRegular();
     QSaveFile out(sPath);
     if (!checked(&iErrno, [&] { return out.open(QIODevice::WriteOnly); }))
         return failed(iErrno, out.errorString());
@@ -148,7 +178,7 @@ TWriteResult writeIniValues(const QString &sPath, const QList<QPair<QString, QVa
         // would keep the reading waiting for ever, and is left alone.
         const settingsfiles::TIniReader current(sPath, pCodec ? QTextCodec::codecForName(pCodec) : nullptr);
         if (!current.reason().isEmpty())
-            return failed(0, current.reason());
+            return notRegular();
         // Values the file already holds are not written again (an editor
         // stores its arrangement each time it opens).
         if (QFileInfo(sPath).isFile() && current.isRead() &&
@@ -211,6 +241,9 @@ TWriteResult writeIniValues(const QString &sPath, const QList<QPair<QString, QVa
 TWriteResult append(const QString &sPath, const QByteArray &bytes)
 {
     int iErrno = 0;
+    // Opened for writing, a named pipe would wait for a reader for ever.
+    if (standsInPlace(sPath))
+        return notRegular();
     // Unbuffered: the bytes reach the system in this call, so its answer
     // is this call's result.
     QFile file(sPath);

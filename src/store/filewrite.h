@@ -21,15 +21,17 @@ struct TWriteResult {
 
 /// The user's words for the system error `iErrno` (an `errno` value) met
 /// with a file: what happened and what the user can do, lower-case, to
-/// follow a colon or stand in brackets. `sSystemText` (the system's own
-/// text) for an error without words of its own.
+/// follow a colon or stand in brackets. An error without words of its own
+/// (0 among them) gets words that send the user to the log, where the
+/// caller puts `sSystemText`, the system's own text: it is never shown.
 QString systemReason(int iErrno, const QString &sSystemText);
 
 /// Writes `bytes` as the whole content of `sPath`. The bytes go into a
 /// scratch file beside the target; every write, the final flush and the
 /// sync to disk are checked before the scratch file replaces the target.
 /// On any failure (missing folder, no permission, full disk) the target is
-/// untouched and the scratch file removed.
+/// untouched and the scratch file removed. A folder, a named pipe or a
+/// device in the target's place is refused and left as it is.
 TWriteResult writeWhole(const QString &sPath, const QByteArray &bytes);
 
 /// Sets `values` (key, value) in the ini file `sPath` (created with its
@@ -48,7 +50,8 @@ TWriteResult writeIniValues(const QString &sPath, const QList<QPair<QString, QVa
 void setSyncFault(int iErrno);
 
 /// Appends `bytes` to `sPath` (created when missing) and flushes them; the
-/// log's way of writing a line.
+/// log's way of writing a line. Anything but a regular file in its place
+/// (a named pipe would wait for a reader for ever) is refused untouched.
 TWriteResult append(const QString &sPath, const QByteArray &bytes);
 
 } // namespace filewrite

@@ -10,8 +10,11 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 
 // The form's icons live in the static library: their registration must be
@@ -90,6 +93,33 @@ template <size_t N> void applyHeaders(QTableWidget *tbl, const THeaderSpec (&spe
     ui::widenColumnsToTitles(tbl);
 }
 
+/// Puts the column `column` into a scroll area in its place: once its
+/// labels wrap, it needs more height than a 1366x768 screen leaves it, and
+/// its layout would squeeze the fields (the comment, the season dates)
+/// below their own height. It keeps its width; only its height scrolls.
+void scrollWhenShort(QWidget *column)
+{
+    QWidget *parent = column->parentWidget();
+    if (!parent || !parent->layout())
+        return;
+    auto *area = new QScrollArea(parent);
+    area->setObjectName(column->objectName() + QStringLiteral("Scroll"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    delete parent->layout()->replaceWidget(column, area);
+    area->setWidget(column);
+    const int iWidth = column->minimumSizeHint().width();
+    area->setMinimumWidth(iWidth + area->verticalScrollBar()->sizeHint().width());
+    // As high as its fields need at that width and no higher: the area
+    // scrolls by what the screen lacks, not by the column's preferred height.
+    if (QLayout *layout = column->layout(); layout && layout->hasHeightForWidth()) {
+        const QMargins margins = column->contentsMargins();
+        column->setMaximumHeight(layout->minimumHeightForWidth(iWidth - margins.left() - margins.right()) +
+                                 margins.top() + margins.bottom());
+    }
+}
+
 } // namespace
 
 QMasterTableBase::QMasterTableBase(const TMasterTableLayout &layout, std::unique_ptr<QTableImage> image,
@@ -108,6 +138,8 @@ void QMasterTableBase::initMasterTable(const TMasterTableWidgets &w)
     m_w = w;
     setWindowFlags(Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     m_w.gbTimeSeasons->hide();
+    if (auto *column = findChild<QGroupBox *>(QStringLiteral("gbParameters")))
+        scrollWhenShort(column);
     // The first pressure unit added becomes current and runs the unit change
     // on the still empty table; the headers set afterwards are the ones that stand.
     for (const QString &s : codes::unitsPressLabels())

@@ -35,6 +35,7 @@
 #include <QTextEdit>
 #include <QToolBox>
 #include <QtTest>
+#include <cerrno>
 #include <memory>
 
 class TestMainWindow : public QObject
@@ -61,6 +62,7 @@ private slots:
     void errorTexts();
     void logCapAndClear();
     void logFile();
+    void logFileFailureReportedOnce_data();
     void logFileFailureReportedOnce();
     void blockUIWidgets();
     void closingRefusedDuringExchange();
@@ -70,6 +72,7 @@ private slots:
     void startedFromAnotherFolder();
     void addressOutsideTheBusIsRefused();
     void organizationInfoOpens();
+    void organizationInfoNotSavedIsAnError();
     void unusableDatabaseIsReported();
     void unopenableDatabaseIsSaidOnce_data();
     void unopenableDatabaseIsSaidOnce();
@@ -363,7 +366,10 @@ void TestMainWindow::refusedCellEditIsUndone()
     QCOMPARE(m_ui->countOf(QScriptedUi::Message), 0);
     editComment(QStringLiteral("lost"));
     QTRY_COMPARE(m_ui->countOf(QScriptedUi::Message), 1);
-    QVERIFY(m_ui->asked.last().sText.contains(QStringLiteral("locked")));
+    // The database's own words go to the log; the box sends the user there.
+    QVERIFY(m_ui->asked.last().sText.contains(QStringLiteral("the log holds its own words")));
+    QVERIFY(!m_ui->asked.last().sText.contains(QStringLiteral("locked")));
+    QVERIFY(child<QTextEdit>(w.get(), "teLog")->toPlainText().contains(QStringLiteral("locked")));
     QCOMPARE(stored(), QStringLiteral("boiler house"));
     QCOMPARE(w->historyModel()->data(comment).toString(), QStringLiteral("boiler house"));
     QVERIFY(w->historyModel()->takeRefusedEdit().isEmpty()); // told once, nothing pending
@@ -513,16 +519,44 @@ void TestMainWindow::logFile()
     QVERIFY(lines[2].isEmpty());
 }
 
+void TestMainWindow::logFileFailureReportedOnce_data()
+{
+    QTest::addColumn<bool>("pipe"); // else a folder
+    QTest::newRow("folder") << false;
+    QTest::newRow("named pipe") << true;
+}
+
 void TestMainWindow::logFileFailureReportedOnce()
 {
+    QFETCH(bool, pipe);
     auto w = makeWindow();
-    // A directory where the day's file should be: it cannot be opened.
-    QDir(m_dir->path()).mkpath("log/" + QDate::currentDate().toString("dd.MM.yyyy") + ".log");
-    for (int i = 0; i < 3; ++i)
-        w->log(QStringLiteral("lost %1").arg(i));
+    // A folder or a named pipe nobody reads where the day's file should be:
+    // it cannot be written (and a pipe must not hold the window).
+    const QString sDay = m_dir->filePath("log/" + QDate::currentDate().toString("dd.MM.yyyy") + ".log");
+    std::unique_ptr<TNamedPipe> fifo;
+    if (pipe) {
+        fifo.reset(new TNamedPipe(sDay));
+        QVERIFY(fifo->isMade());
+    } else {
+        QDir().mkpath(sDay);
+    }
+    const auto logThree = [&] {
+        for (int i = 0; i < 3; ++i)
+            w->log(QStringLiteral("lost %1").arg(i));
+    };
+    if (pipe)
+        QVERIFY2(returnsWithoutWriters({fifo.get()}, logThree), "the log waited for a reader of the pipe");
+    else
+        logThree();
     const QString sView = child<QTextEdit>(w.get(), "teLog")->toPlainText();
     QCOMPARE(sView.count(QStringLiteral("cannot be written")), 1);
     QVERIFY(sView.contains(QStringLiteral("lost 2")));
+    // Said in the user's words with what to do; the system's own text, if
+    // any, is in the log view only.
+    QVERIFY2(statusText(w.get()).contains(QStringLiteral("stands where the file should be")),
+             qPrintable(statusText(w.get())));
+    QVERIFY(!statusText(w.get()).contains(qt_error_string(EISDIR)));
+    QVERIFY(QFileInfo::exists(sDay) && !QFileInfo(sDay).isFile());
 }
 
 void TestMainWindow::blockUIWidgets()
@@ -777,6 +811,28 @@ void TestMainWindow::organizationInfoOpens()
     QCOMPARE(w->organizationInfo()->sTel, QStringLiteral("Phone Number Organization"));
 }
 
+void TestMainWindow::organizationInfoNotSavedIsAnError()
+{
+    auto w = makeWindow();
+    // Details that cannot be kept (a folder where the file should be) are an
+    // error in the status line and the log as well as the dialog's box.
+    QVERIFY(QDir().mkpath(m_dir->filePath("cfg/organization.ini")));
+    const int iLog = child<QTextEdit>(w.get(), "teLog")->toPlainText().size();
+    m_ui->onDialog([&](QDialog *d) {
+        d->findChild<QPushButton *>("pbAccept")->click();
+        return d->result();
+    });
+    child<QPushButton>(w.get(), "pbOrganizationInfo")->click();
+    QCOMPARE(m_ui->asked.last().sTitle, QStringLiteral("Warning"));
+    const QString sBox = m_ui->asked.last().sText;
+    QVERIFY2(sBox.startsWith(QStringLiteral("The organization info has not been saved")), qPrintable(sBox));
+    QCOMPARE(statusText(w.get()), QStringLiteral(" Error: ") + sBox);
+    const QString sLogged = child<QTextEdit>(w.get(), "teLog")->toPlainText().mid(iLog);
+    QVERIFY2(sLogged.contains(QStringLiteral(" Error: The system said: not a regular file")),
+             qPrintable(sLogged));
+    QVERIFY(!sLogged.contains(QStringLiteral(" Info: ")));
+}
+
 void TestMainWindow::unusableDatabaseIsReported()
 {
     QFile f(m_dir->filePath("db.sl3"));
@@ -803,6 +859,8 @@ void TestMainWindow::unopenableDatabaseIsSaidOnce_data()
     QTest::newRow("held by another copy from before the start")
         << "locked"
         << "Another copy of the program holds the database";
+    QTest::newRow("another program's tables") << "foreign"
+                                              << "does not hold the tables of this program's history";
 }
 
 void TestMainWindow::unopenableDatabaseIsSaidOnce()
@@ -817,6 +875,15 @@ void TestMainWindow::unopenableDatabaseIsSaidOnce()
     } else if (kind == QLatin1String("pipe")) {
         pipe.reset(new TNamedPipe(sDb));
         QVERIFY(pipe->isMade());
+    } else if (kind == QLatin1String("foreign")) {
+        // Tables of the history's names, laid out by another program.
+        other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        other.setDatabaseName(sDb);
+        QVERIFY(other.open());
+        QVERIFY(QSqlQuery(other).exec(
+            QStringLiteral("CREATE TABLE devices (id INTEGER PRIMARY KEY, name TEXT)")));
+        QVERIFY(QSqlQuery(other).exec(QStringLiteral("INSERT INTO devices (name) VALUES ('theirs')")));
+        other.close();
     } else {
         storeRows(1);
         other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
@@ -824,6 +891,7 @@ void TestMainWindow::unopenableDatabaseIsSaidOnce()
         QVERIFY(other.open());
         QVERIFY(QSqlQuery(other).exec(QStringLiteral("BEGIN EXCLUSIVE")));
     }
+    const QByteArray before = kind == QLatin1String("foreign") ? fixtures::fileBytes(sDb) : QByteArray();
     auto w =
         makeWindow({QStringLiteral("velorconfigurator"), QStringLiteral("restart"), QStringLiteral("1")});
     w->show();
@@ -847,6 +915,8 @@ void TestMainWindow::unopenableDatabaseIsSaidOnce()
     QVERIFY(sBox.endsWith(stored.sError));
     w.reset();
     QCOMPARE(m_ui->countOf(QScriptedUi::Message), 1);
+    if (!before.isEmpty())
+        QCOMPARE(fixtures::fileBytes(sDb), before); // left as it is
     if (other.isValid()) {
         QSqlQuery(other).exec(QStringLiteral("ROLLBACK"));
         other.close();

@@ -51,6 +51,7 @@ void TestStartSettings::namedPipesInsteadOfSettings()
     QVERIFY2(returnsWithoutWriters({&connection, &uiIni, &organization}, start),
              "the start waited for a writer of a named pipe");
     QSignalSpy editorInfo(editor.get(), &QManualConfigBase::sigInfo);
+    QSignalSpy editorError(editor.get(), &QManualConfigBase::sigError);
 
     QCOMPARE(g_connParam.sPort, QStringLiteral("COM1"));
     QCOMPARE(w->findChild<QPushButton *>(QStringLiteral("pbConnection"))->text(),
@@ -63,9 +64,11 @@ void TestStartSettings::namedPipesInsteadOfSettings()
                                               "defaults are used")
                                    .arg(QDir::toNativeSeparators(pipe->path()))),
                  qPrintable(sLog));
-    // The editor's arrangement: the designed one, said once the main window would listen.
-    QTRY_COMPARE(editorInfo.count(), 1);
-    QVERIFY(editorInfo.first().first().toString().contains(QDir::toNativeSeparators(uiIni.path())));
+    // The editor's arrangement: the designed one, said as an error once the
+    // main window would listen.
+    QTRY_COMPARE(editorError.count(), 1);
+    QVERIFY(editorError.first().first().toString().contains(QDir::toNativeSeparators(uiIni.path())));
+    QCOMPARE(editorInfo.count(), 0);
     // The pipes are left as they were.
     for (const TNamedPipe *pipe : {&connection, &uiIni, &organization})
         QVERIFY(QFileInfo::exists(pipe->path()) && !QFileInfo(pipe->path()).isFile());

@@ -348,9 +348,22 @@ void TestTranslations::readmeNamesProgramTexts()
             wrong << QStringLiteral("«%1» (%2)").arg(m.captured(1), m.captured(2));
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("Not the program's texts:\n") + wrong.join('\n')));
-    for (const char *sName : {"Считать прибор", "История", "Запись", "Вид таблиц", "Отмена", "Мастер",
-                              "Ручная настройка", "Соединение", "Порт"})
+    for (const char *sName :
+         {"Считать прибор", "История", "Запись", "Вид таблиц", "Отмена", "Мастер", "Ручная настройка",
+          "Соединение", "Порт", "Продолжить сохранение конфигурации?"})
         QVERIFY2(named.contains(QString::fromUtf8(sName)), sName);
+    // The table wizard's refusal of the simulator's test pattern, quoted as
+    // the box ends.
+    const QString sRefusal =
+        shown
+            .values(QStringLiteral("The tables of scheme %1 do not fit a configuration of "
+                                   "this device: the configuration can not be opened in "
+                                   "the table wizard."))
+            .value(0);
+    QVERIFY(!sRefusal.isEmpty());
+    QVERIFY2(sReadme.contains(QChar(0x2026) +
+                              sRefusal.mid(sRefusal.lastIndexOf(QStringLiteral(": ")) + 2).chopped(1)),
+             qPrintable(sRefusal));
     // The editor's accept tick has no text: the README names its tool tip.
     QVERIFY(sReadme.contains(QStringLiteral("tool tip «%1», Accept").arg(shown.values("Accept").value(0))));
 }

@@ -567,7 +567,8 @@ void TestEditorStore::failingDatabaseKeepsWindowOpen()
     QCOMPARE(ui.asked.last().sTitle, QString("Error"));
     QVERIFY2(ui.asked.last().sText.startsWith("The configuration has not been stored in the data base:\n"),
              qPrintable(ui.asked.last().sText));
-    QVERIFY(ui.asked.last().sText.contains("coef"));
+    // The missing table said in the user's words (SQLite's own goes to the log).
+    QVERIFY(ui.asked.last().sText.contains("does not hold the tables of this program's history"));
 }
 
 void TestEditorStore::checksBeforeStoring()

@@ -317,7 +317,8 @@ void TestEditorStore743::failingDatabaseKeepsWindowOpen()
     QVERIFY(!e->isFinished());
     QCOMPARE(rowCount("devices"), 0);
     QCOMPARE(ui.asked.last().sTitle, QString("Error"));
-    QVERIFY(ui.asked.last().sText.contains("coef"));
+    // The missing table said in the user's words (SQLite's own goes to the log).
+    QVERIFY(ui.asked.last().sText.contains("does not hold the tables of this program's history"));
 }
 
 void TestEditorStore743::patmRequired_data()

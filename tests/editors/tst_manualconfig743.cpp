@@ -5,6 +5,7 @@
 #include "editorprobe.h"
 #include "editors/qmanualconfig743.h"
 #include "fixture743.h"
+#include "namedpipe.h"
 #include "rules/bankrules.h"
 #include "images/globals.h"
 #include "widgets/qcomboboxmy.h"
@@ -44,6 +45,7 @@ private slots:
     void banksAddAndRemove();
     void loadedBanksKeepTheLastCurrent();
     void bankCells();
+    void steelListOfNoRegularFile();
     void overLimitWatchesAnotherVolume();
     void cellChecksAndUnits();
     void devicesOnTheInputs();
@@ -558,6 +560,31 @@ void TestManualConfig743::bankCells()
     QCOMPARE(banks->item(10, 2)->text(), QString("30"));
     banks->item(17, 2)->setText("12.7");
     QCOMPARE(banks->item(17, 2)->text(), QString("0"));
+}
+
+void TestManualConfig743::steelListOfNoRegularFile()
+{
+    // A named pipe nobody writes where cfg/tech.ini should be: the material
+    // combo opens at once without steels, and the refusal is an error.
+    QScriptedUi ui;
+    QDir().mkpath(m_dir.filePath("cfg"));
+    const TNamedPipe tech(m_dir.filePath("cfg/tech.ini"));
+    QVERIFY(tech.isMade());
+    auto e = makeEditor();
+    QSignalSpy errors(e.get(), &QManualConfigBase::sigError);
+    QSignalSpy infos(e.get(), &QManualConfigBase::sigInfo);
+    auto *banks = e->findChild<QTableWidget *>("tableAppendixParams");
+    e->findChild<QPushButton *>("pbAddAppendixBank")->click();
+    emit banks->cellDoubleClicked(0, 2);
+    choose(combo(e.get(), "cbVidCalc0"), 3);
+    QVERIFY2(returnsWithoutWriters({&tech}, [&] { emit banks->cellDoubleClicked(13, 2); }),
+             "the steel list waited for a writer of a named pipe");
+    QVERIFY(itemsOf(combo(e.get(), "cbTt0")).filter(QStringLiteral("35L")).isEmpty());
+    QTRY_VERIFY(!errors.isEmpty());
+    QVERIFY2(errors.last().first().toString().contains(QDir::toNativeSeparators(tech.path())),
+             qPrintable(errors.last().first().toString()));
+    QVERIFY(infos.isEmpty());
+    QFile::remove(tech.path());
 }
 
 // ---- the watched volume of an over-limit row ---------------------------------------------------------

@@ -496,7 +496,23 @@ void TestCfgDatabase::problemWords_data()
         << "266" << QString() << int(cfgdb::TDbProblem::IoError) << "input/output error";
     QTest::newRow("cannot open") << "14" << QString() << int(cfgdb::TDbProblem::Unreachable)
                                  << "cannot be opened";
-    QTest::newRow("constraint") << "19" << QString() << int(cfgdb::TDbProblem::Other) << "SQLite text";
+    // SQLite's own text, in English, is for the log only.
+    QTest::newRow("constraint") << "19" << QString() << int(cfgdb::TDbProblem::Other)
+                                << "the log holds its own words";
+    QTest::newRow("generic error") << "1"
+                                   << "near \"x\": syntax error" << int(cfgdb::TDbProblem::Other)
+                                   << "the log holds its own words";
+    // Another program's file: a table or column the history needs is not there.
+    QTest::newRow("no such column") << "1"
+                                    << "no such column: number" << int(cfgdb::TDbProblem::Foreign)
+                                    << "does not hold the tables of this program's history";
+    QTest::newRow("no such table") << "1"
+                                   << "no such table: coef" << int(cfgdb::TDbProblem::Foreign)
+                                   << "does not hold the tables of this program's history";
+    QTest::newRow("no column named") << "1"
+                                     << "table devices has no column named comment"
+                                     << int(cfgdb::TDbProblem::Foreign)
+                                     << "does not hold the tables of this program's history";
     // A failed COMMIT or BEGIN reaches us with SQLite's text and no code.
     QTest::newRow("commit, i/o error")
         << QString() << "disk I/O error" << int(cfgdb::TDbProblem::IoError) << "input/output error";
@@ -509,7 +525,7 @@ void TestCfgDatabase::problemWords_data()
     QTest::newRow("commit, malformed")
         << QString() << "database disk image is malformed" << int(cfgdb::TDbProblem::Damaged) << "damaged";
     QTest::newRow("no code, other text")
-        << QString() << "something else" << int(cfgdb::TDbProblem::Other) << "SQLite text";
+        << QString() << "something else" << int(cfgdb::TDbProblem::Other) << "the log holds its own words";
 }
 
 void TestCfgDatabase::problemWords()
@@ -524,6 +540,9 @@ void TestCfgDatabase::problemWords()
         cfgdb::problemText(cfgdb::problemOf(error), QStringLiteral("D:\\db.sl3"), cfgdb::originalText(error));
     QVERIFY2(sText.contains(words), qPrintable(sText));
     QVERIFY(sText.contains(QStringLiteral("D:\\db.sl3")));
+    QVERIFY(!sText.contains(QStringLiteral("SQLite text")));
+    if (!databaseText.isEmpty())
+        QVERIFY(!sText.contains(databaseText));
 }
 
 void TestCfgDatabase::historyIndexes()

@@ -1,10 +1,13 @@
 // Whole-file writes: a full disk (or a file-size limit, which fails the same
 // way, or a disk that reports its failure only at the sync) never replaces a
 // good file with a cut one, never leaves a partial file, and is reported; the
-// ini writer keeps the keys it does not set.
+// ini writer keeps the keys it does not set. A folder or a named pipe in the
+// file's place is refused at once and left alone; every reason is given in
+// the user's words, the system's own text kept for the log.
 #include "store/filewrite.h"
 
 #include "fullfilesystem.h"
+#include "namedpipe.h"
 
 #include <QDir>
 #include <QSettings>
@@ -42,6 +45,8 @@ private slots:
     void fullDiskKeepsTheOldFile();
     void systemReasons_data();
     void systemReasons();
+    void noRegularFileInPlace_data();
+    void noRegularFileInPlace();
     void iniKeepsOtherKeys();
     void iniOnFullDiskKeepsTheOldFile();
     void iniGrownPastTheLimitIsRefused();
@@ -131,8 +136,11 @@ void TestFileWrite::systemReasons_data()
     QTest::newRow("input/output") << EIO << "the disk reported an input/output error";
     QTest::newRow("no such file") << ENOENT << "the file or its folder does not exist";
     QTest::newRow("not a folder") << ENOTDIR << "the file or its folder does not exist";
-    QTest::newRow("another error") << EINVAL << QString();
-    QTest::newRow("none known") << 0 << QString();
+    QTest::newRow("a folder") << EISDIR
+                              << "a folder, a named pipe or a device stands where the file should be";
+    // The system's own text (in its language) is for the log only.
+    QTest::newRow("another error") << EINVAL << "the system refused the file (the log holds its own words)";
+    QTest::newRow("none known") << 0 << "the system refused the file (the log holds its own words)";
 }
 
 void TestFileWrite::systemReasons()
@@ -141,12 +149,59 @@ void TestFileWrite::systemReasons()
     QFETCH(QString, words);
     const QString sSystem = QStringLiteral("the system's text");
     const QString sReason = filewrite::systemReason(error, sSystem);
-    if (words.isEmpty()) {
-        QCOMPARE(sReason, sSystem);
+    QVERIFY2(sReason.startsWith(words), qPrintable(sReason));
+    QVERIFY(sReason.contains(QStringLiteral("then try again"))); // what the user can do
+    QVERIFY(!sReason.contains(sSystem));
+}
+
+void TestFileWrite::noRegularFileInPlace_data()
+{
+    QTest::addColumn<int>("writer");
+    QTest::addColumn<bool>("pipe"); // else a folder
+    const char *const kWriters[] = {"whole file", "ini values", "appended line"};
+    for (int writer = 0; writer < 3; ++writer)
+        for (bool pipe : {true, false})
+            QTest::addRow("%s, %s", kWriters[writer], pipe ? "named pipe" : "folder") << writer << pipe;
+}
+
+void TestFileWrite::noRegularFileInPlace()
+{
+    QFETCH(int, writer);
+    QFETCH(bool, pipe);
+    QTemporaryDir tmp;
+    const QString sPath = tmp.filePath(QStringLiteral("target"));
+    std::unique_ptr<TNamedPipe> fifo;
+    if (pipe) {
+        fifo.reset(new TNamedPipe(sPath));
+        QVERIFY(fifo->isMade());
     } else {
-        QVERIFY2(sReason.startsWith(words), qPrintable(sReason));
-        QVERIFY(sReason.contains(QStringLiteral("then try again"))); // what the user can do
+        QVERIFY(QDir(tmp.path()).mkdir(QStringLiteral("target")));
     }
+    filewrite::TWriteResult r;
+    const auto write = [&] {
+        if (writer == 0)
+            r = filewrite::writeWhole(sPath, "bytes");
+        else if (writer == 1)
+            r = filewrite::writeIniValues(sPath, {{"main/a", 1}});
+        else
+            r = filewrite::append(sPath, "a line\n");
+    };
+    // Nobody reads the pipe: opened for writing it would wait for ever.
+    if (pipe)
+        QVERIFY2(returnsWithoutWriters({fifo.get()}, write), "the write waited for a reader of the pipe");
+    else
+        write();
+    QVERIFY(!r.bOk);
+    QVERIFY2(r.sError.startsWith(QStringLiteral("a folder, a named pipe or a device stands where the file "
+                                                "should be")),
+             qPrintable(r.sError));
+    QVERIFY(!r.sDetail.isEmpty());
+    // Left as it was, and nothing beside it.
+    const QFileInfo info(sPath);
+    QVERIFY(info.exists() && !info.isFile());
+    QCOMPARE(
+        QDir(tmp.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden),
+        QStringList{"target"});
 }
 
 void TestFileWrite::iniKeepsOtherKeys()

@@ -204,7 +204,11 @@ void TestSettingsFiles::notARegularFile()
     QCOMPARE(got, expected);
     if (file == "ini writer") {
         QVERIFY(!written.bOk);
-        QCOMPARE(log, QStringList{"not a regular file"});
+        // What stands there and what to do, in the user's words.
+        QCOMPARE(log,
+                 QStringList{"a folder, a named pipe or a device stands where the file should be: move it "
+                             "aside or choose another name, then try again"});
+        QCOMPARE(written.sDetail, QStringLiteral("not a regular file"));
     } else {
         QCOMPARE(log, QStringList{sRefused});
     }

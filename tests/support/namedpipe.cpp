@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <fcntl.h>
 #include <mutex>
 #include <sys/stat.h>
@@ -14,10 +15,14 @@
 
 namespace {
 
-/// Gives a reading that waits for a writer of `sPath` its end of file.
+/// Ends an open of `sPath` that waits for the other end: a reading gets
+/// its end of file, a writing an error (the pipe's signal is ignored from
+/// then on, so that the writer's failed write does not end the test).
 void openWriterOnce(const QString &sPath)
 {
-    const int fd = ::open(QFile::encodeName(sPath).constData(), O_WRONLY | O_NONBLOCK);
+    ::signal(SIGPIPE, SIG_IGN);
+    // Both ends at once: this open itself never waits.
+    const int fd = ::open(QFile::encodeName(sPath).constData(), O_RDWR | O_NONBLOCK);
     if (fd >= 0)
         ::close(fd);
 }

@@ -1,7 +1,7 @@
 // Every window opens within a 1366x768 screen with its accept button in
 // sight; what the windows show is whole there (group titles, column, tab
-// and tool-box titles, the history's cells, a port name, the 743 bank
-// table's start), the windows' dates and the tariff calendar speak the
+// and tool-box titles, the history's cells, a port name, fields at their
+// own height, the 743 bank table's start), the windows' dates and the tariff calendar speak the
 // program's language, the fields of a form start in one column, and every
 // icon the forms name is a picture that stays sharp when scaled. The windows
 // speak Russian, as the program does; a second run checks them at scale 2.
@@ -19,6 +19,7 @@
 #include "windowcatalogue.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -217,7 +218,8 @@ QString cutText(QLineEdit *edit)
 
 /// The texts `window` shows cut short or in another language than the
 /// program's: column, tab and tool-box titles, the history's cells, the
-/// connection's port name, and dates written with a month's name.
+/// connection's port name, fields squeezed below their height, and dates
+/// written with a month's name.
 QStringList cutTexts(QWidget *window)
 {
     QStringList cut;
@@ -240,6 +242,20 @@ QStringList cutTexts(QWidget *window)
                    .arg(connection->text())
                    .arg(connection->width())
                    .arg(connection->sizeHint().width());
+    // A field squeezed below its own height shows its text cut (or not at all).
+    const auto isField = [](const QWidget *w) {
+        return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QAbstractSpinBox *>(w) ||
+               qobject_cast<const QComboBox *>(w);
+    };
+    for (QWidget *field : window->findChildren<QWidget *>()) {
+        // The line edit inside a combo or a spin box is the field's own part.
+        if (isField(field) && !isField(field->parentWidget()) && field->isVisible() &&
+            field->height() < field->minimumSizeHint().height())
+            cut << QStringLiteral("field %1 (%2 of %3 pixels high)")
+                       .arg(field->objectName())
+                       .arg(field->height())
+                       .arg(field->minimumSizeHint().height());
+    }
     // "12.03.2023" in the program's Russian, never "12 Mar 2023".
     static const QRegularExpression letter(QStringLiteral("\\p{L}"));
     for (const QDateTimeEdit *date : window->findChildren<QDateTimeEdit *>())

@@ -240,7 +240,10 @@ void TestMasterTableStore::failedStoreKeepsTheWizard()
     QCOMPARE(m_ui->asked[0].sTitle, QString("Error"));
     QCOMPARE(m_ui->asked[0].icon, QMessageBox::Critical);
     QVERIFY(m_ui->asked[0].sText.startsWith("The configuration has not been saved into the data base.\n"));
-    QVERIFY(m_ui->asked[0].sText.contains("coef"));
+    // A table the history needs is missing: the box says so in the user's
+    // words, SQLite's own text ("no such table: coef") is for the log.
+    QVERIFY(m_ui->asked[0].sText.contains("does not hold the tables of this program's history"));
+    QVERIFY(!m_ui->asked[0].sText.contains("coef"));
     // SQLite's own text (for the log), then the user's words, as errors.
     QCOMPARE(info.size(), 0);
     QCOMPARE(errors.size(), 2);
