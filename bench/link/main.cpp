@@ -1,7 +1,9 @@
 // Full identify + read and full write of every model against the simulated
 // calculator on a pseudo-terminal with wire timing, at 19200 and 115200 baud,
 // with the program's own waits. Prints the measured time, the floor and their
-// ratio, and the time per request beyond the floor. Time from setting a
+// ratio, and the time per request beyond the floor: on average, and the
+// median request's (from its arrival at the simulator to the next one's),
+// which a busy machine's odd hold-up leaves alone. Time from setting a
 // request flag to seeing it cleared, as the main window waits.
 //
 // The floor is what the line itself takes: every request and answer byte at
@@ -46,30 +48,46 @@ bool runFlag(TRequestFlag &flag)
     return true;
 }
 
-/// Milliseconds the logged requests and their answers need on the line,
-/// with the silence before each of them.
+/// Milliseconds a logged request and its answer need on the line, with the
+/// silence before each of them.
+double requestFloorMs(SimModel model, const SimRequestRecord &r, int baud)
+{
+    const SimBlock *b = SimRegisterMap::find(model, r.reg);
+    if (!b)
+        return 0;
+    int request = 8;
+    int answer = 8;
+    if (r.function == 3)
+        answer = 5 + b->answerLength();
+    else
+        request = 9 + r.byteCount;
+    return 2 * simmodbus::interFrameGapMs(baud) + simmodbus::wireMs(request, baud) +
+           simmodbus::wireMs(answer, baud);
+}
+
 double wireFloorMs(SimModel model, const QVector<SimRequestRecord> &log, int baud)
 {
     double ms = 0;
-    for (const SimRequestRecord &r : log) {
-        const SimBlock *b = SimRegisterMap::find(model, r.reg);
-        if (!b)
-            continue;
-        int request = 8;
-        int answer = 8;
-        if (r.function == 3) {
-            answer = 5 + b->answerLength();
-        } else {
-            request = 9 + r.byteCount;
-        }
-        ms += 2 * simmodbus::interFrameGapMs(baud) + simmodbus::wireMs(request, baud) +
-              simmodbus::wireMs(answer, baud);
-    }
+    for (const SimRequestRecord &r : log)
+        ms += requestFloorMs(model, r, baud);
     return ms;
+}
+
+/// The median of what each request took beyond its floor, from its arrival
+/// at the simulator to the next one's: the link's own time per request, apart
+/// from the odd request a busy machine holds up (and the echo test between
+/// two operations).
+double medianBeyondMs(SimModel model, const QVector<SimRequestRecord> &log, int baud)
+{
+    QList<double> beyond;
+    for (int i = 0; i + 1 < log.size(); ++i)
+        beyond << log[i + 1].atMs - log[i].atMs - requestFloorMs(model, log[i], baud);
+    return bench::median(beyond);
 }
 
 struct TResult {
     QList<double> measured;
+    QList<double> medianBeyond;
     double floor = 0;
     int requests = 0;
     bool ok = true;
@@ -106,9 +124,9 @@ int main(int argc, char **argv)
     const TLinkTiming timing; // the program's own waits
 
     QTextStream out(stdout);
-    out << "| Model | Baud | Operation | Requests | Measured, ms | Floor, ms | Ratio | Beyond the floor, ms per "
-           "request |\n";
-    out << "|---|---|---|---|---|---|---|---|\n";
+    out << "| Model | Baud | Operation | Requests | Measured, ms | Floor, ms | Ratio "
+           "| Beyond the floor, ms per request | Median request beyond its floor, ms |\n";
+    out << "|---|---|---|---|---|---|---|---|---|\n";
     out.flush();
     bool allOk = true;
     for (SimModel model : models) {
@@ -146,6 +164,7 @@ int main(int argc, char **argv)
                 read.measured << t.nsecsElapsed() / 1e6;
                 // One port opening, two echo tests (identification and read).
                 read.requests = sim.requestLog().size();
+                read.medianBeyond << medianBeyondMs(model, sim.requestLog(), rate.second);
                 read.floor = timing.iSettleMs + 2 * echoMs + wireFloorMs(model, sim.requestLog(), rate.second);
 
                 sim.clearRecords();
@@ -153,6 +172,7 @@ int main(int argc, char **argv)
                 write.ok = write.ok && runFlag(request.bWriteCfg) && request.iLastError == 0;
                 write.measured << t.nsecsElapsed() / 1e6;
                 write.requests = sim.requestLog().size();
+                write.medianBeyond << medianBeyondMs(model, sim.requestLog(), rate.second);
                 write.floor = timing.iSettleMs + wireFloorMs(model, sim.requestLog(), rate.second);
 
                 request.stopThread();
@@ -169,9 +189,10 @@ int main(int argc, char **argv)
                     << " | ";
                 if (r.ok)
                     out << QString::number(measured / r.floor, 'f', 3) << " | "
-                        << QString::number((measured - r.floor) / qMax(1, r.requests), 'f', 2) << " |\n";
+                        << QString::number((measured - r.floor) / qMax(1, r.requests), 'f', 2) << " | "
+                        << QString::number(bench::median(r.medianBeyond), 'f', 2) << " |\n";
                 else
-                    out << "FAILED | |\n";
+                    out << "FAILED | | |\n";
                 out.flush();
                 allOk = allOk && r.ok;
             };

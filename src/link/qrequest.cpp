@@ -32,6 +32,9 @@ constexpr int kMaxFrameLen = 256;
 /// all may (resynchronise).
 constexpr int kResyncAttempts = 2;
 constexpr qint64 kNsPerMs = 1000000;
+/// The end of the silence before a frame that is waited for by looking at
+/// the clock rather than sleeping (waitLineQuiet).
+constexpr qint64 kGapSpinNs = 200 * 1000;
 
 /// Nanoseconds `iBytes` take on an 8N1 line (ten bits a byte).
 qint64 wireNs(int iBytes, qint32 iBaud)
@@ -610,8 +613,14 @@ void QRequest::waitLineQuiet()
             return;
         // A plain sleep keeps to the gap closer than a millisecond wait
         // would; bytes that come meanwhile are seen after it, and the
-        // silence then counts from there.
-        QThread::usleep(ulong(qMin<qint64>(iWait, qint64(kPollStepMs) * kNsPerMs) / 1000));
+        // silence then counts from there. A sleep ends a little late (the
+        // system's timer slack and wake-up, about 0.1 ms, as much as a
+        // byte at 115200 baud), so the last of the gap is spent looking at
+        // the port and the clock instead, and the frame leaves as the gap
+        // ends. (Yielding instead could hand the processor to another
+        // program for a whole time slice.)
+        if (iWait > kGapSpinNs)
+            QThread::usleep(ulong(qMin<qint64>(iWait - kGapSpinNs, qint64(kPollStepMs) * kNsPerMs) / 1000));
     }
 }
 
@@ -979,16 +988,21 @@ void QRequest::receiveRaw(QByteArray *buffer, int expectedLength)
     bDiscardInput = false;
     // Bytes are collected once, through the same path as every answer; the
     // caller's buffer receives a copy at the end.
-    int iLimit = iQuiet0;
+    qint64 iLimitNs = qint64(iQuiet0) * kNsPerMs;
     int iSeen = 0;
     QElapsedTimer t;
     t.start();
-    while (!bAbort && t.elapsed() < iLimit) {
-        pollPort(int(qMin<qint64>(kPollStepMs, iLimit - t.elapsed())));
+    for (qint64 left = iLimitNs; left > 0 && !bAbort; left = iLimitNs - t.nsecsElapsed()) {
+        // The port is waited on in whole milliseconds; the rest of the last
+        // one is slept, so that listening ends when its time is up.
+        if (left >= kNsPerMs)
+            pollPort(int(qMin<qint64>(kPollStepMs, left / kNsPerMs)));
+        else
+            QThread::usleep(ulong(left / 1000));
         const int iNow = lastAnswer().size();
         if (iNow > iSeen) {
             iSeen = iNow;
-            iLimit = kRawQuietMs;
+            iLimitNs = qint64(kRawQuietMs) * kNsPerMs;
             t.restart();
         }
     }

@@ -700,6 +700,7 @@ QVector<SimChunk> SimCalculator::handleLocked(const QByteArray &frame, double fi
         rec.byteCount = function == kWriteMultiple ? quint8(frame.at(6)) : -1;
         rec.faulted = !hits.isEmpty();
         rec.time = QDateTime::currentDateTime();
+        rec.atMs = nowMs;
         m_requests.append(rec);
         ++m_requestCounts[quint16(reg)];
     }

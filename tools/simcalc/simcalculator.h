@@ -28,6 +28,7 @@ struct SimRequestRecord {
     int byteCount = -1;    ///< function 16: the byte count field; else -1
     bool faulted = false;  ///< at least one injected fault applied
     QDateTime time;
+    double atMs = 0; ///< when it was taken whole, on the clock of feed() (fractions kept)
 };
 
 /// Bytes for the line, to leave no earlier than `atMs` on the feeder's clock
