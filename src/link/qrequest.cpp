@@ -28,8 +28,8 @@ constexpr int kEchoProbeLen = 8;
 /// Longest Modbus RTU frame: a frame still arriving at the deadline is done
 /// within its wire time.
 constexpr int kMaxFrameLen = 256;
-/// Attempts of a resync's read, each waiting as long as a request's attempts
-/// all may (resynchronise).
+/// Attempts of a resync's read, sharing the time a request's attempts all
+/// may take (resynchronise).
 constexpr int kResyncAttempts = 2;
 constexpr qint64 kNsPerMs = 1000000;
 /// The end of the silence before a frame that is waited for by looking at
@@ -854,11 +854,13 @@ bool QRequest::resynchronise()
         iExpectedLen = modbus::readAnswerLength(pRead->iRegisters);
         m_answerBytes = {2 * pRead->iRegisters};
         // Its answer comes behind every answer still on the way, each as
-        // late as the device makes it: it is waited for as long as all the
-        // attempts of a request take, and asked for again only when it has
-        // not come by then, so that the resync itself leaves nothing owed.
+        // late as the device makes it: its attempts share the time all the
+        // attempts of a request may take, so that it is asked for again
+        // only when it is long overdue (the resync itself leaves nothing
+        // owed), and a device that has gone silent is given up on no later
+        // than by a request of its own.
         const int iTimeout = iAnswerTimeout;
-        iAnswerTimeout = iTimeout * qMax(1, int(iRetries));
+        iAnswerTimeout = qMax(iTimeout, iTimeout * int(iRetries) / kResyncAttempts);
         const int iCode = transact(TRequestKind::Resync, QString());
         iAnswerTimeout = iTimeout;
         if (iCode != errOk)
