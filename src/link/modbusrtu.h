@@ -58,8 +58,11 @@ struct TAnswerScan {
 /// answer must name the register written; other frames are no answer to
 /// this request. An exception answer is whole at 5 bytes.
 /// The first whole answer wins; else a start still arriving; else a damaged one.
-TAnswerScan findAnswer(const QByteArray &received, const QByteArray &request,
-                       const QVector<int> &answerBytes);
+/// Without `bExceptions` an exception frame is no answer to the request but
+/// a frame like another slave's, passed over: for a request sent to find
+/// the line's place, whose exception could be an earlier request's.
+TAnswerScan findAnswer(const QByteArray &received, const QByteArray &request, const QVector<int> &answerBytes,
+                       bool bExceptions = true);
 
 /// Outcome of a read answer from slave `iAddress` (echo already removed):
 /// `errTimeout` when empty; `errCrc` when the CRC over the whole answer is not

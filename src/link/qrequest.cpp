@@ -13,6 +13,7 @@
 #include <QSerialPort>
 
 #include <cmath>
+#include <iterator>
 
 std::atomic<bool> g_bEcho{false};
 
@@ -27,10 +28,13 @@ constexpr int kEchoProbeLen = 8;
 /// Longest Modbus RTU frame: a frame still arriving at the deadline is done
 /// within its wire time.
 constexpr int kMaxFrameLen = 256;
+/// Attempts of a resync's read, sharing the time a request's attempts all
+/// may take (resynchronise).
+constexpr int kResyncAttempts = 2;
 constexpr qint64 kNsPerMs = 1000000;
-/// How much later than the answers that came an owed one is still waited
-/// for, at the least: what a loaded computer or a USB adapter may add.
-constexpr qint64 kOwedMarginMs = 100;
+/// The end of the silence before a frame that is waited for by looking at
+/// the clock rather than sleeping (waitLineQuiet).
+constexpr qint64 kGapSpinNs = 200 * 1000;
 
 /// Nanoseconds `iBytes` take on an 8N1 line (ten bits a byte).
 qint64 wireNs(int iBytes, qint32 iBaud)
@@ -609,8 +613,14 @@ void QRequest::waitLineQuiet()
             return;
         // A plain sleep keeps to the gap closer than a millisecond wait
         // would; bytes that come meanwhile are seen after it, and the
-        // silence then counts from there.
-        QThread::usleep(ulong(qMin<qint64>(iWait, qint64(kPollStepMs) * kNsPerMs) / 1000));
+        // silence then counts from there. A sleep ends a little late (the
+        // system's timer slack and wake-up, about 0.1 ms, as much as a
+        // byte at 115200 baud), so the last of the gap is spent looking at
+        // the port and the clock instead, and the frame leaves as the gap
+        // ends. (Yielding instead could hand the processor to another
+        // program for a whole time slice.)
+        if (iWait > kGapSpinNs)
+            QThread::usleep(ulong(qMin<qint64>(iWait - kGapSpinNs, qint64(kPollStepMs) * kNsPerMs) / 1000));
     }
 }
 
@@ -629,7 +639,7 @@ bool QRequest::waitAnswer(modbus::TAnswerScan *pScan)
     *pScan = TAnswerScan();
     const qint64 iGap = interFrameGapNs(baudRateOfIndex(connParam.iIndexBaudrate));
     return waitReceived(iGap, [&](const QByteArray &received, int iEcho) {
-        TAnswerScan scan = modbus::findAnswer(received, requestData, m_answerBytes);
+        TAnswerScan scan = modbus::findAnswer(received, requestData, m_answerBytes, m_owed.bExceptions);
         if (scan.iStart >= 0)
             scan.iStart += iEcho;
         *pScan = scan;
@@ -687,28 +697,41 @@ bool QRequest::waitReceived(qint64 iSilenceNs, const std::function<TArrival(cons
     }
 }
 
-void QRequest::transact(TRequestKind kind, const QString &stepText)
+int QRequest::transact(TRequestKind kind, const QString &stepText)
 {
-    const int iAttempts = qMax<int>(1, iRetries);
-    const qint32 iBaud = baudRateOfIndex(connParam.iIndexBaudrate);
+    const bool bResync = kind == TRequestKind::Resync;
     // What the last request still owes comes first; from here on every
     // attempt of this one that goes unanswered is owed.
     drainOwedAnswers();
+    // Answers given up on may come yet and would be taken for this one's:
+    // the line is brought back in step first.
+    if (!bResync && !m_stale.isEmpty() && !resynchronise()) {
+        const int iCode = bAbort ? errCancelled : errTimeout;
+        if (iCode != errCancelled)
+            emit sigErr(iCode);
+        iLastError = iCode;
+        return iCode;
+    }
+    const int iAttempts = bResync ? kResyncAttempts : qMax<int>(1, iRetries);
+    const qint32 iBaud = baudRateOfIndex(connParam.iIndexBaudrate);
     m_owed = TOwedAnswers();
     m_owed.request = requestData;
     m_owed.answerBytes = m_answerBytes;
     m_owed.iTimeoutNs = qint64(iAnswerTimeout) * kNsPerMs + wireNs(requestData.size() + iExpectedLen, iBaud);
     m_owed.bOpen = true;
+    m_owed.bExceptions = !bResync;
     struct TClose {
         TOwedAnswers &owed;
         ~TClose() { owed.bOpen = false; }
     } close{m_owed};
+    int iCode = errTimeout;
     for (int attempt = 0; attempt < iAttempts; ++attempt) {
         // An abort must never leave a clean code behind: the operation would
         // go on as if the request had succeeded.
         if (bAbort) {
-            iLastError = errCancelled;
-            return;
+            if (!bResync)
+                iLastError = errCancelled;
+            return errCancelled;
         }
         modbus::TAnswerScan scan;
         QByteArray late;
@@ -718,17 +741,18 @@ void QRequest::transact(TRequestKind kind, const QString &stepText)
             sendFrame(requestData);
             if (pPort && pPort->isOpen())
                 m_owed.sentNs << m_iLineFreeNs;
-            emit sigInfo(stepText);
+            if (!bResync)
+                emit sigInfo(stepText);
             if (!takeLateAnswer(&late)) {
                 bDiscardInput = false;
                 if (!waitAnswer(&scan)) {
-                    iLastError = errCancelled;
-                    return;
+                    if (!bResync)
+                        iLastError = errCancelled;
+                    return errCancelled;
                 }
                 bDiscardInput = true;
             }
         }
-        int iCode;
         {
             QMutexLocker lock(&m_answerMutex);
             if (!late.isEmpty()) {
@@ -755,26 +779,107 @@ void QRequest::transact(TRequestKind kind, const QString &stepText)
             }
             if (scan.state == modbus::TAnswerScan::Whole) {
                 const quint8 iAddress = quint8(requestData.at(0));
-                iCode = kind == TRequestKind::Read ? modbus::readAnswerCode(answerData, iAddress)
-                                                   : modbus::writeAnswerCode(answerData, iAddress);
+                iCode = kind == TRequestKind::Write ? modbus::writeAnswerCode(answerData, iAddress)
+                                                    : modbus::readAnswerCode(answerData, iAddress);
             } else {
                 iCode = answerData.isEmpty() ? errTimeout : errCrc;
             }
         }
         if (iCode == errOk) {
-            iLastError = errOk;
-            return;
+            if (!bResync)
+                iLastError = errOk;
+            return iCode;
         }
-        emit sigErr(iCode);
-        iLastError = iCode;
+        if (bResync) {
+            // Nothing of what came may stay for a caller to take as its answer.
+            QMutexLocker lock(&m_answerMutex);
+            answerData.clear();
+        } else {
+            emit sigErr(iCode);
+            iLastError = iCode;
+        }
         // A busy device asks to be asked again a little later. Any other
         // exception to a read is the device's refusal of the block, final.
         const bool bBusy = modbus::isBusyAnswer(lastAnswer());
         if (kind == TRequestKind::Read && iCode == errExchange && !bBusy)
-            return;
-        if ((kind == TRequestKind::Read && iCode == errTimeout) || bBusy)
+            return iCode;
+        if ((kind != TRequestKind::Write && iCode == errTimeout) || bBusy)
             listen(timing().iUnansweredPauseMs);
     }
+    return iCode;
+}
+
+namespace {
+
+/// Blocks every model has and answers with the same byte count, read to
+/// find the line's place again; the first whose answer no request given up
+/// on can have is taken.
+struct TResyncRead {
+    quint16 iRegister;
+    quint16 iRegisters;
+};
+constexpr TResyncRead kResyncReads[] = {{258, 6}, {262, 28}, {260, 45}, {261, 18}};
+
+} // namespace
+
+bool QRequest::resynchronise()
+{
+    const QByteArray request = requestData;
+    const int iExpected = iExpectedLen;
+    const QVector<int> answerBytes = m_answerBytes;
+    const quint8 iAddress = quint8(connParam.iAddr);
+    // Every round ends with the line in step, unless the resync's own
+    // answers are given up on in turn; each round takes another block.
+    for (int round = 0; round < int(std::size(kResyncReads)) && !m_stale.isEmpty() && !bAbort; ++round) {
+        // A read answer given up on could only be taken for the resync's
+        // when it states the same byte count.
+        auto admits = [this](int iBytes) {
+            for (const TStaleRequest &s : m_stale)
+                if (quint8(s.request.at(1)) == modbus::kFnRead && s.answerBytes.contains(iBytes))
+                    return true;
+            return false;
+        };
+        const TResyncRead *pRead = nullptr;
+        for (const TResyncRead &r : kResyncReads)
+            if (!pRead && !admits(2 * r.iRegisters))
+                pRead = &r;
+        // A read whose answer may be of any length (the float order's) can
+        // look like every one of them. A device answers one request with
+        // one length, though: taken for the resync's, it has the resync's
+        // length, so the next round's block settles it.
+        if (!pRead)
+            pRead = &kResyncReads[round];
+        const bool bAmbiguous = admits(2 * pRead->iRegisters);
+        requestData = modbus::readRequest(iAddress, pRead->iRegister, pRead->iRegisters);
+        iExpectedLen = modbus::readAnswerLength(pRead->iRegisters);
+        m_answerBytes = {2 * pRead->iRegisters};
+        // Its answer comes behind every answer still on the way, each as
+        // late as the device makes it: its attempts share the time all the
+        // attempts of a request may take, so that it is asked for again
+        // only when it is long overdue (the resync itself leaves nothing
+        // owed), and a device that has gone silent is given up on no later
+        // than by a request of its own.
+        const int iTimeout = iAnswerTimeout;
+        iAnswerTimeout = qMax(iTimeout, iTimeout * int(iRetries) / kResyncAttempts);
+        const int iCode = transact(TRequestKind::Resync, QString());
+        iAnswerTimeout = iTimeout;
+        if (iCode != errOk)
+            break;
+        if (bAmbiguous)
+            m_stale = {TStaleRequest{requestData, m_answerBytes}};
+        else
+            m_stale.clear();
+        // Its own attempts that went unanswered are owed like any.
+        drainOwedAnswers();
+    }
+    requestData = request;
+    iExpectedLen = iExpected;
+    m_answerBytes = answerBytes;
+    {
+        QMutexLocker lock(&m_answerMutex);
+        answerData.clear();
+    }
+    return m_stale.isEmpty() && !bAbort;
 }
 
 void QRequest::listen(int iMs)
@@ -795,7 +900,8 @@ bool QRequest::takeLateAnswer(QByteArray *pAnswer)
             late.remove(0, m_owed.request.size());
             continue;
         }
-        const modbus::TAnswerScan scan = modbus::findAnswer(late, m_owed.request, m_owed.answerBytes);
+        const modbus::TAnswerScan scan =
+            modbus::findAnswer(late, m_owed.request, m_owed.answerBytes, m_owed.bExceptions);
         if (scan.state != modbus::TAnswerScan::Whole)
             break;
         if (!bFound && pAnswer)
@@ -825,21 +931,25 @@ void QRequest::drainOwedAnswers()
     // The device answers in order, each attempt once at most: the answers
     // owed come one after the other, each about as late after its attempt
     // as the answers that came. One that has not come a time-out (at least
-    // kOwedMarginMs) after that was lost on the way, and is waited for no
-    // longer.
+    // the timing's margin) after that is waited for no longer, nor are the
+    // ones behind it.
+    const int iMarginMs = timing().iOwedMarginMs;
     while (!m_owed.sentNs.isEmpty() && !bAbort && pPort && pPort->isOpen()) {
         takeLateAnswer(nullptr);
         if (m_owed.sentNs.isEmpty())
             break;
         const qint64 iDelay = m_owed.iDelayNs >= 0 ? m_owed.iDelayNs : m_owed.iTimeoutNs;
-        const qint64 iMargin = qMax(m_owed.iTimeoutNs, kOwedMarginMs * kNsPerMs);
+        const qint64 iMargin = qMax(m_owed.iTimeoutNs, qint64(iMarginMs) * kNsPerMs);
         const qint64 iLeft = m_owed.sentNs.first() + iDelay + iMargin - m_lineClock.nsecsElapsed();
-        if (iLeft <= 0) {
-            m_owed.sentNs.removeFirst();
-            continue;
-        }
+        if (iLeft <= 0)
+            break;
         pollPort(int(qBound<qint64>(1, ceilMs(iLeft), kPollStepMs)));
     }
+    // Lost on the way, or later than any answer before: no bound tells the
+    // two apart, and one that comes yet would be the next request's answer
+    // for all its bytes can tell. The line is put back in step before that.
+    if (!m_owed.sentNs.isEmpty() && !m_owed.request.isEmpty())
+        m_stale << TStaleRequest{m_owed.request, m_owed.answerBytes};
     m_owed = TOwedAnswers();
 }
 
@@ -880,16 +990,21 @@ void QRequest::receiveRaw(QByteArray *buffer, int expectedLength)
     bDiscardInput = false;
     // Bytes are collected once, through the same path as every answer; the
     // caller's buffer receives a copy at the end.
-    int iLimit = iQuiet0;
+    qint64 iLimitNs = qint64(iQuiet0) * kNsPerMs;
     int iSeen = 0;
     QElapsedTimer t;
     t.start();
-    while (!bAbort && t.elapsed() < iLimit) {
-        pollPort(int(qMin<qint64>(kPollStepMs, iLimit - t.elapsed())));
+    for (qint64 left = iLimitNs; left > 0 && !bAbort; left = iLimitNs - t.nsecsElapsed()) {
+        // The port is waited on in whole milliseconds; the rest of the last
+        // one is slept, so that listening ends when its time is up.
+        if (left >= kNsPerMs)
+            pollPort(int(qMin<qint64>(kPollStepMs, left / kNsPerMs)));
+        else
+            QThread::usleep(ulong(left / 1000));
         const int iNow = lastAnswer().size();
         if (iNow > iSeen) {
             iSeen = iNow;
-            iLimit = kRawQuietMs;
+            iLimitNs = qint64(kRawQuietMs) * kNsPerMs;
             t.restart();
         }
     }

@@ -58,6 +58,11 @@ struct TLinkTiming {
     int iWriteTimeoutMs = 700;      ///< answer time-out of a configuration write
     int iFirmwareTimeoutMs = 15000; ///< answer time-out of a firmware update
     int iUnansweredPauseMs = 50;    ///< pause after an unanswered read attempt
+    /// How much later than the answers that came an owed one is still
+    /// waited for, at the least (besides one answer time-out): what a loaded
+    /// computer or a USB adapter may add. One later still is given up on and
+    /// the line resynchronised.
+    int iOwedMarginMs = 100;
     // Firmware update: pauses the boot loader and the device need.
     int iBootEntryPauseMs = 1000;  ///< 741: between the two boot-entry frames
     int iBootEntrySettleMs = 2000; ///< 741: after them, before the boot command
@@ -239,7 +244,11 @@ protected:
     int sendBootBlock(QByteArray *block);
 
 private:
-    enum class TRequestKind { Read, Write };
+    enum class TRequestKind {
+        Read,
+        Write,
+        Resync, ///< a read sent only to find the line's place again (resynchronise)
+    };
 
     int doOpenPort(const QConnParam &par);
     void doClosePort();
@@ -248,7 +257,17 @@ private:
     bool callInWorker(const std::function<void()> &job);
     void serveJob();
     void serveRequests();
-    void transact(TRequestKind kind, const QString &stepText);
+    /// Sends `requestData` with its attempts and takes its answer; the
+    /// outcome of the last attempt (a resync leaves iLastError alone and
+    /// signals nothing).
+    int transact(TRequestKind kind, const QString &stepText);
+    /// Brings the line back in step after answers were given up on
+    /// (`m_stale`): reads a block whose answer none of them can be taken
+    /// for and drops everything up to that answer. The device answers in
+    /// order, so once it has come nothing older is on the way. True when
+    /// in step; false on abort, or when no such answer came within the
+    /// attempts of a few reads.
+    bool resynchronise();
     /// Waits for the answer to `requestData`; false on abort. `*pScan` says
     /// where in answerData the answer lies when one is whole.
     bool waitAnswer(modbus::TAnswerScan *pScan);
@@ -273,7 +292,10 @@ private:
     /// Waits for the answers the last request still owes, one by one, each
     /// until its attempt's time plus the longest answer delay seen (or the
     /// time-out, when none was seen) and one time-out more, and drops them.
-    /// Does nothing while that request is still being tried.
+    /// Those that have not come by then are given up on: they may come yet,
+    /// later than any before them, so the request goes to `m_stale` and the
+    /// next request is preceded by a resync. Does nothing while that request
+    /// is still being tried.
     void drainOwedAnswers();
     /// Counts the whole answers to the current request among the bytes that
     /// came between two waits (`m_owed.late`), each paying an owed attempt;
@@ -356,8 +378,19 @@ private:
         qint64 iTimeoutNs = 0;    ///< the request's answer time-out with its frames' wire time
         QByteArray late;          ///< bytes that came between two waits while answers were owed
         bool bOpen = false;       ///< still being tried: its answers are counted, not waited for
+        bool bExceptions = true;  ///< an exception frame answers it (not so for a resync)
     };
     TOwedAnswers m_owed; ///< exchange thread only
+    /// Requests whose answers were given up on while still owed: one may
+    /// come at any time, and it would be taken for the answer of the next
+    /// request of its shape. Until a resync clears them no request is sent
+    /// but the resync's. Kept while the port is closed: a line may keep what
+    /// came meanwhile. Exchange thread only.
+    struct TStaleRequest {
+        QByteArray request;
+        QVector<int> answerBytes; ///< the byte counts its read answer may state
+    };
+    QVector<TStaleRequest> m_stale;
     QVector<int> m_answerBytes; ///< byte counts the current read's answer may state
 
     TLinkTiming m_timing;

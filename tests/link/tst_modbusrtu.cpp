@@ -143,55 +143,63 @@ void TstModbusRtu::findAnswer_data()
     QTest::addColumn<QByteArray>("received");
     QTest::addColumn<int>("state");
     QTest::addColumn<int>("start");
+    QTest::addColumn<bool>("exceptions"); // an exception frame answers the request
 
     const QByteArray read4 = modbus::readRequest(1, 258, 2);
     const QByteArray answer4 = sealed("01 03 04 01 02 03 04");
-    QTest::newRow("read: whole") << read4 << QVector<int>{4} << answer4 << int(S::Whole) << 0;
+    QTest::newRow("read: whole") << read4 << QVector<int>{4} << answer4 << int(S::Whole) << 0 << true;
     QTest::newRow("read: one byte short")
-        << read4 << QVector<int>{4} << answer4.left(8) << int(S::Partial) << 0;
+        << read4 << QVector<int>{4} << answer4.left(8) << int(S::Partial) << 0 << true;
     QTest::newRow("read: after the tail of a late answer")
-        << read4 << QVector<int>{4} << hex("33 44 E1 7C") + answer4 << int(S::Whole) << 4;
+        << read4 << QVector<int>{4} << hex("33 44 E1 7C") + answer4 << int(S::Whole) << 4 << true;
     QTest::newRow("read: a whole late answer of another block first")
-        << read4 << QVector<int>{4} << sealed("01 03 02 0F 00") + answer4 << int(S::Whole) << 7;
+        << read4 << QVector<int>{4} << sealed("01 03 02 0F 00") + answer4 << int(S::Whole) << 7 << true;
     QTest::newRow("read: a count the block never gives")
-        << read4 << QVector<int>{4} << sealed("01 03 02 0F 00") << int(S::None) << -1;
+        << read4 << QVector<int>{4} << sealed("01 03 02 0F 00") << int(S::None) << -1 << true;
     QByteArray calib54 = hex("01 03 36") + QByteArray(54, '\x11');
     calib54 = simmodbus::withCrc(calib54);
     QTest::newRow("743 calibration: 54 bytes")
-        << modbus::readRequest(1, 257, 27) << QVector<int>{58, 54} << calib54 << int(S::Whole) << 0;
+        << modbus::readRequest(1, 257, 27) << QVector<int>{58, 54} << calib54 << int(S::Whole) << 0 << true;
     QTest::newRow("read: exception at 5")
-        << read4 << QVector<int>{4} << sealed("01 83 02") << int(S::Whole) << 0;
+        << read4 << QVector<int>{4} << sealed("01 83 02") << int(S::Whole) << 0 << true;
+    // A read sent to find the line's place takes no exception: it could be
+    // an earlier request's. It is passed over like another slave's frame.
+    QTest::newRow("read taking no exception: exception, then the answer")
+        << read4 << QVector<int>{4} << sealed("01 83 06") + answer4 << int(S::Whole) << 5 << false;
+    QTest::newRow("read taking no exception: exception alone")
+        << read4 << QVector<int>{4} << sealed("01 83 06") << int(S::None) << -1 << false;
     QTest::newRow("read: exception, 4 bytes")
-        << read4 << QVector<int>{4} << sealed("01 83 02").left(4) << int(S::Partial) << 0;
+        << read4 << QVector<int>{4} << sealed("01 83 02").left(4) << int(S::Partial) << 0 << true;
     QByteArray bad = answer4;
     bad[4] = char(bad[4] ^ 0x40);
-    QTest::newRow("read: bad CRC") << read4 << QVector<int>{4} << bad << int(S::Damaged) << 0;
+    QTest::newRow("read: bad CRC") << read4 << QVector<int>{4} << bad << int(S::Damaged) << 0 << true;
     QTest::newRow("read: bad CRC, then an answer arriving")
-        << read4 << QVector<int>{4} << bad + answer4.left(5) << int(S::Partial) << 9;
+        << read4 << QVector<int>{4} << bad + answer4.left(5) << int(S::Partial) << 9 << true;
     // The bytes of a frame start nothing: not a damaged answer's last byte,
     // not data inside another slave's answer.
     QByteArray damagedEnd = hex("01 03 04 01 02 03 04 55 01");
     QTest::newRow("read: damaged, its last byte the address")
-        << read4 << QVector<int>{4} << damagedEnd << int(S::Damaged) << 0;
+        << read4 << QVector<int>{4} << damagedEnd << int(S::Damaged) << 0 << true;
     QTest::newRow("read: another slave's answer holding a start")
-        << read4 << QVector<int>{4} << sealed("02 03 06 AA 01 03 04 BB CC") << int(S::None) << -1;
+        << read4 << QVector<int>{4} << sealed("02 03 06 AA 01 03 04 BB CC") << int(S::None) << -1 << true;
     QTest::newRow("read: other slave")
-        << read4 << QVector<int>{4} << sealed("02 03 04 01 02 03 04") << int(S::None) << -1;
+        << read4 << QVector<int>{4} << sealed("02 03 04 01 02 03 04") << int(S::None) << -1 << true;
     // A fragment whose second byte has bit 7 set is no exception answer.
     QTest::newRow("read: fragment with bit 7 set")
-        << read4 << QVector<int>{4} << hex("12 8F 00 55 AA") << int(S::None) << -1;
-    QTest::newRow("read: nothing") << read4 << QVector<int>{4} << QByteArray() << int(S::None) << -1;
+        << read4 << QVector<int>{4} << hex("12 8F 00 55 AA") << int(S::None) << -1 << true;
+    QTest::newRow("read: nothing") << read4 << QVector<int>{4} << QByteArray() << int(S::None) << -1 << true;
 
     const QByteArray write = modbus::writeRequest(1, 513, hex("01 02"));
     QTest::newRow("write: answer naming the register")
-        << write << QVector<int>() << sealed("01 10 02 01 00 00") << int(S::Whole) << 0;
+        << write << QVector<int>() << sealed("01 10 02 01 00 00") << int(S::Whole) << 0 << true;
     QTest::newRow("write: answer naming another register")
-        << write << QVector<int>() << sealed("01 10 02 00 00 00") << int(S::None) << -1;
+        << write << QVector<int>() << sealed("01 10 02 00 00 00") << int(S::None) << -1 << true;
     QTest::newRow("write: late answer to the block before, then this one")
         << write << QVector<int>() << sealed("01 10 02 00 00 00") + sealed("01 10 02 01 00 01")
-        << int(S::Whole) << 8;
-    QTest::newRow("write: exception") << write << QVector<int>() << sealed("01 90 04") << int(S::Whole) << 0;
-    QTest::newRow("write: read answer") << write << QVector<int>() << answer4 << int(S::None) << -1;
+        << int(S::Whole) << 8 << true;
+    QTest::newRow("write: exception")
+        << write << QVector<int>() << sealed("01 90 04") << int(S::Whole) << 0 << true;
+    QTest::newRow("write: read answer") << write << QVector<int>() << answer4 << int(S::None) << -1 << true;
 }
 
 void TstModbusRtu::findAnswer()
@@ -201,7 +209,8 @@ void TstModbusRtu::findAnswer()
     QFETCH(QByteArray, received);
     QFETCH(int, state);
     QFETCH(int, start);
-    const modbus::TAnswerScan scan = modbus::findAnswer(received, request, counts);
+    QFETCH(bool, exceptions);
+    const modbus::TAnswerScan scan = modbus::findAnswer(received, request, counts, exceptions);
     QCOMPARE(int(scan.state), state);
     QCOMPARE(scan.iStart, start);
 }

@@ -24,6 +24,7 @@ private slots:
     void init() { resetGlobals(); }
     void lateAnswer_data();
     void lateAnswer();
+    void notBackInStep();
     void echoAtEveryRate_data();
     void echoAtEveryRate();
 };
@@ -98,6 +99,43 @@ void TstQRequestLate::lateAnswer()
             expected.replace(s.iOffset, s.iLength, before.mid(s.iOffset, s.iLength));
     }
     QCOMPARE(h.sim.image(), expected);
+}
+
+void TstQRequestLate::notBackInStep()
+{
+    // The first answer to a block comes long after its time-out, and the
+    // device falls silent at the second attempt: that attempt's answer is
+    // owed and never comes, so it is given up on, and the line cannot be
+    // brought back in step. The read fails with the time-out's code, sends
+    // no further block and leaves the record as it was; once the device
+    // answers again, so does the link.
+    VELOR_TEST_SHARE();
+    constexpr int kTimeoutMs = 100;
+    TLinkHarness h(SimModel::M742New);
+    h.sim.setWireTiming(true, 115200);
+    QVERIFY(h.start());
+    QRequest &r = *h.request;
+    QVERIFY(h.identify());
+    r.setTiming(fastTiming(kTimeoutMs));
+    SimFault late, dies;
+    QVERIFY(SimFault::parse(QString("reg=513,kind=delay,ms=%1,attempts=1").arg(kTimeoutMs * 5), &late));
+    QVERIFY(SimFault::parse("reg=513,kind=dead,size=0,attempts=2", &dies));
+    h.sim.addFault(late);
+    h.sim.addFault(dies);
+    h.sim.clearRecords();
+    h.sig.clear();
+    r.iLastError = 0;
+    const QByteArray before = recordBytes(typeDev742New);
+    QVERIFY(h.run(r.bReadCfg));
+    QCOMPARE(int(r.iLastError), int(errTimeout));
+    QCOMPARE(recordBytes(typeDev742New), before);
+    QVERIFY(r.refusedBlock().isEmpty());
+    QVERIFY(h.sig.infos.contains(QStringLiteral("Config of V1 reading")));
+    QVERIFY(!h.sig.infos.contains(QStringLiteral("Config of V2 reading")));
+
+    h.sim.clearFaults();
+    QVERIFY(h.identify());
+    QCOMPARE(g_iDevType, int(typeDev742New));
 }
 
 void TstQRequestLate::echoAtEveryRate_data()

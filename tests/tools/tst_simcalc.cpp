@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <termios.h>
@@ -690,6 +692,25 @@ void TestSimCalc::answerLatencyHoldsEveryAnswer()
     QCOMPARE(second.first().atMs, 2150.0);
     calc.setAnswerLatency(0);
     QCOMPARE(calc.feed(readRequest(259, 1), 3000).first().atMs, 3000.0);
+
+    // A latency of its own for every request: drawn from the range, the
+    // same draws again for the same seed; or short and long by turns.
+    auto latencies = [](SimCalculator &c) {
+        QList<double> ms;
+        for (double at = 10000; at < 70000; at += 10000)
+            ms << c.feed(readRequest(259, 1), at).first().atMs - at;
+        return ms;
+    };
+    SimCalculator drawn(SimModel::M742New, 1), again(SimModel::M742New, 1);
+    drawn.setAnswerLatencyRange(10, 50, 7);
+    again.setAnswerLatencyRange(10, 50, 7);
+    const QList<double> ms = latencies(drawn);
+    QCOMPARE(latencies(again), ms);
+    QVERIFY(*std::min_element(ms.begin(), ms.end()) >= 10);
+    QVERIFY(*std::max_element(ms.begin(), ms.end()) <= 50);
+    QVERIFY(*std::min_element(ms.begin(), ms.end()) < *std::max_element(ms.begin(), ms.end()));
+    calc.setAlternatingLatency(10, 50);
+    QCOMPARE(latencies(calc), QList<double>({10, 50, 10, 50, 10, 50}));
 }
 
 void TestSimCalc::probeDoesNotHoldTheNextRequest_data()

@@ -187,6 +187,18 @@ int main(int argc, char *argv[])
         QStringLiteral("latency"),
         QStringLiteral("Answer every request this many milliseconds later than it would (default 0)."),
         QStringLiteral("ms"), QStringLiteral("0"));
+    const QCommandLineOption latencyRangeOpt(
+        QStringLiteral("latency-range"),
+        QStringLiteral("Answer each request a latency drawn anew between MIN and MAX milliseconds."),
+        QStringLiteral("MIN-MAX"));
+    const QCommandLineOption latencySeedOpt(
+        QStringLiteral("latency-seed"),
+        QStringLiteral("Seed of the latencies --latency-range draws (default 1)."), QStringLiteral("N"),
+        QStringLiteral("1"));
+    const QCommandLineOption latencyAlternateOpt(
+        QStringLiteral("latency-alternate"),
+        QStringLiteral("Answer requests alternately SHORT and LONG milliseconds late."),
+        QStringLiteral("SHORT,LONG"));
     const QCommandLineOption faultOpt(QStringLiteral("fault"), QStringLiteral("Inject a fault (repeatable)."),
                                       QStringLiteral("spec"));
     const QCommandLineOption dumpImageOpt(QStringLiteral("dump-image"), QStringLiteral("Write the image here on exit and on \"dump\"."),
@@ -214,11 +226,12 @@ int main(int argc, char *argv[])
         QStringLiteral("file"));
     const QCommandLineOption noStdinOpt(QStringLiteral("no-stdin"),
                                         QStringLiteral("Ignore standard input; run until SIGINT or SIGTERM."));
-    parser.addOptions({modelOpt,       addrOpt,         imageOpt,       versionOpt,    serialOpt,
-                       oldFwOpt,       modelWordOpt,    calibrBytesOpt, floatBytesOpt, termoBytesOpt,
-                       crcOpt,         floatOpt,        baudOpt,        wireOpt,       faultOpt,
-                       dumpImageOpt,   dumpWritesOpt,   bootReadyOpt,   bootStringOpt, restartOpt,
-                       afterUpdateOpt, dumpFirmwareOpt, noStdinOpt,    latencyOpt});
+    parser.addOptions(
+        {modelOpt,        addrOpt,        imageOpt,           versionOpt,      serialOpt,     oldFwOpt,
+         modelWordOpt,    calibrBytesOpt, floatBytesOpt,      termoBytesOpt,   crcOpt,        floatOpt,
+         baudOpt,         wireOpt,        faultOpt,           dumpImageOpt,    dumpWritesOpt, bootReadyOpt,
+         bootStringOpt,   restartOpt,     afterUpdateOpt,     dumpFirmwareOpt, noStdinOpt,    latencyOpt,
+         latencyRangeOpt, latencySeedOpt, latencyAlternateOpt});
     parser.process(app);
 
     SimModel model;
@@ -288,6 +301,31 @@ int main(int argc, char *argv[])
     if (!ok || latencyMs < 0)
         return fail(QStringLiteral("--latency must be 0 or more"));
     calc.setAnswerLatency(latencyMs);
+    // Two milliseconds values, 0 or more, apart at `separator`.
+    auto msPair = [](const QString &text, QChar separator, int *pFirst, int *pSecond) {
+        const QStringList parts = text.split(separator);
+        bool okFirst = false;
+        bool okSecond = false;
+        *pFirst = parts.value(0).toInt(&okFirst);
+        *pSecond = parts.value(1).toInt(&okSecond);
+        return parts.size() == 2 && okFirst && okSecond && *pFirst >= 0 && *pSecond >= 0;
+    };
+    int firstMs = 0;
+    int secondMs = 0;
+    if (parser.isSet(latencyRangeOpt)) {
+        if (!msPair(parser.value(latencyRangeOpt), QLatin1Char('-'), &firstMs, &secondMs) ||
+            firstMs > secondMs)
+            return fail(QStringLiteral("--latency-range must be MIN-MAX, 0 <= MIN <= MAX"));
+        const uint seed = parser.value(latencySeedOpt).toUInt(&ok, 0);
+        if (!ok)
+            return fail(QStringLiteral("--latency-seed must be a number"));
+        calc.setAnswerLatencyRange(firstMs, secondMs, seed);
+    }
+    if (parser.isSet(latencyAlternateOpt)) {
+        if (!msPair(parser.value(latencyAlternateOpt), QLatin1Char(','), &firstMs, &secondMs))
+            return fail(QStringLiteral("--latency-alternate must be SHORT,LONG, each 0 or more"));
+        calc.setAlternatingLatency(firstMs, secondMs);
+    }
     for (const QString &spec : parser.values(faultOpt)) {
         SimFault fault;
         if (!SimFault::parse(spec, &fault, &error))

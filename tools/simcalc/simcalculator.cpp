@@ -325,7 +325,40 @@ int SimCalculator::baud() const
 
 void SimCalculator::setAnswerLatency(int ms)
 {
-    assign(m_latencyMs, qMax(0, ms));
+    QMutexLocker lock(&m_mutex);
+    m_latencyKind = LatencyKind::Constant;
+    m_latencyMs = m_latencyMaxMs = qMax(0, ms);
+}
+
+void SimCalculator::setAnswerLatencyRange(int minMs, int maxMs, quint32 seed)
+{
+    QMutexLocker lock(&m_mutex);
+    m_latencyKind = LatencyKind::Range;
+    m_latencyMs = qMax(0, qMin(minMs, maxMs));
+    m_latencyMaxMs = qMax(0, qMax(minMs, maxMs));
+    m_latencyRng.seed(seed);
+}
+
+void SimCalculator::setAlternatingLatency(int shortMs, int longMs)
+{
+    QMutexLocker lock(&m_mutex);
+    m_latencyKind = LatencyKind::Alternating;
+    m_latencyMs = qMax(0, shortMs);
+    m_latencyMaxMs = qMax(0, longMs);
+    m_latencyCount = 0;
+}
+
+double SimCalculator::nextLatencyMs()
+{
+    switch (m_latencyKind) {
+    case LatencyKind::Range:
+        return std::uniform_real_distribution<double>(m_latencyMs, m_latencyMaxMs)(m_latencyRng);
+    case LatencyKind::Alternating:
+        return m_latencyCount++ % 2 ? m_latencyMaxMs : m_latencyMs;
+    case LatencyKind::Constant:
+        break;
+    }
+    return m_latencyMs;
 }
 
 int SimCalculator::answerLatency() const
@@ -667,6 +700,7 @@ QVector<SimChunk> SimCalculator::handleLocked(const QByteArray &frame, double fi
         rec.byteCount = function == kWriteMultiple ? quint8(frame.at(6)) : -1;
         rec.faulted = !hits.isEmpty();
         rec.time = QDateTime::currentDateTime();
+        rec.atMs = nowMs;
         m_requests.append(rec);
         ++m_requestCounts[quint16(reg)];
     }
@@ -734,7 +768,7 @@ QVector<SimChunk> SimCalculator::handleLocked(const QByteArray &frame, double fi
                             + wireMs(answer.size(), m_baud);
         due = qMax(due, firstByteMs + wire);
     }
-    due += m_latencyMs;
+    due += nextLatencyMs();
     if (const SimFault *f = active(SimFaultKind::Delay))
         due += f->delayMs;
     // The device answers one request after the other, and its answers are

@@ -28,6 +28,7 @@ struct SimRequestRecord {
     int byteCount = -1;    ///< function 16: the byte count field; else -1
     bool faulted = false;  ///< at least one injected fault applied
     QDateTime time;
+    double atMs = 0; ///< when it was taken whole, on the clock of feed() (fractions kept)
 };
 
 /// Bytes for the line, to leave no earlier than `atMs` on the feeder's clock
@@ -116,6 +117,14 @@ public:
     /// a converter on the way, that is slow to answer. Answers still leave
     /// in the order of their requests.
     void setAnswerLatency(int ms);
+    /// The latency of every request drawn anew, uniformly between \a minMs
+    /// and \a maxMs, from a sequence seeded with \a seed: a device whose
+    /// answer time varies. Answers still leave in order.
+    void setAnswerLatencyRange(int minMs, int maxMs, quint32 seed);
+    /// The latency alternates request by request, \a shortMs for the first,
+    /// \a longMs for the next, and so on.
+    void setAlternatingLatency(int shortMs, int longMs);
+    /// The constant latency, or the shortest of a range or alternation.
     int answerLatency() const;
 
     /// The device's boot loader: arming, greeting, refusals, what it received.
@@ -200,7 +209,16 @@ private:
     int m_termoAnswer = 0; ///< 0: the 234 bytes of the records
     bool m_wireTiming = false;
     int m_baud = 19200;
+    /// How late answers leave: the same for every request, drawn per
+    /// request from [m_latencyMs, m_latencyMaxMs], or alternating the two.
+    enum class LatencyKind { Constant, Range, Alternating };
+    LatencyKind m_latencyKind = LatencyKind::Constant;
     int m_latencyMs = 0;
+    int m_latencyMaxMs = 0;
+    std::mt19937 m_latencyRng;
+    quint64 m_latencyCount = 0; ///< requests given a latency, for the alternation
+    /// The latency of the request being answered.
+    double nextLatencyMs();
     bool m_dead = false;
 
     SimBootLoader m_boot;

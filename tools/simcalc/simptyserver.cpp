@@ -16,6 +16,10 @@
 
 namespace {
 
+/// The end of a wait for an answer's time that is spent looking at the
+/// clock rather than sleeping, in milliseconds.
+constexpr double kSpinMs = 0.2;
+
 QString errnoText(const char *what)
 {
     return QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno)));
@@ -189,9 +193,14 @@ void SimPtyServer::run()
         double wakeAt = pollAt;
         if (outgoing.isEmpty() && !queue.empty())
             wakeAt = wakeAt < 0 ? queue.front().atMs : qMin(wakeAt, queue.front().atMs);
+        // A timed wait ends some tens of microseconds late (timer slack,
+        // wake-up), as long as a byte takes at 115200 baud: the last of it
+        // is spent looking at the line and the clock, so that an answer
+        // leaves at its time, as on a line.
+        const bool bSoon = wakeAt >= 0 && wakeAt - now < kSpinMs;
         timespec timeout{};
-        if (wakeAt >= 0) {
-            const qint64 ns = qMax<qint64>(0, qint64((wakeAt - now) * 1e6));
+        if (wakeAt >= 0 && !bSoon) {
+            const qint64 ns = qMax<qint64>(0, qint64((wakeAt - now - kSpinMs) * 1e6));
             timeout.tv_sec = time_t(ns / 1000000000);
             timeout.tv_nsec = long(ns % 1000000000);
         }

@@ -59,14 +59,19 @@ bool TPeerRun::run(TRequestFlag &flag)
     return harness->run(flag, 600000);
 }
 
+QList<QPair<const char *, TPeerModel>> namedPeerModels()
+{
+    return {{"741", TPeerModel::M741},
+            {"742 Old rules", TPeerModel::M742Old},
+            {"742 New Rules", TPeerModel::M742New},
+            {"743", TPeerModel::M743}};
+}
+
 void addEveryModelRows(const QVector<TBehaviourCase> &cases)
 {
     QTest::addColumn<TPeerModel>("model");
     QTest::addColumn<int>("behaviour");
-    const QPair<const char *, TPeerModel> models[] = {{"741", TPeerModel::M741},
-                                                      {"742 Old rules", TPeerModel::M742Old},
-                                                      {"742 New Rules", TPeerModel::M742New},
-                                                      {"743", TPeerModel::M743}};
+    const QList<QPair<const char *, TPeerModel>> models = namedPeerModels();
     for (int i = 0; i < cases.size(); ++i)
         for (const auto &m : models)
             QTest::addRow("%s: %s", m.first, cases[i].sName) << m.second << i;

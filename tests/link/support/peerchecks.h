@@ -8,7 +8,9 @@
 
 #include "link/qrequest.h"
 
+#include <QList>
 #include <QMetaType>
+#include <QPair>
 
 #include <functional>
 #include <memory>
@@ -42,6 +44,8 @@ public:
     bool bStarted = false;
 };
 
+/// Every model of the peer with the name its test rows carry.
+QList<QPair<const char *, TPeerModel>> namedPeerModels();
 /// Adds a row per model and case: columns "model" and "behaviour" (index).
 void addEveryModelRows(const QVector<TBehaviourCase> &cases);
 /// The configuration transfers a check makes besides the identification and

@@ -315,8 +315,12 @@ void TProtocolPeer::closeFrame()
     if (out.isEmpty() || (iAddress == 0 && !m_b.bAnswerBroadcast))
         return;
     qint64 start = m_iRxBusyUntilUs + gapUs();
-    if (m_b.delayedRegisters.isEmpty() || m_b.delayedRegisters.contains(iRegister))
+    if (m_b.delayedRegisters.isEmpty() || m_b.delayedRegisters.contains(iRegister)) {
         start += m_b.iAnswerDelayMs * 1000;
+        if (m_b.iAnswerDelayMaxMs > m_b.iAnswerDelayMs)
+            start += std::uniform_int_distribution<int>(0, (m_b.iAnswerDelayMaxMs - m_b.iAnswerDelayMs) *
+                                                               1000)(m_rng);
+    }
     if (iRegister == m_b.iLateOnceRegister && iAttempt == 1)
         start += m_b.iLateOnceMs * 1000;
     // Damage on the way, as a device or a line may do it.

@@ -35,6 +35,7 @@ enum class TPeerModel { M741, M742Old, M742New, M743 };
 struct TPeerBehaviour {
     int iBaud = 19200;           ///< the line's rate: wire time of every byte both ways
     int iAnswerDelayMs = 0;      ///< after the request's end (plus the gap), before the answer
+    int iAnswerDelayMaxMs = 0;   ///< above iAnswerDelayMs: each answer's delay drawn anew up to this
     QSet<int> delayedRegisters;  ///< registers whose answers are delayed; empty: all
     int iLateOnceRegister = -1;  ///< the first request of this register is answered...
     int iLateOnceMs = 0;         ///< ...this late (past the master's time-out)
