@@ -5,6 +5,7 @@
 #include "editorprobe.h"
 #include "editors/qmanualconfig743.h"
 #include "fixture743.h"
+#include "imagefixtures.h"
 #include "rules/bankrules.h"
 #include "images/globals.h"
 #include "widgets/qcomboboxmy.h"
@@ -712,17 +713,29 @@ void TestManualConfig743::powerControlFollowsTheInput()
     QCOMPARE(combo(e.get(), "cbPowCtrl2")->isEnabled(), enabled);
     QCOMPARE(power->isEnabled(), enabled);
 
-    // Loading sets the state as choosing would, keeping the stored power control.
+    // Loading sets the state as choosing the stored inputs would, keeping
+    // the stored power control. The inputs a row passes through on its way
+    // to its stored type and input (each new row's default) leave no trace:
+    // a frequency row on input 2 keeps its power control enabled while the
+    // next row, whose default input is 2, loads.
     clearVelorConfig();
     g_iDevType = typeDev743;
     g_cfg743.iMaxFlowmeters = g_cfg743.iMaxPressuremeters = 6;
-    g_cfg743.iCountV = 1;
-    g_cfg743.iStructUseV = 0x1;
+    for (int k = 0; k < 3; ++k) { // devices described on inputs 1 to 3
+        fixtures::setName(g_cfg743.flowmeters[k].sName, int(sizeof g_cfg743.flowmeters[k].sName), "SKS-3");
+        fixtures::setName(g_cfg743.pressuremeters[k].sName, int(sizeof g_cfg743.pressuremeters[k].sName), "PS-16");
+    }
+    g_cfg743.iCountV = 2;
+    g_cfg743.iStructUseV = 0xF;
     codes::TInputContext withPowCtrl;
     withPowCtrl.bPowCtrl = true;
-    g_cfg743.volParams[0].iType = quint8(codes::typeIndexToCode(typeTableVol, typeDev743, type, withPowCtrl));
-    g_cfg743.volParams[0].sources[0] = 2; // input 3
+    g_cfg743.volParams[0].iType = quint8(codes::typeIndexToCode(typeTableVol, typeDev743, 7, withPowCtrl));
+    g_cfg743.volParams[0].sources[0] = 1; // input 2
+    g_cfg743.volParams[1].iType = quint8(codes::typeIndexToCode(typeTableVol, typeDev743, type, withPowCtrl));
+    g_cfg743.volParams[1].sources[0] = 2; // input 3
     auto loaded = makeEditor();
+    QVERIFY(combo(loaded.get(), "cbPowCtrl1")->isEnabled());
+    QCOMPARE(combo(loaded.get(), "cbPowCtrl1")->currentIndex(), int(powCtrlProcessed));
     QCOMPARE(combo(loaded.get(), "cbPowCtrl2")->isEnabled(), enabled);
     const bool bStoredWithPowCtrl = type == 0 || type == 7; // codes 5 and 16
     QCOMPARE(combo(loaded.get(), "cbPowCtrl2")->currentIndex(),
