@@ -53,6 +53,7 @@ private slots:
     void undescribedPulseInput();
     void keysInEveryCombo_data();
     void keysInEveryCombo();
+    void keysInEveryLoadedCombo();
     void formulaOfAGasRow();
     void oneGroupPerSubsystem();
     void windowPlacedOnScreen();
@@ -796,6 +797,44 @@ void TestManualConfig743::keysInEveryCombo()
     QCOMPARE(ui.messages(), QStringList("Information|cb.objectName=" + name));
     QTest::keyClick(c, Qt::Key_Escape);
     QCOMPARE(combo(e.get(), name), c);
+    g_bShowObjectNames = false;
+}
+
+void TestManualConfig743::keysInEveryLoadedCombo()
+{
+    // Every combo of a loaded configuration, made again by a double click on
+    // its cell or renamed by a removal above it, names itself on Alt+I. The
+    // form's unit lists are no combos of the editor's making.
+    QScriptedUi ui;
+    fixture743::rich(g_cfg743);
+    auto e = makeEditor();
+    e->show();
+    for (int t = 0; t < 5; ++t) {
+        QTableWidget *tbl = table(e.get(), t);
+        for (int r = 0; r < tbl->rowCount(); ++r) {
+            tbl->setCurrentCell(r, 1);
+            emit tbl->cellDoubleClicked(r, 1);
+        }
+    }
+    auto *banks = e->findChild<QTableWidget *>("tableAppendixParams");
+    for (int c = 2; c < banks->columnCount(); ++c)
+        for (int r = 0; r < banks->rowCount(); ++r)
+            emit banks->cellDoubleClicked(r, c);
+    const int nTemps = table(e.get(), 1)->rowCount();
+    table(e.get(), 1)->setCurrentCell(5, 0); // a constant no one names, three rows below it
+    e->findChild<QPushButton *>("pbRemoveTemp")->click();
+    QCOMPARE(table(e.get(), 1)->rowCount(), nTemps - 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    int nCombos = 0;
+    for (QComboBox *c : e->findChildren<QComboBox *>()) {
+        if (!c->isEnabled() || c->objectName().startsWith("cbUnits"))
+            continue; // a disabled combo takes no keys
+        ui.asked.clear();
+        QTest::keyClick(c, Qt::Key_I, Qt::AltModifier);
+        QCOMPARE(ui.messages(), QStringList("Information|cb.objectName=" + c->objectName()));
+        ++nCombos;
+    }
+    QVERIFY(nCombos > 100);
     g_bShowObjectNames = false;
 }
 
