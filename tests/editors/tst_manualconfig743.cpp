@@ -3,9 +3,9 @@
 // watched volume of an over-limit row, the cell checks and units, the
 // device tables, the formula cell of a gas row, the window's place.
 #include "editorprobe.h"
+#include "imagefixtures.h"
 #include "editors/qmanualconfig743.h"
 #include "fixture743.h"
-#include "imagefixtures.h"
 #include "rules/bankrules.h"
 #include "images/globals.h"
 #include "widgets/qcomboboxmy.h"
