@@ -159,8 +159,11 @@ void QManualConfigBase::loadRows(QTypeTable typeTable, const QList<loadrules::TR
                 device->setCurrentIndex(rl.iDeviceCombo);
         }
         if (rl.iSource != form::kNoCombo)
-            if (QComboBox *source = m_rowCombos.find(rowSource, typeTable, i))
+            if (QComboBox *source = m_rowCombos.find(rowSource, typeTable, i)) {
                 source->setCurrentIndex(rl.iSource);
+                if (typeTable == typeTableVol && m_layout.bPowCtrlFollowsInput)
+                    followPowerControl(source);
+            }
         if (rl.bSourceText)
             setCellText(table, i, 2, rl.sSource);
         QComboBox *emergency = m_rowCombos.find(rowEmergency, typeTable, i);

@@ -659,11 +659,17 @@ void QManualConfigBase::makeInputCombo(QTableWidget *table, QTypeTable typeTable
         m_rowCombos.place(table, combo, rowSource, typeTable, iRow, false);
         combo->setCurrentIndex(iDefault);
         connect(combo, qOverload<int>(&QComboBox::activated), this, &QManualConfigBase::sourceChanged);
-        // Whoever sets the input (the user, the default, loading), the power control follows.
+        // The power control follows the input the user or the new row's
+        // default sets. Loading follows only the stored input (loadRows):
+        // the defaults a row passes through on its way to its stored type
+        // and input are nobody's choice and must not touch another row's.
         if (m_layout.bPowCtrlFollowsInput) {
-            followPowerControl(combo);
-            connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this,
-                    [this, combo] { followPowerControl(combo); });
+            if (!m_bLoading)
+                followPowerControl(combo);
+            connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, [this, combo] {
+                if (!m_bLoading)
+                    followPowerControl(combo);
+            });
         }
         break;
     case typeTableTemp:

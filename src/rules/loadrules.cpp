@@ -5,6 +5,8 @@
 
 #include <QTextCodec>
 
+#include <cmath>
+
 namespace loadrules {
 
 namespace {
@@ -69,6 +71,10 @@ QString numberText(double dValue)
     // that a value shown and accepted unedited is stored unchanged
     // (9999999 stays 9999999, not 1e+07; the largest float 3.4028235e+38).
     const float f = float(dValue);
+    // The toolkit drops the sign of a negative zero; shown with it, it reads
+    // back as the same bytes.
+    if (f == 0.0f && std::signbit(f))
+        return QStringLiteral("-0");
     for (int iDigits = 6; iDigits < 9; ++iDigits) {
         const QString s = QString::number(double(f), 'g', iDigits);
         if (floatcast::floatOfText(s) == f)

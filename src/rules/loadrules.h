@@ -107,7 +107,7 @@ QString wholeText(const char *pField, int iLen);
 QString nameText(const char *pField, int iLen);
 /// A number as the editors show it: six significant digits, more where six
 /// would not read back (floatcast::floatOfText) as the same single-precision
-/// number.
+/// number; a negative zero as "-0".
 QString numberText(double dValue);
 
 /// The load of a parameter record, from its fields. `iTable` picks the rules;

@@ -82,22 +82,31 @@ template <typename Step> bool checked(int *piErrno, Step step)
     return bOk;
 }
 
-/// Pushes the scratch file's bytes to the disk and says whether the disk
-/// took them: a network or delayed-allocation filesystem may report a full
-/// disk only here, and the save file's own commit ignores this result.
-bool syncedToDisk(QSaveFile &out)
+/// The system's sync of file `fd` (0, or -1 with errno), or the failure a
+/// test has put in its place (setSyncFault): the answer is judged by the
+/// same code either way.
+int syncFile(int fd)
 {
     if (const int iFault = g_iSyncFault.load()) {
         errno = iFault;
-        return false;
+        return -1;
     }
 #ifdef Q_OS_UNIX
-    const int fd = out.handle();
-    return fd < 0 || ::fsync(fd) == 0 || errno == EINVAL || errno == EROFS;
+    return ::fsync(fd);
 #else
-    Q_UNUSED(out);
-    return true;
+    Q_UNUSED(fd);
+    return 0;
 #endif
+}
+
+/// Pushes the scratch file's bytes to the disk and says whether the disk
+/// took them: a network or delayed-allocation filesystem may report a full
+/// disk only here, and the save file's own commit ignores this result. A
+/// file that cannot be synced (EINVAL, EROFS: a special file) is no failure.
+bool syncedToDisk(QSaveFile &out)
+{
+    const int fd = out.handle();
+    return fd < 0 || syncFile(fd) == 0 || errno == EINVAL || errno == EROFS;
 }
 
 } // namespace

@@ -77,6 +77,7 @@ private slots:
     void unopenableDatabaseIsSaidOnce_data();
     void unopenableDatabaseIsSaidOnce();
     void damagedDatabaseIsSaid();
+    void damageMetByTheHistoryIsKept();
     void readOnlyDatabaseIsSaidAtStart();
     void lockedDatabaseIsSaid();
     void historyInAnyOrder_data();
@@ -951,6 +952,41 @@ void TestMainWindow::damagedDatabaseIsSaid()
     QVERIFY(stored.sError.contains(QStringLiteral("is damaged")));
     w.reset();
     QCOMPARE(fixtures::fileBytes(m_dir->filePath("db.sl3")), damaged);
+}
+
+void TestMainWindow::damageMetByTheHistoryIsKept()
+{
+    // A page damaged after the check of the whole file found the file
+    // sound, met first by the history as it shows the rows on that page:
+    // said, and from then on nothing is stored into the file.
+    storeRows(1);
+    QVERIFY(cfgdb::open(programdir::file(QStringLiteral("db.sl3"))).bOk);
+    QSqlQuery fill;
+    QVERIFY(fill.exec(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 600) INSERT INTO devices "
+        "(number, devType, date, comment) SELECT '1', 'Velor741', '05.03.2024 14:02:07', "
+        "printf('row %04d', i) FROM n")));
+    cfgdb::close();
+    auto w =
+        makeWindow({QStringLiteral("velorconfigurator"), QStringLiteral("restart"), QStringLiteral("1")});
+    QVERIFY(!cfgdb::finishIntegrityCheck().bDamaged);
+    QHistoryModel *history = w->historyModel();
+    QCOMPARE(history->rowCount(), 601);
+    QVERIFY(history->idAt(history->rowCount() - 1) > 0); // the pages at either end are read
+
+    const QString sDb = m_dir->filePath("db.sl3");
+    QVERIFY(fixtures::damageTablePageHolding(sDb, "row 0300"));
+    const QByteArray damaged = fixtures::fileBytes(sDb);
+    m_ui->asked.clear();
+    history->data(history->index(300, 4)); // as the view scrolls there
+    QTRY_COMPARE_WITH_TIMEOUT(m_ui->countOf(QScriptedUi::Message), 1, 30000);
+    QVERIFY2(m_ui->asked.last().sText.contains(QStringLiteral("is damaged")),
+             qPrintable(m_ui->asked.last().sText));
+    const cfgdb::TStoreResult stored = cfgdb::storeCfg(741, QStringLiteral("-1"));
+    QVERIFY(!stored.bOk);
+    QVERIFY(stored.sError.contains(QStringLiteral("is damaged")));
+    w.reset();
+    QCOMPARE(fixtures::fileBytes(sDb), damaged);
 }
 
 void TestMainWindow::readOnlyDatabaseIsSaidAtStart()

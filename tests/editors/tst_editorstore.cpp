@@ -348,9 +348,10 @@ private:
     std::unique_ptr<QManualConfigBase> makeEditor(int model);
     /// Stores the distinctive configuration, loads it back as the history does, opens the editor.
     std::unique_ptr<QManualConfigBase> openStored(int model, int *pId);
-    /// The image of `model`'s rich configuration with every shown float `v`,
-    /// as an unedited open and accept stores it; empty when the accept fails.
-    QByteArray acceptedWithEveryFloat(int model, float v);
+    /// The image of `model`'s rich configuration with every shown float `v`
+    /// and its pressures in `unit` (-1: a form without units), as an
+    /// unedited open and accept stores it; empty when the accept fails.
+    QByteArray acceptedWithEveryFloat(int model, int unit, float v);
 
     QTemporaryDir m_dir;
 };
@@ -1010,32 +1011,43 @@ void TestEditorStore::removalKeepsReferences()
 void TestEditorStore::everyShownFloatKept_data()
 {
     QTest::addColumn<int>("model");
+    QTest::addColumn<int>("unit"); // of the pressures; -1: a form without units
     QTest::addColumn<float>("value");
     const struct {
         const char *sName;
         int model;
     } kModels[] = {
         {"742New", typeDev742New}, {"741", typeDev741}, {"742Old", typeDev742Old}, {"743", typeDev743}};
+    const struct {
+        const char *sName;
+        int unit;
+    } kUnits[] = {{"kgf/sm2", unitsKgfSm2}, {"MPa", unitsMPa}};
     for (const auto &m : kModels)
-        for (const fixtures::TNamedFloat &v : fixtures::extremeFloats())
-            QTest::addRow("%s %s", m.sName, v.sName) << m.model << v.value;
+        for (const auto &u : kUnits)
+            for (const fixtures::TNamedFloat &v : fixtures::extremeFloats())
+                if (m.model != typeDev742Old)
+                    QTest::addRow("%s %s %s", m.sName, u.sName, v.sName) << m.model << u.unit << v.value;
+                else if (u.unit == unitsKgfSm2)
+                    QTest::addRow("%s %s", m.sName, v.sName) << m.model << -1 << v.value;
 }
 
 void TestEditorStore::everyShownFloatKept()
 {
     // Every float an editor shows reads back as itself, the largest, the
-    // huge and the denormal ones too: with every float field on `value`, an
-    // unedited open and accept stores what it stores with an ordinary
-    // number there, `value` wherever the ordinary number was kept.
+    // huge and the denormal ones too, in either pressure unit: with every
+    // float field on `value`, an unedited open and accept stores what it
+    // stores with an ordinary number there, `value` wherever the ordinary
+    // number was kept.
     QFETCH(int, model);
+    QFETCH(int, unit);
     QFETCH(float, value);
     const float fOrdinary = 2.71828f;
-    const QByteArray ordinary = acceptedWithEveryFloat(model, fOrdinary);
+    const QByteArray ordinary = acceptedWithEveryFloat(model, unit, fOrdinary);
     QVERIFY(!ordinary.isEmpty());
     QVERIFY(ordinary.count(bytesOf(fOrdinary)) >= 40); // marks, weights, limits, constants, ...
     QByteArray expected = ordinary;
     expected.replace(bytesOf(fOrdinary), bytesOf(value));
-    const QByteArray stored = acceptedWithEveryFloat(model, value);
+    const QByteArray stored = acceptedWithEveryFloat(model, unit, value);
     QCOMPARE(stored.size(), expected.size());
     for (int i = 0; i < expected.size(); ++i)
         if (stored.at(i) != expected.at(i))
@@ -1045,12 +1057,14 @@ void TestEditorStore::everyShownFloatKept()
                                  .arg(quint8(expected.at(i)), 2, 16, QChar('0'))));
 }
 
-QByteArray TestEditorStore::acceptedWithEveryFloat(int model, float v)
+QByteArray TestEditorStore::acceptedWithEveryFloat(int model, int unit, float v)
 {
     clearVelorConfig();
     fixtures::withRecord(model, [&](auto &cfg) {
         richFixture(cfg);
         setEveryFloat(cfg.image(), v);
+        if constexpr (!std::is_same_v<std::decay_t<decltype(cfg)>, TCfg742Old>)
+            cfg.image().iUnitsP = quint16(unit);
     });
     g_sIdCfg = "-1";
     auto e = makeEditor(model);

@@ -3,6 +3,7 @@
 // watched volume of an over-limit row, the cell checks and units, the
 // device tables, the formula cell of a gas row, the window's place.
 #include "editorprobe.h"
+#include "imagefixtures.h"
 #include "editors/qmanualconfig743.h"
 #include "fixture743.h"
 #include "namedpipe.h"
@@ -54,6 +55,7 @@ private slots:
     void undescribedPulseInput();
     void keysInEveryCombo_data();
     void keysInEveryCombo();
+    void keysInEveryLoadedCombo();
     void formulaOfAGasRow();
     void oneGroupPerSubsystem();
     void windowPlacedOnScreen();
@@ -739,17 +741,29 @@ void TestManualConfig743::powerControlFollowsTheInput()
     QCOMPARE(combo(e.get(), "cbPowCtrl2")->isEnabled(), enabled);
     QCOMPARE(power->isEnabled(), enabled);
 
-    // Loading sets the state as choosing would, keeping the stored power control.
+    // Loading sets the state as choosing the stored inputs would, keeping
+    // the stored power control. The inputs a row passes through on its way
+    // to its stored type and input (each new row's default) leave no trace:
+    // a frequency row on input 2 keeps its power control enabled while the
+    // next row, whose default input is 2, loads.
     clearVelorConfig();
     g_iDevType = typeDev743;
     g_cfg743.iMaxFlowmeters = g_cfg743.iMaxPressuremeters = 6;
-    g_cfg743.iCountV = 1;
-    g_cfg743.iStructUseV = 0x1;
+    for (int k = 0; k < 3; ++k) { // devices described on inputs 1 to 3
+        fixtures::setName(g_cfg743.flowmeters[k].sName, int(sizeof g_cfg743.flowmeters[k].sName), "SKS-3");
+        fixtures::setName(g_cfg743.pressuremeters[k].sName, int(sizeof g_cfg743.pressuremeters[k].sName), "PS-16");
+    }
+    g_cfg743.iCountV = 2;
+    g_cfg743.iStructUseV = 0xF;
     codes::TInputContext withPowCtrl;
     withPowCtrl.bPowCtrl = true;
-    g_cfg743.volParams[0].iType = quint8(codes::typeIndexToCode(typeTableVol, typeDev743, type, withPowCtrl));
-    g_cfg743.volParams[0].sources[0] = 2; // input 3
+    g_cfg743.volParams[0].iType = quint8(codes::typeIndexToCode(typeTableVol, typeDev743, 7, withPowCtrl));
+    g_cfg743.volParams[0].sources[0] = 1; // input 2
+    g_cfg743.volParams[1].iType = quint8(codes::typeIndexToCode(typeTableVol, typeDev743, type, withPowCtrl));
+    g_cfg743.volParams[1].sources[0] = 2; // input 3
     auto loaded = makeEditor();
+    QVERIFY(combo(loaded.get(), "cbPowCtrl1")->isEnabled());
+    QCOMPARE(combo(loaded.get(), "cbPowCtrl1")->currentIndex(), int(powCtrlProcessed));
     QCOMPARE(combo(loaded.get(), "cbPowCtrl2")->isEnabled(), enabled);
     const bool bStoredWithPowCtrl = type == 0 || type == 7; // codes 5 and 16
     QCOMPARE(combo(loaded.get(), "cbPowCtrl2")->currentIndex(),
@@ -810,6 +824,44 @@ void TestManualConfig743::keysInEveryCombo()
     QCOMPARE(ui.messages(), QStringList("Information|cb.objectName=" + name));
     QTest::keyClick(c, Qt::Key_Escape);
     QCOMPARE(combo(e.get(), name), c);
+    g_bShowObjectNames = false;
+}
+
+void TestManualConfig743::keysInEveryLoadedCombo()
+{
+    // Every combo of a loaded configuration, made again by a double click on
+    // its cell or renamed by a removal above it, names itself on Alt+I. The
+    // form's unit lists are no combos of the editor's making.
+    QScriptedUi ui;
+    fixture743::rich(g_cfg743);
+    auto e = makeEditor();
+    e->show();
+    for (int t = 0; t < 5; ++t) {
+        QTableWidget *tbl = table(e.get(), t);
+        for (int r = 0; r < tbl->rowCount(); ++r) {
+            tbl->setCurrentCell(r, 1);
+            emit tbl->cellDoubleClicked(r, 1);
+        }
+    }
+    auto *banks = e->findChild<QTableWidget *>("tableAppendixParams");
+    for (int c = 2; c < banks->columnCount(); ++c)
+        for (int r = 0; r < banks->rowCount(); ++r)
+            emit banks->cellDoubleClicked(r, c);
+    const int nTemps = table(e.get(), 1)->rowCount();
+    table(e.get(), 1)->setCurrentCell(5, 0); // a constant no one names, three rows below it
+    e->findChild<QPushButton *>("pbRemoveTemp")->click();
+    QCOMPARE(table(e.get(), 1)->rowCount(), nTemps - 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    int nCombos = 0;
+    for (QComboBox *c : e->findChildren<QComboBox *>()) {
+        if (!c->isEnabled() || c->objectName().startsWith("cbUnits"))
+            continue; // a disabled combo takes no keys
+        ui.asked.clear();
+        QTest::keyClick(c, Qt::Key_I, Qt::AltModifier);
+        QCOMPARE(ui.messages(), QStringList("Information|cb.objectName=" + c->objectName()));
+        ++nCombos;
+    }
+    QVERIFY(nCombos > 100);
     g_bShowObjectNames = false;
 }
 

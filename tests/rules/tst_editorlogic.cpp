@@ -290,6 +290,9 @@ void TestEditorLogic::cellNumbers()
     QCOMPARE(numberText(9999999), QStringLiteral("9999999"));
     QCOMPARE(numberText(0.1234567), QStringLiteral("0.1234567"));
     QCOMPARE(numberText(1234567.89).toFloat(), 1234567.89f);
+    // A zero keeps its sign, which the toolkit's text drops.
+    QCOMPARE(numberText(-0.0), QStringLiteral("-0"));
+    QCOMPARE(numberText(0.0), QStringLiteral("0"));
     QCOMPARE(grownRowHeight(30, 1.3), 39);
     QCOMPARE(grownRowHeight(30, 1.5), 45);
 }

@@ -363,7 +363,7 @@ void TestCfgDatabase::damageFoundWhileRunningIsKept_data()
     // What first meets the damaged page, after the check of the whole file
     // found the file sound.
     QTest::addColumn<QString>("first");
-    for (const char *sFirst : {"store over it", "copy", "removal", "load"})
+    for (const char *sFirst : {"store over it", "copy", "removal", "load", "history edit"})
         QTest::newRow(sFirst) << sFirst;
 }
 
@@ -388,6 +388,10 @@ void TestCfgDatabase::damageFoundWhileRunningIsKept()
     QVERIFY(!cfgdb::finishIntegrityCheck().bDamaged);
     QHistoryModel history;
     QVERIFY(history.select());
+    int iDamagedRow = -1;
+    for (int r = 0; r < history.rowCount(); ++r)
+        if (history.idAt(r) == idDamaged)
+            iDamagedRow = r;
 
     QVERIFY(damageTablePageHolding(dbPath(), "row 0300"));
     const QByteArray damaged = fileBytes(dbPath());
@@ -397,6 +401,12 @@ void TestCfgDatabase::damageFoundWhileRunningIsKept()
         const cfgdb::TLoadResult loaded = cfgdb::loadCfg(idDamaged);
         QVERIFY(!loaded.bOk);
         QVERIFY2(loaded.sMessage.contains(sDamaged), qPrintable(loaded.sMessage));
+    } else if (first == "history edit") {
+        // The comment of the damaged row edited in the history view, which
+        // showed the row before its page was damaged.
+        QVERIFY(iDamagedRow >= 0);
+        QVERIFY(!history.setData(history.index(iDamagedRow, 4), QStringLiteral("edited")));
+        QCOMPARE(history.takeRefusedEdit(), sDamaged);
     } else {
         cfgdb::TStoreResult res;
         if (first == "copy")

@@ -27,7 +27,8 @@ QByteArray bytesOf(float f)
 QList<TNamedFloat> extremeFloats()
 {
     const float fMax = std::numeric_limits<float>::max();
-    return {{"FLT_MAX", fMax}, {"-FLT_MAX", -fMax}, {"1e30", 1e30f}, {"-1e30", -1e30f}, {"1e-40", 1e-40f}};
+    return {{"FLT_MAX", fMax},   {"-FLT_MAX", -fMax}, {"1e30", 1e30f},   {"-1e30", -1e30f}, {"1e-40", 1e-40f},
+            {"-1e-40", -1e-40f}, {"1e-7", 1e-7f},     {"-1e20", -1e20f}, {"-0", -0.0f}};
 }
 
 QString firstDifference(const QByteArray &stored, const QByteArray &expected)

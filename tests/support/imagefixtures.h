@@ -26,7 +26,8 @@ struct TNamedFloat {
     float value;
 };
 /// The floats a shown number must survive being shown and read back: the
-/// largest of either sign, huge ones of either sign and a denormal.
+/// largest of either sign, huge ones of either sign, denormals, numbers
+/// shown in exponent form and a zero with its sign.
 QList<TNamedFloat> extremeFloats();
 /// Where two images part: "byte 0x…: xx stored, yy expected" at the first
 /// byte that differs, "sizes differ" when one is longer; empty when they are

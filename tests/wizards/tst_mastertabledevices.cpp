@@ -4,6 +4,7 @@
 // between having a sensor and not, and OK storing the rows as the choices
 // left them, whatever their texts say; choices over the cold-source entry
 // and the rows it leaves behind stored, reopened and stored again unchanged.
+#include "link/readderived.h"
 #include "mastertablefixture.h"
 #include "rules/editorlogic.h"
 #include "scriptedui.h"
@@ -217,8 +218,12 @@ private:
     /// offers a list; every one of them when `bAllOffered`), OK; checks the
     /// stored list against the rows; reopens the stored configuration from
     /// the history, OK again, and checks that the same bytes are stored.
+    /// Generates, makes the choices `edits`, stores, reopens from the history
+    /// and stores again unchanged; `bAllOffered`: every choice must find its
+    /// list. With `bThroughDevice` the configuration is also reopened as a
+    /// device read gives it back.
     void goRound(int iModel, const QStringList &codes, const QString &sFlags, const QList<TNameChoice> &edits,
-                 bool bAllOffered, const QString &sCase);
+                 bool bAllOffered, const QString &sCase, bool bThroughDevice = false);
 
     std::unique_ptr<QMasterTableBase> generated(const QStringList &codes, const QString &sFlags = "QM TD MD")
     {
@@ -609,7 +614,8 @@ void TestMasterTableDevices::archiveListNamesRowsAsTheyStand()
 }
 
 void TestMasterTableDevices::goRound(int iModel, const QStringList &codes, const QString &sFlags,
-                                     const QList<TNameChoice> &edits, bool bAllOffered, const QString &sCase)
+                                     const QList<TNameChoice> &edits, bool bAllOffered, const QString &sCase,
+                                     bool bThroughDevice)
 {
     g_sIdCfg = "-1";
     auto w = fixture::tableWizard(iModel, sFlags);
@@ -641,6 +647,28 @@ void TestMasterTableDevices::goRound(int iModel, const QStringList &codes, const
     if (QTest::currentTestFailed())
         return;
     QVERIFY2(storedImage(id) == first, qPrintable(sCase + " (reopened and stored again)"));
+    if (!bThroughDevice || QTest::currentTestFailed())
+        return;
+
+    // Written to a device and read back: no register holds the descriptors
+    // or the options, the read derives them. Reopened and OK, the rows are
+    // rebuilt from the records read and stored as read.
+    clearVelorConfig();
+    g_iDevType = iModel;
+    g_sIdCfg = "-1";
+    QVERIFY2(cfgdb::loadCfg(id).bOk, qPrintable(sCase));
+    withImage(iModel, [](auto &img) { deriveAfterRead(img); });
+    const QByteArray read = fixtures::imageOf(iModel);
+    auto fromDevice = fixture::reopenedWizard(iModel);
+    QVERIFY2(fromDevice, qPrintable(sCase));
+    fromDevice->findChild<QPushButton *>("pbOk")->click();
+    QVERIFY2(fromDevice->result() == QDialog::Accepted, qPrintable(sCase));
+    withImage(iModel, [&](const auto &img) {
+        checkListAgainstCells(fromDevice.get(), img, sCase + " (read from a device)");
+    });
+    int idRead = -1;
+    const QString sDifference = fixtures::firstDifference(newestStored(&idRead), read);
+    QVERIFY2(sDifference.isEmpty(), qPrintable(sCase + " (read from a device): " + sDifference));
 }
 
 void TestMasterTableDevices::coldSourceChoicesGoRound_data()
@@ -683,13 +711,14 @@ void TestMasterTableDevices::coldSourceChoicesGoRound()
     // The cold-source row the generation made has no subsystem: given a
     // pressure meter or a constant once the cold source has moved, it is
     // archived by no subsystem, and reopening rebuilds it from what its
-    // record holds, so the user's choice survives the round trip.
+    // record holds, so the user's choice survives the round trip, from the
+    // history and from a device read alike.
     QFETCH(int, model);
     QFETCH(QStringList, codes);
     QFETCH(QString, flags);
     QFETCH(QString, edits);
     QVERIFY(cfgdb::open(programdir::file("db.sl3")).bOk);
-    goRound(model, codes, flags, nameChoices(edits), true, QTest::currentDataTag());
+    goRound(model, codes, flags, nameChoices(edits), true, QTest::currentDataTag(), true);
     cfgdb::close();
 }
 
