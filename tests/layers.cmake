@@ -6,7 +6,7 @@ set(_allowed
   "images:"
   "rules:images"
   "store:images rules"
-  "link:images rules"
+  "link:images rules store"
   "widgets:images rules store"
   "dialogs:images rules store link widgets"
   "editors:images rules store link widgets dialogs"

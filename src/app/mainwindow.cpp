@@ -170,6 +170,7 @@ void MainWindow::startExchangeThread(bool bRestart)
     connect(pRequest, &QRequest::sigInfo, this, &MainWindow::showInfo);
     connect(pRequest, &QRequest::sigBlockUI, this, &MainWindow::blockUI);
     connect(pRequest, &QRequest::setProgress, this, &MainWindow::setProgress);
+    connect(pRequest, &QRequest::sigFrameLogFailed, this, &MainWindow::reportLogFileFailure);
 }
 
 void MainWindow::stopExchangeThread()
@@ -562,12 +563,16 @@ void MainWindow::writeLogFile(const QString &sLine)
     if (m_bLogFileFailReported)
         return;
     m_bLogFileFailReported = true;
+    reportLogFileFailure(sPath, written.sError, written.sDetail);
+}
+
+void MainWindow::reportLogFileFailure(const QString &sPath, const QString &sError, const QString &sDetail)
+{
     const QString sText =
-        tr(" Error: ") +
-        tr("Log file %1 cannot be written: %2").arg(QDir::toNativeSeparators(sPath), written.sError);
+        tr(" Error: ") + tr("Log file %1 cannot be written: %2").arg(QDir::toNativeSeparators(sPath), sError);
     ui->labStatus->setText(sText);
     const QString sTime = QTime::currentTime().toString(g_sTimeFormat) + QStringLiteral(": ");
-    appendToLogView(sTime + tr(" Error: ") + systemSaid(written.sDetail));
+    appendToLogView(sTime + tr(" Error: ") + systemSaid(sDetail));
     appendToLogView(sTime + sText);
 }
 

@@ -177,6 +177,9 @@ private:
     void updateConnectionButton();
     void selectHistoryRow(int iRow);
     void writeLogFile(const QString &sLine);
+    /// Says in the status line and the log view (never in the log file it
+    /// is about) that the log file `sPath` cannot be written.
+    void reportLogFileFailure(const QString &sPath, const QString &sError, const QString &sDetail);
     void appendToLogView(const QString &sLine);
     /// `sWhat` and `sError` in a critical box, the status line and the log;
     /// `sDetail` (the database's own text) in the log only.

@@ -4,6 +4,7 @@
 #include "modbusrtu.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTextCodec>
 
 // The generated resource of the embedded images lives in the static library:
@@ -126,6 +127,10 @@ TImageStatus loadImage(const QString &sPath, QVector<QByteArray> *pRecords)
 {
     if (pRecords)
         pRecords->clear();
+    // Only a regular file is read: a named pipe in the image's place would
+    // hold the caller until some writer came.
+    if (!QFileInfo(sPath).isFile())
+        return TImageStatus::Missing;
     QFile file(sPath);
     if (!file.open(QIODevice::ReadOnly))
         return TImageStatus::Missing;

@@ -4,6 +4,7 @@
 #include "linkerrors.h"
 #include "modbusrtu.h"
 #include "registermap.h"
+#include "store/filewrite.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -1055,10 +1056,18 @@ void QRequest::logChann(QByteArray buf, QString direction)
     QDir().mkpath(sDir);
     sLogFileName =
         sDir + QStringLiteral("/ch") + now.toString(QStringLiteral("yyyy.MM.dd")) + QStringLiteral(".log");
-    QFile file(sLogFileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    // Through the file writer, which refuses anything but a regular file:
+    // a named pipe in the log's place would hold the exchange until some
+    // reader came.
+    const filewrite::TWriteResult written = filewrite::append(
+        sLogFileName, now.toString(QStringLiteral("hh:mm:ss.zzz: ")).toLatin1() + direction.toLatin1() +
+                          modbus::frameLogText(buf) + '\n');
+    if (written.bOk) {
+        m_bFrameLogFailSent = false;
         return;
-    file.write(now.toString(QStringLiteral("hh:mm:ss.zzz: ")).toLatin1() + direction.toLatin1() +
-               modbus::frameLogText(buf) + '\n');
-    file.close();
+    }
+    if (m_bFrameLogFailSent)
+        return;
+    m_bFrameLogFailSent = true;
+    emit sigFrameLogFailed(sLogFileName, written.sError, written.sDetail);
 }

@@ -203,6 +203,10 @@ signals:
     void sigInfo(QString sMsg);
     void sigBlockUI(bool flag);
     void setProgress(quint8 iPercent);
+    /// The frame log could not be written to `sPath` (`sError` in the
+    /// user's words, `sDetail` the system's text): sent once per run of
+    /// failed lines, the exchange going on without them.
+    void sigFrameLogFailed(QString sPath, QString sError, QString sDetail);
 
 public slots:
     /// Reopens the port with new parameters (nothing in the program uses it).
@@ -354,6 +358,7 @@ private:
     QString sLogFileName; ///< guarded by m_logMutex
     mutable QMutex m_logMutex;
     QString m_sLogDir;
+    bool m_bFrameLogFailSent = false; ///< guarded by m_logMutex
     quint8 iReqCounter = 0;
     quint8 iEchoTry = 0;
     bool m_bRawCollect = false;

@@ -61,7 +61,7 @@ private:
         QString sStatus;
         QString sLog;
         int iBoxes = 0;
-        QScriptedUi::Prompt lastBox{QScriptedUi::Message};
+        QScriptedUi::Prompt lastBox{QScriptedUi::Message, QString(), QString()};
     };
     TSeen seenSince(int iLogLength, int iBoxes) const
     {

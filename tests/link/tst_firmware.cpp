@@ -12,7 +12,10 @@
 #include "simfault.h"
 
 #include <QTemporaryDir>
+#include <QDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 Q_DECLARE_METATYPE(SimModel)
 
@@ -395,6 +398,11 @@ void TstFirmware::failures_data()
                                    << QList<int>{};
     QTest::newRow("image damaged") << good << true << 0 << 0 << false << "damaged" << QList<int>{} << 0
                                    << QList<int>{};
+    // Read, a named pipe would hold the exchange until some writer came.
+    QTest::newRow("image a named pipe") << good << true << 0 << 0 << false << "pipe" << QList<int>{} << 0
+                                        << QList<int>{};
+    QTest::newRow("image a folder") << good << true << 0 << 0 << false << "folder" << QList<int>{} << 0
+                                    << QList<int>{};
 }
 
 void TstFirmware::failures()
@@ -421,6 +429,10 @@ void TstFirmware::failures()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(testFirmwareImage("743").chopped(1));
     }
+    if (images == "pipe")
+        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("743")).constData(), 0600), 0);
+    if (images == "folder")
+        QVERIFY(QDir(dir.path()).mkdir("743"));
     if (images != "test")
         h.request->setFirmwareDirectory(dir.path());
     if (armed)
@@ -435,7 +447,8 @@ void TstFirmware::failures()
     if (images != "test") {
         QVERIFY(h.sim.requestLog().isEmpty());
         QCOMPARE(h.request->firmwareOutcome().sText,
-                 QString("The firmware image 743 is %1. Nothing has been sent to the device").arg(images));
+                 QString("The firmware image 743 is %1. Nothing has been sent to the device")
+                     .arg(images == "damaged" ? "damaged" : "missing"));
     }
     // Nothing claims a success after a failure.
     const bool bDone = events.contains(SimBootEvent::End);

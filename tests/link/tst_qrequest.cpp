@@ -12,8 +12,12 @@
 #include "simfault.h"
 #include "simregistermap.h"
 
+#include <QDir>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 Q_DECLARE_METATYPE(SimModel)
 
@@ -396,6 +400,29 @@ void TstQRequest::frameLog()
     const qint64 size = QFileInfo(sFile).size();
     QVERIFY(h.identify());
     QCOMPARE(QFileInfo(sFile).size(), size);
+
+    // A named pipe or a folder in the log's place is not written (opened,
+    // a pipe would hold the exchange until some reader came): the exchange
+    // goes on and the failure is said once per run of failed lines.
+    QSignalSpy failed(h.request.get(), &QRequest::sigFrameLogFailed);
+    h.request->bLogChann = true;
+    QVERIFY(QFile::remove(sFile));
+    QCOMPARE(::mkfifo(QFile::encodeName(sFile).constData(), 0600), 0);
+    QVERIFY(h.identify());
+    QCOMPARE(h.sig.errors, QList<int>());
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.first().at(0).toString(), sFile);
+    QVERIFY(!failed.first().at(1).toString().isEmpty());
+    QVERIFY(QFileInfo(sFile).isFile() == false);
+
+    QVERIFY(QFile::remove(sFile));
+    QVERIFY(h.identify()); // written again: the next failure is said anew
+    QVERIFY(QFileInfo(sFile).size() > 0);
+    QVERIFY(QFile::remove(sFile));
+    QVERIFY(QDir().mkdir(sFile));
+    QVERIFY(h.identify());
+    QCOMPARE(failed.count(), 2);
+    QCOMPARE(failed.last().at(0).toString(), sFile);
 }
 
 QTEST_MAIN(TstQRequest)
