@@ -1031,6 +1031,10 @@ Load aborted</source>
         <source>the system refused the file (the log holds its own words): check the file, its folder and the disk, then try again</source>
         <translation>система отказала в работе с файлом (её собственное сообщение записано в журнал): проверьте файл, его папку и диск, затем повторите попытку</translation>
     </message>
+    <message>
+        <source>The system said: %1</source>
+        <translation>Сообщение системы: %1</translation>
+    </message>
 </context>
 <context>
     <name>QUiService</name>

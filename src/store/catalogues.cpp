@@ -1,5 +1,6 @@
 #include "catalogues.h"
 
+#include "filewrite.h"
 #include "programdir.h"
 
 #include "images/codetables.h"
@@ -13,6 +14,8 @@
 #include <QTextCodec>
 #include <QVector>
 #include <QXmlStreamReader>
+
+#include <cerrno>
 
 namespace {
 
@@ -134,8 +137,14 @@ bool walkCatalogue(const QString &sPath, Reader &reader, QStringList *pLog)
         return false;
     }
     QFile file(sPath);
+    errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {
-        *pLog << QObject::tr("Catalogue %1 cannot be read: %2").arg(sPath, file.errorString());
+        // The cause in the user's words; the system's own (in its language,
+        // often not the user's) on a line of its own.
+        const int iErrno = errno;
+        *pLog << QObject::tr("Catalogue %1 cannot be read: %2")
+                     .arg(sPath, filewrite::systemReason(iErrno, file.errorString()));
+        *pLog << QObject::tr("The system said: %1").arg(file.errorString());
         return false;
     }
     // As much as the file held when its size was checked: a read of the

@@ -1,6 +1,7 @@
 // Primary-device catalogues: reading rules, encodings, broken and missing
 // files, and the sample catalogues shipped with the program.
 #include "store/catalogues.h"
+#include "store/filewrite.h"
 #include "images/globals.h"
 
 #include "namedpipe.h"
@@ -8,6 +9,9 @@
 #include <QTemporaryDir>
 #include <QTextCodec>
 #include <QtTest>
+
+#include <cerrno>
+#include <unistd.h>
 
 namespace {
 
@@ -30,6 +34,7 @@ private slots:
     void brokenFiles();
     void outsideFiles_data();
     void outsideFiles();
+    void unreadableInWords();
     void pipeDoesNotBlock();
     void primaryDevicesFromFolder();
     void shippedCatalogues();
@@ -246,6 +251,27 @@ void TestCatalogues::outsideFiles()
         QVERIFY2(log.first().startsWith("Catalogue " + sPath) && log.first().contains(logPart),
                  qPrintable(log.first()));
     }
+}
+
+void TestCatalogues::unreadableInWords()
+{
+    // The system's own words ("Permission denied") stand on a line of their
+    // own; the cause is said in the program's language.
+    if (::geteuid() == 0)
+        QSKIP("the superuser reads a file whatever its permissions");
+    const QString sPath = m_dir.filePath(QStringLiteral("pressuremeters.xml"));
+    {
+        QFile f(sPath);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(f.setPermissions(QFileDevice::WriteOwner));
+    }
+    QList<TPressMeter> list = {TPressMeter()};
+    const QStringList log = readPressMeters(sPath, &list);
+    QVERIFY(list.isEmpty());
+    QCOMPARE(log.size(), 2);
+    QCOMPARE(log.at(0), QStringLiteral("Catalogue %1 cannot be read: %2")
+                            .arg(sPath, filewrite::systemReason(EACCES, QString())));
+    QVERIFY2(log.at(1).startsWith(QStringLiteral("The system said: ")), qPrintable(log.at(1)));
 }
 
 void TestCatalogues::pipeDoesNotBlock()
