@@ -1054,4 +1054,15 @@ Do you want to replace it?</source>
         <translation>ru_RU</translation>
     </message>
 </context>
+<context>
+    <name>windowkeys</name>
+    <message>
+        <source>The colour of the subsystems has not been saved to %1; the next start will use the one saved before</source>
+        <translation>Цвет подсистем не сохранён в %1; при следующем запуске будет использован сохранённый ранее</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+</context>
 </TS>

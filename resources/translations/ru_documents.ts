@@ -58,6 +58,10 @@
         <source>File %1 cannot be written: %2</source>
         <translation>Файл %1 не может быть записан: %2</translation>
     </message>
+    <message>
+        <source>The document could not be printed into the temporary folder %1: %2</source>
+        <translation>Документ не удалось напечатать во временную папку %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>QOrganizationInfo</name>

@@ -100,6 +100,17 @@ TPdfResult printHtmlToPdf(const QString &sHtml, const QString &sPath, const TPdf
     QFile printed(sScratchPdf);
     const QByteArray bytes = printed.open(QIODevice::ReadOnly) ? printed.readAll() : QByteArray();
     if (!isCompletePdf(bytes)) {
+        // The printer keeps the reason to itself. Its likeliest cause, a
+        // scratch disk that is full or refused, is asked of the disk by a
+        // write larger than what the printer got written there.
+        const filewrite::TWriteResult probe = filewrite::writeWhole(scratch.filePath(QStringLiteral("probe")),
+                                                                    QByteArray(bytes.size() + 65536, ' '));
+        if (!probe.bOk) {
+            res.sError = QDocuments::tr("The document could not be printed into the temporary folder %1: %2")
+                             .arg(QDir::toNativeSeparators(QDir::tempPath()), probe.sError);
+            res.sDetail = probe.sDetail;
+            return res;
+        }
         res.sError = QDocuments::tr("The document could not be printed into %1").arg(sNative);
         return res;
     }

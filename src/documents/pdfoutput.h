@@ -5,9 +5,11 @@
 ///
 /// The printer writes into a scratch file first; only a complete PDF is
 /// then written to the chosen path through `filewrite::writeWhole`, which
-/// checks every write, the flush and the sync before it replaces a file. A target that cannot be written, a full disk or
-/// a printer that produced nothing is an error with its text, and an
-/// existing file at the target is left as it was.
+/// checks every write, the flush and the sync before it replaces a file. A
+/// target that cannot be written, a full disk or a printer that produced
+/// nothing is an error with its text (a scratch disk that refused the
+/// printer's file, with the reason the disk gives), and an existing file at
+/// the target is left as it was.
 
 #include <QMarginsF>
 #include <QString>

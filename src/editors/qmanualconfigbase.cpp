@@ -651,11 +651,15 @@ bool QManualConfigBase::eventFilter(QObject *obj, QEvent *event)
         else
             windowkeys::toggleObjectNames(this, tr("Information"));
         return false;
-    case windowkeys::cmdSubsystColour:
+    case windowkeys::cmdSubsystColour: {
         // A cancelled colour dialog changes nothing.
-        if (windowkeys::chooseSystColour(this, tr("Select a color")))
+        QString sNotSaved;
+        if (windowkeys::chooseSystColour(this, tr("Select a color"), &sNotSaved))
             markParamsToSyst();
+        if (!sNotSaved.isEmpty())
+            emit sigError(sNotSaved);
         return true;
+    }
     case windowkeys::cmdEscape:
         if (auto *combo = qobject_cast<QComboBox *>(obj))
             closeCatalogueCombo(combo);

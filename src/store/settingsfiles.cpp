@@ -126,12 +126,11 @@ QColor readSystColor(QStringList *pLog)
                   255);
 }
 
-bool writeSystColor(const QColor &color)
+filewrite::TWriteResult writeSystColor(const QColor &color)
 {
     return filewrite::writeIniValues(programdir::file(kUiIni), {{QLatin1String(kRed), color.red()},
                                                                 {QLatin1String(kGreen), color.green()},
-                                                                {QLatin1String(kBlue), color.blue()}})
-        .bOk;
+                                                                {QLatin1String(kBlue), color.blue()}});
 }
 
 QStringList readSteelTypes(const QString &sPath, const QString &sNoValue, QStringList *pLog)

@@ -74,9 +74,9 @@ filewrite::TWriteResult writeConnParam(const QString &sPath, const QConnParam &p
 /// keys (or a file that is no regular file, said in `*pLog`) give 74, 212,
 /// 9. Always opaque.
 QColor readSystColor(QStringList *pLog = nullptr);
-/// Stores the colour under the same keys (`filewrite::writeIniValues`);
-/// false when the file could not be written, which is then kept whole.
-bool writeSystColor(const QColor &color);
+/// Stores the colour under the same keys (`filewrite::writeIniValues`); a
+/// file that could not be written is kept whole, and the result says why.
+filewrite::TWriteResult writeSystColor(const QColor &color);
 
 /// The steel list of a "cfg/tech.ini"-style file (group `steelType`), read
 /// by the 743 editor's calculation banks and by the programming map: one

@@ -1,10 +1,13 @@
 #include "windowkeys.h"
 
 #include "images/globals.h"
+#include "store/programdir.h"
 #include "store/settingsfiles.h"
 #include "uiservice.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -49,14 +52,23 @@ void toggleObjectNamesNamingCombo(QWidget *window, const QObject *obj, const QSt
                         (combo ? combo->objectName() : QStringLiteral("NULL")));
 }
 
-bool chooseSystColour(QWidget *window, const QString &sTitle)
+bool chooseSystColour(QWidget *window, const QString &sTitle, QString *pFailure)
 {
+    pFailure->clear();
     bool bOk = false;
     const QColor color = QUiService::instance()->getColor(window, g_systColor, sTitle, &bOk);
     if (!bOk || !color.isValid())
         return false;
     g_systColor = color;
-    settingsfiles::writeSystColor(color);
+    const filewrite::TWriteResult written = settingsfiles::writeSystColor(color);
+    if (!written.bOk) {
+        *pFailure = QCoreApplication::translate("windowkeys",
+                                                "The colour of the subsystems has not been saved to %1; the "
+                                                "next start will use the one saved before")
+                        .arg(QDir::toNativeSeparators(programdir::file(QStringLiteral("cfg/ui.ini")))) +
+                    QLatin1Char('\n') + written.sError;
+        ui::warning(window, QCoreApplication::translate("windowkeys", "Warning"), *pFailure);
+    }
     return true;
 }
 

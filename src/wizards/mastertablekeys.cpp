@@ -27,11 +27,15 @@ bool QMasterTableBase::eventFilter(QObject *obj, QEvent *event)
     case windowkeys::cmdObjectNames:
         windowkeys::toggleObjectNames(this, tr("Information"));
         return false;
-    case windowkeys::cmdSubsystColour:
+    case windowkeys::cmdSubsystColour: {
         // A cancelled colour dialog keeps the colour.
-        if (windowkeys::chooseSystColour(this, tr("Select a color")))
+        QString sNotSaved;
+        if (windowkeys::chooseSystColour(this, tr("Select a color"), &sNotSaved))
             markParamsToSyst();
+        if (!sNotSaved.isEmpty())
+            emit sigError(sNotSaved);
         return true;
+    }
     case windowkeys::cmdEscape:
         // Esc never closes the wizard; on a catalogue list it closes the list.
         if (obj == this)

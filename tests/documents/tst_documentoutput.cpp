@@ -22,6 +22,7 @@
 #include <QTextEdit>
 #include <QTranslator>
 #include <QtTest>
+#include <cerrno>
 #include <memory>
 
 class TestDocumentOutput : public QObject
@@ -44,6 +45,7 @@ private slots:
     void existingFileIsAskedAbout_data();
     void existingFileIsAskedAbout();
     void fullDiskKeepsTheOldDocument();
+    void fullScratchDiskIsSaid();
     void afterSaving_data();
     void afterSaving();
     void appendixKind_data();
@@ -492,6 +494,35 @@ void TestDocumentOutput::fullDiskKeepsTheOldDocument()
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("the map of another device"));
     QCOMPARE(QDir(fs.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"map.pdf"});
+}
+
+void TestDocumentOutput::fullScratchDiskIsSaid()
+{
+    // The printer writes its scratch file first and says nothing when the
+    // disk refuses it: the user still learns why, in the program's words,
+    // and the system's own text reaches the log only.
+    store({743});
+    auto w = makeWindow();
+    const QString sPath = m_dir->filePath("map.pdf");
+    QVERIFY(writeOtherMap(sPath));
+    m_ui->answerFile(sPath);
+    {
+        TFileSizeLimit limit(4096); // far below any map
+        click(w.get(), "pbSaveToPDF");
+    }
+    QCOMPARE(m_ui->countOf(QScriptedUi::Message), 1);
+    QCOMPARE(m_ui->asked.last().sTitle, QStringLiteral("Error"));
+    const QString sBox = m_ui->asked.last().sText;
+    QVERIFY2(sBox.startsWith("Map of programming has not been saved\n"), qPrintable(sBox));
+    QVERIFY2(sBox.contains("no room is left for the file on the disk"), qPrintable(sBox));
+    QVERIFY(!sBox.contains(qt_error_string(EFBIG)));
+    QVERIFY2(status(w.get()).startsWith(" Error: Map of programming has not been saved"),
+             qPrintable(status(w.get())));
+    QVERIFY(!status(w.get()).contains(qt_error_string(EFBIG)));
+    QVERIFY(logText(w.get()).contains(" Error: The system said: " + qt_error_string(EFBIG)));
+    QFile f(sPath);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("the map of another device"));
 }
 
 void TestDocumentOutput::afterSaving_data()

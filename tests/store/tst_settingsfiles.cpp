@@ -117,7 +117,7 @@ void TestSettingsFiles::failedWriteKeepsTheFile()
     par.sPort = QString(3000, QLatin1Char('p'));
     par.iAddr = 17;
     QVERIFY(settingsfiles::writeConnParam(sConn, par).bOk);
-    QVERIFY(settingsfiles::writeSystColor(QColor(1, 2, 3)));
+    QVERIFY(settingsfiles::writeSystColor(QColor(1, 2, 3)).bOk);
     const QByteArray oldConn = [&] { QFile f(sConn); f.open(QIODevice::ReadOnly); return f.readAll(); }();
 
     par.iAddr = 18;
@@ -126,7 +126,7 @@ void TestSettingsFiles::failedWriteKeepsTheFile()
     {
         TFileSizeLimit limit(20);
         bConn = settingsfiles::writeConnParam(sConn, par).bOk;
-        bColor = settingsfiles::writeSystColor(QColor(4, 5, 6));
+        bColor = settingsfiles::writeSystColor(QColor(4, 5, 6)).bOk;
     }
     QVERIFY(!bConn);
     QVERIFY(!bColor);

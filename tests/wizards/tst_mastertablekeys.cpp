@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 using fixture::cell;
@@ -43,6 +44,7 @@ private slots:
     void otherModifiersDoNothing();
     void subsystemColour();
     void cancelledColourKeepsIt();
+    void colourNotSavedIsAnError();
     void marksFollowTheWizardsSubsystems();
     void tariffButton_data();
     void tariffButton();
@@ -150,6 +152,28 @@ void TestMasterTableKeys::cancelledColourKeepsIt()
     QCOMPARE(g_systColor, QColor(74, 212, 9));
     QVERIFY(!QFile::exists(programdir::file("cfg/ui.ini")));
     QCOMPARE(mark(table(w.get(), "tableVolumes"), 0), QString("CWS1@#4ad409"));
+}
+
+void TestMasterTableKeys::colourNotSavedIsAnError()
+{
+    // A folder where the settings file belongs: the colour holds for this
+    // run, and the error says that the next start will not have it.
+    const QString sIni = programdir::file("cfg/ui.ini");
+    QVERIFY(QDir().mkpath(sIni));
+    auto w = fixture::tableWizard(typeDev742New, "QM");
+    QVERIFY(w->fillFromMaster({"C"}));
+    QSignalSpy errors(w.get(), &QMasterTableBase::sigError);
+    m_ui->answerColor(QColor(10, 20, 30));
+    QTest::keyClick(w.get(), Qt::Key_C, Qt::AltModifier);
+    QCOMPARE(g_systColor, QColor(10, 20, 30));
+    QCOMPARE(mark(table(w.get(), "tableVolumes"), 0), QString("CWS1@#0a141e"));
+    QCOMPARE(errors.count(), 1);
+    const QString sError = errors.first().first().toString();
+    QVERIFY2(sError.startsWith("The colour of the subsystems has not been saved to " +
+                               QDir::toNativeSeparators(sIni)),
+             qPrintable(sError));
+    QCOMPARE(m_ui->asked.last().sTitle, QString("Warning"));
+    QCOMPARE(m_ui->asked.last().sText, sError);
 }
 
 void TestMasterTableKeys::marksFollowTheWizardsSubsystems()
