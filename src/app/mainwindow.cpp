@@ -405,6 +405,11 @@ void MainWindow::reportFileError(const QString &sWhat, const QString &sError, co
     reportFailure(sWhat + QLatin1Char('\n') + sError, systemSaid(sDetail));
 }
 
+void MainWindow::logDatabaseDetail(QString sDetail)
+{
+    log(tr(" Error: ") + tr("The database said: %1").arg(sDetail));
+}
+
 QString MainWindow::systemSaid(const QString &sDetail)
 {
     return sDetail.isEmpty() ? QString() : tr("The system said: %1").arg(sDetail);

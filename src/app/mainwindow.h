@@ -122,6 +122,9 @@ public slots:
     void showInfo(QString sMsg);
     /// Shows `sMsg` as an error in the status line and logs it.
     void showError(QString sMsg);
+    /// Logs the database's own text of a failure as an error line, leaving
+    /// the status line to the user's words.
+    void logDatabaseDetail(QString sDetail);
     void log(QString sMsg);
     void updateHistory();
     void sortTable(int iCol, Qt::SortOrder order);

@@ -148,6 +148,7 @@ QManualConfigBase *MainWindow::openManualEditor(TOpenedFrom from)
         connect(editor, &QManualConfigBase::sigAccept, this, &MainWindow::slotShowNewCfgInTable);
     connect(editor, &QManualConfigBase::sigInfo, this, &MainWindow::showInfo);
     connect(editor, &QManualConfigBase::sigError, this, &MainWindow::showError);
+    connect(editor, &QManualConfigBase::sigErrorDetail, this, &MainWindow::logDatabaseDetail);
     editor->loadCfgToForm();
     editor->show();
     if (const QScreen *screen = QGuiApplication::primaryScreen())

@@ -43,6 +43,7 @@ void MainWindow::on_btnMaster_clicked()
         tables = std::make_unique<QMasterTable>();
     connect(tables.get(), &QMasterTableBase::sigInfo, this, &MainWindow::showInfo);
     connect(tables.get(), &QMasterTableBase::sigError, this, &MainWindow::showError);
+    connect(tables.get(), &QMasterTableBase::sigErrorDetail, this, &MainWindow::logDatabaseDetail);
     copyMasterResults(*wizard, *tables);
     if (!tables->fillFromMaster(QStringList(wizard->listCodes)))
         return; // the wizard said why; nothing was written
@@ -67,6 +68,7 @@ void MainWindow::openTableWizard(TOpenedFrom from)
     }
     connect(tables.get(), &QMasterTableBase::sigInfo, this, &MainWindow::showInfo);
     connect(tables.get(), &QMasterTableBase::sigError, this, &MainWindow::showError);
+    connect(tables.get(), &QMasterTableBase::sigErrorDetail, this, &MainWindow::logDatabaseDetail);
     tables->setOptionsFromImage();
     if (!tables->fillFromImage(iNumScheme))
         return; // the wizard said why; the record keeps the configuration

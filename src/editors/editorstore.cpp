@@ -269,16 +269,17 @@ bool QManualConfigBase::storeToDatabase()
     // A 743 editor stores over its history row without a word; a new
     // configuration and every refusal are said.
     const bool bQuiet = res.bOk && !res.bInserted && m_layout.bQuietUpdate;
-    if (!bQuiet) {
-        for (const QString &sLine : res.lsInfo) {
-            if (res.bOk)
+    if (res.bOk) {
+        if (!bQuiet)
+            for (const QString &sLine : res.lsInfo)
                 emit sigInfo(sLine);
-            else
-                emit sigError(sLine);
-        }
-    }
-    if (res.bOk)
         return true;
+    }
+    // The database's own words go to the log; the status line ends with
+    // the user's.
+    if (!res.sDetail.isEmpty())
+        emit sigErrorDetail(res.sDetail);
+    emit sigError(res.sError);
     ui::critical(this, tr("Error"),
                  tr("The configuration has not been stored in the data base:") + QLatin1Char('\n') +
                      res.sError);

@@ -265,6 +265,9 @@ signals:
     /// A failure for the main window's status line, shown as an error: a
     /// refused or failed store.
     void sigError(QString sMsg);
+    /// The database's own text of a failure (in its language, often not
+    /// the user's): for the log alone, never the status line.
+    void sigErrorDetail(QString sDetail);
 
 public slots:
     /// Checks, writes the form into the image and stores it. 0 when stored

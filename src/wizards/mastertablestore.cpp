@@ -45,14 +45,15 @@ void QMasterTableBase::on_pbOk_clicked()
     const cfgdb::TStoreResult res = cfgdb::storeCfg(m_layout.iDevType, g_sIdCfg);
     // An update of a stored configuration reports only its image row: the
     // wizard says nothing of the descriptive row it rewrote.
-    const QStringList lsInfo = res.bOk && !res.bInserted ? QStringList{res.sImageInfo} : res.lsInfo;
-    for (const QString &sInfo : lsInfo) {
-        if (res.bOk)
+    if (res.bOk) {
+        for (const QString &sInfo : res.bInserted ? res.lsInfo : QStringList{res.sImageInfo})
             emit sigInfo(sInfo);
-        else
-            emit sigError(sInfo);
-    }
-    if (!res.bOk) {
+    } else {
+        // The database's own words go to the log; the status line ends
+        // with the user's.
+        if (!res.sDetail.isEmpty())
+            emit sigErrorDetail(res.sDetail);
+        emit sigError(res.sError);
         // Nothing was stored; the wizard stays open to try again or to leave.
         ui::critical(this, tr("Error"),
                      tr("The configuration has not been saved into the data base.") + QLatin1Char('\n') +

@@ -141,6 +141,9 @@ signals:
     /// A failure for the main window's status line, shown as an error: a
     /// refused or failed store.
     void sigError(QString sMsg);
+    /// The database's own text of a failure (in its language, often not
+    /// the user's): for the log alone, never the status line.
+    void sigErrorDetail(QString sDetail);
 
 public slots:
     /// Cancel and the window's close button: asks "Quit without saving

@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QtTest>
 #include <memory>
@@ -233,8 +234,18 @@ void TestStoreRefusals::refusalIsAnError()
         view->selectRow(0);
     }
 
+    // Each status line the path shows, caught as its log line is added
+    // (the status line is set first): the database's own words, in its
+    // language, belong to the log alone, even for a moment.
+    QStringList lsStatuses;
+    QObject watching; // ends the watch with this function
+    auto *status = m_w->findChild<QLabel *>("labStatus");
+    connect(m_w->findChild<QTextEdit *>("teLog")->document(), &QTextDocument::contentsChanged, &watching,
+            [&] { lsStatuses << status->text(); });
+
     // What the start said is not this path's.
     QCoreApplication::processEvents();
+    lsStatuses.clear();
     const int iBoxes = m_ui->countOf(QScriptedUi::Message);
     int iLog = logText().size();
     TSeen seen;
@@ -311,6 +322,8 @@ void TestStoreRefusals::refusalIsAnError()
     }
     QVERIFY(iLines >= 1);
     QVERIFY2(seen.sLog.contains(words), qPrintable(seen.sLog));
+    for (const QString &sStatus : qAsConst(lsStatuses))
+        QVERIFY2(!sStatus.contains("said:"), qPrintable(sStatus));
     // Nothing was copied or removed. (A refused comment reads the list again,
     // which waits on the same lock.)
     if (!(path == TPath::Comment && cause == TCause::Locked))

@@ -232,6 +232,7 @@ void TestMasterTableStore::failedStoreKeepsTheWizard()
     QVERIFY(QSqlQuery().exec(QStringLiteral("DROP TABLE coef")));
     QSignalSpy info(w.get(), &QMasterTableBase::sigInfo);
     QSignalSpy errors(w.get(), &QMasterTableBase::sigError);
+    QSignalSpy details(w.get(), &QMasterTableBase::sigErrorDetail);
     clickOk(w.get());
     QVERIFY(w->isVisible());
     QVERIFY(w->result() != QDialog::Accepted);
@@ -244,11 +245,12 @@ void TestMasterTableStore::failedStoreKeepsTheWizard()
     // words, SQLite's own text ("no such table: coef") is for the log.
     QVERIFY(m_ui->asked[0].sText.contains("does not hold the tables of this program's history"));
     QVERIFY(!m_ui->asked[0].sText.contains("coef"));
-    // SQLite's own text (for the log), then the user's words, as errors.
+    // SQLite's own text for the log alone, the user's words as the error.
     QCOMPARE(info.size(), 0);
-    QCOMPARE(errors.size(), 2);
-    QVERIFY(errors.at(0).at(0).toString().contains("coef"));
-    QVERIFY(m_ui->asked[0].sText.endsWith(errors.at(1).at(0).toString()));
+    QCOMPARE(details.size(), 1);
+    QVERIFY(details.at(0).at(0).toString().contains("coef"));
+    QCOMPARE(errors.size(), 1);
+    QVERIFY(m_ui->asked[0].sText.endsWith(errors.at(0).at(0).toString()));
 
     // With the table back, OK stores it.
     QVERIFY(QSqlQuery().exec(QLatin1String(cfgdb::kCreateCoef)));
