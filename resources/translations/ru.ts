@@ -885,6 +885,10 @@ Input primary devices parameters and save the configuration.</source>
         <source>The database %1 could not do what was asked; the log holds its own words. Try again; if it fails again, close the program and keep a copy of the file.</source>
         <translation>База данных %1 не смогла выполнить запрос; её собственное сообщение записано в журнал. Повторите попытку; если ошибка повторится, закройте программу и сохраните копию файла.</translation>
     </message>
+    <message>
+        <source>The device&apos;s user interface may now be incomplete: repeat the update before using it.</source>
+        <translation>Интерфейс пользователя теперь может быть записан в прибор не полностью: повторите обновление, прежде чем пользоваться прибором.</translation>
+    </message>
 </context>
 <context>
     <name>QHistoryModel</name>

@@ -445,7 +445,10 @@ void MainWindow::reportFirmwareOutcome()
             writeMayBePartial(writeSteps(typeDev742New, m_bFirmwareNewRules), outcome.sStep, outcome.iError);
     else if (outcome.bImageWritten && m_firmwareWrites == TFirmwareWrites::Migration)
         bPartial = !outcome.sStep.isEmpty();
-    endCommand(commandFailedText(TDeviceCommand::Firmware, outcome.sStep, outcome.iError, bPartial), true);
+    QString sLine = commandFailedText(TDeviceCommand::Firmware, outcome.sStep, outcome.iError, bPartial);
+    if (outcome.bImageStarted)
+        sLine += QLatin1Char(' ') + interfaceMayBePartialText();
+    endCommand(sLine, true);
 }
 
 static void showOperatorInstructions(QWidget *parent)

@@ -96,6 +96,12 @@ QString commandFailedText(TDeviceCommand command, const QString &sStep, int iErr
     return sText;
 }
 
+QString interfaceMayBePartialText()
+{
+    return QCoreApplication::translate(
+        "MainWindow", "The device's user interface may now be incomplete: repeat the update before using it.");
+}
+
 bool writeMayBePartial(const QStringList &planSteps, const QString &sStep, int iErrCode)
 {
     const int iStep = planSteps.indexOf(sStep);

@@ -23,6 +23,10 @@ enum class TDeviceCommand { Read, Write, Clear, FloatOrder, Calibration, Firmwar
 /// that the device may now hold a partial configuration and what to do.
 QString commandFailedText(TDeviceCommand command, const QString &sStep, int iErrCode, bool bPartial = false);
 
+/// What the user does about a device whose interface update stopped while
+/// its image was being sent: the interface may be incomplete.
+QString interfaceMayBePartialText();
+
 /// Whether a configuration write that ended with `iErrCode` at `sStep` may
 /// have left the device with part of it. `planSteps`: the step texts of the
 /// write's blocks, in order. A block before the failing one was accepted,

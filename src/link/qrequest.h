@@ -94,6 +94,9 @@ struct TFirmwareOutcome {
     QString sStep;   ///< the step it failed at; empty when none was under way
     QString sText;   ///< the failure in words, when there is more to say than the code
     bool bImageWritten = false; ///< the image was sent whole: it failed in what follows it
+    /// Records of the image went to the boot loader but not all were taken:
+    /// the device's interface may be incomplete.
+    bool bImageStarted = false;
 };
 
 class QRequest : public QThread

@@ -182,8 +182,11 @@ TFirmwareOutcome QRequest::runFirmwareUpdate(const TFirmwareJob &job)
     emit sigInfo(tr("Start writing user interface"));
     // The code a record ended with is the reason; the transfer leaves
     // iLastError alone unless it was cancelled.
-    if (const int iResult = transferImage(records); iResult != errOk)
-        return failure(iResult, lastStep());
+    if (const int iResult = transferImage(records); iResult != errOk) {
+        TFirmwareOutcome partial = failure(iResult, lastStep());
+        partial.bImageStarted = true;
+        return partial;
+    }
     requestData = firmware::endSequence();
     sendFrame(requestData);
     pause(t.iEndPauseMs);

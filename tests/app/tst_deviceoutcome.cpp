@@ -146,7 +146,8 @@ void TstDeviceOutcome::commandEnds_data()
         << Cmd::Firmware << QString() << 0 << false << failed(U, "Boot string", errTimeout);
     QTest::newRow("firmware, refused record")
         << Cmd::Firmware << QString() << 2 << true
-        << failed(U, QString("Firmware record 2 of %1").arg(firmwareRecords("743")), errBlockFirmware);
+        << failed(U, QString("Firmware record 2 of %1").arg(firmwareRecords("743")), errBlockFirmware) +
+               " The device's user interface may now be incomplete: repeat the update before using it.";
 }
 
 void TstDeviceOutcome::commandEnds()
