@@ -11,6 +11,8 @@
 #include <QSettings>
 #include <QTextCodec>
 
+#include <cerrno>
+
 namespace {
 const QString kConnectionIni = QStringLiteral("cfg/connection.ini");
 const QString kUiIni = QStringLiteral("cfg/ui.ini");
@@ -29,6 +31,12 @@ TIniReader::TIniReader(const QString &sPath, QTextCodec *pCodec) : m_sPath(sPath
     const QFileInfo info(sPath);
     if (info.exists() && !info.isFile()) {
         m_sReason = QObject::tr("not a regular file");
+        return;
+    }
+    // Unreadable, it would read as empty without a word: the defaults
+    // would replace the user's settings unexplained.
+    if (info.exists() && !info.isReadable()) {
+        m_sReason = filewrite::systemReason(EACCES, QString());
         return;
     }
     // QSettings creates nothing on reading; a missing file reads as empty.

@@ -15,6 +15,9 @@
 #include <QTextCodec>
 #include <QtTest>
 
+#include <cerrno>
+#include <unistd.h>
+
 class TestSettingsFiles : public QObject
 {
     Q_OBJECT
@@ -27,6 +30,7 @@ private slots:
     void failedWriteKeepsTheFile();
     void notARegularFile_data();
     void notARegularFile();
+    void unreadableSaysWhy();
 };
 
 void TestSettingsFiles::steelList_data()
@@ -135,6 +139,30 @@ void TestSettingsFiles::failedWriteKeepsTheFile()
     QCOMPARE(f.readAll(), oldConn);
     QCOMPARE(settingsfiles::readConnParam(sConn).iAddr, 17);
     QCOMPARE(settingsfiles::readSystColor(), QColor(1, 2, 3));
+    programdir::setOverride(QString());
+}
+
+void TestSettingsFiles::unreadableSaysWhy()
+{
+    // A settings file this user may not read: the defaults, and the log says why.
+    if (::geteuid() == 0)
+        QSKIP("the superuser reads a file whatever its permissions");
+    QTemporaryDir dir;
+    programdir::setOverride(dir.path());
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("cfg")));
+    const QString sPath = dir.filePath(QStringLiteral("cfg/connection.ini"));
+    {
+        QFile f(sPath);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[main]\nsPort=ttyS7\n");
+    }
+    QVERIFY(QFile::setPermissions(sPath, QFileDevice::WriteOwner));
+    QStringList log;
+    QString sWarning;
+    QCOMPARE(settingsfiles::readConnParam(sPath, &sWarning, &log).sPort, QStringLiteral("COM1"));
+    QCOMPARE(log, QStringList(QStringLiteral("Settings file %1 cannot be read: %2; the defaults are used")
+                                  .arg(QDir::toNativeSeparators(sPath),
+                                       filewrite::systemReason(EACCES, QString()))));
     programdir::setOverride(QString());
 }
 
