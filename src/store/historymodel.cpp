@@ -122,6 +122,12 @@ int QHistoryModel::rowOfId(int id) const
 {
     if (id < 0 || m_iRows == 0)
         return -1;
+    // A look-up that fails on a damaged page is a read of the history like
+    // any: said, and the damage kept, so that nothing is stored into the file.
+    auto failed = [this](const QSqlQuery &query) {
+        if (query.lastError().isValid())
+            noteReadFailure(query.lastError());
+    };
     // The rows after it in ascending order, counted over the sort column's
     // index: none for the newest row in the order of the ids.
     QSqlQuery q;
@@ -131,12 +137,16 @@ int QHistoryModel::rowOfId(int id) const
         q.addBindValue(id);
         if (q.exec() && q.next())
             after = q.value(0);
+        else
+            failed(q);
     } else {
         const QString sCol = column(m_iSortColumn);
         q.prepare(QStringLiteral("SELECT ") + sCol + QStringLiteral(" FROM devices WHERE id = ?"));
         q.addBindValue(id);
-        if (!q.exec() || !q.next())
+        if (!q.exec() || !q.next()) {
+            failed(q);
             return -1;
+        }
         const QVariant value = q.value(0);
         QSqlQuery count;
         // Two ranges of the index, counted apart: the rows of a later value,
@@ -159,6 +169,8 @@ int QHistoryModel::rowOfId(int id) const
         }
         if (count.exec() && count.next())
             after = count.value(0);
+        else
+            failed(count);
     }
     if (after.isValid()) {
         const int iRow = m_order == Qt::AscendingOrder ? m_iRows - 1 - after.toInt() : after.toInt();
@@ -169,11 +181,14 @@ int QHistoryModel::rowOfId(int id) const
     // order: the rows are walked.
     QSqlQuery walk;
     walk.setForwardOnly(true);
-    if (!walk.exec(QStringLiteral("SELECT id FROM devices") + orderBy(false)))
+    if (!walk.exec(QStringLiteral("SELECT id FROM devices") + orderBy(false))) {
+        failed(walk);
         return -1;
+    }
     for (int iRow = 0; walk.next(); ++iRow)
         if (walk.value(0).toInt() == id)
             return iRow < m_iRows ? iRow : -1;
+    failed(walk);
     return -1;
 }
 

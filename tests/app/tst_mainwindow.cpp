@@ -77,6 +77,7 @@ private slots:
     void unopenableDatabaseIsSaidOnce_data();
     void unopenableDatabaseIsSaidOnce();
     void damagedDatabaseIsSaid();
+    void damageMetByTheHistoryIsKept_data();
     void damageMetByTheHistoryIsKept();
     void readOnlyDatabaseIsSaidAtStart();
     void lockedDatabaseIsSaid();
@@ -954,12 +955,27 @@ void TestMainWindow::damagedDatabaseIsSaid()
     QCOMPARE(fixtures::fileBytes(m_dir->filePath("db.sl3")), damaged);
 }
 
+void TestMainWindow::damageMetByTheHistoryIsKept_data()
+{
+    QTest::addColumn<QByteArray>("damagedRow");
+    QTest::addColumn<int>("sortColumn"); // -1: the order of the ids
+    // A page in the middle, read as the view scrolls there; the page of the
+    // newest row, read when the window looks it up in the order of the
+    // comments (its rows at the ends are read and kept already) to select
+    // it after an accept.
+    QTest::newRow("a page of rows") << QByteArray("row 0300") << -1;
+    QTest::newRow("the newest row looked up") << QByteArray("row 0600") << 4;
+}
+
 void TestMainWindow::damageMetByTheHistoryIsKept()
 {
     // A page damaged after the check of the whole file found the file
-    // sound, met first by the history as it shows the rows on that page:
-    // said, and from then on nothing is stored into the file.
-    storeRows(1);
+    // sound, met first by the history as it shows the rows on that page or
+    // looks up the newest row: said, and from then on nothing is stored
+    // into the file, a new configuration or one over a row on a sound page.
+    QFETCH(QByteArray, damagedRow);
+    QFETCH(int, sortColumn);
+    const int idSound = storeRows(1).value(0);
     QVERIFY(cfgdb::open(programdir::file(QStringLiteral("db.sl3"))).bOk);
     QSqlQuery fill;
     QVERIFY(fill.exec(QStringLiteral(
@@ -971,20 +987,27 @@ void TestMainWindow::damageMetByTheHistoryIsKept()
         makeWindow({QStringLiteral("velorconfigurator"), QStringLiteral("restart"), QStringLiteral("1")});
     QVERIFY(!cfgdb::finishIntegrityCheck().bDamaged);
     QHistoryModel *history = w->historyModel();
+    if (sortColumn >= 0)
+        w->sortTable(sortColumn, Qt::AscendingOrder);
     QCOMPARE(history->rowCount(), 601);
     QVERIFY(history->idAt(history->rowCount() - 1) > 0); // the pages at either end are read
 
     const QString sDb = m_dir->filePath("db.sl3");
-    QVERIFY(fixtures::damageTablePageHolding(sDb, "row 0300"));
+    QVERIFY(fixtures::damageTablePageHolding(sDb, damagedRow));
     const QByteArray damaged = fixtures::fileBytes(sDb);
     m_ui->asked.clear();
-    history->data(history->index(300, 4)); // as the view scrolls there
+    if (sortColumn >= 0)
+        w->slotShowNewCfgInTable(); // as after an accept
+    else
+        history->data(history->index(300, 4)); // as the view scrolls there
     QTRY_COMPARE_WITH_TIMEOUT(m_ui->countOf(QScriptedUi::Message), 1, 30000);
     QVERIFY2(m_ui->asked.last().sText.contains(QStringLiteral("is damaged")),
              qPrintable(m_ui->asked.last().sText));
-    const cfgdb::TStoreResult stored = cfgdb::storeCfg(741, QStringLiteral("-1"));
-    QVERIFY(!stored.bOk);
-    QVERIFY(stored.sError.contains(QStringLiteral("is damaged")));
+    for (const QString &sId : {QStringLiteral("-1"), QString::number(idSound)}) {
+        const cfgdb::TStoreResult stored = cfgdb::storeCfg(741, sId);
+        QVERIFY2(!stored.bOk, qPrintable(sId));
+        QVERIFY2(stored.sError.contains(QStringLiteral("is damaged")), qPrintable(stored.sError));
+    }
     w.reset();
     QCOMPARE(fixtures::fileBytes(sDb), damaged);
 }
