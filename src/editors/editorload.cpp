@@ -4,6 +4,7 @@
 #include "qmanualconfigbase.h"
 
 #include "editorshared.h"
+#include "widgets/keptvalue.h"
 #include "widgets/rowwidgets.h"
 
 #include <QComboBox>
@@ -67,11 +68,11 @@ void QManualConfigBase::loadCommon(const loadrules::TCommonLoad &c)
     if (m_w.dateHeatPeriod && c.heatPeriod.isValid())
         m_w.dateHeatPeriod->setDate(c.heatPeriod);
     if (m_w.sbTColdHeatPeriod)
-        m_w.sbTColdHeatPeriod->setValue(c.dTColdHeatPeriod);
+        keptvalue::show(m_w.sbTColdHeatPeriod, c.dTColdHeatPeriod);
     if (m_w.dateColdPeriod && c.coldPeriod.isValid())
         m_w.dateColdPeriod->setDate(c.coldPeriod);
     if (m_w.sbTColdColdPeriod)
-        m_w.sbTColdColdPeriod->setValue(c.dTColdColdPeriod);
+        keptvalue::show(m_w.sbTColdColdPeriod, c.dTColdColdPeriod);
     if (m_w.datePeriodReport)
         m_w.datePeriodReport->setValue(c.iReportDay);
     if (m_w.labCodePattern)

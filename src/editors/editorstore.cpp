@@ -5,6 +5,7 @@
 
 #include "widgets/uiservice.h"
 #include "editorshared.h"
+#include "widgets/keptvalue.h"
 #include "widgets/rowwidgets.h"
 #include "store/cfgdatabase.h"
 
@@ -88,9 +89,9 @@ form::TFormState QManualConfigBase::formState()
     if (m_w.dateColdPeriod)
         c.coldPeriod = m_w.dateColdPeriod->date();
     if (m_w.sbTColdHeatPeriod)
-        c.dTColdHeatPeriod = m_w.sbTColdHeatPeriod->value();
+        c.dTColdHeatPeriod = keptvalue::value(m_w.sbTColdHeatPeriod);
     if (m_w.sbTColdColdPeriod)
-        c.dTColdColdPeriod = m_w.sbTColdColdPeriod->value();
+        c.dTColdColdPeriod = keptvalue::value(m_w.sbTColdColdPeriod);
     if (m_w.datePeriodReport)
         c.iReportDay = m_w.datePeriodReport->value();
     c.bTimeSeasonsEnabled = m_w.rbTimeSeasonsEnabled && m_w.rbTimeSeasonsEnabled->isChecked();

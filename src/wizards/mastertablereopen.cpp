@@ -3,6 +3,7 @@
 // common fields shown as stored.
 #include "qmastertablebase.h"
 
+#include "widgets/keptvalue.h"
 #include "widgets/uiservice.h"
 #include "rules/scheme.h"
 
@@ -15,7 +16,6 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
-#include <cmath>
 
 void QMasterTableBase::setOptionsFromImage()
 {
@@ -63,10 +63,8 @@ void QMasterTableBase::showStoredCommon()
         m_w.dateHeatPeriod->setDate(c.heatPeriod);
     if (c.coldPeriod.isValid())
         m_w.dateColdPeriod->setDate(c.coldPeriod);
-    if (std::isfinite(c.dTColdHeatPeriod))
-        m_w.sbTColdHeatPeriod->setValue(c.dTColdHeatPeriod);
-    if (std::isfinite(c.dTColdColdPeriod))
-        m_w.sbTColdColdPeriod->setValue(c.dTColdColdPeriod);
+    keptvalue::show(m_w.sbTColdHeatPeriod, c.dTColdHeatPeriod);
+    keptvalue::show(m_w.sbTColdColdPeriod, c.dTColdColdPeriod);
     m_w.datePeriodReport->setValue(c.iReportDay);
     (c.bTimeSeasonsEnabled ? m_w.rbTimeSeasonsEnabled : m_w.rbTimeSeasonsDisabled)->setChecked(true);
 

@@ -2,6 +2,7 @@
 // record, the archived parameters and the scheme code, and the store.
 #include "qmastertablebase.h"
 
+#include "widgets/keptvalue.h"
 #include "widgets/uiservice.h"
 #include "rules/scheme.h"
 #include "store/cfgdatabase.h"
@@ -111,8 +112,8 @@ form::TCommon QMasterTableBase::readCommonDataForm() const
         c.subsystems << (m_w.tableSubsyst->item(r, 0) ? m_w.tableSubsyst->item(r, 0)->text() : QString());
     c.heatPeriod = m_w.dateHeatPeriod->date();
     c.coldPeriod = m_w.dateColdPeriod->date();
-    c.dTColdHeatPeriod = m_w.sbTColdHeatPeriod->value();
-    c.dTColdColdPeriod = m_w.sbTColdColdPeriod->value();
+    c.dTColdHeatPeriod = keptvalue::value(m_w.sbTColdHeatPeriod);
+    c.dTColdColdPeriod = keptvalue::value(m_w.sbTColdColdPeriod);
     c.iReportDay = m_w.datePeriodReport->value();
     c.bTimeSeasonsEnabled = m_w.rbTimeSeasonsEnabled->isChecked();
     c.iUnitsP = m_w.cbUnitsPress->currentIndex();

@@ -29,6 +29,7 @@
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTableWidget>
+#include <QDoubleSpinBox>
 #include <QtTest>
 #include <memory>
 #include <type_traits>
@@ -227,12 +228,14 @@ void richFixture(TCfg743 &cfg)
     fixture743::rich(cfg);
 }
 
-/// Every float field an editor shows as a number set to `v`: not the
-/// cold-source temperatures, which their spin boxes hold in 0..20 with two
-/// decimals, nor a pressure meter's current range, which its combo shows.
+/// Every float field an editor shows as a number set to `v` (the cold-source
+/// temperatures too, though their spin boxes show 0..20 with two decimals);
+/// not a pressure meter's current range, which its combo shows.
 template <typename Image> void setEveryFloat(Image &img, float v)
 {
     constexpr bool b743 = std::is_same_v<Image, TImage743>;
+    img.fTColdHeatPeriod = v;
+    img.fTColdColdPeriod = v;
     for (auto &r : img.volParams) {
         r.fStartMarkES = v;
         r.fEndMarkES = v;
@@ -340,6 +343,7 @@ private slots:
     void removalKeepsReferences();
     void everyShownFloatKept_data();
     void everyShownFloatKept();
+    void coldSourceTemperatureEdited();
 
 private:
     /// The models whose images have units and a scheme code (the distinctive configuration).
@@ -1072,6 +1076,29 @@ void TestEditorStore::everyShownFloatKept()
                                  .arg(i, 3, 16, QChar('0'))
                                  .arg(quint8(stored.at(i)), 2, 16, QChar('0'))
                                  .arg(quint8(expected.at(i)), 2, 16, QChar('0'))));
+}
+
+void TestEditorStore::coldSourceTemperatureEdited()
+{
+    // The spin boxes show what they can of a stored value; the stored value
+    // stays unless the user changes what they show, and what the user sets
+    // is stored.
+    clearVelorConfig();
+    g_cfg741.image().fTColdHeatPeriod = 1e30f;
+    g_cfg741.image().fTColdColdPeriod = 5.123f;
+    g_sIdCfg = "-1";
+    auto e = makeEditor(typeDev741);
+    e->loadCfgToForm();
+    auto *heat = e->findChild<QDoubleSpinBox *>("sbTColdHeatPeriod");
+    auto *cold = e->findChild<QDoubleSpinBox *>("sbTColdColdPeriod");
+    QCOMPARE(heat->value(), 20.0);
+    QCOMPARE(cold->value(), 5.12);
+    heat->setValue(12.5);
+    QScriptedUi ui;
+    ui.answerMessage(QMessageBox::Yes);
+    QCOMPARE(int(e->on_actionAccept_triggered()), 0);
+    QCOMPARE(g_cfg741.image().fTColdHeatPeriod, 12.5f);
+    QCOMPARE(g_cfg741.image().fTColdColdPeriod, 5.123f);
 }
 
 QByteArray TestEditorStore::acceptedWithEveryFloat(int model, int unit, float v)

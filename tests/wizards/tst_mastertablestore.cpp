@@ -62,10 +62,11 @@ void clickOk(QWidget *w)
 /// rows (their cells are black and empty, stored as 0), the cold-source
 /// pressure (1 kgf/sm2 in the table's unit), the pressure meters' current
 /// limits (from the range combo) and the passport records no row describes
-/// (zeroed). The cold-source temperatures of the common fields are shown by
-/// spin boxes of 0 to 20 with two decimals, which hold no such values.
+/// (zeroed). The cold-source temperatures of the common fields are set too,
+/// though their spin boxes show 0 to 20 with two decimals.
 template <typename Image> void setShownFloats(Image &img, float v)
 {
+    img.fTColdHeatPeriod = img.fTColdColdPeriod = v;
     int k = 0; // the passport record: the measured rows above
     for (int i = 0; i < img.iCountV; ++i) {
         auto &rec = img.volParams[i];
