@@ -99,7 +99,8 @@ QString commandFailedText(TDeviceCommand command, const QString &sStep, int iErr
 QString interfaceMayBePartialText()
 {
     return QCoreApplication::translate(
-        "MainWindow", "The device's user interface may now be incomplete: repeat the update before using it.");
+        "MainWindow",
+        "The device's user interface may now be incomplete: repeat the update before using it.");
 }
 
 bool writeMayBePartial(const QStringList &planSteps, const QString &sStep, int iErrCode)

@@ -3,11 +3,11 @@
 // editor's image) and the store (store/cfgdatabase.h).
 #include "qmanualconfigbase.h"
 
-#include "widgets/uiservice.h"
 #include "editorshared.h"
+#include "store/cfgdatabase.h"
 #include "widgets/keptvalue.h"
 #include "widgets/rowwidgets.h"
-#include "store/cfgdatabase.h"
+#include "widgets/uiservice.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -1059,9 +1059,9 @@ void QRequest::logChann(QByteArray buf, QString direction)
     // Through the file writer, which refuses anything but a regular file:
     // a named pipe in the log's place would hold the exchange until some
     // reader came.
-    const filewrite::TWriteResult written = filewrite::append(
-        sLogFileName, now.toString(QStringLiteral("hh:mm:ss.zzz: ")).toLatin1() + direction.toLatin1() +
-                          modbus::frameLogText(buf) + '\n');
+    const filewrite::TWriteResult written =
+        filewrite::append(sLogFileName, now.toString(QStringLiteral("hh:mm:ss.zzz: ")).toLatin1() +
+                                            direction.toLatin1() + modbus::frameLogText(buf) + '\n');
     if (written.bOk) {
         m_bFrameLogFailSent = false;
         return;

@@ -3,9 +3,9 @@
 // common fields shown as stored.
 #include "qmastertablebase.h"
 
+#include "rules/scheme.h"
 #include "widgets/keptvalue.h"
 #include "widgets/uiservice.h"
-#include "rules/scheme.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -2,10 +2,10 @@
 // record, the archived parameters and the scheme code, and the store.
 #include "qmastertablebase.h"
 
-#include "widgets/keptvalue.h"
-#include "widgets/uiservice.h"
 #include "rules/scheme.h"
 #include "store/cfgdatabase.h"
+#include "widgets/keptvalue.h"
+#include "widgets/uiservice.h"
 
 #include <QComboBox>
 #include <QDateEdit>

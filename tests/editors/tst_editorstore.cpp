@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,7 +30,6 @@
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTableWidget>
-#include <QDoubleSpinBox>
 #include <QtTest>
 #include <memory>
 #include <type_traits>

@@ -3,17 +3,17 @@
 // watched volume of an over-limit row, the cell checks and units, the
 // device tables, the formula cell of a gas row, the window's place.
 #include "editorprobe.h"
-#include "imagefixtures.h"
 #include "editors/qmanualconfig743.h"
 #include "fixture743.h"
+#include "imagefixtures.h"
+#include "images/globals.h"
 #include "namedpipe.h"
 #include "rules/bankrules.h"
-#include "images/globals.h"
-#include "widgets/qcomboboxmy.h"
 #include "scriptedui.h"
-#include "widgets/uiservice.h"
 #include "store/programdir.h"
 #include "systconfdriver.h"
+#include "widgets/qcomboboxmy.h"
+#include "widgets/uiservice.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -751,7 +751,8 @@ void TestManualConfig743::powerControlFollowsTheInput()
     g_cfg743.iMaxFlowmeters = g_cfg743.iMaxPressuremeters = 6;
     for (int k = 0; k < 3; ++k) { // devices described on inputs 1 to 3
         fixtures::setName(g_cfg743.flowmeters[k].sName, int(sizeof g_cfg743.flowmeters[k].sName), "SKS-3");
-        fixtures::setName(g_cfg743.pressuremeters[k].sName, int(sizeof g_cfg743.pressuremeters[k].sName), "PS-16");
+        fixtures::setName(g_cfg743.pressuremeters[k].sName, int(sizeof g_cfg743.pressuremeters[k].sName),
+                          "PS-16");
     }
     g_cfg743.iCountV = 2;
     g_cfg743.iStructUseV = 0xF;

@@ -11,8 +11,8 @@
 
 #include "simfault.h"
 
-#include <QTemporaryDir>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -399,8 +399,8 @@ void TstFirmware::failures_data()
     QTest::newRow("image damaged") << good << true << 0 << 0 << false << "damaged" << QList<int>{} << 0
                                    << QList<int>{};
     // Read, a named pipe would hold the exchange until some writer came.
-    QTest::newRow("image a named pipe") << good << true << 0 << 0 << false << "pipe" << QList<int>{} << 0
-                                        << QList<int>{};
+    QTest::newRow("image a named pipe")
+        << good << true << 0 << 0 << false << "pipe" << QList<int>{} << 0 << QList<int>{};
     QTest::newRow("image a folder") << good << true << 0 << 0 << false << "folder" << QList<int>{} << 0
                                     << QList<int>{};
 }

@@ -1,8 +1,8 @@
 // Primary-device catalogues: reading rules, encodings, broken and missing
 // files, and the sample catalogues shipped with the program.
+#include "images/globals.h"
 #include "store/catalogues.h"
 #include "store/filewrite.h"
-#include "images/globals.h"
 
 #include "namedpipe.h"
 

@@ -160,9 +160,9 @@ void TestSettingsFiles::unreadableSaysWhy()
     QStringList log;
     QString sWarning;
     QCOMPARE(settingsfiles::readConnParam(sPath, &sWarning, &log).sPort, QStringLiteral("COM1"));
-    QCOMPARE(log, QStringList(QStringLiteral("Settings file %1 cannot be read: %2; the defaults are used")
-                                  .arg(QDir::toNativeSeparators(sPath),
-                                       filewrite::systemReason(EACCES, QString()))));
+    QCOMPARE(log, QStringList(
+                      QStringLiteral("Settings file %1 cannot be read: %2; the defaults are used")
+                          .arg(QDir::toNativeSeparators(sPath), filewrite::systemReason(EACCES, QString()))));
     programdir::setOverride(QString());
 }
 
