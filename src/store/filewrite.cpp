@@ -57,17 +57,26 @@ bool standsInPlace(const QString &sPath)
     return info.exists() && !info.isFile();
 }
 
-/// True when the ini file `sPath` reads back every one of `values`.
-bool holdsValues(const QString &sPath, const QList<QPair<QString, QVariant>> &values, const char *pCodec)
+TWriteResult succeeded()
 {
-    QSettings ini(sPath, QSettings::IniFormat);
-    if (pCodec)
-        ini.setIniCodec(pCodec);
-    return ini.status() == QSettings::NoError &&
+    TWriteResult r;
+    r.bOk = true;
+    return r;
+}
+
+/// True when the ini file `ini` was read and holds every one of `values`.
+bool holdsValues(const settingsfiles::TIniReader &ini, const QList<QPair<QString, QVariant>> &values)
+{
+    return ini.isRead() &&
            std::all_of(values.begin(), values.end(), [&ini](const QPair<QString, QVariant> &v) {
                const QVariant held = ini.value(v.first);
                return held.isValid() && held.toString() == v.second.toString();
            });
+}
+
+QTextCodec *iniCodec(const char *pCodec)
+{
+    return pCodec ? QTextCodec::codecForName(pCodec) : nullptr;
 }
 
 /// Runs one step of a write and keeps the system's error of a failed one:
@@ -174,9 +183,7 @@ TWriteResult writeWhole(const QString &sPath, const QByteArray &bytes)
     }
     if (!checked(&iErrno, [&] { return out.commit(); }))
         return failed(iErrno, out.errorString());
-    TWriteResult r;
-    r.bOk = true;
-    return r;
+    return succeeded();
 }
 
 TWriteResult writeIniValues(const QString &sPath, const QList<QPair<QString, QVariant>> &values,
@@ -185,17 +192,14 @@ TWriteResult writeIniValues(const QString &sPath, const QList<QPair<QString, QVa
     {
         // The old file is read first: a named pipe or a device in its place
         // would keep the reading waiting for ever, and is left alone.
-        const settingsfiles::TIniReader current(sPath, pCodec ? QTextCodec::codecForName(pCodec) : nullptr);
+        // An old file this user may not read cannot keep its other keys.
+        const settingsfiles::TIniReader current(sPath, iniCodec(pCodec));
         if (!current.reason().isEmpty())
-            return notRegular();
+            return standsInPlace(sPath) ? notRegular() : failed(EACCES, QString());
         // Values the file already holds are not written again (an editor
         // stores its arrangement each time it opens).
-        if (QFileInfo(sPath).isFile() && current.isRead() &&
-            std::all_of(values.begin(), values.end(), [&current](const QPair<QString, QVariant> &v) {
-                const QVariant held = current.value(v.first);
-                return held.isValid() && held.toString() == v.second.toString();
-            }))
-            return TWriteResult{true, QString(), QString()};
+        if (QFileInfo(sPath).isFile() && holdsValues(current, values))
+            return succeeded();
     }
     // The settings are written into a scratch copy first; only its complete
     // bytes go to the real file.
@@ -224,7 +228,8 @@ TWriteResult writeIniValues(const QString &sPath, const QList<QPair<QString, QVa
     // file (its save file commits what it got): what it wrote is read back,
     // from a copy, as the settings object would answer from what it keeps.
     const QString sCheck = scratch.filePath(QStringLiteral("check.ini"));
-    if (!QFile::copy(sScratch, sCheck) || !holdsValues(sCheck, values, pCodec)) {
+    if (!QFile::copy(sScratch, sCheck) ||
+        !holdsValues(settingsfiles::TIniReader(sCheck, iniCodec(pCodec)), values)) {
         // Its own error is gone by now: a write of about the size it needed
         // asks the disk why.
         qint64 iSize = 1024 + QFileInfo(sPath).size();
@@ -261,9 +266,7 @@ TWriteResult append(const QString &sPath, const QByteArray &bytes)
         return failed(iErrno, file.errorString());
     if (!checked(&iErrno, [&] { return file.write(bytes) == bytes.size(); }))
         return failed(iErrno, file.errorString());
-    TWriteResult r;
-    r.bOk = true;
-    return r;
+    return succeeded();
 }
 
 } // namespace filewrite

@@ -163,6 +163,9 @@ void TestSettingsFiles::unreadableSaysWhy()
     QCOMPARE(log, QStringList(
                       QStringLiteral("Settings file %1 cannot be read: %2; the defaults are used")
                           .arg(QDir::toNativeSeparators(sPath), filewrite::systemReason(EACCES, QString()))));
+    // Nor is it written over: its other keys could not be kept.
+    QCOMPARE(filewrite::writeIniValues(sPath, {{"main/iAddr", 2}}).sError,
+             filewrite::systemReason(EACCES, QString()));
     programdir::setOverride(QString());
 }
 
