@@ -396,8 +396,7 @@ void MainWindow::on_pbAddDeviceByCopy_clicked()
 
 void MainWindow::reportError(const QString &sWhat, const QString &sError, const QString &sDetail)
 {
-    reportFailure(sWhat + QLatin1Char('\n') + sError,
-                  sDetail.isEmpty() ? QString() : tr("The database said: %1").arg(sDetail));
+    reportFailure(sWhat + QLatin1Char('\n') + sError, databaseSaid(sDetail));
 }
 
 void MainWindow::reportFileError(const QString &sWhat, const QString &sError, const QString &sDetail)
@@ -407,12 +406,17 @@ void MainWindow::reportFileError(const QString &sWhat, const QString &sError, co
 
 void MainWindow::logDatabaseDetail(QString sDetail)
 {
-    log(tr(" Error: ") + tr("The database said: %1").arg(sDetail));
+    log(tr(" Error: ") + databaseSaid(sDetail));
 }
 
 QString MainWindow::systemSaid(const QString &sDetail)
 {
     return sDetail.isEmpty() ? QString() : tr("The system said: %1").arg(sDetail);
+}
+
+QString MainWindow::databaseSaid(const QString &sDetail)
+{
+    return sDetail.isEmpty() ? QString() : tr("The database said: %1").arg(sDetail);
 }
 
 void MainWindow::reportFailure(const QString &sText, const QString &sDetailLine)

@@ -194,6 +194,8 @@ private:
     void reportFailure(const QString &sText, const QString &sDetailLine);
     /// The log's line for the system's own text of a failure (empty for none).
     static QString systemSaid(const QString &sDetail);
+    /// The same for the database's own text.
+    static QString databaseSaid(const QString &sDetail);
     /// Starts the check of the whole database file (after the first paint).
     void startDatabaseCheck();
     /// The check of the whole database file has ended: damage is told.

@@ -725,15 +725,19 @@ int QRequest::transact(TRequestKind kind, const QString &stepText)
         TOwedAnswers &owed;
         ~TClose() { owed.bOpen = false; }
     } close{m_owed};
+    // A resync's outcome is its caller's to judge: it leaves the last error
+    // as the operation's requests made it.
+    auto ends = [&](int iEnd) {
+        if (!bResync)
+            iLastError = iEnd;
+        return iEnd;
+    };
     int iCode = errTimeout;
     for (int attempt = 0; attempt < iAttempts; ++attempt) {
         // An abort must never leave a clean code behind: the operation would
         // go on as if the request had succeeded.
-        if (bAbort) {
-            if (!bResync)
-                iLastError = errCancelled;
-            return errCancelled;
-        }
+        if (bAbort)
+            return ends(errCancelled);
         modbus::TAnswerScan scan;
         QByteArray late;
         // The answer to an earlier attempt that came after its time-out, on
@@ -746,11 +750,8 @@ int QRequest::transact(TRequestKind kind, const QString &stepText)
                 emit sigInfo(stepText);
             if (!takeLateAnswer(&late)) {
                 bDiscardInput = false;
-                if (!waitAnswer(&scan)) {
-                    if (!bResync)
-                        iLastError = errCancelled;
-                    return errCancelled;
-                }
+                if (!waitAnswer(&scan))
+                    return ends(errCancelled);
                 bDiscardInput = true;
             }
         }
@@ -786,11 +787,8 @@ int QRequest::transact(TRequestKind kind, const QString &stepText)
                 iCode = answerData.isEmpty() ? errTimeout : errCrc;
             }
         }
-        if (iCode == errOk) {
-            if (!bResync)
-                iLastError = errOk;
-            return iCode;
-        }
+        if (iCode == errOk)
+            return ends(errOk);
         if (bResync) {
             // Nothing of what came may stay for a caller to take as its answer.
             QMutexLocker lock(&m_answerMutex);
