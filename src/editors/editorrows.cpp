@@ -647,10 +647,14 @@ void QManualConfigBase::makeInputCombo(QTableWidget *table, QTypeTable typeTable
     QStringList items{tr("not selected")};
     for (int i = 1; i <= m_image->inputCount(inputs); ++i)
         items << QLatin1String(plan.sInputPrefix) + QString::number(i);
-    // The row's own number picks its default input, not the row that happens to be current.
-    const int iDefault = defaultInputIndex(iRow, countDevicesInTable(devices));
+    // Where the model has a default input, the row's own number picks it,
+    // not the row that happens to be current. Otherwise the combo starts on
+    // "not selected": an input is the user's choice, and one left unchosen
+    // is stored as none.
+    const int iDefault =
+        m_layout.bNewInputNotSelected ? 0 : defaultInputIndex(iRow, countDevicesInTable(devices));
     auto *combo = new QComboBox(table);
-    // Temperature and pressure inputs report every change, so the default
+    // Temperature and pressure inputs report every change, so a default
     // input is checked at once; volume inputs report the user's choice only.
     switch (typeTable) {
     case typeTableVol:
@@ -660,9 +664,10 @@ void QManualConfigBase::makeInputCombo(QTableWidget *table, QTypeTable typeTable
         combo->setCurrentIndex(iDefault);
         connect(combo, qOverload<int>(&QComboBox::activated), this, &QManualConfigBase::sourceChanged);
         // The power control follows the input the user or the new row's
-        // default sets. Loading follows only the stored input (loadRows):
-        // the defaults a row passes through on its way to its stored type
-        // and input are nobody's choice and must not touch another row's.
+        // default sets ("not selected" names no flowmeter and touches none).
+        // Loading follows only the stored input (loadRows): the defaults a
+        // row passes through on its way to its stored type and input are
+        // nobody's choice and must not touch another row's.
         if (m_layout.bPowCtrlFollowsInput) {
             if (!m_bLoading)
                 followPowerControl(combo);

@@ -46,6 +46,7 @@ const TManualConfigLayout &QManualConfig743::layout743()
         true,          // a list of watched volumes starts with "not selected"
         QT_TRANSLATE_NOOP("QManualConfigBase", "Pulses"), // the sensors of pulse inputs
         true, // a configuration stored over its history row says nothing when it succeeds
+        true, // a new input combo starts on "not selected": no input is chosen for the user
     };
     return layout;
 }

@@ -150,6 +150,10 @@ struct TManualConfigLayout {
     /// succeeds (the 743); otherwise each row's success is reported. A new
     /// configuration's rows and every failure are reported alike.
     bool bQuietUpdate = false;
+    /// A new input combo (a row added or given an input type again) starts
+    /// on "not selected" (the 743); otherwise on the default input of the
+    /// row (editorlogic::defaultInputIndex), the described devices in turn.
+    bool bNewInputNotSelected = false;
 };
 
 /// The widgets of an editor's form that the shared code uses, found by

@@ -742,10 +742,9 @@ void TestManualConfig743::powerControlFollowsTheInput()
     QCOMPARE(power->isEnabled(), enabled);
 
     // Loading sets the state as choosing the stored inputs would, keeping
-    // the stored power control. The inputs a row passes through on its way
-    // to its stored type and input (each new row's default) leave no trace:
-    // a frequency row on input 2 keeps its power control enabled while the
-    // next row, whose default input is 2, loads.
+    // the stored power control. The types a row passes through on its way
+    // to its stored type and input leave no trace: a frequency row on input
+    // 2 keeps its power control enabled while the next row loads.
     clearVelorConfig();
     g_iDevType = typeDev743;
     g_cfg743.iMaxFlowmeters = g_cfg743.iMaxPressuremeters = 6;
