@@ -851,10 +851,19 @@ void QManualConfigBase::emerCtrlChange(int)
         QString sLabel = tr("Input constant of replace") + QLatin1Char(' ');
         if (typeTable == typeTablePress)
             sLabel += tr("in range [0..26]");
+        // A pressure keeps the range its label names; a volume or a
+        // temperature may take the range of the marks just shown.
+        TMarks range{0, 9999999};
+        if (typeTable == typeTablePress)
+            range.dEnd = m_layout.constants.dReplacePressureMax;
+        else if (m_layout.constants.bReplaceWithinMarks)
+            range = replaceRange(typeTable, marks);
+        // A stored value outside the range is offered as the nearest bound,
+        // in sight; only OK takes it, a cancel keeps the stored value.
         bool bOk = false;
-        const double dMax = typeTable == typeTablePress ? m_layout.constants.dReplacePressureMax : 9999999;
         double dValue = QUiService::instance()->getDouble(this, tr("Iput constant value"), sLabel,
-                                                          qBound(0.0, dOld, dMax), 0, dMax, 2, &bOk);
+                                                          qBound(range.dStart, dOld, range.dEnd),
+                                                          range.dStart, range.dEnd, 2, &bOk);
         if (!bOk)
             dValue = dOld;
         m_image->setConstant(typeTable, r, float(dValue));

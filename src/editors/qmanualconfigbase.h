@@ -96,6 +96,10 @@ struct TConstantLimits {
     int iDecimals = 3;                    ///< decimals of the constant dialog
     double dPressureMax = 9999;           ///< Const pressure, when the form has no pressure-unit combo
     double dReplacePressureMax = 9999999; ///< replacement value of a pressure row
+    /// The replacement value of a volume or temperature row lies between
+    /// the row's marks as its Min and Max cells show them (its input's
+    /// device's limits, else the table's defaults); otherwise 0 .. 9999999.
+    bool bReplaceWithinMarks = false;
 };
 
 /// What tells one model's editor from another's.
