@@ -647,10 +647,14 @@ void QManualConfigBase::makeInputCombo(QTableWidget *table, QTypeTable typeTable
     QStringList items{tr("not selected")};
     for (int i = 1; i <= m_image->inputCount(inputs); ++i)
         items << QLatin1String(plan.sInputPrefix) + QString::number(i);
-    // The row's own number picks its default input, not the row that happens to be current.
-    const int iDefault = defaultInputIndex(iRow, countDevicesInTable(devices));
+    // Where the model has a default input, the row's own number picks it,
+    // not the row that happens to be current. Otherwise the combo starts on
+    // "not selected": an input is the user's choice, and one left unchosen
+    // is stored as none.
+    const int iDefault =
+        m_layout.bNewInputNotSelected ? 0 : defaultInputIndex(iRow, countDevicesInTable(devices));
     auto *combo = new QComboBox(table);
-    // Temperature and pressure inputs report every change, so the default
+    // Temperature and pressure inputs report every change, so a default
     // input is checked at once; volume inputs report the user's choice only.
     switch (typeTable) {
     case typeTableVol:
@@ -660,9 +664,10 @@ void QManualConfigBase::makeInputCombo(QTableWidget *table, QTypeTable typeTable
         combo->setCurrentIndex(iDefault);
         connect(combo, qOverload<int>(&QComboBox::activated), this, &QManualConfigBase::sourceChanged);
         // The power control follows the input the user or the new row's
-        // default sets. Loading follows only the stored input (loadRows):
-        // the defaults a row passes through on its way to its stored type
-        // and input are nobody's choice and must not touch another row's.
+        // default sets ("not selected" names no flowmeter and touches none).
+        // Loading follows only the stored input (loadRows): the defaults a
+        // row passes through on its way to its stored type and input are
+        // nobody's choice and must not touch another row's.
         if (m_layout.bPowCtrlFollowsInput) {
             if (!m_bLoading)
                 followPowerControl(combo);
@@ -846,10 +851,19 @@ void QManualConfigBase::emerCtrlChange(int)
         QString sLabel = tr("Input constant of replace") + QLatin1Char(' ');
         if (typeTable == typeTablePress)
             sLabel += tr("in range [0..26]");
+        // A pressure keeps the range its label names; a volume or a
+        // temperature may take the range of the marks just shown.
+        TMarks range{0, 9999999};
+        if (typeTable == typeTablePress)
+            range.dEnd = m_layout.constants.dReplacePressureMax;
+        else if (m_layout.constants.bReplaceWithinMarks)
+            range = replaceRange(typeTable, marks);
+        // A stored value outside the range is offered as the nearest bound,
+        // in sight; only OK takes it, a cancel keeps the stored value.
         bool bOk = false;
-        const double dMax = typeTable == typeTablePress ? m_layout.constants.dReplacePressureMax : 9999999;
         double dValue = QUiService::instance()->getDouble(this, tr("Iput constant value"), sLabel,
-                                                          qBound(0.0, dOld, dMax), 0, dMax, 2, &bOk);
+                                                          qBound(range.dStart, dOld, range.dEnd),
+                                                          range.dStart, range.dEnd, 2, &bOk);
         if (!bOk)
             dValue = dOld;
         m_image->setConstant(typeTable, r, float(dValue));

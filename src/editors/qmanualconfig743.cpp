@@ -36,8 +36,9 @@ const TManualConfigLayout &QManualConfig743::layout743()
         cellrules::cellRules743(),
         &execFunct<QFunct743>,
         // constants 0..9999 with three decimals; a pressure's replacement
-        // value in the range its dialog names, 0..26
-        {9999, 3, 9999, 26},
+        // value in the range its dialog names, 0..26; a volume's or a
+        // temperature's between the row's marks
+        {9999, 3, 9999, 26, true},
         false,         // a removal leaves the count of the table before it
         QSize(16, 16), // the big-monitor layout's add and remove buttons
         true,          // the power control of an input's flowmeter follows the row's type
@@ -46,6 +47,7 @@ const TManualConfigLayout &QManualConfig743::layout743()
         true,          // a list of watched volumes starts with "not selected"
         QT_TRANSLATE_NOOP("QManualConfigBase", "Pulses"), // the sensors of pulse inputs
         true, // a configuration stored over its history row says nothing when it succeeds
+        true, // a new input combo starts on "not selected": no input is chosen for the user
     };
     return layout;
 }

@@ -96,6 +96,10 @@ struct TConstantLimits {
     int iDecimals = 3;                    ///< decimals of the constant dialog
     double dPressureMax = 9999;           ///< Const pressure, when the form has no pressure-unit combo
     double dReplacePressureMax = 9999999; ///< replacement value of a pressure row
+    /// The replacement value of a volume or temperature row lies between
+    /// the row's marks as its Min and Max cells show them (its input's
+    /// device's limits, else the table's defaults); otherwise 0 .. 9999999.
+    bool bReplaceWithinMarks = false;
 };
 
 /// What tells one model's editor from another's.
@@ -150,6 +154,10 @@ struct TManualConfigLayout {
     /// succeeds (the 743); otherwise each row's success is reported. A new
     /// configuration's rows and every failure are reported alike.
     bool bQuietUpdate = false;
+    /// A new input combo (a row added or given an input type again) starts
+    /// on "not selected" (the 743); otherwise on the default input of the
+    /// row (editorlogic::defaultInputIndex), the described devices in turn.
+    bool bNewInputNotSelected = false;
 };
 
 /// The widgets of an editor's form that the shared code uses, found by

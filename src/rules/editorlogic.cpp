@@ -6,6 +6,7 @@
 #include "subsystems.h"
 
 #include <QTextCodec>
+#include <cmath>
 
 namespace editorlogic {
 
@@ -380,6 +381,14 @@ TMarks defaultMarks(QTypeTable table)
     default:
         return {0, 16};
     }
+}
+
+TMarks replaceRange(QTypeTable table, const TMarks &marks)
+{
+    const TMarks defaults = defaultMarks(table);
+    const double dStart = std::isfinite(marks.dStart) ? marks.dStart : defaults.dStart;
+    const double dEnd = std::isfinite(marks.dEnd) ? marks.dEnd : defaults.dEnd;
+    return {qMin(dStart, dEnd), qMax(dStart, dEnd)};
 }
 
 int deviceMarkColumn(QTypeTable table, bool bEnd)

@@ -222,6 +222,12 @@ struct TMarks {
 };
 TMarks defaultMarks(QTypeTable table);
 
+/// Range of the replacement value a row's marks allow: from the lower to
+/// the higher of the two (a device whose limits were typed the wrong way
+/// round still gives a range), a mark that is no finite number giving way
+/// to the table's default at its end.
+TMarks replaceRange(QTypeTable table, const TMarks &marks);
+
 /// Columns of the Min and Max cells in the device table that supplies the
 /// marks of a volume (flowmeters 4, 5) or temperature row (thermometers 3, 4);
 /// -1 for the other tables.

@@ -1,10 +1,12 @@
 // The 743 editor over a temporary database: the rich configuration loaded,
 // accepted unedited and stored again; every type code of every table kept;
-// a new configuration stored; the checks of its own before storing (the
+// a new configuration stored; a new input combo left on "not selected"
+// stored and loaded as none; the checks of its own before storing (the
 // atmospheric pressure, the range extension); a failing database.
 #include "editorprobe.h"
 #include "editors/qmanualconfig743.h"
 #include "fixture743.h"
+#include "imagefixtures.h"
 #include "images/globals.h"
 #include "scriptedui.h"
 #include "store/cfgdatabase.h"
@@ -64,6 +66,8 @@ private slots:
     void everyTypeKeepsItsCode();
     void storesNewConfiguration();
     void pulseInputWithPowerControl();
+    void newInputIsNotSelected_data();
+    void newInputIsNotSelected();
     void failingDatabaseKeepsWindowOpen();
     void patmRequired_data();
     void patmRequired();
@@ -301,6 +305,92 @@ void TestEditorStore743::pulseInputWithPowerControl()
     QCOMPARE(int(e->on_actionAccept_triggered()), 0);
     QCOMPARE(int(g_cfg743.volParams[0].iType), int(flowPulseInPowCtrl));
     QCOMPARE(int(g_cfg743.volParams[0].sources[0]), 1);
+}
+
+void TestEditorStore743::newInputIsNotSelected_data()
+{
+    // A row of type `type` whose Source combo is new: row 2 made by choosing
+    // the type (by adding the row where it is the table's first type), row 3
+    // by choosing it again after `other` with input 2 chosen there; row 1
+    // chooses entry `chosen`. Row 0 is a new row of the table's first type.
+    QTest::addColumn<int>("table");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("other");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<int>("chosenSlot");   // slot 0 stored for row 1
+    QTest::addColumn<int>("noneSlot");     // slot 0 stored for "not selected"
+    QTest::addColumn<QString>("powerOff"); // flowmeter rows whose power control is disabled
+    QTest::newRow("f Pulse in") << 0 << 0 << 7 << 3 << 2 << 0xFF << "2";
+    QTest::newRow("f Elect in") << 0 << 1 << 0 << 3 << 2 << 0xFF << "12";
+    QTest::newRow("f Vmin") << 0 << 5 << 0 << 1 << 1 << 0 << "1";
+    QTest::newRow("f Vmax") << 0 << 6 << 0 << 1 << 1 << 0 << "1";
+    QTest::newRow("f Frequency") << 0 << 7 << 0 << 3 << 2 << 0xFF << "1";
+    QTest::newRow("f Current in") << 0 << 8 << 0 << 3 << 2 << 0xFF << "12";
+    QTest::newRow("f Over Limit") << 0 << 11 << 0 << 1 << 0 << 0xFF << "1";
+    QTest::newRow("t Resist in") << 1 << 0 << 1 << 3 << 2 << 0xFF << "";
+    QTest::newRow("t Current in") << 1 << 1 << 0 << 3 << 2 << 0xFF << "";
+    QTest::newRow("p Phis in") << 2 << 0 << 1 << 3 << 2 << 0xFF << "";
+}
+
+void TestEditorStore743::newInputIsNotSelected()
+{
+    // Every input has a described device, so that a default input would be
+    // there to take: a new Source combo still chooses none, touches no
+    // flowmeter's power control, and "not selected" is stored as such and
+    // loads as such; a chosen input loads as chosen.
+    QFETCH(int, table);
+    QFETCH(int, type);
+    QFETCH(int, other);
+    QFETCH(int, chosen);
+    QFETCH(int, chosenSlot);
+    QFETCH(int, noneSlot);
+    QFETCH(QString, powerOff);
+    TImage743 &img = g_cfg743.image();
+    img.iMaxFlowmeters = img.iMaxTermometers = img.iMaxPressuremeters = 6;
+    for (int k = 0; k < 6; ++k) {
+        fixtures::setName(img.flowmeters[k].sName, int(sizeof img.flowmeters[k].sName), "SKS-3");
+        fixtures::setName(img.termometers[k].sName, int(sizeof img.termometers[k].sName), "KTPTR-01");
+        fixtures::setName(img.pressuremeters[k].sName, int(sizeof img.pressuremeters[k].sName), "PD-100");
+    }
+    g_sIdCfg = "-1";
+    auto e = open();
+    using editorprobe::combo;
+    using editorprobe::typeCombo;
+    const QString sSource = QString("cbSource") + editorprobe::kKinds[table];
+    editorprobe::add(e.get(), table, 4);
+    typeCombo(e.get(), table, 1)->setCurrentIndex(type);
+    combo(e.get(), sSource + '1')->setCurrentIndex(chosen);
+    typeCombo(e.get(), table, 2)->setCurrentIndex(type);
+    typeCombo(e.get(), table, 3)->setCurrentIndex(other);
+    if (QComboBox *first = combo(e.get(), sSource + '3'))
+        first->setCurrentIndex(2);
+    typeCombo(e.get(), table, 3)->setCurrentIndex(type);
+    for (int r : {0, 2, 3}) {
+        QComboBox *source = combo(e.get(), sSource + QString::number(r));
+        QVERIFY(source);
+        QCOMPARE(source->currentIndex(), 0);
+        QCOMPARE(source->currentText().toLower(), QString("not selected"));
+    }
+    for (int k = 0; k < 6; ++k)
+        QCOMPARE(combo(e.get(), QString("cbPowCtrl%1").arg(k))->isEnabled(),
+                 !powerOff.contains(QString::number(k)));
+
+    QScriptedUi ui;
+    ui.answerMessage(QMessageBox::Yes); // inputs not selected, passports without data
+    QCOMPARE(int(e->on_actionAccept_triggered()), 0);
+    const quint8 *sources[4];
+    for (int r = 0; r < 4; ++r)
+        sources[r] = formula::recordSources(img, QTypeTable(table), r);
+    QCOMPARE(int(sources[1][0]), chosenSlot);
+    for (int r : {2, 3})
+        QCOMPARE(int(sources[r][0]), noneSlot);
+    QCOMPARE(int(sources[0][0]), 0xFF); // the first type of every table here is an input
+
+    auto loaded = open();
+    QCOMPARE(typeCombo(loaded.get(), table, 2)->currentIndex(), type);
+    QCOMPARE(combo(loaded.get(), sSource + '1')->currentIndex(), chosen);
+    for (int r : {0, 2, 3})
+        QCOMPARE(combo(loaded.get(), sSource + QString::number(r))->currentIndex(), 0);
 }
 
 void TestEditorStore743::failingDatabaseKeepsWindowOpen()

@@ -1,7 +1,8 @@
 // The manual editor of model 743 offscreen: the fresh window, every type of
 // source of every table, the gas types' checks, the calculation banks, the
 // watched volume of an over-limit row, the cell checks and units, the
-// device tables, the formula cell of a gas row, the window's place.
+// device tables, the range of a replacement value, the formula cell of a gas
+// row, the window's place.
 #include "editorprobe.h"
 #include "editors/qmanualconfig743.h"
 #include "fixture743.h"
@@ -53,6 +54,8 @@ private slots:
     void powerControlFollowsTheInput_data();
     void powerControlFollowsTheInput();
     void undescribedPulseInput();
+    void replaceWithinTheRowLimits_data();
+    void replaceWithinTheRowLimits();
     void keysInEveryCombo_data();
     void keysInEveryCombo();
     void keysInEveryLoadedCombo();
@@ -742,10 +745,9 @@ void TestManualConfig743::powerControlFollowsTheInput()
     QCOMPARE(power->isEnabled(), enabled);
 
     // Loading sets the state as choosing the stored inputs would, keeping
-    // the stored power control. The inputs a row passes through on its way
-    // to its stored type and input (each new row's default) leave no trace:
-    // a frequency row on input 2 keeps its power control enabled while the
-    // next row, whose default input is 2, loads.
+    // the stored power control. The types a row passes through on its way
+    // to its stored type and input leave no trace: a frequency row on input
+    // 2 keeps its power control enabled while the next row loads.
     clearVelorConfig();
     g_iDevType = typeDev743;
     g_cfg743.iMaxFlowmeters = g_cfg743.iMaxPressuremeters = 6;
@@ -782,6 +784,79 @@ void TestManualConfig743::undescribedPulseInput()
              QStringList("Warning|Pulses sensor for selected input \"2\" is not entered.\n"
                          "Write correct information in \"Pulses sensors\" table in \"Devices\" tab"));
     QCOMPARE(combo(e.get(), "cbSourceFlow0")->currentIndex(), 0);
+}
+
+void TestManualConfig743::replaceWithinTheRowLimits_data()
+{
+    QTest::addColumn<int>("table");
+    QTest::addColumn<bool>("described"); // the row's input is device row 2, else none
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+    QTest::newRow("volume on flowmeter 2") << 0 << true << 0.5 << 12.0;
+    QTest::newRow("volume without input") << 0 << false << 0.0 << 100.0;
+    QTest::newRow("temperature on thermometer 2") << 1 << true << -50.0 << 180.0;
+    QTest::newRow("temperature without input") << 1 << false << 0.0 << 150.0;
+    // A pressure keeps the range its label names, "in range [0..26]".
+    QTest::newRow("pressure on meter 2") << 2 << true << 0.0 << 26.0;
+    QTest::newRow("pressure without input") << 2 << false << 0.0 << 26.0;
+}
+
+void TestManualConfig743::replaceWithinTheRowLimits()
+{
+    // The replacement value of a volume or temperature row lies between the
+    // marks its Min and Max cells show: its input's device's limits, else
+    // the table's defaults.
+    QFETCH(int, table);
+    QFETCH(bool, described);
+    QFETCH(double, min);
+    QFETCH(double, max);
+    // A replacement value stored before, above every range.
+    g_cfg743.volParams[0].fConst = 500;
+    g_cfg743.tempParams[0].fConst = 500;
+    g_cfg743.pressParams[0].fConst = 500;
+    auto e = makeEditor();
+    e->show();
+    auto *flow = e->findChild<QTableWidget *>("tableFlowmeters");
+    flow->item(1, 0)->setText("SKS-3");
+    flow->item(1, 4)->setText("0.5");
+    flow->item(1, 5)->setText("12");
+    auto *term = e->findChild<QTableWidget *>("tableTermometers");
+    term->item(1, 0)->setText("KTPTR-01");
+    term->item(1, 3)->setText("-50");
+    term->item(1, 4)->setText("180");
+    e->findChild<QTableWidget *>("tablePressuremeters")->item(1, 0)->setText("PD-100");
+    add(e.get(), table);
+    const QString kind = kKinds[table];
+    QScriptedUi ui;
+    if (described)
+        choose(combo(e.get(), "cbSource" + kind + '0'), 2);
+    QCOMPARE(ui.asked.size(), 0); // a described device: no warning
+    QComboBox *emergency = combo(e.get(), "cbEmergency" + kind + '0');
+    ui.answerCancel();
+    choose(emergency, 2);
+    QCOMPARE(ui.asked.size(), 1);
+    const QScriptedUi::Prompt asked = ui.asked.last();
+    QCOMPARE(asked.kind, QScriptedUi::Double);
+    QCOMPARE(asked.dMin, min);
+    QCOMPARE(asked.dMax, max);
+    QTableWidget *t = editorprobe::table(e.get(), table);
+    if (table != 2) { // the range is the row's marks
+        QCOMPARE(t->item(0, 4)->text(), QString::number(min));
+        QCOMPARE(t->item(0, 5)->text(), QString::number(max));
+    }
+    // The stored value outside the range is offered as its nearest end, in
+    // sight; the cancel keeps it as it was.
+    QCOMPARE(asked.dValue, max);
+    QCOMPARE(emergency->itemText(2), QString("Replace\n500"));
+    const float stored = table == 0   ? float(g_cfg743.volParams[0].fConst)
+                         : table == 1 ? float(g_cfg743.tempParams[0].fConst)
+                                      : float(g_cfg743.pressParams[0].fConst);
+    QCOMPARE(stored, 500.0f);
+
+    // A value taken within the range is stored.
+    ui.answerDouble(min);
+    choose(emergency, 2);
+    QCOMPARE(emergency->itemText(2), "Replace\n" + QString::number(min));
 }
 
 void TestManualConfig743::keysInEveryCombo_data()

@@ -1,5 +1,6 @@
-// Editor rules below the widgets: default inputs, formula kinds, the mass
-// "Replace" rule, the subsystem walk and the record moves of a row removal.
+// Editor rules below the widgets: default inputs, formula kinds, the range
+// of a replacement value, the mass "Replace" rule, the subsystem walk and the
+// record moves of a row removal.
 #include "rules/editorimage.h"
 #include "rules/editorlogic.h"
 #include "images/globals.h"
@@ -21,6 +22,8 @@ private slots:
     void defaultInput();
     void formulaModes_data();
     void formulaModes();
+    void replaceRanges_data();
+    void replaceRanges();
     void checkedSlots_data();
     void checkedSlots();
     void gasChecks_data();
@@ -53,6 +56,35 @@ void TestEditorLogic::defaultInput()
     QFETCH(int, devices);
     QFETCH(int, index);
     QCOMPARE(defaultInputIndex(row, devices), index);
+}
+
+void TestEditorLogic::replaceRanges_data()
+{
+    QTest::addColumn<QTypeTable>("table");
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("end");
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("a device's limits") << typeTableVol << 0.5 << 12.0 << 0.5 << 12.0;
+    QTest::newRow("below zero") << typeTableTemp << -50.0 << 180.0 << -50.0 << 180.0;
+    QTest::newRow("the wrong way round") << typeTableVol << 12.0 << 0.5 << 0.5 << 12.0;
+    QTest::newRow("no number at the start") << typeTableTemp << nan << 120.0 << 0.0 << 120.0;
+    QTest::newRow("no number at the end") << typeTableVol << 3.0 << inf << 3.0 << 100.0;
+    QTest::newRow("no number at all") << typeTableTemp << -inf << nan << 0.0 << 150.0;
+}
+
+void TestEditorLogic::replaceRanges()
+{
+    QFETCH(QTypeTable, table);
+    QFETCH(double, start);
+    QFETCH(double, end);
+    QFETCH(double, min);
+    QFETCH(double, max);
+    const TMarks range = replaceRange(table, {start, end});
+    QCOMPARE(range.dStart, min);
+    QCOMPARE(range.dEnd, max);
 }
 
 void TestEditorLogic::formulaModes_data()

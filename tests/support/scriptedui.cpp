@@ -89,6 +89,7 @@ double QScriptedUi::getDouble(QWidget *, const QString &sTitle, const QString &s
     Prompt p{Double, sTitle, sLabel};
     p.dMin = dMin;
     p.dMax = dMax;
+    p.dValue = dValue;
     p.iDecimals = iDecimals;
     asked << p;
     bool ok = false;
@@ -105,6 +106,7 @@ int QScriptedUi::getInt(QWidget *, const QString &sTitle, const QString &sLabel,
     Prompt p{Int, sTitle, sLabel};
     p.dMin = iMin;
     p.dMax = iMax;
+    p.dValue = iValue;
     asked << p;
     bool ok = false;
     const QVariant v = takeAnswer(&ok);

@@ -27,6 +27,7 @@ public:
         QString sText;  ///< message text, input label, file caption or dialog class name
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         double dMin = 0, dMax = 0; ///< range of a number input
+        double dValue = 0;         ///< value a number input starts from
         int iDecimals = 0;
         QStringList options = {}; ///< buttons of a choice, entries of an item input
         int iCurrent = -1;        ///< default button of a choice, current entry of an item input
