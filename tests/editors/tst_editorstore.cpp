@@ -229,9 +229,10 @@ void richFixture(TCfg743 &cfg)
 }
 
 /// Every float field an editor shows as a number set to `v`; not a pressure
-/// meter's current range, which its combo shows, nor the cold-source
-/// temperatures, whose spin boxes show 0..20 with two decimals and store what
-/// they show (tst_editorshownvalues).
+/// meter's current range, which its combo shows, nor the values an editor
+/// holds in a range and stores as it then shows them (tst_editorshownvalues):
+/// the cold-source temperatures, whose spin boxes show 0..20 with two
+/// decimals, and the constants of Const and Pcs pressure rows.
 template <typename Image> void setEveryFloat(Image &img, float v)
 {
     constexpr bool b743 = std::is_same_v<Image, TImage743>;
@@ -261,7 +262,8 @@ template <typename Image> void setEveryFloat(Image &img, float v)
         r.fEndMarkES = v;
         r.fAtMinCurrent = v;
         r.fAtMaxCurrent = v;
-        r.fConst = v;
+        if (r.iType != pressConst && r.iType != pressPcs)
+            r.fConst = v; // the value "Replace" shows
     }
     for (auto &r : img.massParams) {
         r.fSetpointMB = v;
