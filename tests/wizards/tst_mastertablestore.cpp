@@ -161,6 +161,8 @@ private slots:
     void everyShownFloatKept();
     void coldSourceTemperatures_data();
     void coldSourceTemperatures();
+    void constantPressures_data();
+    void constantPressures();
 
 private:
     static void models()
@@ -510,6 +512,51 @@ void TestMasterTableStore::coldSourceTemperatures()
         for (int i = 0; i < 2; ++i)
             QCOMPARE(fixtures::bytesOf(fStored[i]).toHex(),
                      fixtures::bytesOf(floatcast::floatOfText(texts.at(i)).value_or(-1.0f)).toHex());
+    });
+}
+
+void TestMasterTableStore::constantPressures_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<float>("stored");
+    QTest::addColumn<QString>("shown");
+    // The wizard holds no constant in a range: a value out of the editors'
+    // bounds shows as stored, and a NaN or an infinity shows as what it is.
+    const float fInf = std::numeric_limits<float>::infinity();
+    const struct {
+        const char *sName;
+        float value;
+        const char *sShown;
+    } kCases[] = {
+        {"500", 500.0f, "500"},
+        {"NaN", std::numeric_limits<float>::quiet_NaN(), "nan"},
+        {"infinity", fInf, "inf"},
+        {"-infinity", -fInf, "-inf"},
+    };
+    for (int model : {741, 7421})
+        for (const auto &c : kCases)
+            QTest::addRow("%d %s", model, c.sName) << model << c.value << QString(c.sShown);
+}
+
+void TestMasterTableStore::constantPressures()
+{
+    // The constant row shows its stored value, and OK stores the value it
+    // shows: not a 0 in place of a NaN or an infinity.
+    QFETCH(int, model);
+    QFETCH(float, stored);
+    QFETCH(QString, shown);
+    storedH5WithConstant(model);
+    withWizardRecord(model, [&](auto &cfg) { cfg.image().pressParams[1].fConst = stored; });
+    auto w = fixture::reopenedWizard(model);
+    QVERIFY(w);
+    QCOMPARE(fixture::cell(fixture::table(w.get(), "tablePressures"), 1, 0),
+             QString::fromUtf8("Конст ") + shown);
+    clickOk(w.get());
+    QCOMPARE(w->result(), int(QDialog::Accepted));
+    withWizardRecord(model, [&](auto &cfg) {
+        QCOMPARE(int(cfg.image().pressParams[1].iType), int(pressConst));
+        QCOMPARE(fixtures::bytesOf(cfg.image().pressParams[1].fConst).toHex(),
+                 fixtures::bytesOf(stored).toHex());
     });
 }
 
