@@ -4,8 +4,8 @@
 #include "qmanualconfigbase.h"
 
 #include "editorshared.h"
-#include "widgets/keptvalue.h"
 #include "widgets/rowwidgets.h"
+#include "widgets/spinboxvalue.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -68,11 +68,11 @@ void QManualConfigBase::loadCommon(const loadrules::TCommonLoad &c)
     if (m_w.dateHeatPeriod && c.heatPeriod.isValid())
         m_w.dateHeatPeriod->setDate(c.heatPeriod);
     if (m_w.sbTColdHeatPeriod)
-        keptvalue::show(m_w.sbTColdHeatPeriod, c.dTColdHeatPeriod);
+        spinboxvalue::showStored(m_w.sbTColdHeatPeriod, c.dTColdHeatPeriod);
     if (m_w.dateColdPeriod && c.coldPeriod.isValid())
         m_w.dateColdPeriod->setDate(c.coldPeriod);
     if (m_w.sbTColdColdPeriod)
-        keptvalue::show(m_w.sbTColdColdPeriod, c.dTColdColdPeriod);
+        spinboxvalue::showStored(m_w.sbTColdColdPeriod, c.dTColdColdPeriod);
     if (m_w.datePeriodReport)
         m_w.datePeriodReport->setValue(c.iReportDay);
     if (m_w.labCodePattern)

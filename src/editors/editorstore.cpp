@@ -5,7 +5,6 @@
 
 #include "editorshared.h"
 #include "store/cfgdatabase.h"
-#include "widgets/keptvalue.h"
 #include "widgets/rowwidgets.h"
 #include "widgets/uiservice.h"
 
@@ -89,9 +88,9 @@ form::TFormState QManualConfigBase::formState()
     if (m_w.dateColdPeriod)
         c.coldPeriod = m_w.dateColdPeriod->date();
     if (m_w.sbTColdHeatPeriod)
-        c.dTColdHeatPeriod = keptvalue::value(m_w.sbTColdHeatPeriod);
+        c.dTColdHeatPeriod = m_w.sbTColdHeatPeriod->value();
     if (m_w.sbTColdColdPeriod)
-        c.dTColdColdPeriod = keptvalue::value(m_w.sbTColdColdPeriod);
+        c.dTColdColdPeriod = m_w.sbTColdColdPeriod->value();
     if (m_w.datePeriodReport)
         c.iReportDay = m_w.datePeriodReport->value();
     c.bTimeSeasonsEnabled = m_w.rbTimeSeasonsEnabled && m_w.rbTimeSeasonsEnabled->isChecked();

@@ -221,9 +221,8 @@ QString checkedCell(const QList<TCellRule> &rules, QTypeTable table, int iColumn
             return s.isEmpty() || s == QLatin1String("0") ? QStringLiteral("1") : s;
         }
         case rulePressSource:
-            // The ranges guard typing: a loaded constant stays as it is stored.
-            if (ctx.bLoading && (ctx.iPressType == 1 || ctx.iPressType == 4))
-                return checkedFloat(sText);
+            // A loaded constant is held in the range as a typed one is: the
+            // cell shows the bound, and the bound is what is stored.
             if (ctx.iPressType == 4)
                 return clamped(checkedFloat(sText), pcsBounds(ctx.iUnitPress));
             if (ctx.iPressType == 1)
@@ -232,8 +231,6 @@ QString checkedCell(const QList<TCellRule> &rules, QTypeTable table, int iColumn
         case ruleMassSetpoint:
             return ctx.bMassEmergency ? checkedFloat(sText) : sText;
         case rulePressSourceFixed:
-            if (ctx.bLoading && (ctx.iPressType == 1 || ctx.iPressType == 4))
-                return checkedFloat(sText);
             if (ctx.iPressType == 4)
                 return clamped(checkedFloat(sText), pcsBounds(unitsKgfSm2));
             if (ctx.iPressType == 1)

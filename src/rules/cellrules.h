@@ -2,10 +2,12 @@
 /// \file cellrules.h
 /// The silent checks of an editor's cells and the pressure-unit conversion.
 ///
-/// Each cell the user types into is normalised the moment its text changes:
-/// numbers become readable numbers, integers are bounded, texts are cut to
-/// the width of the image field that receives them, and pressure constants
-/// are held in the range of the shown unit. A rule never reports anything;
+/// Each cell is normalised the moment its text changes, typed by the user or
+/// filled by loading a configuration: numbers become readable numbers,
+/// integers are bounded, texts are cut to the width of the image field that
+/// receives them, and pressure constants are held in the range of the shown
+/// unit, so that a window shows what accepting it stores (only a loaded
+/// serial number is taken as stored). A rule never reports anything;
 /// applied to its own result it gives the same text, so the change it makes
 /// ends the re-entry it causes. One table (`cellRules`) says which rule a
 /// cell of which table gets.
@@ -58,7 +60,7 @@ struct TCellContext {
     bool bMassEmergency = true; ///< masses: the row has its emergency combo
     bool bConstRow = false;     ///< the row holds a constant in its name cell
     /// The text comes from the configuration being loaded, not from the
-    /// user: limits that guard typing leave it alone.
+    /// user: a serial number keeps every digit of its field (checkedSerial).
     bool bLoading = false;
 };
 
@@ -68,12 +70,12 @@ enum TRule : quint8 {
     ruleCut,      ///< cut to iArg characters
     ruleCutInt,   ///< cut to 10 characters, then checkedInt with maximum iArg
     rulePulseOut, ///< cut to 1, checkedInt with maximum 4, then "0" or nothing becomes "1"
-    /// pressures' Source: Const and Pcs constants held in the unit's range
-    /// as typed; a loaded one is only read as a number
+    /// pressures' Source: Const and Pcs constants held in the unit's range,
+    /// loaded ones as typed ones (a text that is no number is first "0")
     rulePressSource,
     ruleMassSetpoint, ///< checkedFloat while the row has its emergency combo
     /// pressures' Source of a form without a unit (kgf/sm2): Const held in
-    /// 0..iArg, Pcs in 0.8..1.2, as typed
+    /// 0..iArg, Pcs in 0.8..1.2, loaded ones as typed ones
     rulePressSourceFixed,
     ruleSerial,     ///< checkedSerial with the maximum iArg
     ruleInt,        ///< checkedInt with maximum iArg

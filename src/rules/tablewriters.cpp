@@ -2,8 +2,6 @@
 
 #include "images/floatcast.h"
 
-#include <cmath>
-
 namespace tablewriters {
 
 namespace {
@@ -34,9 +32,9 @@ TTableCheck checkTables(const TWizardTables &tables, const tablegen::TPassportCo
 float constRowValue(const QString &sCell)
 {
     // The value as the row shows it reads back as itself, the largest
-    // floats (shown with nine digits, beyond the float range as read) too.
-    const std::optional<float> f = floatcast::floatOfText(sCell.trimmed().section(QLatin1Char(' '), -1));
-    return f && std::isfinite(*f) ? *f : 0.0f;
+    // floats (shown with nine digits, beyond the float range as read) too,
+    // and so does a NaN or an infinity the row shows as "nan" or "inf".
+    return floatcast::floatOfText(sCell.trimmed().section(QLatin1Char(' '), -1)).value_or(0.0f);
 }
 
 float coldSourcePressure(int iUnitsP)

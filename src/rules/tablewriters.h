@@ -74,8 +74,8 @@ TTableCheck checkTables(const TWizardTables &tables, const tablegen::TPassportCo
 
 /// The value of a constant pressure row: the number after the last blank of
 /// its first cell ("Конст 1.5"), read as the float it stands for
-/// (floatcast::floatOfText), so that a shown value is stored unchanged; 0
-/// when there is none.
+/// (floatcast::floatOfText), so that a shown value is stored unchanged, "nan"
+/// and "inf" too; 0 when there is none.
 float constRowValue(const QString &sCell);
 /// fConst of a cold-source pressure: 1 kgf/sm2 in the unit `iUnitsP`.
 float coldSourcePressure(int iUnitsP);

@@ -4,7 +4,7 @@
 #include "qmastertablebase.h"
 
 #include "rules/scheme.h"
-#include "widgets/keptvalue.h"
+#include "widgets/spinboxvalue.h"
 #include "widgets/uiservice.h"
 
 #include <QComboBox>
@@ -63,8 +63,8 @@ void QMasterTableBase::showStoredCommon()
         m_w.dateHeatPeriod->setDate(c.heatPeriod);
     if (c.coldPeriod.isValid())
         m_w.dateColdPeriod->setDate(c.coldPeriod);
-    keptvalue::show(m_w.sbTColdHeatPeriod, c.dTColdHeatPeriod);
-    keptvalue::show(m_w.sbTColdColdPeriod, c.dTColdColdPeriod);
+    spinboxvalue::showStored(m_w.sbTColdHeatPeriod, c.dTColdHeatPeriod);
+    spinboxvalue::showStored(m_w.sbTColdColdPeriod, c.dTColdColdPeriod);
     m_w.datePeriodReport->setValue(c.iReportDay);
     (c.bTimeSeasonsEnabled ? m_w.rbTimeSeasonsEnabled : m_w.rbTimeSeasonsDisabled)->setChecked(true);
 

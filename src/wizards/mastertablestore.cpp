@@ -4,7 +4,6 @@
 
 #include "rules/scheme.h"
 #include "store/cfgdatabase.h"
-#include "widgets/keptvalue.h"
 #include "widgets/uiservice.h"
 
 #include <QComboBox>
@@ -112,8 +111,8 @@ form::TCommon QMasterTableBase::readCommonDataForm() const
         c.subsystems << (m_w.tableSubsyst->item(r, 0) ? m_w.tableSubsyst->item(r, 0)->text() : QString());
     c.heatPeriod = m_w.dateHeatPeriod->date();
     c.coldPeriod = m_w.dateColdPeriod->date();
-    c.dTColdHeatPeriod = keptvalue::value(m_w.sbTColdHeatPeriod);
-    c.dTColdColdPeriod = keptvalue::value(m_w.sbTColdColdPeriod);
+    c.dTColdHeatPeriod = m_w.sbTColdHeatPeriod->value();
+    c.dTColdColdPeriod = m_w.sbTColdColdPeriod->value();
     c.iReportDay = m_w.datePeriodReport->value();
     c.bTimeSeasonsEnabled = m_w.rbTimeSeasonsEnabled->isChecked();
     c.iUnitsP = m_w.cbUnitsPress->currentIndex();

@@ -228,14 +228,14 @@ void richFixture(TCfg743 &cfg)
     fixture743::rich(cfg);
 }
 
-/// Every float field an editor shows as a number set to `v` (the cold-source
-/// temperatures too, though their spin boxes show 0..20 with two decimals);
-/// not a pressure meter's current range, which its combo shows.
+/// Every float field an editor shows as a number set to `v`; not a pressure
+/// meter's current range, which its combo shows, nor the values an editor
+/// holds in a range and stores as it then shows them (tst_editorshownvalues):
+/// the cold-source temperatures, whose spin boxes show 0..20 with two
+/// decimals, and the constants of Const and Pcs pressure rows.
 template <typename Image> void setEveryFloat(Image &img, float v)
 {
     constexpr bool b743 = std::is_same_v<Image, TImage743>;
-    img.fTColdHeatPeriod = v;
-    img.fTColdColdPeriod = v;
     for (auto &r : img.volParams) {
         r.fStartMarkES = v;
         r.fEndMarkES = v;
@@ -262,7 +262,8 @@ template <typename Image> void setEveryFloat(Image &img, float v)
         r.fEndMarkES = v;
         r.fAtMinCurrent = v;
         r.fAtMaxCurrent = v;
-        r.fConst = v;
+        if (r.iType != pressConst && r.iType != pressPcs)
+            r.fConst = v; // the value "Replace" shows
     }
     for (auto &r : img.massParams) {
         r.fSetpointMB = v;
@@ -1080,9 +1081,8 @@ void TestEditorStore::everyShownFloatKept()
 
 void TestEditorStore::coldSourceTemperatureEdited()
 {
-    // The spin boxes show what they can of a stored value; the stored value
-    // stays unless the user changes what they show, and what the user sets
-    // is stored.
+    // The spin boxes show what they can of a stored value, and store what
+    // they show; what the user sets is stored.
     clearVelorConfig();
     g_cfg741.image().fTColdHeatPeriod = 1e30f;
     g_cfg741.image().fTColdColdPeriod = 5.123f;
@@ -1098,7 +1098,7 @@ void TestEditorStore::coldSourceTemperatureEdited()
     ui.answerMessage(QMessageBox::Yes);
     QCOMPARE(int(e->on_actionAccept_triggered()), 0);
     QCOMPARE(g_cfg741.image().fTColdHeatPeriod, 12.5f);
-    QCOMPARE(g_cfg741.image().fTColdColdPeriod, 5.123f);
+    QCOMPARE(g_cfg741.image().fTColdColdPeriod, 5.12f);
 }
 
 QByteArray TestEditorStore::acceptedWithEveryFloat(int model, int unit, float v)

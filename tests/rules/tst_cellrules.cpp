@@ -20,6 +20,8 @@ private slots:
     void oldRules();
     void serialNumbers_data();
     void serialNumbers();
+    void loadedPressureConstants_data();
+    void loadedPressureConstants();
     void unitConversion_data();
     void unitConversion();
     void tableWizardChecks_data();
@@ -192,6 +194,65 @@ void TestCellRules::serialNumbers()
     const QString once = checkedCell(rules, table, 1, text, ctx);
     QCOMPARE(once, checked);
     QCOMPARE(checkedCell(rules, table, 1, once, ctx), once);
+}
+
+void TestCellRules::loadedPressureConstants_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<int>("pressType"); // 1 Const, 4 Pcs
+    QTest::addColumn<QString>("text");  // as loading shows the stored float
+    QTest::addColumn<QString>("checked");
+    // Loaded, a constant is held in the unit's range as a typed one is; the
+    // largest floats give a bound, a NaN or an infinity "0" held in the range.
+    const struct {
+        int unit;
+        const char *sConstMax, *sPcsMin, *sPcsMax;
+    } kUnits[] = {{0, "408", "0.8", "1.2"}, {1, "40", "0.07", "0.118"}, {-1, "9999", "0", "9999"}};
+    for (int model : {741, 7421, 742, 743}) {
+        for (const auto &u : kUnits) {
+            if (model == 742 && u.unit != -1)
+                continue; // no unit combo: kgf/sm2, Const 0..26
+            const bool bOld = model == 742;
+            const QString sConstMax = bOld ? "26" : u.sConstMax;
+            const QString sPcsMin = bOld ? "0.8" : u.sPcsMin, sPcsMax = bOld ? "1.2" : u.sPcsMax;
+            auto row = [&](int type, const char *sText, const QString &sChecked) {
+                QTest::addRow("%d unit %d %s %s", model, u.unit, type == 1 ? "Const" : "Pcs", sText)
+                    << model << u.unit << type << QString(sText) << sChecked;
+            };
+            row(1, "500", !bOld && u.unit == -1 ? "500" : sConstMax);
+            row(1, "-3", "0");
+            row(1, "3.4028235e+38", sConstMax);
+            row(1, "-3.4028235e+38", "0");
+            row(1, "nan", "0");
+            row(1, "inf", "0");
+            row(4, "1.5", bOld || u.unit == 0 || u.unit == 1 ? sPcsMax : "1.5");
+            row(4, "3.4028235e+38", sPcsMax);
+            row(4, "-3.4028235e+38", sPcsMin);
+            row(4, "nan", sPcsMin);
+            row(4, "-inf", sPcsMin);
+        }
+    }
+}
+
+void TestCellRules::loadedPressureConstants()
+{
+    QFETCH(int, model);
+    QFETCH(int, unit);
+    QFETCH(int, pressType);
+    QFETCH(QString, text);
+    QFETCH(QString, checked);
+    const QList<TCellRule> rules = model == 741   ? cellRules(true)
+                                   : model == 742 ? cellRulesOldRules()
+                                   : model == 743 ? cellRules743()
+                                                  : cellRules(false);
+    TCellContext ctx;
+    ctx.bLoading = true;
+    ctx.iPressType = pressType;
+    ctx.iUnitPress = unit;
+    const QString once = checkedCell(rules, typeTablePress, 2, text, ctx);
+    QCOMPARE(once, checked);
+    QCOMPARE(checkedCell(rules, typeTablePress, 2, once, ctx), once);
 }
 
 void TestCellRules::unitConversion_data()

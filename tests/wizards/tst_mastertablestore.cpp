@@ -4,8 +4,11 @@
 // stores nothing, tables or lists that do not fit are refused; every
 // scheme digit goes round: generate, OK, reopen, the same tables, OK, the
 // same bytes; and so does every number the wizard shows, the largest, the
-// huge and the denormal floats too.
+// huge and the denormal floats too. A reopened value the form's widget
+// cannot take as it is shows as the widget takes it, and OK stores that.
+#include "images/floatcast.h"
 #include "mastertablefixture.h"
+#include "rules/scheme.h"
 #include "scriptedui.h"
 #include "store/cfgdatabase.h"
 #include "store/programdir.h"
@@ -62,11 +65,10 @@ void clickOk(QWidget *w)
 /// rows (their cells are black and empty, stored as 0), the cold-source
 /// pressure (1 kgf/sm2 in the table's unit), the pressure meters' current
 /// limits (from the range combo) and the passport records no row describes
-/// (zeroed). The cold-source temperatures of the common fields are set too,
-/// though their spin boxes show 0 to 20 with two decimals.
+/// (zeroed). Nor the cold-source temperatures of the common fields, whose
+/// spin boxes show 0 to 20 with two decimals (coldSourceTemperatures).
 template <typename Image> void setShownFloats(Image &img, float v)
 {
-    img.fTColdHeatPeriod = img.fTColdColdPeriod = v;
     int k = 0; // the passport record: the measured rows above
     for (int i = 0; i < img.iCountV; ++i) {
         auto &rec = img.volParams[i];
@@ -98,6 +100,43 @@ template <typename Image> void setShownFloats(Image &img, float v)
     }
 }
 
+/// Runs `f` on the record of a table wizard's model (741 or 742 New Rules).
+template <typename F> void withWizardRecord(int model, F f)
+{
+    if (model == typeDev741)
+        f(g_cfg741);
+    else
+        f(g_cfg742New);
+}
+
+/// A configuration of `model` the wizard made for "H5" (pressures P1, P2
+/// and the cold source), stored with P2 a constant: put into the model's
+/// record as a load from the history puts it.
+void storedH5WithConstant(int model)
+{
+    clearVelorConfig();
+    g_iDevType = model;
+    withWizardRecord(model, [&](auto &cfg) {
+        auto &img = cfg.image();
+        img.iTypeDev = quint16(model);
+        img.iNumScheme = 0x5;
+        scheme::descrsOfCode(img.iNumScheme, img.subsystDescrs);
+        img.bTempDiffContr = img.bMassDiffContr = img.bAddQMinMax = 1;
+        img.iMaxFlowmeters = model == typeDev741 ? 5 : 6;
+        img.iMaxTermometers = img.iMaxPressuremeters = model == typeDev741 ? 4 : 6;
+        img.tempParams[3].iType = tempTcs;
+        img.pressParams[1].iType = pressConst;
+        img.pressParams[2].iType = pressPcs;
+    });
+}
+
+/// The texts of the two cold-source temperature boxes.
+QStringList coldSourceTexts(const QWidget *w)
+{
+    return {w->findChild<QDoubleSpinBox *>("sbTColdHeatPeriod")->text(),
+            w->findChild<QDoubleSpinBox *>("sbTColdColdPeriod")->text()};
+}
+
 } // namespace
 
 class TestMasterTableStore : public QObject
@@ -120,6 +159,10 @@ private slots:
     void roundTrip();
     void everyShownFloatKept_data();
     void everyShownFloatKept();
+    void coldSourceTemperatures_data();
+    void coldSourceTemperatures();
+    void constantPressures_data();
+    void constantPressures();
 
 private:
     static void models()
@@ -415,6 +458,106 @@ void TestMasterTableStore::everyShownFloatKept()
     clickOk(again.get());
     QCOMPARE(again->result(), int(QDialog::Accepted));
     QCOMPARE(fixtures::firstDifference(storedRows().value(0).image, before), QString());
+}
+
+void TestMasterTableStore::coldSourceTemperatures_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<float>("stored");
+    QTest::addColumn<QString>("shown"); // empty: the boxes show what a new wizard shows
+    const float fMax = std::numeric_limits<float>::max();
+    const float fInf = std::numeric_limits<float>::infinity();
+    const struct {
+        const char *sName;
+        float value;
+        const char *sShown;
+    } kCases[] = {
+        {"in range", 12.5f, "12.50"},
+        {"above the range", 25.0f, "20.00"},
+        {"below the range", -1.0f, "0.00"},
+        {"three decimals", 5.123f, "5.12"},
+        {"FLT_MAX", fMax, "20.00"},
+        {"-FLT_MAX", -fMax, "0.00"},
+        {"infinity", fInf, "20.00"},
+        {"negative denormal", -1e-40f, "0.00"},
+        {"NaN", std::numeric_limits<float>::quiet_NaN(), ""},
+    };
+    for (int model : {741, 7421})
+        for (const auto &c : kCases)
+            QTest::addRow("%d %s", model, c.sName) << model << c.value << QString(c.sShown);
+}
+
+void TestMasterTableStore::coldSourceTemperatures()
+{
+    // Reopened, the spin boxes (0 to 20, two decimals) take the stored
+    // value by their own rules; a NaN, which they cannot show, leaves them
+    // as a new wizard shows them. OK stores what they show.
+    QFETCH(int, model);
+    QFETCH(float, stored);
+    QFETCH(QString, shown);
+    const QStringList before = coldSourceTexts(fixture::tableWizard(model).get());
+    storedH5WithConstant(model);
+    withWizardRecord(model, [&](auto &cfg) {
+        cfg.image().fTColdHeatPeriod = stored;
+        cfg.image().fTColdColdPeriod = stored;
+    });
+    auto w = fixture::reopenedWizard(model);
+    QVERIFY(w);
+    const QStringList texts = coldSourceTexts(w.get());
+    QCOMPARE(texts, shown.isEmpty() ? before : QStringList({shown, shown}));
+    clickOk(w.get());
+    QCOMPARE(w->result(), int(QDialog::Accepted));
+    withWizardRecord(model, [&](auto &cfg) {
+        const float fStored[] = {cfg.image().fTColdHeatPeriod, cfg.image().fTColdColdPeriod};
+        for (int i = 0; i < 2; ++i)
+            QCOMPARE(fixtures::bytesOf(fStored[i]).toHex(),
+                     fixtures::bytesOf(floatcast::floatOfText(texts.at(i)).value_or(-1.0f)).toHex());
+    });
+}
+
+void TestMasterTableStore::constantPressures_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<float>("stored");
+    QTest::addColumn<QString>("shown");
+    // The wizard holds no constant in a range: a value out of the editors'
+    // bounds shows as stored, and a NaN or an infinity shows as what it is.
+    const float fInf = std::numeric_limits<float>::infinity();
+    const struct {
+        const char *sName;
+        float value;
+        const char *sShown;
+    } kCases[] = {
+        {"500", 500.0f, "500"},
+        {"NaN", std::numeric_limits<float>::quiet_NaN(), "nan"},
+        {"infinity", fInf, "inf"},
+        {"-infinity", -fInf, "-inf"},
+    };
+    for (int model : {741, 7421})
+        for (const auto &c : kCases)
+            QTest::addRow("%d %s", model, c.sName) << model << c.value << QString(c.sShown);
+}
+
+void TestMasterTableStore::constantPressures()
+{
+    // The constant row shows its stored value, and OK stores the value it
+    // shows: not a 0 in place of a NaN or an infinity.
+    QFETCH(int, model);
+    QFETCH(float, stored);
+    QFETCH(QString, shown);
+    storedH5WithConstant(model);
+    withWizardRecord(model, [&](auto &cfg) { cfg.image().pressParams[1].fConst = stored; });
+    auto w = fixture::reopenedWizard(model);
+    QVERIFY(w);
+    QCOMPARE(fixture::cell(fixture::table(w.get(), "tablePressures"), 1, 0),
+             QString::fromUtf8("Конст ") + shown);
+    clickOk(w.get());
+    QCOMPARE(w->result(), int(QDialog::Accepted));
+    withWizardRecord(model, [&](auto &cfg) {
+        QCOMPARE(int(cfg.image().pressParams[1].iType), int(pressConst));
+        QCOMPARE(fixtures::bytesOf(cfg.image().pressParams[1].fConst).toHex(),
+                 fixtures::bytesOf(stored).toHex());
+    });
 }
 
 QTEST_MAIN(TestMasterTableStore)
