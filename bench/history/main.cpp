@@ -1,10 +1,16 @@
 // Benchmark of the history with many stored configurations: start-up to a
 // shown main window, updateHistory, sorting by date, selecting the newest
 // row and loading it, and the check of the whole file that runs beside the
-// window, against the sqlite3 command-line shell reading the same rows.
-// The start-up of a window over an empty history is measured first: what a
-// start-up with stored rows takes beyond it is the history's own share, the
-// rest is the program's fixed start cost.
+// window. The start-up of a window over an empty history is measured first:
+// what a start-up with stored rows takes beyond it is the history's own
+// share, the rest is the program's fixed start cost.
+//
+// The reference is the sqlite3 command-line shell running the same
+// statements on the same file: those the program ran for each operation,
+// as SQLite traced them on the program's connection (with their bound
+// values), each operation's statements kShellRepeats times after one
+// untimed run of all of them (so that the shell, like the program's
+// connection, reads pages it has read before), timed by the shell itself.
 //
 //     bench_history [rows]        (default 1000, 10000 and 100000; QT_QPA_PLATFORM=offscreen
 //                                  unless set)
@@ -22,9 +28,12 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -32,10 +41,111 @@
 #include <QTextStream>
 #include <algorithm>
 #include <cstdio>
+#include <sqlite3.h>
 
 namespace {
 
 QTextStream out(stdout);
+
+/// How often the shell runs each operation's statements: its clock counts
+/// whole milliseconds, and some of them take some microseconds.
+constexpr int kShellRepeats = 500;
+
+/// The operations timed in the program and, with the same statements, in the shell.
+enum TOperation { opUpdate, opSort, opNewest, opLoad, kOperations };
+const char *const kOperationNames[kOperations] = {"updateHistory", "sort by date", "select newest",
+                                                  "loadCfg newest"};
+
+/// The statements SQLite runs on the default connection while the object
+/// lives, with their bound values written in (the form the shell can run).
+class TStatementLog
+{
+public:
+    TStatementLog()
+    {
+        const QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+        const QVariant handle = db.isOpen() && db.driver() ? db.driver()->handle() : QVariant();
+        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+            m_pDb = *static_cast<sqlite3 *const *>(handle.constData());
+        if (m_pDb)
+            sqlite3_trace_v2(m_pDb, SQLITE_TRACE_STMT, &TStatementLog::traced, this);
+    }
+    ~TStatementLog()
+    {
+        if (m_pDb)
+            sqlite3_trace_v2(m_pDb, 0, nullptr, nullptr);
+    }
+    TStatementLog(const TStatementLog &) = delete;
+    TStatementLog &operator=(const TStatementLog &) = delete;
+
+    bool isValid() const { return m_pDb != nullptr; }
+    /// The statements run since the last call.
+    QStringList take()
+    {
+        QStringList ls;
+        ls.swap(m_lsStatements);
+        return ls;
+    }
+
+private:
+    static int traced(unsigned, void *pThis, void *pStatement, void *pText)
+    {
+        // Statements of triggers come as comments; they are part of their statement.
+        if (qstrncmp(static_cast<const char *>(pText), "--", 2) == 0)
+            return 0;
+        char *sExpanded = sqlite3_expanded_sql(static_cast<sqlite3_stmt *>(pStatement));
+        static_cast<TStatementLog *>(pThis)->m_lsStatements
+            << QString::fromUtf8(sExpanded ? sExpanded : static_cast<const char *>(pText));
+        sqlite3_free(sExpanded);
+        return 0;
+    }
+
+    sqlite3 *m_pDb = nullptr;
+    QStringList m_lsStatements;
+};
+
+/// The shell's time for each operation's statements on `sDb`, ms per run of
+/// them; -1 each when the shell is missing or failed.
+QList<double> shellTimes(const QString &sDb, const QList<QStringList> &operations, const QString &sScript)
+{
+    QList<double> times;
+    for (int i = 0; i < operations.size(); ++i)
+        times << -1;
+    auto oneLine = [](const QStringList &statements) {
+        QString s;
+        for (const QString &sStatement : statements)
+            s += sStatement + QStringLiteral("; ");
+        return s;
+    };
+    // The shell times what it runs at the end of a line (a line break inside
+    // a value does not end it): first every operation once, untimed, then
+    // each operation's statements repeated on a line of their own.
+    QString sText = QStringLiteral(".output /dev/null\n.timer on\n");
+    for (const QStringList &statements : operations)
+        sText += oneLine(statements) + QLatin1Char('\n');
+    for (const QStringList &statements : operations)
+        sText += oneLine(statements).repeated(kShellRepeats) + QLatin1Char('\n');
+    QFile script(sScript);
+    if (!script.open(QIODevice::WriteOnly | QIODevice::Truncate) || script.write(sText.toUtf8()) < 0)
+        return times;
+    script.close();
+    QProcess sqlite3;
+    sqlite3.setStandardInputFile(sScript);
+    sqlite3.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), sDb});
+    if (!sqlite3.waitForFinished(300000) || sqlite3.exitStatus() != QProcess::NormalExit ||
+        sqlite3.exitCode() != 0 || !sqlite3.readAllStandardError().isEmpty())
+        return times;
+    QList<double> real;
+    const QRegularExpression timer(QStringLiteral("^Run Time: real ([0-9.]+) "),
+                                   QRegularExpression::MultilineOption);
+    for (auto it = timer.globalMatch(QString::fromUtf8(sqlite3.readAllStandardOutput())); it.hasNext();)
+        real << it.next().captured(1).toDouble() * 1000;
+    if (real.size() != 2 * operations.size())
+        return times;
+    for (int i = 0; i < operations.size(); ++i)
+        times[i] = real.at(operations.size() + i) / kShellRepeats;
+    return times;
+}
 
 /// Stores `iRows` configurations of the four models, cycling, in one
 /// transaction (the store itself commits per configuration, which is not
@@ -52,13 +162,16 @@ void fillDatabase(const QString &sPath, int iRows)
         devices.prepare(
             QStringLiteral("INSERT INTO devices (number, devType, date, comment) VALUES (?, ?, ?, ?)"));
         coef.prepare(QStringLiteral("INSERT INTO coef (id, config) VALUES (?, ?)"));
+        // Five years of configurations, evenly spread: the texts of the
+        // dates are not in their order.
         const QDateTime start(QDate(2020, 1, 1), QTime(8, 0));
+        const qint64 iStepSecs = qMax<qint64>(1, 5LL * 365 * 24 * 3600 / qMax(1, iRows));
         for (int i = 0; i < iRows; ++i) {
             const int type = types[i % 4];
             const TImageBytes img = imageBytes(type);
             devices.addBindValue(QStringLiteral("%1").arg(10000000 + i));
             devices.addBindValue(cfgdb::deviceLabel(type));
-            devices.addBindValue(start.addSecs(i * 37).toString(g_sDateTimeFormat));
+            devices.addBindValue(start.addSecs(i * iStepSecs).toString(g_sDateTimeFormat));
             devices.addBindValue(QStringLiteral("Configuration %1").arg(i));
             devices.exec();
             coef.addBindValue(devices.lastInsertId());
@@ -81,12 +194,15 @@ void paintHistory(MainWindow &window)
 
 struct TFigures {
     int iRows = 0;
-    double startUp = 0, startUpCpu = 0, check = 0, update = 0, sort = 0, newest = 0, load = 0, sqlite = 0;
+    double startUp = 0, startUpCpu = 0, check = 0;
+    double program[kOperations] = {}; ///< the operations in the window, painted
+    double shell[kOperations] = {};   ///< their statements in the shell
 };
 
 /// Five runs of the window over `iRows` stored configurations; false when
-/// the history is not what was stored.
-bool measure(int iRows, TFigures *pFig)
+/// the history is not what was stored. `bShowStatements`: the statements of
+/// each operation are written out (those of the last run).
+bool measure(int iRows, TFigures *pFig, bool bShowStatements)
 {
     QTemporaryDir dir;
     programdir::setOverride(dir.path());
@@ -98,7 +214,8 @@ bool measure(int iRows, TFigures *pFig)
     out << "rows stored: " << iRows << " in " << t.elapsed() << " ms (one transaction), file "
         << QFileInfo(sDb).size() / (1024 * 1024) << " MiB" << Qt::endl;
 
-    QList<double> startUp, startUpCpu, check, update, sort, newest, load, sqlite;
+    QList<double> startUp, startUpCpu, check, program[kOperations], shell[kOperations];
+    QList<QStringList> statements;
     for (int run = 0; run < 5; ++run) {
         t.restart();
         const double cpu0 = bench::cpuMs();
@@ -129,18 +246,29 @@ bool measure(int iRows, TFigures *pFig)
                 return false;
             }
             const int idNewest = window.selectedId();
+            const int idOldest = window.historyModel()->idAt(0);
+            TStatementLog log;
+            if (!log.isValid()) {
+                out << "SQLite's statements cannot be traced" << Qt::endl;
+                return false;
+            }
+            statements.clear();
+            auto done = [&](TOperation op) {
+                program[op] << t.nsecsElapsed() / 1e6;
+                statements << log.take();
+            };
             t.restart();
             window.updateHistory();
             paintHistory(window);
-            update << t.nsecsElapsed() / 1e6;
+            done(opUpdate);
             t.restart();
             window.sortTable(3, Qt::DescendingOrder); // by date, as a click on the header
             paintHistory(window);
-            sort << t.nsecsElapsed() / 1e6;
+            done(opSort);
             t.restart();
             window.slotShowNewCfgInTable();
             paintHistory(window);
-            newest << t.nsecsElapsed() / 1e6;
+            done(opNewest);
             if (window.selectedId() != idNewest) {
                 out << "the newest configuration is not selected" << Qt::endl;
                 return false;
@@ -151,21 +279,34 @@ bool measure(int iRows, TFigures *pFig)
                     << Qt::endl;
                 return false;
             }
-            load << t.nsecsElapsed() / 1e6;
+            done(opLoad);
+            // The dates grow with the ids: the newest first, the oldest last.
+            QHistoryModel *history = window.historyModel();
+            if (history->idAt(0) != idNewest || history->idAt(iRows - 1) != idOldest) {
+                out << "the history sorted by date is not in the order of the dates" << Qt::endl;
+                return false;
+            }
         }
-        t.restart();
-        QProcess sqlite3;
-        sqlite3.setStandardOutputFile(QProcess::nullDevice());
-        sqlite3.start(QStringLiteral("sqlite3"),
-                      {sDb, QStringLiteral("SELECT id, number, devType, date, comment FROM devices;")});
-        if (!sqlite3.waitForFinished() || sqlite3.exitCode() != 0)
-            sqlite << -1;
-        else
-            sqlite << t.nsecsElapsed() / 1e6;
+        const QList<double> times = shellTimes(sDb, statements, dir.filePath(QStringLiteral("shell.sql")));
+        for (int op = 0; op < kOperations; ++op)
+            shell[op] << times.at(op);
     }
     programdir::setOverride(QString());
-    *pFig = TFigures{iRows,          bench::median(startUp), bench::median(startUpCpu), bench::median(check), bench::median(update),
-                     bench::median(sort),   bench::median(newest),  bench::median(load),       bench::median(sqlite)};
+    if (bShowStatements && iRows > 0) {
+        out << "statements of each operation, " << iRows << " rows:" << Qt::endl;
+        for (int op = 0; op < kOperations; ++op)
+            for (const QString &sStatement : statements.value(op))
+                out << "  " << kOperationNames[op] << ": " << sStatement << Qt::endl;
+    }
+    pFig->iRows = iRows;
+    pFig->startUp = bench::median(startUp);
+    pFig->startUpCpu = bench::median(startUpCpu);
+    pFig->check = bench::median(check);
+    for (int op = 0; op < kOperations; ++op) {
+        pFig->program[op] = bench::median(program[op]);
+        // A run the shell did not time (-1) is no time.
+        pFig->shell[op] = std::count(shell[op].begin(), shell[op].end(), -1.0) ? -1 : bench::median(shell[op]);
+    }
     return true;
 }
 
@@ -181,28 +322,44 @@ int main(int argc, char *argv[])
         sizes = {QString::fromLocal8Bit(argv[1]).toInt()};
 
     TFigures empty;
-    if (!measure(0, &empty))
+    if (!measure(0, &empty, false))
         return 1;
     QList<TFigures> figures;
     for (int iRows : sizes) {
         TFigures fig;
-        if (!measure(iRows, &fig))
+        if (!measure(iRows, &fig, iRows == sizes.first()))
             return 1;
         figures << fig;
     }
     out.setRealNumberNotation(QTextStream::FixedNotation);
     out.setRealNumberPrecision(1);
-    out << "\nmedian of 5 runs, ms (sqlite3: the shell reading the same rows, -1 when it is missing)\n"
+    out << "\nmedian of 5 runs, ms\n"
         << "start-up to shown window with an empty history: " << empty.startUp << " (processor "
         << empty.startUpCpu << ")\n"
         << "| stored | start-up to shown window | history's share of start-up (processor) | "
            "updateHistory | sort by date | select newest | loadCfg newest | whole-file check "
-           "(background) | sqlite3 reading the rows |\n"
-        << "|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n";
-    for (const TFigures &f : figures)
+           "(background) |\n"
+        << "|---:|---:|---:|---:|---:|---:|---:|---:|\n";
+    for (const TFigures &f : figures) {
         out << "| " << f.iRows << " | " << f.startUp << " | " << f.startUp - empty.startUp << " ("
-            << f.startUpCpu - empty.startUpCpu << ") | " << f.update << " | " << f.sort << " | " << f.newest
-            << " | " << f.load << " | " << f.check << " | " << f.sqlite << " |\n";
+            << f.startUpCpu - empty.startUpCpu << ") | ";
+        for (double ms : f.program)
+            out << ms << " | ";
+        out << f.check << " |\n";
+    }
+    out.setRealNumberPrecision(2);
+    out << "\nthe same statements, program (the operation, painted) / sqlite3 shell (its statements "
+           "alone; -1 when the shell is missing), median of 5 runs, ms\n"
+        << "| stored |";
+    for (const char *sName : kOperationNames)
+        out << " " << sName << " |";
+    out << "\n|---:|---:|---:|---:|---:|\n";
+    for (const TFigures &f : figures) {
+        out << "| " << f.iRows << " |";
+        for (int op = 0; op < kOperations; ++op)
+            out << " " << f.program[op] << " / " << f.shell[op] << " |";
+        out << "\n";
+    }
     out.flush();
     return 0;
 }

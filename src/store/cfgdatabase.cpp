@@ -24,12 +24,21 @@ const char *const kCreateDevices =
     "UNIQUE ON CONFLICT ROLLBACK,number TEXT( 15 ),devType TEXT( 15 ),date DATE,comment TEXT( 15 ) )";
 const char *const kCreateCoef = "CREATE TABLE coef ( id INTEGER PRIMARY KEY ASC ON CONFLICT IGNORE NOT "
                                 "NULL ON CONFLICT IGNORE UNIQUE ON CONFLICT IGNORE,config BLOB )";
+// "dd.MM.yyyy hh:mm:ss" made "yyyyMMdd hh:mm:ss", whose text order is that
+// of the moments; any other value (NULL among them) gives '', before every
+// date. One literal for the index and the statements: SQLite uses an index
+// on an expression only for the same expression.
+#define VELOR_DATE_ORDER_KEY                                                                                 \
+    "CASE WHEN date GLOB '[0-9][0-9].[0-9][0-9].[0-9][0-9][0-9][0-9] [0-9][0-9]:[0-9][0-9]:[0-9][0-9]' "     \
+    "THEN substr(date, 7, 4) || substr(date, 4, 2) || substr(date, 1, 2) || substr(date, 11) ELSE '' END"
+const char *const kDateOrderKey = VELOR_DATE_ORDER_KEY;
 const char *const kHistoryIndexes[4] = {
     "CREATE INDEX IF NOT EXISTS devices_number ON devices (number)",
     "CREATE INDEX IF NOT EXISTS devices_devType ON devices (devType)",
-    "CREATE INDEX IF NOT EXISTS devices_date ON devices (date)",
     "CREATE INDEX IF NOT EXISTS devices_comment ON devices (comment)",
+    "CREATE INDEX IF NOT EXISTS devices_date_order ON devices (" VELOR_DATE_ORDER_KEY ")",
 };
+#undef VELOR_DATE_ORDER_KEY
 
 namespace {
 

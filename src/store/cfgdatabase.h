@@ -32,8 +32,17 @@ namespace cfgdb {
 /// The two statements that create a fresh database, in this order.
 extern const char *const kCreateDevices;
 extern const char *const kCreateCoef;
-/// The indexes on the history's sort columns, made once the whole file has
-/// been found sound (older files gain them; the tables stay as they are).
+/// The history's order of the date column as an SQL expression over
+/// `devices`: by the moment a date "dd.MM.yyyy hh:mm:ss" names (year, month,
+/// day, time). Only that form, with digits in its places, is a date here
+/// (numbers out of range, such as a 31st of February, sort by their digits);
+/// anything else, an empty or missing date among them, sorts before every
+/// date and among its kind by id.
+extern const char *const kDateOrderKey;
+/// The indexes on the history's sort columns (the date column's over
+/// `kDateOrderKey`), made once the whole file has been found sound: older
+/// files gain them, the tables stay as they are. A file where they cannot be
+/// made sorts the same, only slower.
 extern const char *const kHistoryIndexes[4];
 
 /// What kept the database from a read or a write.

@@ -17,6 +17,14 @@ QString column(int i)
     return QLatin1String(kColumnNames[i]);
 }
 
+/// What column `i` is sorted by: its value, or for the dates the moment
+/// they name (stored as "dd.MM.yyyy hh:mm:ss", whose text order is not the
+/// dates' order).
+QString sortKey(int i)
+{
+    return i == 3 ? QLatin1String(cfgdb::kDateOrderKey) : column(i);
+}
+
 } // namespace
 
 QHistoryModel::QHistoryModel(QObject *parent) : QAbstractTableModel(parent) {}
@@ -27,7 +35,7 @@ QString QHistoryModel::orderBy(bool bReversed) const
     const QString sDir = bDesc ? QStringLiteral(" DESC") : QStringLiteral(" ASC");
     if (m_iSortColumn == 0)
         return QStringLiteral(" ORDER BY id") + sDir;
-    return QStringLiteral(" ORDER BY ") + column(m_iSortColumn) + sDir + QStringLiteral(", id") + sDir;
+    return QStringLiteral(" ORDER BY ") + sortKey(m_iSortColumn) + sDir + QStringLiteral(", id") + sDir;
 }
 
 bool QHistoryModel::select()
@@ -140,8 +148,8 @@ int QHistoryModel::rowOfId(int id) const
         else
             failed(q);
     } else {
-        const QString sCol = column(m_iSortColumn);
-        q.prepare(QStringLiteral("SELECT ") + sCol + QStringLiteral(" FROM devices WHERE id = ?"));
+        const QString sKey = sortKey(m_iSortColumn);
+        q.prepare(QStringLiteral("SELECT ") + sKey + QStringLiteral(" FROM devices WHERE id = ?"));
         q.addBindValue(id);
         if (!q.exec() || !q.next()) {
             failed(q);
@@ -157,12 +165,12 @@ int QHistoryModel::rowOfId(int id) const
             // Empty values come first in ascending order.
             count.prepare(QStringLiteral("SELECT (SELECT COUNT(*) FROM devices WHERE %1 IS NOT NULL) + "
                                          "(SELECT COUNT(*) FROM devices WHERE %1 IS NULL AND id > ?)")
-                              .arg(sCol));
+                              .arg(sKey));
             count.addBindValue(id);
         } else {
             count.prepare(QStringLiteral("SELECT (SELECT COUNT(*) FROM devices WHERE %1 > ?) + "
                                          "(SELECT COUNT(*) FROM devices WHERE %1 = ? AND id > ?)")
-                              .arg(sCol));
+                              .arg(sKey));
             count.addBindValue(value);
             count.addBindValue(value);
             count.addBindValue(id);

@@ -10,7 +10,9 @@
 #include <QVector>
 
 /// The table `devices` (columns id, number, devType, date, comment) in the
-/// order of one column, ties by id. Only the rows on screen are read: the
+/// order of one column, ties by id; the dates in the order of the moments
+/// they name, a value not of their form before every date
+/// (`cfgdb::kDateOrderKey`). Only the rows on screen are read: the
 /// row count is counted, a page of rows is read when the view first asks
 /// for one of them (from the nearer end of the order), and a row is found
 /// by its id with a count over the sort column's index. So opening, sorting

@@ -1097,7 +1097,8 @@ void TestMainWindow::historyInAnyOrder_data()
 
 void TestMainWindow::historyInAnyOrder()
 {
-    // More rows than one page, with equal and empty values in every column.
+    // More rows than one page, with equal and empty values in every column;
+    // dates across days, months and years, whose texts are in another order.
     QFETCH(int, column);
     QFETCH(int, order);
     storeRows(1);
@@ -1109,7 +1110,8 @@ void TestMainWindow::historyInAnyOrder()
                            "INSERT INTO devices (id, devType) SELECT i, 'Velor741' FROM n")));
         QVERIFY(q.exec(
             QStringLiteral("UPDATE devices SET number = id % 7, comment = CASE WHEN id % 5 = 0 THEN NULL "
-                           "ELSE 'c' || (id % 11) END, date = '0' || (id % 3) || '.01.2024 10:00:00'")));
+                           "ELSE 'c' || (id % 11) END, date = CASE WHEN id % 13 = 0 THEN '' ELSE "
+                           "printf('%02d.%02d.%04d 10:00:00', 28 - id % 3, 1 + id % 12, 2024 - id % 2) END")));
         cfgdb::close();
     }
     auto w = makeWindow(QStringList{"velorconfigurator", "restart", "1"});
@@ -1117,7 +1119,9 @@ void TestMainWindow::historyInAnyOrder()
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     w->sortTable(column, Qt::SortOrder(order));
 
-    const QString sCol = QStringList{"id", "number", "devType", "date", "comment"}.at(column);
+    // The dates in the order of the moments they name.
+    const QString sCol =
+        QStringList{"id", "number", "devType", QLatin1String(cfgdb::kDateOrderKey), "comment"}.at(column);
     const QString sDir = order == Qt::AscendingOrder ? " ASC" : " DESC";
     auto expectedIds = [&] {
         QSqlQuery q(QStringLiteral("SELECT id FROM devices ORDER BY %1%2, id%2").arg(sCol, sDir));

@@ -565,11 +565,12 @@ void TestCfgDatabase::historyIndexes()
     QVERIFY(!cfgdb::finishIntegrityCheck().bDamaged);
     QCOMPARE(
         scalar("SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND name LIKE 'devices_%'").toInt(), 4);
+    // The dates are sorted by the moments they name, over their own index.
     QSqlQuery plan;
-    QVERIFY(
-        plan.exec(QStringLiteral("EXPLAIN QUERY PLAN SELECT id FROM devices ORDER BY date DESC, id DESC")));
+    QVERIFY(plan.exec(QStringLiteral("EXPLAIN QUERY PLAN SELECT id FROM devices ORDER BY %1 DESC, id DESC")
+                          .arg(QLatin1String(cfgdb::kDateOrderKey))));
     QVERIFY(plan.next());
-    QVERIFY2(plan.value(3).toString().contains(QStringLiteral("devices_date")),
+    QVERIFY2(plan.value(3).toString().contains(QStringLiteral("devices_date_order")),
              qPrintable(plan.value(3).toString()));
 }
 
