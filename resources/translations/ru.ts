@@ -1039,6 +1039,10 @@ Load aborted</source>
         <source>The system said: %1</source>
         <translation>Сообщение системы: %1</translation>
     </message>
+    <message>
+        <source>the name is a symbolic link that leads round in a loop of links: remove the link or point it at a file, then try again</source>
+        <translation>это имя — символическая ссылка, замкнутая в кольцо ссылок: удалите ссылку или направьте её на файл, затем повторите попытку</translation>
+    </message>
 </context>
 <context>
     <name>QUiService</name>
