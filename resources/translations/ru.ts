@@ -1068,9 +1068,5 @@ Do you want to replace it?</source>
         <source>The colour of the subsystems has not been saved to %1; the next start will use the one saved before</source>
         <translation>Цвет подсистем не сохранён в %1; при следующем запуске будет использован сохранённый ранее</translation>
     </message>
-    <message>
-        <source>Warning</source>
-        <translation>Предупреждение</translation>
-    </message>
 </context>
 </TS>
