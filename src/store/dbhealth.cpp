@@ -49,11 +49,6 @@ const int kWriteIoErrors[] = {
 
 std::atomic<int> g_iSystemWriteAnswer{0};
 
-/// SQLite's result code of `error`: the driver's code (extended where
-/// SQLite gave one), or the primary code of SQLite's own text; -1 when
-/// neither is known.
-int codeOf(const QSqlError &error);
-
 /// SQLite's own text of a result code, for an error that reaches us without
 /// the code: the driver reports a failed BEGIN or COMMIT with the text alone.
 int codeOfText(const QString &sDatabaseText)
@@ -87,6 +82,9 @@ bool isForeignLayout(const QString &sDatabaseText)
     return false;
 }
 
+/// SQLite's result code of `error`: the driver's code (extended where
+/// SQLite gave one), or the primary code of SQLite's own text; -1 when
+/// neither is known.
 int codeOf(const QSqlError &error)
 {
     bool bOk = false;
