@@ -889,6 +889,14 @@ Input primary devices parameters and save the configuration.</source>
         <source>The device&apos;s user interface may now be incomplete: repeat the update before using it.</source>
         <translation>Интерфейс пользователя теперь может быть записан в прибор не полностью: повторите обновление, прежде чем пользоваться прибором.</translation>
     </message>
+    <message>
+        <source>The disk of the database %1 has no room for another file, which the database needs to be made or prepared (the disk may still show free space), so nothing can be stored. Free some space on it, then start the program again.</source>
+        <translation>На диске базы данных %1 нет места для ещё одного файла, который нужен, чтобы создать или подготовить базу данных (при этом диск может показывать свободное место), поэтому ничего не может быть сохранено. Освободите на нём место, затем запустите программу снова.</translation>
+    </message>
+    <message>
+        <source>The disk of the database %1 has no room for another file, which storing needs for the database&apos;s journal (the disk may still show free space): nothing was stored. Free some space on it and try again.</source>
+        <translation>На диске базы данных %1 нет места для ещё одного файла — журнала базы данных, который нужен при сохранении (при этом диск может показывать свободное место): ничего не сохранено. Освободите на нём место и повторите попытку.</translation>
+    </message>
 </context>
 <context>
     <name>QHistoryModel</name>
@@ -1039,6 +1047,10 @@ Load aborted</source>
         <source>The system said: %1</source>
         <translation>Сообщение системы: %1</translation>
     </message>
+    <message>
+        <source>the name is a symbolic link that leads round in a loop of links: remove the link or point it at a file, then try again</source>
+        <translation>это имя — символическая ссылка, замкнутая в кольцо ссылок: удалите ссылку или направьте её на файл, затем повторите попытку</translation>
+    </message>
 </context>
 <context>
     <name>QUiService</name>
@@ -1063,10 +1075,6 @@ Do you want to replace it?</source>
     <message>
         <source>The colour of the subsystems has not been saved to %1; the next start will use the one saved before</source>
         <translation>Цвет подсистем не сохранён в %1; при следующем запуске будет использован сохранённый ранее</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Предупреждение</translation>
     </message>
 </context>
 </TS>

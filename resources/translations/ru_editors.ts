@@ -2026,5 +2026,9 @@ Save proccess is broken</source>
         <source>Pulses</source>
         <translation>Импульсные</translation>
     </message>
+    <message>
+        <source>The arrangement of the editor windows (for a small or a big monitor) has not been saved to %1; the next editor window will open in the one saved before</source>
+        <translation>Расположение окон редактора (для малого или большого экрана) не сохранено в %1; следующее окно редактора откроется в сохранённом ранее</translation>
+    </message>
 </context>
 </TS>

@@ -128,8 +128,13 @@ void MainWindow::startUp(const QStringList &args)
     // painted (see eventFilter): it reads every page, and started any
     // earlier it takes the processor and the disk from the start-up, the
     // longer the more is stored. A store waits for it.
-    // Lines logged before this reach the view only.
     ui->chbSaveToFile->click();
+    // What the start said before goes to the file too, in its order.
+    m_bStarting = false;
+    if (g_bLogToFile)
+        for (const QString &sLine : qAsConst(m_lsStartLines))
+            writeLogFile(sLine);
+    m_lsStartLines.clear();
 }
 
 MainWindow::~MainWindow()
@@ -531,6 +536,8 @@ void MainWindow::log(QString sMsg)
     const QString sLine = QTime::currentTime().toString(g_sTimeFormat) + QStringLiteral(": ") + sMsg;
     if (g_bLogToFile)
         writeLogFile(sLine);
+    else if (m_bStarting)
+        m_lsStartLines << sLine;
     appendToLogView(sLine);
     QCoreApplication::processEvents();
 }

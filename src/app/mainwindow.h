@@ -318,6 +318,10 @@ private:
     std::function<bool()> m_exchangeBusy;
     std::function<bool(const QString &, const QStringList &, const QString &)> m_startDetached;
     bool m_bLogFileFailReported = false;
+    /// Lines logged while the window starts, before file logging is on:
+    /// written to the day's log file once it is.
+    QStringList m_lsStartLines;
+    bool m_bStarting = true;        ///< the constructor runs
     bool m_bExchangeBlocks = false; ///< the last blockUI(): the exchange thread works
     int m_iWindowHolds = 0;         ///< TWindowHold instances alive
     bool m_bFirmwareRunning = false; ///< an update asked for whose end is not reported yet

@@ -529,15 +529,16 @@ void QManualConfigBase::fitGroupTitles(int iMinWidth)
     }
 }
 
-void QManualConfigBase::applyLineUp(int iMode)
+filewrite::TWriteResult QManualConfigBase::applyLineUp(int iMode)
 {
-    // A preference: a failed write only keeps the old file (whole).
-    filewrite::writeIniValues(programdir::file(QStringLiteral("cfg/ui.ini")),
-                              {{QStringLiteral("main/lineUpManualconfig"), iMode & 0xFF}});
+    // A failed write keeps the old file whole; the window is arranged all the same.
+    const filewrite::TWriteResult written =
+        filewrite::writeIniValues(programdir::file(QStringLiteral("cfg/ui.ini")),
+                                  {{QStringLiteral("main/lineUpManualconfig"), iMode & 0xFF}});
     if (iMode != 0 && iMode != 1)
-        return; // any other mode keeps the designed arrangement
+        return written; // any other mode keeps the designed arrangement
     if (!m_w.gridLayout_2 || !m_w.horizontalLayout || !m_w.horizontalLayout_2 || !m_w.gridLayout_25)
-        return; // a form without the two arrangements
+        return written; // a form without the two arrangements
 
     takeOutLayout(m_w.horizontalLayout, m_w.verticalLayout_15);
     takeOutLayout(m_w.horizontalLayout_2, m_w.verticalLayout_16);
@@ -580,7 +581,7 @@ void QManualConfigBase::applyLineUp(int iMode)
         if (m_w.gbParameters)
             m_w.gbParameters->setMinimumWidth(298);
         fitGroupTitles(298);
-        return;
+        return written;
     }
     for (QTypeTable t : kParamTables)
         if (m_w.tabLayouts[size_t(t)] && group(t))
@@ -597,6 +598,17 @@ void QManualConfigBase::applyLineUp(int iMode)
     if (m_w.gbParameters)
         m_w.gbParameters->setMinimumWidth(560);
     fitGroupTitles(560);
+    return written;
+}
+
+void QManualConfigBase::chooseLineUp(int iMode)
+{
+    const filewrite::TWriteResult written = applyLineUp(iMode);
+    if (!written.bOk)
+        emit sigError(tr("The arrangement of the editor windows (for a small or a big monitor) has not been "
+                         "saved to %1; the next editor window will open in the one saved before")
+                          .arg(QDir::toNativeSeparators(programdir::file(QStringLiteral("cfg/ui.ini")))) +
+                      QLatin1Char('\n') + written.sError);
 }
 
 void QManualConfigBase::setButtonIcons(const QSize &size)
@@ -631,11 +643,11 @@ void QManualConfigBase::on_verticalSlider_2_valueChanged(int value)
 }
 void QManualConfigBase::on_actionViewBigMonitor_triggered()
 {
-    applyLineUp(0);
+    chooseLineUp(0);
 }
 void QManualConfigBase::on_actionSmallMonitor_triggered()
 {
-    applyLineUp(1);
+    chooseLineUp(1);
 }
 
 // ---- keys ------------------------------------------------------------------------------

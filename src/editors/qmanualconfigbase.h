@@ -31,6 +31,7 @@
 #include "rules/editorimage.h"
 #include "rules/formstate.h"
 #include "rules/rowrefs.h"
+#include "store/filewrite.h"
 #include "widgets/rowwidgets.h"
 
 #include <QMainWindow>
@@ -226,8 +227,10 @@ public:
 
     /// Stores the layout mode under `main/lineUpManualconfig` of "cfg/ui.ini"
     /// in the current directory and arranges the window: 0 big monitor,
-    /// 1 small monitor, any other value keeps the designed arrangement.
-    void applyLineUp(int iMode);
+    /// 1 small monitor, any other value keeps the designed arrangement. A
+    /// mode the file cannot keep arranges the window all the same; the
+    /// result says why it was not kept.
+    filewrite::TWriteResult applyLineUp(int iMode);
 
     /// Names of the subsystems holding the parameter `sParam` (a row letter
     /// and the 0-based row, "t1"), once each, in subsystem order; an
@@ -398,6 +401,10 @@ private slots:
     void on_actionSmallMonitor_triggered();
 
 private:
+    /// The menu's choice of a layout mode: applied, and when the settings
+    /// file cannot keep it, said on `sigError` as the subsystem colour is
+    /// (a preference: no box).
+    void chooseLineUp(int iMode);
     /// A title text in the model's context.
     QString trm(const char *sText) const;
     QStringList comboTexts(const QList<codes::TComboItem> &items) const;

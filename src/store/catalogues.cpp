@@ -120,7 +120,11 @@ bool walkCatalogue(const QString &sPath, Reader &reader, QStringList *pLog)
 {
     const QFileInfo info(sPath);
     if (!info.exists()) {
-        *pLog << QObject::tr("Catalogue %1 not found").arg(sPath);
+        // A name that cannot be followed (a loop of symbolic links) is no missing file.
+        const int iErrno = filewrite::unreachableErrno(sPath);
+        *pLog << (iErrno != 0 ? QObject::tr("Catalogue %1 cannot be read: %2")
+                                    .arg(sPath, filewrite::systemReason(iErrno, qt_error_string(iErrno)))
+                              : QObject::tr("Catalogue %1 not found").arg(sPath));
         return false;
     }
     // A named pipe or a device could keep the start-up waiting for ever.

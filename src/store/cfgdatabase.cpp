@@ -46,9 +46,10 @@ namespace {
 constexpr int kStartBusyMs = 1000;
 
 /// Records a failure of SQLite in `r`: the user's words, SQLite's text.
-void fail(TStoreResult &r, const QSqlError &error)
+/// `bWrite`: it met a write (else a read).
+void fail(TStoreResult &r, const QSqlError &error, bool bWrite = true)
 {
-    const TDbProblem problem = noteFailure(error);
+    const TDbProblem problem = bWrite ? noteWriteFailure(error) : noteFailure(error);
     r.sDetail = originalText(error);
     r.sError = problemText(problem, dbState().sPath, r.sDetail);
     if (problem == TDbProblem::Damaged)
@@ -87,16 +88,17 @@ template <typename Body> TStoreResult inTransaction(Body body)
 }
 
 /// Prepares, binds and runs one statement; on failure records its error.
-bool run(QSqlQuery &q, const QString &sSql, const QVariantList &values, TStoreResult &r)
+/// `bWrite`: the statement belongs to a write.
+bool run(QSqlQuery &q, const QString &sSql, const QVariantList &values, TStoreResult &r, bool bWrite = true)
 {
     if (!q.prepare(sSql)) {
-        fail(r, q.lastError());
+        fail(r, q.lastError(), bWrite);
         return false;
     }
     for (const QVariant &v : values)
         q.addBindValue(v);
     if (!q.exec()) {
-        fail(r, q.lastError());
+        fail(r, q.lastError(), bWrite);
         return false;
     }
     return true;
@@ -149,20 +151,31 @@ TOpenResult open(const QString &sPath)
             db.close();
         return res;
     };
-    auto failed = [&](const QSqlError &error) {
-        TDbProblem problem = problemOf(error);
+    // `bWriting`: the failure met a write (making the file or its tables),
+    // where the system is asked why SQLite could not make or write a file.
+    auto failed = [&](const QSqlError &error, bool bWriting) {
+        TDbProblem problem = bWriting ? noteWriteFailure(error) : problemOf(error);
         if (problem == TDbProblem::None)
             problem = TDbProblem::Other;
         const QString sDetail = originalText(error);
-        // Held from before this start: there is nothing to try again but the start.
-        const QString sError =
-            problem == TDbProblem::Locked
-                ? QCoreApplication::translate(
-                      "MainWindow",
-                      "Another copy of the program holds the database %1, so the history cannot be shown and "
-                      "nothing can be stored. Close the other copy, then start the program again.")
-                      .arg(res.sPath)
-                : problemText(problem, res.sPath, sDetail);
+        // Held from before this start, or no room to make what the history
+        // needs: there is nothing to try again but the start.
+        QString sError;
+        if (problem == TDbProblem::Locked)
+            sError = QCoreApplication::translate(
+                         "MainWindow",
+                         "Another copy of the program holds the database %1, so the history cannot be shown "
+                         "and nothing can be stored. Close the other copy, then start the program again.")
+                         .arg(res.sPath);
+        else if (problem == TDbProblem::NoRoomForJournal)
+            sError = QCoreApplication::translate(
+                         "MainWindow",
+                         "The disk of the database %1 has no room for another file, which the database needs "
+                         "to be made or prepared (the disk may still show free space), so nothing can be "
+                         "stored. Free some space on it, then start the program again.")
+                         .arg(res.sPath);
+        else
+            sError = problemText(problem, res.sPath, sDetail);
         return refused(problem, sError, sDetail);
     };
     // SQLite would take a folder for a file it cannot open, and would wait
@@ -188,7 +201,7 @@ TOpenResult open(const QString &sPath)
     if (bReadOnly && !res.bCreated)
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     if (!db.open())
-        return failed(db.lastError());
+        return failed(db.lastError(), res.bCreated);
     // Reading the schema is the first read: a file that is no database fails
     // here. Another copy that stores holds the file for a moment; one that
     // holds it longer had it before this start, which is said at once
@@ -234,9 +247,9 @@ TOpenResult open(const QString &sPath)
     }
     QSqlQuery(db).exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(iBusyMs));
     if (!bSchemaRead)
-        return failed(probe.lastError());
+        return failed(probe.lastError(), false);
     if (columnsError.isValid())
-        return failed(columnsError);
+        return failed(columnsError, false);
     if (!sForeign.isEmpty())
         return refused(TDbProblem::Foreign, problemText(TDbProblem::Foreign, res.sPath), sForeign);
     if (g_schemaReadHook)
@@ -249,19 +262,19 @@ TOpenResult open(const QString &sPath)
         // SQLite keeps "CREATE TABLE IF NOT EXISTS t (...)" as
         // "CREATE TABLE t (...)": the file holds the two statements as they are.
         if (const QSqlError error = beginWrite(db); error.isValid())
-            return failed(error);
+            return failed(error, true);
         for (const auto &t : schema) {
             QSqlQuery q(db);
             if (!q.exec(ifNotExists(t.sCreate))) {
                 const QSqlError error = q.lastError();
                 db.rollback();
-                return failed(error);
+                return failed(error, true);
             }
         }
         if (!db.commit()) {
             const QSqlError error = db.lastError();
             db.rollback();
-            return failed(error);
+            return failed(error, true);
         }
     }
     res.bOk = true;
@@ -425,10 +438,10 @@ TStoredCfg readCfg(int id)
     // One row of each table; a step that fails (a damaged page) is a failed
     // read, never a missing row.
     auto readRow = [&](QSqlQuery &q, const QString &sSql) {
-        if (!run(q, sSql, {id}, r))
+        if (!run(q, sSql, {id}, r, false))
             return false;
         if (!q.next() && q.lastError().isValid()) {
-            fail(r, q.lastError());
+            fail(r, q.lastError(), false);
             return false;
         }
         return true;

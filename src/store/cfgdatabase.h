@@ -48,13 +48,14 @@ extern const char *const kHistoryIndexes[4];
 /// What kept the database from a read or a write.
 enum class TDbProblem {
     None,
-    Locked,      ///< another copy of the program holds the database
-    ReadOnly,    ///< the file (or its folder) cannot be written
-    DiskFull,    ///< no room left on the disk
-    Damaged,     ///< the file is damaged or is no database
-    IoError,     ///< the disk failed to read or write it
-    Unreachable, ///< the file cannot be opened or read at all
-    Foreign,     ///< its tables are not laid out as this program's history
+    Locked,           ///< another copy of the program holds the database
+    ReadOnly,         ///< the file (or its folder) cannot be written
+    DiskFull,         ///< no room left on the disk
+    NoRoomForJournal, ///< no file can be made beside the database (no free inode, over the quota)
+    Damaged,          ///< the file is damaged or is no database
+    IoError,          ///< the disk failed to read or write it
+    Unreachable,      ///< the file cannot be opened or read at all
+    Foreign,          ///< its tables are not laid out as this program's history
     Other,
 };
 /// The problem an error of the SQLite driver stands for, by SQLite's result
@@ -121,9 +122,30 @@ TCheckOutcome finishIntegrityCheck();
 /// the whole file first: nothing is written into a file before it is known
 /// to be sound.
 QString writeRefusal(QString *pDetail = nullptr);
-/// Takes note of a failed read or write: a damaged file or one that cannot
-/// be written is refused every store from then on. Returns the problem.
+/// Takes note of a failed read: a damaged file or one that cannot be
+/// written is refused every store from then on. Returns the problem. A read
+/// can fail on a write (SQLite puts back what a failed store left in its
+/// journal before it reads): that is asked of the system as for a write.
 TDbProblem noteFailure(const QSqlError &error);
+/// The same for a failed write. Where SQLite could not make a file beside
+/// the database (its journal) or write one of its files, it says only that
+/// it could not open a file or met an input/output error, and its record of
+/// the system's error does not hold the cause (it tries again read-only
+/// first, which leaves "no such file"; a failed commit leaves none): the
+/// system is asked itself (`systemWriteProblem`). No room for another file
+/// (no free inode, over the quota) is `NoRoomForJournal`; access refused
+/// (an immutable file, a read-only folder or filesystem) is `ReadOnly`.
+TDbProblem noteWriteFailure(const QSqlError &error);
+/// Why the system refuses writing the database at `sNativePath`, asked of
+/// the system: the file may not be written (ReadOnly), or no file can be
+/// made beside it (NoRoomForJournal, or ReadOnly for a folder that may not
+/// be written); None when it takes both. Leaves nothing behind.
+TDbProblem systemWriteProblem(const QString &sNativePath);
+/// Test seam: `systemWriteProblem` answers as if the system gave `iErrno`
+/// (ENOSPC for a disk without a free inode, EPERM for an immutable file),
+/// which a test cannot make a disk say without privileges; 0 asks the
+/// system again.
+void setSystemWriteAnswer(int iErrno);
 /// True the first time it is asked after the database was found damaged:
 /// the damage is told to the user once.
 bool announceDamage();

@@ -1,11 +1,24 @@
 #include "dbhealth.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryFile>
 #include <QVariant>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <iterator>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace cfgdb {
 
@@ -23,6 +36,18 @@ enum : int {
     kSqliteCantOpen = 14,
     kSqliteNotADb = 26,
 };
+
+// SQLite's extended codes of a failed write of a file (the primary part is
+// kSqliteIoErr), as the driver gives them.
+const int kWriteIoErrors[] = {
+    kSqliteIoErr | (3 << 8),  // IOERR_WRITE
+    kSqliteIoErr | (4 << 8),  // IOERR_FSYNC
+    kSqliteIoErr | (5 << 8),  // IOERR_DIR_FSYNC
+    kSqliteIoErr | (6 << 8),  // IOERR_TRUNCATE
+    kSqliteIoErr | (10 << 8), // IOERR_DELETE
+};
+
+std::atomic<int> g_iSystemWriteAnswer{0};
 
 /// SQLite's own text of a result code, for an error that reaches us without
 /// the code: the driver reports a failed BEGIN or COMMIT with the text alone.
@@ -57,6 +82,79 @@ bool isForeignLayout(const QString &sDatabaseText)
     return false;
 }
 
+/// SQLite's result code of `error`: the driver's code (extended where
+/// SQLite gave one), or the primary code of SQLite's own text; -1 when
+/// neither is known.
+int codeOf(const QSqlError &error)
+{
+    bool bOk = false;
+    const int iCode = error.nativeErrorCode().toInt(&bOk);
+    return bOk ? iCode : codeOfText(error.databaseText());
+}
+
+/// Whether `error` of the database `sFile` may stand for a file SQLite
+/// could not make or write: an input/output error or a file it could not
+/// open met while writing (`bWriting`), or an input/output error that
+/// SQLite names a write's. A read writes too while a journal is left beside
+/// the file: SQLite first puts back what a failed store left (the driver
+/// passes on no extended code to tell).
+bool mayBeRefusedWrite(const QSqlError &error, bool bWriting, const QString &sFile)
+{
+    const int iCode = codeOf(error);
+    if (std::find(std::begin(kWriteIoErrors), std::end(kWriteIoErrors), iCode) != std::end(kWriteIoErrors))
+        return true;
+    if (bWriting)
+        return iCode == kSqliteIoErr || iCode == kSqliteCantOpen;
+    return (iCode & 0xFF) == kSqliteIoErr && QFileInfo::exists(sFile + QStringLiteral("-journal"));
+}
+
+/// The system's error of writing the database `sFile` (its own path
+/// form): the file's, then that of a new file beside it, as SQLite makes
+/// its journal; 0 when it takes both.
+int systemWriteErrno(const QString &sFile)
+{
+    if (const int iAnswer = g_iSystemWriteAnswer.load())
+        return iAnswer;
+    const QFileInfo file(sFile);
+#ifdef Q_OS_UNIX
+    // Asked without opening it: closing any handle of the file would drop
+    // the locks SQLite holds on it. An immutable file refuses even the
+    // superuser (EPERM), whom file modes do not stop.
+    if (file.exists() && ::access(QFile::encodeName(sFile).constData(), W_OK) != 0)
+        return errno;
+#else
+    if (file.exists() && !file.isWritable())
+        return EACCES;
+#endif
+    QTemporaryFile beside(sFile + QStringLiteral("-check-XXXXXX"));
+    errno = 0;
+    if (!beside.open())
+        return errno;
+    return 0; // the file goes with the object
+}
+
+TDbProblem refined(const QSqlError &error, bool bWriting)
+{
+    const TDbProblem problem = problemOf(error);
+    const QString &sPath = dbState().sPath;
+    if (sPath.isEmpty() || !mayBeRefusedWrite(error, bWriting, QDir::fromNativeSeparators(sPath)))
+        return problem;
+    const TDbProblem refusal = systemWriteProblem(sPath);
+    return refusal != TDbProblem::None ? refusal : problem;
+}
+
+TDbProblem note(const QSqlError &error, bool bWriting)
+{
+    TDbState &s = dbState();
+    const TDbProblem problem = refined(error, bWriting);
+    if ((problem == TDbProblem::Damaged || problem == TDbProblem::ReadOnly) &&
+        s.blocked != TDbProblem::Damaged) {
+        s.blocked = problem;
+        s.sBlockedDetail = originalText(error);
+    }
+    return problem;
+}
+
 } // namespace
 
 TDbState &dbState()
@@ -79,10 +177,7 @@ TDbProblem problemOf(const QSqlError &error)
 {
     if (error.type() == QSqlError::NoError)
         return TDbProblem::None;
-    bool bOk = false;
-    int iCode = error.nativeErrorCode().toInt(&bOk) & 0xFF; // an extended code keeps its primary part
-    if (!bOk)
-        iCode = codeOfText(error.databaseText());
+    const int iCode = codeOf(error) & 0xFF; // an extended code keeps its primary part
     switch (iCode) {
     case kSqliteError:
         return isForeignLayout(error.databaseText()) ? TDbProblem::Foreign : TDbProblem::Other;
@@ -127,6 +222,13 @@ QString problemText(TDbProblem problem, const QString &sNativePath, const QStrin
                    "MainWindow",
                    "The disk of the database %1 is full: nothing was stored. Free some space on it and "
                    "try again.")
+            .arg(sNativePath);
+    case TDbProblem::NoRoomForJournal:
+        return QCoreApplication::translate(
+                   "MainWindow",
+                   "The disk of the database %1 has no room for another file, which storing needs for the "
+                   "database's journal (the disk may still show free space): nothing was stored. Free some "
+                   "space on it and try again.")
             .arg(sNativePath);
     case TDbProblem::Damaged:
         return QCoreApplication::translate(
@@ -286,14 +388,36 @@ QString writeRefusal(QString *pDetail)
 
 TDbProblem noteFailure(const QSqlError &error)
 {
-    TDbState &s = dbState();
-    const TDbProblem problem = problemOf(error);
-    if ((problem == TDbProblem::Damaged || problem == TDbProblem::ReadOnly) &&
-        s.blocked != TDbProblem::Damaged) {
-        s.blocked = problem;
-        s.sBlockedDetail = originalText(error);
+    return note(error, false);
+}
+
+TDbProblem noteWriteFailure(const QSqlError &error)
+{
+    return note(error, true);
+}
+
+TDbProblem systemWriteProblem(const QString &sNativePath)
+{
+    if (sNativePath.isEmpty() || sNativePath == QLatin1String(":memory:"))
+        return TDbProblem::None;
+    switch (systemWriteErrno(QDir::fromNativeSeparators(sNativePath))) {
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return TDbProblem::NoRoomForJournal;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return TDbProblem::ReadOnly;
+    default:
+        return TDbProblem::None;
     }
-    return problem;
+}
+
+void setSystemWriteAnswer(int iErrno)
+{
+    g_iSystemWriteAnswer = iErrno;
 }
 
 bool announceDamage()

@@ -16,6 +16,7 @@
 #include <cerrno>
 
 #ifdef Q_OS_UNIX
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -150,6 +151,9 @@ QString systemReason(int iErrno, const QString &sSystemText)
     case EISDIR:
         return QObject::tr("a folder, a named pipe or a device stands where the file should be: move it "
                            "aside or choose another name, then try again");
+    case ELOOP:
+        return QObject::tr("the name is a symbolic link that leads round in a loop of links: remove the link "
+                           "or point it at a file, then try again");
     default:
         // The system's own words (in its language, often not the user's)
         // go to the log, which the failure's message points to.
@@ -159,13 +163,30 @@ QString systemReason(int iErrno, const QString &sSystemText)
     }
 }
 
+int unreachableErrno(const QString &sPath)
+{
+#ifdef Q_OS_UNIX
+    struct stat st;
+    if (::stat(QFile::encodeName(sPath).constData(), &st) == 0)
+        return 0;
+    const int iErrno = errno;
+    return iErrno == ENOENT || iErrno == ENOTDIR ? 0 : iErrno;
+#else
+    Q_UNUSED(sPath);
+    return 0;
+#endif
+}
+
 TWriteResult writeWhole(const QString &sPath, const QByteArray &bytes)
 {
     int iErrno = 0;
     // The save file would refuse a folder without a system error, and
-    // would put a regular file in place of a pipe or a device.
+    // would put a regular file in place of a pipe or a device, or of a
+    // link that leads nowhere it can follow.
     if (standsInPlace(sPath))
         return notRegular();
+    if (const int iUnreachable = unreachableErrno(sPath))
+        return failed(iUnreachable, QString());
     QSaveFile out(sPath);
     if (!checked(&iErrno, [&] { return out.open(QIODevice::WriteOnly); }))
         return failed(iErrno, out.errorString());
@@ -195,7 +216,7 @@ TWriteResult writeIniValues(const QString &sPath, const QList<QPair<QString, QVa
         // An old file this user may not read cannot keep its other keys.
         const settingsfiles::TIniReader current(sPath, iniCodec(pCodec));
         if (!current.reason().isEmpty())
-            return standsInPlace(sPath) ? notRegular() : failed(EACCES, QString());
+            return standsInPlace(sPath) ? notRegular() : failed(current.error(), QString());
         // Values the file already holds are not written again (an editor
         // stores its arrangement each time it opens).
         if (QFileInfo(sPath).isFile() && holdsValues(current, values))
@@ -258,6 +279,8 @@ TWriteResult append(const QString &sPath, const QByteArray &bytes)
     // Opened for writing, a named pipe would wait for a reader for ever.
     if (standsInPlace(sPath))
         return notRegular();
+    if (const int iUnreachable = unreachableErrno(sPath))
+        return failed(iUnreachable, QString());
     // Unbuffered: the bytes reach the system in this call, so its answer
     // is this call's result.
     QFile file(sPath);

@@ -26,6 +26,14 @@ struct TWriteResult {
 /// caller puts `sSystemText`, the system's own text: it is never shown.
 QString systemReason(int iErrno, const QString &sSystemText);
 
+/// Why the name `sPath` cannot be followed to what it names, as the
+/// system's error: ELOOP for a loop of symbolic links, EACCES for a folder
+/// on the way that this user may not enter. 0 when it can be, and 0 too
+/// when nothing is there (a missing file or folder). Such a name reads as
+/// missing to a plain look: asked here, it is said rather than taken for
+/// no file.
+int unreachableErrno(const QString &sPath);
+
 /// Writes `bytes` as the whole content of `sPath`. The bytes go into a
 /// scratch file beside the target; every write, the final flush and the
 /// sync to disk are checked before the scratch file replaces the target.

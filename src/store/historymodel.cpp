@@ -263,7 +263,7 @@ bool QHistoryModel::setData(const QModelIndex &index, const QVariant &value, int
         if (!q.exec()) {
             m_lastError = q.lastError();
             sDetail = cfgdb::originalText(m_lastError);
-            const cfgdb::TDbProblem problem = cfgdb::noteFailure(m_lastError);
+            const cfgdb::TDbProblem problem = cfgdb::noteWriteFailure(m_lastError);
             if (problem == cfgdb::TDbProblem::Damaged)
                 cfgdb::announceDamage(); // told with the refusal
             sRefusal = cfgdb::problemText(problem, cfgdb::dbState().sPath, sDetail);

@@ -30,13 +30,16 @@ TIniReader::TIniReader(const QString &sPath, QTextCodec *pCodec) : m_sPath(sPath
     // Asked before anything opens it: opening a named pipe waits for a writer.
     const QFileInfo info(sPath);
     if (info.exists() && !info.isFile()) {
+        m_iErrno = EISDIR;
         m_sReason = QObject::tr("not a regular file");
         return;
     }
     // Unreadable, it would read as empty without a word: the defaults
-    // would replace the user's settings unexplained.
-    if (info.exists() && !info.isReadable()) {
-        m_sReason = filewrite::systemReason(EACCES, QString());
+    // would replace the user's settings unexplained. So would a name that
+    // cannot be followed (a loop of symbolic links), which looks missing.
+    m_iErrno = info.exists() ? (info.isReadable() ? 0 : EACCES) : filewrite::unreachableErrno(sPath);
+    if (m_iErrno != 0) {
+        m_sReason = filewrite::systemReason(m_iErrno, qt_error_string(m_iErrno));
         return;
     }
     // QSettings creates nothing on reading; a missing file reads as empty.

@@ -20,9 +20,10 @@ namespace settingsfiles {
 /// A settings file opened for reading (ini format), the one way the program
 /// reads one. Only a regular file is read, a missing one reads as empty: a
 /// named pipe or a device would keep the settings object waiting (or
-/// reading) for ever, and a folder holds no settings. Anything else is not
-/// opened; every key then reads as its default and `refusal()` says so for
-/// the log.
+/// reading) for ever, and a folder holds no settings. Anything else (a file
+/// this user may not read, a name that cannot be followed, such as a loop
+/// of symbolic links) is not opened; every key then reads as its default and
+/// `refusal()` says so for the log.
 class TIniReader
 {
 public:
@@ -44,10 +45,14 @@ public:
     /// The log line for a refused file: which file, why, and that the
     /// defaults are used; empty when it was not refused.
     QString refusal() const;
+    /// The system's error that stands for `reason()` (EISDIR for anything
+    /// but a regular file); 0 when the file was not refused.
+    int error() const { return m_iErrno; }
 
 private:
     QString m_sPath;
     QString m_sReason;
+    int m_iErrno = 0;
     std::unique_ptr<QSettings> m_pSettings;
 };
 

@@ -67,7 +67,6 @@ bool chooseSystColour(QWidget *window, const QString &sTitle, QString *pFailure)
                                                 "next start will use the one saved before")
                         .arg(QDir::toNativeSeparators(programdir::file(QStringLiteral("cfg/ui.ini")))) +
                     QLatin1Char('\n') + written.sError;
-        ui::warning(window, QCoreApplication::translate("windowkeys", "Warning"), *pFailure);
     }
     return true;
 }

@@ -39,9 +39,9 @@ void toggleObjectNamesNamingCombo(QWidget *window, const QObject *obj, const QSt
 /// Asks for the subsystem colour in a dialog titled `sTitle`, starting from
 /// `g_systColor`. A chosen colour becomes `g_systColor` and is written to
 /// "cfg/ui.ini" of the program directory: true. A cancelled dialog changes
-/// nothing: false. A colour the file could not keep holds for this run; a
-/// warning box says so with the reason, and `*pFailure` gets the same text
-/// (empty otherwise) for the window's error line.
+/// nothing: false. A colour the file could not keep holds for this run;
+/// `*pFailure` then says so with the reason (empty otherwise), for the
+/// window's error line and the log: a preference, said without a box.
 bool chooseSystColour(QWidget *window, const QString &sTitle, QString *pFailure);
 /// Switches `bLockParamInArch` and says so (`sText` followed by 0 or 1) in
 /// a warning box titled `sTitle`.

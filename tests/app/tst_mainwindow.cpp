@@ -205,10 +205,12 @@ void TestMainWindow::freshStart()
         sqls << q.value(0).toString();
     QCOMPARE(sqls, (QStringList{QLatin1String(cfgdb::kCreateDevices), QLatin1String(cfgdb::kCreateCoef)}));
 
-    // The database notice reached the view but not the file: file logging starts last.
+    // The database notice reached the view, and the day's file once file
+    // logging started (logFile).
     const QString sView = child<QTextEdit>(w.get(), "teLog")->toPlainText();
     QVERIFY(sView.contains(QStringLiteral("does not exist")));
-    QVERIFY(QDir(m_dir->filePath("log")).entryList(QDir::Files).isEmpty());
+    QCOMPARE(QDir(m_dir->filePath("log")).entryList(QDir::Files),
+             QStringList{QDate::currentDate().toString("dd.MM.yyyy") + ".log"});
     QVERIFY(m_ui->asked.isEmpty());
 }
 
@@ -504,7 +506,12 @@ void TestMainWindow::logCapAndClear()
 
 void TestMainWindow::logFile()
 {
+    // The start says things before file logging is on (a new database, a
+    // settings file that cannot be read): the day's file gets them too.
+    QVERIFY(QDir().mkpath(m_dir->filePath("cfg/organization.ini")));
     auto w = makeWindow();
+    const QString sStart = child<QTextEdit>(w.get(), "teLog")->toPlainText();
+    QVERIFY2(sStart.contains("does not exist") && sStart.contains("organization.ini"), qPrintable(sStart));
     w->showInfo(QStringLiteral("first"));
     w->log(QStringLiteral("second"));
     child<QCheckBox>(w.get(), "chbSaveToFile")->click(); // off
@@ -513,7 +520,12 @@ void TestMainWindow::logFile()
 
     QFile file(m_dir->filePath("log/" + QDate::currentDate().toString("dd.MM.yyyy") + ".log"));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const QList<QByteArray> lines = file.readAll().split('\n');
+    QList<QByteArray> lines = file.readAll().split('\n');
+    // The start's lines first, as the view shows them, in their order.
+    const QStringList startLines = sStart.split('\n');
+    QVERIFY(lines.size() > startLines.size());
+    for (const QString &sLine : startLines)
+        QCOMPARE(QString::fromLocal8Bit(lines.takeFirst()), sLine);
     QCOMPARE(lines.size(), 3); // two lines, each ended by one line feed
     QVERIFY(
         QRegularExpression("^\\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d:  Info: first$").match(lines[0]).hasMatch());
@@ -535,6 +547,7 @@ void TestMainWindow::logFileFailureReportedOnce()
     // A folder or a named pipe nobody reads where the day's file should be:
     // it cannot be written (and a pipe must not hold the window).
     const QString sDay = m_dir->filePath("log/" + QDate::currentDate().toString("dd.MM.yyyy") + ".log");
+    QFile::remove(sDay); // the start's lines
     std::unique_ptr<TNamedPipe> fifo;
     if (pipe) {
         fifo.reset(new TNamedPipe(sDay));

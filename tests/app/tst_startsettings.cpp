@@ -1,14 +1,15 @@
-// Settings files that are no regular files do not keep the program from
-// starting: named pipes nobody writes to in place of "cfg/connection.ini",
-// "cfg/ui.ini" and "cfg/organization.ini" are not read, the defaults are
-// used and the log says so; an editor opened then reads and stores its
-// arrangement in "cfg/ui.ini" without waiting either.
+// Settings files the program cannot use do not keep it from starting: named
+// pipes nobody writes to, or loops of symbolic links, in place of
+// "cfg/connection.ini", "cfg/ui.ini" and "cfg/organization.ini" are not
+// read, the defaults are used and the log says why; an editor opened then
+// reads and stores its arrangement in "cfg/ui.ini" without waiting either.
 #include "app/mainwindow.h"
 #include "documents/qorganizationinfo.h"
 #include "editors/qmanualconfig741.h"
 #include "images/globals.h"
 #include "namedpipe.h"
 #include "scriptedui.h"
+#include "store/filewrite.h"
 #include "store/programdir.h"
 #include "tempprogramdir.h"
 
@@ -17,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTextEdit>
 #include <QtTest>
+#include <cerrno>
 #include <memory>
 
 class TestStartSettings : public QObject
@@ -24,20 +26,40 @@ class TestStartSettings : public QObject
     Q_OBJECT
 
 private slots:
-    void namedPipesInsteadOfSettings();
+    void unusableSettings_data();
+    void unusableSettings();
 };
 
-void TestStartSettings::namedPipesInsteadOfSettings()
+void TestStartSettings::unusableSettings_data()
 {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason"); // what the log says of each file
+    QTest::newRow("named pipes") << "named pipe"
+                                 << "not a regular file";
+    QTest::newRow("symlink loops") << "symlink loop" << filewrite::systemReason(ELOOP, QString());
+}
+
+void TestStartSettings::unusableSettings()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
     TTempProgramDir dir;
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("cfg")));
-    // The directory's own connection settings give way to the pipe.
+    // The directory's own connection settings give way.
     QFile::remove(programdir::file(QStringLiteral("cfg/connection.ini")));
     QScriptedUi scripted;
-    const TNamedPipe connection(programdir::file(QStringLiteral("cfg/connection.ini")));
-    const TNamedPipe uiIni(programdir::file(QStringLiteral("cfg/ui.ini")));
-    const TNamedPipe organization(programdir::file(QStringLiteral("cfg/organization.ini")));
-    QVERIFY(connection.isMade() && uiIni.isMade() && organization.isMade());
+    const QStringList files{programdir::file(QStringLiteral("cfg/connection.ini")),
+                            programdir::file(QStringLiteral("cfg/ui.ini")),
+                            programdir::file(QStringLiteral("cfg/organization.ini"))};
+    std::vector<std::unique_ptr<TNamedPipe>> pipes;
+    for (const QString &sPath : files) {
+        if (kind == "named pipe") {
+            pipes.emplace_back(new TNamedPipe(sPath));
+            QVERIFY(pipes.back()->isMade());
+        } else {
+            QVERIFY(QFile::link(QFileInfo(sPath).fileName(), sPath));
+        }
+    }
     g_connParam.sPort = QStringLiteral("COM7");
     g_systColor = Qt::black;
 
@@ -48,8 +70,10 @@ void TestStartSettings::namedPipesInsteadOfSettings()
         w.reset(new MainWindow(QStringList{"velorconfigurator", "restart", "1"}));
         editor.reset(new QManualConfig741);
     };
-    QVERIFY2(returnsWithoutWriters({&connection, &uiIni, &organization}, start),
-             "the start waited for a writer of a named pipe");
+    QList<const TNamedPipe *> waited;
+    for (const auto &pipe : pipes)
+        waited << pipe.get();
+    QVERIFY2(returnsWithoutWriters(waited, start), "the start waited for a writer of a named pipe");
     QSignalSpy editorInfo(editor.get(), &QManualConfigBase::sigInfo);
     QSignalSpy editorError(editor.get(), &QManualConfigBase::sigError);
 
@@ -59,19 +83,22 @@ void TestStartSettings::namedPipesInsteadOfSettings()
     QCOMPARE(g_systColor, QColor(74, 212, 9));
     QCOMPARE(w->findChild<QOrganizationInfo *>()->sName, QStringLiteral("Name Organization"));
     const QString sLog = w->findChild<QTextEdit *>(QStringLiteral("teLog"))->toPlainText();
-    for (const TNamedPipe *pipe : {&connection, &uiIni, &organization})
-        QVERIFY2(sLog.contains(QStringLiteral("Settings file %1 cannot be read: not a regular file; the "
-                                              "defaults are used")
-                                   .arg(QDir::toNativeSeparators(pipe->path()))),
+    for (const QString &sPath : files)
+        QVERIFY2(sLog.contains(QStringLiteral("Settings file %1 cannot be read: %2; the defaults are used")
+                                   .arg(QDir::toNativeSeparators(sPath), reason)),
                  qPrintable(sLog));
     // The editor's arrangement: the designed one, said as an error once the
     // main window would listen.
     QTRY_COMPARE(editorError.count(), 1);
-    QVERIFY(editorError.first().first().toString().contains(QDir::toNativeSeparators(uiIni.path())));
+    QVERIFY(editorError.first().first().toString().contains(QDir::toNativeSeparators(files.at(1))));
+    QVERIFY(editorError.first().first().toString().contains(reason));
     QCOMPARE(editorInfo.count(), 0);
-    // The pipes are left as they were.
-    for (const TNamedPipe *pipe : {&connection, &uiIni, &organization})
-        QVERIFY(QFileInfo::exists(pipe->path()) && !QFileInfo(pipe->path()).isFile());
+    // Left as they were.
+    for (const QString &sPath : files) {
+        const QFileInfo after(sPath);
+        QVERIFY(!after.isFile());
+        QCOMPARE(after.isSymLink(), kind == "symlink loop");
+    }
 }
 
 QTEST_MAIN(TestStartSettings)

@@ -1,13 +1,16 @@
 // Every way the main window stores or changes a configuration, against a
-// database that refuses it: read-only, held by another copy, damaged, or
-// damaged in its header (which does not open at all). The refusal is an
-// error wherever it shows: the box, the status line and every line it adds
-// to the log, SQLite's own words among them; never a notice.
+// database that refuses it: read-only, held by another copy, damaged,
+// damaged in its header (which does not open at all), on a disk without a
+// free inode (no journal can be made) or made immutable while the program
+// runs. The refusal is an error wherever it shows: the box, the status line
+// and every line it adds to the log, SQLite's own words among them; never a
+// notice. The user reads what it is: no room on the disk, refused access.
 #include "app/mainwindow.h"
 #include "editors/qmanualconfigbase.h"
 #include "images/globals.h"
 #include "mastertablefixture.h"
 #include "scriptedui.h"
+#include "sqlitefaults.h"
 #include "store/cfgdatabase.h"
 #include "store/cfgfile.h"
 #include "store/historymodel.h"
@@ -23,6 +26,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QtTest>
+#include <cerrno>
 #include <memory>
 
 namespace {
@@ -35,7 +39,14 @@ enum class TPath {
     Remove,
     Comment, ///< a comment typed into the history
 };
-enum class TCause { ReadOnly, Locked, Damaged, DamagedHeader };
+enum class TCause {
+    ReadOnly,
+    Locked,
+    Damaged,
+    DamagedHeader,
+    NoFreeInode, ///< SQLite cannot make its journal; the system says ENOSPC
+    Immutable,   ///< SQLite cannot write the file; the system says EPERM
+};
 
 } // namespace
 
@@ -82,6 +93,7 @@ private:
     std::unique_ptr<QScriptedUi> m_ui;
     std::unique_ptr<MainWindow> m_w;
     QSqlDatabase m_other; ///< another copy of the program, holding the database
+    std::unique_ptr<TSqliteFaults> m_faults;
 };
 
 void TestStoreRefusals::initTestCase()
@@ -155,6 +167,8 @@ void TestStoreRefusals::cleanup()
         QSqlDatabase::removeDatabase("other");
     }
     cfgdb::setForceReadOnly(false);
+    cfgdb::setSystemWriteAnswer(0);
+    m_faults.reset();
     m_ui.reset();
     m_dir.reset();
 }
@@ -189,6 +203,8 @@ void TestStoreRefusals::refusalIsAnError_data()
         {"locked", TCause::Locked, "Another copy of the program"},
         {"damaged", TCause::Damaged, "is damaged"},
         {"damaged header", TCause::DamagedHeader, "is damaged"},
+        {"no free inode", TCause::NoFreeInode, "has no room for another file"},
+        {"immutable", TCause::Immutable, "is read-only"},
     };
     for (const auto &p : paths) {
         for (const auto &c : causes) {
@@ -214,6 +230,11 @@ void TestStoreRefusals::refusalIsAnError()
                                                          : m_sSound,
                         sDb));
     cfgdb::setForceReadOnly(cause == TCause::ReadOnly);
+    const bool bSystemRefuses = cause == TCause::NoFreeInode || cause == TCause::Immutable;
+    if (bSystemRefuses) {
+        m_faults.reset(new TSqliteFaults);
+        QVERIFY(m_faults->isValid());
+    }
     m_w.reset(new MainWindow(QStringList{"velorconfigurator", "restart", "1"}));
     m_w->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
@@ -232,6 +253,12 @@ void TestStoreRefusals::refusalIsAnError()
     if (cause != TCause::DamagedHeader) {
         QCOMPARE(m_w->historyModel()->rowCount(), 2);
         view->selectRow(0);
+    }
+    if (bSystemRefuses) {
+        // The disk runs out of inodes, or the file is made immutable, now.
+        cfgdb::setSystemWriteAnswer(cause == TCause::NoFreeInode ? ENOSPC : EPERM);
+        m_faults->setFault(cause == TCause::NoFreeInode ? TSqliteFaults::NoJournal
+                                                        : TSqliteFaults::DatabaseWrites);
     }
 
     // Each status line the path shows, caught as its log line is added
@@ -324,8 +351,17 @@ void TestStoreRefusals::refusalIsAnError()
     QVERIFY2(seen.sLog.contains(words), qPrintable(seen.sLog));
     for (const QString &sStatus : qAsConst(lsStatuses))
         QVERIFY2(!sStatus.contains("said:"), qPrintable(sStatus));
+    // Never the words of another cause.
+    QVERIFY2(!seen.sLog.contains("input/output error") && !seen.sLog.contains("cannot be opened"),
+             qPrintable(seen.sLog));
     // Nothing was copied or removed. (A refused comment reads the list again,
-    // which waits on the same lock.)
+    // which waits on the same lock; a file that was refused writing can be
+    // read once it may be written again.)
+    if (bSystemRefuses) {
+        m_faults->setFault(TSqliteFaults::None);
+        cfgdb::setSystemWriteAnswer(0);
+        m_w->updateHistory();
+    }
     if (!(path == TPath::Comment && cause == TCause::Locked))
         QCOMPARE(m_w->historyModel()->rowCount(), cause == TCause::DamagedHeader ? 0 : 2);
 }

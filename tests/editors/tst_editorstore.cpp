@@ -815,21 +815,33 @@ void TestEditorStore::keys()
     QTest::keyClick(e.get(), Qt::Key_C, Qt::AltModifier);
     QCOMPARE(g_systColor, QColor(1, 2, 3));
     // A colour the settings file cannot keep holds for this run; the user
-    // learns, as an error with its reason, that the next start will not have it.
+    // learns, as an error with its reason, that the next start will not have
+    // it (a preference: no box).
     const QString sIni = m_dir.filePath("cfg/ui.ini");
     QVERIFY(QFile::remove(sIni) && QDir().mkdir(sIni));
     QSignalSpy errors(e.get(), &QManualConfigBase::sigError);
     QSignalSpy infos(e.get(), &QManualConfigBase::sigInfo);
+    const int iAsked = ui.asked.size();
     ui.answerColor(QColor(4, 5, 6));
     QTest::keyClick(e.get(), Qt::Key_C, Qt::AltModifier);
-    QVERIFY(QDir().rmdir(sIni));
     QCOMPARE(g_systColor, QColor(4, 5, 6));
     QCOMPARE(errors.count(), 1);
     const QString sError = errors.first().first().toString();
     QVERIFY2(sError.contains(QDir::toNativeSeparators(sIni)) && sError.contains("a folder, a named pipe"),
              qPrintable(sError));
-    QCOMPARE(ui.asked.last().sTitle, QString("Warning"));
-    QCOMPARE(ui.asked.last().sText, sError);
+    QCOMPARE(ui.asked.size(), iAsked + 1); // the colour dialog alone
+    // So is an arrangement the file cannot keep; the window takes it all the same.
+    errors.clear();
+    e->findChild<QAction *>("actionSmallMonitor")->trigger();
+    QVERIFY(e->findChild<QAction *>("actionSmallMonitor")->isChecked());
+    QCOMPARE(errors.count(), 1);
+    const QString sArrangement = errors.first().first().toString();
+    QVERIFY2(sArrangement.startsWith("The arrangement of the editor windows") &&
+                 sArrangement.contains(QDir::toNativeSeparators(sIni)) &&
+                 sArrangement.contains("a folder, a named pipe"),
+             qPrintable(sArrangement));
+    QCOMPARE(ui.asked.size(), iAsked + 1);
+    QVERIFY(QDir().rmdir(sIni));
     QCOMPARE(infos.count(), 0);
     bLockParamInArch = true;
 }

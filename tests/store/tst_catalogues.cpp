@@ -163,12 +163,19 @@ void TestCatalogues::brokenFiles_data()
     QTest::newRow("malformed") << fixture("malformed.xml") << "is malformed";
     QTest::newRow("missing") << fixture("nosuchfile.xml") << "not found";
     QTest::newRow("a folder") << fixture("") << "cannot be read";
+    // Looks missing to a plain look; said as what it is.
+    QTest::newRow("a loop of symbolic links")
+        << QString("loop") << "cannot be read: the name is a symbolic link";
 }
 
 void TestCatalogues::brokenFiles()
 {
     QFETCH(QString, file);
     QFETCH(QString, logPart);
+    if (file == "loop") {
+        file = m_dir.filePath(QStringLiteral("termometers.xml"));
+        QVERIFY(QFile::link(QStringLiteral("termometers.xml"), file));
+    }
     QList<TTermometer> list = {TTermometer()};
     const QStringList log = readTermometers(file, &list);
     QVERIFY(list.isEmpty());

@@ -138,6 +138,8 @@ void TestFileWrite::systemReasons_data()
     QTest::newRow("not a folder") << ENOTDIR << "the file or its folder does not exist";
     QTest::newRow("a folder") << EISDIR
                               << "a folder, a named pipe or a device stands where the file should be";
+    QTest::newRow("a loop of links") << ELOOP
+                                     << "the name is a symbolic link that leads round in a loop of links";
     // The system's own text (in its language) is for the log only.
     QTest::newRow("another error") << EINVAL << "the system refused the file (the log holds its own words)";
     QTest::newRow("none known") << 0 << "the system refused the file (the log holds its own words)";
@@ -157,25 +159,33 @@ void TestFileWrite::systemReasons()
 void TestFileWrite::noRegularFileInPlace_data()
 {
     QTest::addColumn<int>("writer");
-    QTest::addColumn<bool>("pipe"); // else a folder
+    QTest::addColumn<QString>("kind"); // what stands in the file's place
+    QTest::addColumn<QString>("words");
     const char *const kWriters[] = {"whole file", "ini values", "appended line"};
+    const QString sNotRegular =
+        QStringLiteral("a folder, a named pipe or a device stands where the file should be");
+    const QString sLoop = QStringLiteral("the name is a symbolic link that leads round in a loop of links");
     for (int writer = 0; writer < 3; ++writer)
-        for (bool pipe : {true, false})
-            QTest::addRow("%s, %s", kWriters[writer], pipe ? "named pipe" : "folder") << writer << pipe;
+        for (const char *sKind : {"named pipe", "folder", "symlink loop"})
+            QTest::addRow("%s, %s", kWriters[writer], sKind)
+                << writer << sKind << (qstrcmp(sKind, "symlink loop") == 0 ? sLoop : sNotRegular);
 }
 
 void TestFileWrite::noRegularFileInPlace()
 {
     QFETCH(int, writer);
-    QFETCH(bool, pipe);
+    QFETCH(QString, kind);
+    QFETCH(QString, words);
     QTemporaryDir tmp;
     const QString sPath = tmp.filePath(QStringLiteral("target"));
     std::unique_ptr<TNamedPipe> fifo;
-    if (pipe) {
+    if (kind == "named pipe") {
         fifo.reset(new TNamedPipe(sPath));
         QVERIFY(fifo->isMade());
-    } else {
+    } else if (kind == "folder") {
         QVERIFY(QDir(tmp.path()).mkdir(QStringLiteral("target")));
+    } else {
+        QVERIFY(QFile::link(QStringLiteral("target"), sPath));
     }
     filewrite::TWriteResult r;
     const auto write = [&] {
@@ -187,18 +197,18 @@ void TestFileWrite::noRegularFileInPlace()
             r = filewrite::append(sPath, "a line\n");
     };
     // Nobody reads the pipe: opened for writing it would wait for ever.
-    if (pipe)
+    if (fifo)
         QVERIFY2(returnsWithoutWriters({fifo.get()}, write), "the write waited for a reader of the pipe");
     else
         write();
     QVERIFY(!r.bOk);
-    QVERIFY2(r.sError.startsWith(QStringLiteral("a folder, a named pipe or a device stands where the file "
-                                                "should be")),
-             qPrintable(r.sError));
+    QVERIFY2(r.sError.startsWith(words), qPrintable(r.sError));
     QVERIFY(!r.sDetail.isEmpty());
     // Left as it was, and nothing beside it.
     const QFileInfo info(sPath);
-    QVERIFY(info.exists() && !info.isFile());
+    QVERIFY(!info.isFile());
+    QCOMPARE(info.exists(), kind != "symlink loop");
+    QCOMPARE(info.isSymLink(), kind == "symlink loop");
     QCOMPARE(
         QDir(tmp.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden),
         QStringList{"target"});

@@ -28,8 +28,8 @@ private slots:
     void address_data();
     void address();
     void failedWriteKeepsTheFile();
-    void notARegularFile_data();
-    void notARegularFile();
+    void unusableFile_data();
+    void unusableFile();
     void unreadableSaysWhy();
 };
 
@@ -169,14 +169,15 @@ void TestSettingsFiles::unreadableSaysWhy()
     programdir::setOverride(QString());
 }
 
-void TestSettingsFiles::notARegularFile_data()
+void TestSettingsFiles::unusableFile_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("file");
     // The device is a link to /dev/null, which reads as empty and never
     // waits; it is not offered to the writer: a writer that took it for a
-    // file would put a file in the device's place.
-    for (const char *sKind : {"folder", "named pipe", "device"}) {
+    // file would put a file in the device's place. A loop of symbolic links
+    // looks like no file at all to a plain look.
+    for (const char *sKind : {"folder", "named pipe", "device", "symlink loop", "two-link loop"}) {
         for (const char *sFile : {"connection.ini", "ui.ini", "tech.ini", "ini writer"}) {
             if (qstrcmp(sKind, "device") != 0 || qstrcmp(sFile, "ini writer") != 0)
                 QTest::addRow("%s as %s", sKind, sFile) << sKind << sFile;
@@ -184,7 +185,7 @@ void TestSettingsFiles::notARegularFile_data()
     }
 }
 
-void TestSettingsFiles::notARegularFile()
+void TestSettingsFiles::unusableFile()
 {
     QFETCH(QString, kind);
     QFETCH(QString, file);
@@ -198,12 +199,19 @@ void TestSettingsFiles::notARegularFile()
     } else if (kind == "named pipe") {
         pipe.reset(new TNamedPipe(sPath));
         QVERIFY(pipe->isMade());
-    } else {
+    } else if (kind == "device") {
         QVERIFY(QFile::link(QStringLiteral("/dev/null"), sPath));
+    } else if (kind == "symlink loop") {
+        QVERIFY(QFile::link(QFileInfo(sPath).fileName(), sPath));
+    } else {
+        QVERIFY(QFile::link(QStringLiteral("other.ini"), sPath));
+        QVERIFY(QFile::link(QFileInfo(sPath).fileName(), dir.filePath(QStringLiteral("cfg/other.ini"))));
     }
+    const bool bLoop = kind.endsWith("loop");
     const QString sRefused =
-        QStringLiteral("Settings file %1 cannot be read: not a regular file; the defaults are used")
-            .arg(QDir::toNativeSeparators(sPath));
+        QStringLiteral("Settings file %1 cannot be read: %2; the defaults are used")
+            .arg(QDir::toNativeSeparators(sPath),
+                 bLoop ? filewrite::systemReason(ELOOP, QString()) : QStringLiteral("not a regular file"));
 
     QStringList log;
     QVariant got;
@@ -236,19 +244,24 @@ void TestSettingsFiles::notARegularFile()
     if (file == "ini writer") {
         QVERIFY(!written.bOk);
         // What stands there and what to do, in the user's words.
-        QCOMPARE(log,
-                 QStringList{"a folder, a named pipe or a device stands where the file should be: move it "
-                             "aside or choose another name, then try again"});
-        QCOMPARE(written.sDetail, QStringLiteral("not a regular file"));
+        if (bLoop) {
+            QCOMPARE(log, QStringList{filewrite::systemReason(ELOOP, QString())});
+            QCOMPARE(written.sDetail, qt_error_string(ELOOP));
+        } else {
+            QCOMPARE(log, QStringList{
+                              "a folder, a named pipe or a device stands where the file should be: move it "
+                              "aside or choose another name, then try again"});
+            QCOMPARE(written.sDetail, QStringLiteral("not a regular file"));
+        }
     } else {
         QCOMPARE(log, QStringList{sRefused});
     }
     // Left as it was.
     const QFileInfo after(sPath);
-    QVERIFY(after.exists());
+    QCOMPARE(after.exists(), !bLoop);
     QVERIFY(!after.isFile());
     QCOMPARE(after.isDir(), kind == "folder");
-    QCOMPARE(after.isSymLink(), kind == "device");
+    QCOMPARE(after.isSymLink(), kind == "device" || bLoop);
 }
 
 QTEST_GUILESS_MAIN(TestSettingsFiles)

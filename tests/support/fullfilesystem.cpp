@@ -2,8 +2,12 @@
 
 #include <QFile>
 #include <csignal>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 TFileSizeLimit::TFileSizeLimit(qint64 iBytes)
 {
@@ -29,11 +33,13 @@ TFileSizeLimit::~TFileSizeLimit()
     std::signal(SIGXFSZ, m_oldHandler);
 }
 
-TTinyFilesystem::TTinyFilesystem(int iKiB)
+TTinyFilesystem::TTinyFilesystem(int iKiB, int iInodes)
 {
     if (!m_dir.isValid())
         return;
-    const QByteArray options = "size=" + QByteArray::number(iKiB) + "k,mode=0700";
+    QByteArray options = "size=" + QByteArray::number(iKiB) + "k,mode=0700";
+    if (iInodes > 0)
+        options += ",nr_inodes=" + QByteArray::number(iInodes);
     m_bMounted = ::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs",
                          MS_NOSUID | MS_NODEV | MS_NOEXEC, options.constData()) == 0;
 }
@@ -55,4 +61,46 @@ void TTinyFilesystem::fill()
     // The last partial block: byte by byte until nothing more fits.
     while (filler.write("f", 1) == 1 && filler.flush()) {
     }
+}
+
+int TTinyFilesystem::useUpInodes()
+{
+    int n = 0;
+    for (;;) {
+        QFile file(filePath(QStringLiteral("inode%1").arg(n + 1)));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return n;
+        ++n;
+    }
+}
+
+namespace {
+
+/// Sets or clears the immutable flag of `sPath`; false when it cannot.
+bool setImmutable(const QString &sPath, bool bOn)
+{
+    const int fd = ::open(QFile::encodeName(sPath).constData(), O_RDONLY | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool bOk = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (bOk) {
+        flags = bOn ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        bOk = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return bOk;
+}
+
+} // namespace
+
+TImmutableFile::TImmutableFile(const QString &sPath) : m_sPath(sPath)
+{
+    m_bSet = setImmutable(sPath, true);
+}
+
+TImmutableFile::~TImmutableFile()
+{
+    if (m_bSet)
+        setImmutable(m_sPath, false);
 }

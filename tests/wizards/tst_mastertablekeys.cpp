@@ -157,7 +157,8 @@ void TestMasterTableKeys::cancelledColourKeepsIt()
 void TestMasterTableKeys::colourNotSavedIsAnError()
 {
     // A folder where the settings file belongs: the colour holds for this
-    // run, and the error says that the next start will not have it.
+    // run, and the error says that the next start will not have it (a
+    // preference: no box).
     const QString sIni = programdir::file("cfg/ui.ini");
     QVERIFY(QDir().mkpath(sIni));
     auto w = fixture::tableWizard(typeDev742New, "QM");
@@ -172,8 +173,7 @@ void TestMasterTableKeys::colourNotSavedIsAnError()
     QVERIFY2(sError.startsWith("The colour of the subsystems has not been saved to " +
                                QDir::toNativeSeparators(sIni)),
              qPrintable(sError));
-    QCOMPARE(m_ui->asked.last().sTitle, QString("Warning"));
-    QCOMPARE(m_ui->asked.last().sText, sError);
+    QCOMPARE(m_ui->countOf(QScriptedUi::Message), 0);
 }
 
 void TestMasterTableKeys::marksFollowTheWizardsSubsystems()

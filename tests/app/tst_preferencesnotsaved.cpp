@@ -1,0 +1,177 @@
+// The editors' preferences that "cfg/ui.ini" keeps, the arrangement ("for
+// small monitor" / "for big monitor") and the subsystem colour (Alt+C),
+// chosen while the file cannot keep them: the choice holds for this run and
+// the user reads, as an error in the status line and in the log, that it was
+// not saved and why. A preference asks for no box. Every editor, each way
+// the file can refuse.
+#include "app/mainwindow.h"
+#include "editors/qmanualconfigbase.h"
+#include "fullfilesystem.h"
+#include "images/globals.h"
+#include "scriptedui.h"
+#include "store/programdir.h"
+#include "tempprogramdir.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QTextEdit>
+#include <QtTest>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+enum class TChoice { SmallMonitor, BigMonitor, Colour };
+enum class TRefusal { Folder, FullDisk };
+
+} // namespace
+
+Q_DECLARE_METATYPE(TChoice)
+Q_DECLARE_METATYPE(TRefusal)
+
+class TestPreferencesNotSaved : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void saidAsAnError_data();
+    void saidAsAnError();
+
+private:
+    QString statusText() const { return m_w->findChild<QLabel *>("labStatus")->text(); }
+    QString logText() const { return m_w->findChild<QTextEdit *>("teLog")->toPlainText(); }
+
+    std::unique_ptr<TTempProgramDir> m_dir;
+    std::unique_ptr<QScriptedUi> m_ui;
+    std::unique_ptr<MainWindow> m_w;
+    QColor m_colour;
+};
+
+void TestPreferencesNotSaved::init()
+{
+    m_dir.reset(new TTempProgramDir);
+    m_ui.reset(new QScriptedUi);
+    g_bRestart = false;
+    g_bLogToFile = false;
+    m_colour = g_systColor;
+}
+
+void TestPreferencesNotSaved::cleanup()
+{
+    m_w.reset();
+    m_ui.reset();
+    m_dir.reset();
+    g_bLogToFile = false;
+    g_systColor = m_colour;
+}
+
+void TestPreferencesNotSaved::saidAsAnError_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<TChoice>("choice");
+    QTest::addColumn<TRefusal>("refusal");
+    QTest::addColumn<QString>("words"); // what was not saved
+    QTest::addColumn<QString>("reason");
+    const struct {
+        const char *sName;
+        int iModel;
+    } models[] = {{"741", typeDev741},
+                  {"742 Old rules", typeDev742Old},
+                  {"742 New Rules", typeDev742New},
+                  {"743", typeDev743}};
+    const struct {
+        const char *sName;
+        TChoice choice;
+        const char *sWords;
+    } choices[] = {
+        {"for small monitor", TChoice::SmallMonitor, "The arrangement of the editor windows"},
+        {"for big monitor", TChoice::BigMonitor, "The arrangement of the editor windows"},
+        {"subsystem colour", TChoice::Colour, "The colour of the subsystems"},
+    };
+    const struct {
+        const char *sName;
+        TRefusal refusal;
+        const char *sReason;
+    } refusals[] = {
+        {"folder in its place", TRefusal::Folder, "a folder, a named pipe or a device stands where the file"},
+        {"full disk", TRefusal::FullDisk, "no room is left for the file on the disk"},
+    };
+    for (const auto &m : models)
+        for (const auto &c : choices)
+            for (const auto &r : refusals)
+                QTest::addRow("%s, %s, %s", m.sName, c.sName, r.sName)
+                    << m.iModel << c.choice << r.refusal << c.sWords << r.sReason;
+}
+
+void TestPreferencesNotSaved::saidAsAnError()
+{
+    QFETCH(int, model);
+    QFETCH(TChoice, choice);
+    QFETCH(TRefusal, refusal);
+    QFETCH(QString, words);
+    QFETCH(QString, reason);
+    const QString sIni = programdir::file("cfg/ui.ini");
+    QVERIFY(QDir().mkpath(refusal == TRefusal::Folder ? sIni : programdir::file("cfg")));
+    m_w.reset(new MainWindow(QStringList{"velorconfigurator", "restart", "1"}));
+    g_bLogToFile = false; // the day's log file would meet the full disk too
+    clearVelorConfig();
+    g_iDevType = model;
+    const quint16 iType = quint16(model);
+    memcpy(imageBytes(model).pData, &iType, sizeof(iType));
+    g_sIdCfg = "-1";
+    QVERIFY(m_w->openCfg(MainWindow::TOpenedFrom::NewConfiguration));
+    QManualConfigBase *editor = m_w->manualEditor(model);
+    QVERIFY(editor);
+    // The editor's opening said what it found (a folder cannot be read):
+    // that is not the choice's.
+    QCoreApplication::processEvents();
+    const int iLog = logText().size();
+    const int iBoxes = m_ui->countOf(QScriptedUi::Message);
+
+    const auto choose = [&] {
+        switch (choice) {
+        case TChoice::SmallMonitor:
+            editor->findChild<QAction *>("actionSmallMonitor")->trigger();
+            break;
+        case TChoice::BigMonitor:
+            editor->findChild<QAction *>("actionViewBigMonitor")->trigger();
+            break;
+        case TChoice::Colour:
+            m_ui->answerColor(QColor(10, 20, 30));
+            QTest::keyClick(editor, Qt::Key_C, Qt::AltModifier);
+            break;
+        }
+    };
+    if (refusal == TRefusal::FullDisk) {
+        TFileSizeLimit limit(20);
+        choose();
+    } else {
+        choose();
+    }
+
+    // The choice holds for this run.
+    if (choice == TChoice::Colour)
+        QCOMPARE(g_systColor, QColor(10, 20, 30));
+    else
+        QVERIFY(editor
+                    ->findChild<QAction *>(choice == TChoice::SmallMonitor ? "actionSmallMonitor"
+                                                                           : "actionViewBigMonitor")
+                    ->isChecked());
+    // Said as an error, with the file and the reason, in the status line
+    // and the log; no box.
+    const QString sStatus = statusText();
+    QVERIFY2(sStatus.startsWith(" Error: " + words), qPrintable(sStatus));
+    QVERIFY2(sStatus.contains(QDir::toNativeSeparators(sIni)) && sStatus.contains(reason),
+             qPrintable(sStatus));
+    const QString sLog = logText().mid(iLog);
+    QVERIFY2(sLog.contains(" Error: " + words) && sLog.contains(reason), qPrintable(sLog));
+    QCOMPARE(m_ui->countOf(QScriptedUi::Message), iBoxes);
+    // The file is left as it was.
+    QCOMPARE(QFileInfo(sIni).isDir(), refusal == TRefusal::Folder);
+}
+
+QTEST_MAIN(TestPreferencesNotSaved)
+#include "tst_preferencesnotsaved.moc"
