@@ -414,6 +414,11 @@ void MainWindow::logDatabaseDetail(QString sDetail)
     log(tr(" Error: ") + databaseSaid(sDetail));
 }
 
+void MainWindow::logSystemDetail(QString sDetail)
+{
+    log(tr(" Error: ") + systemSaid(sDetail));
+}
+
 QString MainWindow::systemSaid(const QString &sDetail)
 {
     return sDetail.isEmpty() ? QString() : tr("The system said: %1").arg(sDetail);

@@ -125,6 +125,7 @@ public slots:
     /// Logs the database's own text of a failure as an error line, leaving
     /// the status line to the user's words.
     void logDatabaseDetail(QString sDetail);
+    void logSystemDetail(QString sDetail);
     void log(QString sMsg);
     void updateHistory();
     void sortTable(int iCol, Qt::SortOrder order);

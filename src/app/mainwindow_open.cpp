@@ -149,6 +149,7 @@ QManualConfigBase *MainWindow::openManualEditor(TOpenedFrom from)
     connect(editor, &QManualConfigBase::sigInfo, this, &MainWindow::showInfo);
     connect(editor, &QManualConfigBase::sigError, this, &MainWindow::showError);
     connect(editor, &QManualConfigBase::sigErrorDetail, this, &MainWindow::logDatabaseDetail);
+    connect(editor, &QManualConfigBase::sigSystemDetail, this, &MainWindow::logSystemDetail);
     editor->loadCfgToForm();
     editor->show();
     if (const QScreen *screen = QGuiApplication::primaryScreen())

@@ -44,6 +44,7 @@ void MainWindow::on_btnMaster_clicked()
     connect(tables.get(), &QMasterTableBase::sigInfo, this, &MainWindow::showInfo);
     connect(tables.get(), &QMasterTableBase::sigError, this, &MainWindow::showError);
     connect(tables.get(), &QMasterTableBase::sigErrorDetail, this, &MainWindow::logDatabaseDetail);
+    connect(tables.get(), &QMasterTableBase::sigSystemDetail, this, &MainWindow::logSystemDetail);
     copyMasterResults(*wizard, *tables);
     if (!tables->fillFromMaster(QStringList(wizard->listCodes)))
         return; // the wizard said why; nothing was written
@@ -69,6 +70,7 @@ void MainWindow::openTableWizard(TOpenedFrom from)
     connect(tables.get(), &QMasterTableBase::sigInfo, this, &MainWindow::showInfo);
     connect(tables.get(), &QMasterTableBase::sigError, this, &MainWindow::showError);
     connect(tables.get(), &QMasterTableBase::sigErrorDetail, this, &MainWindow::logDatabaseDetail);
+    connect(tables.get(), &QMasterTableBase::sigSystemDetail, this, &MainWindow::logSystemDetail);
     tables->setOptionsFromImage();
     if (!tables->fillFromImage(iNumScheme))
         return; // the wizard said why; the record keeps the configuration

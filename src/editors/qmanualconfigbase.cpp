@@ -604,6 +604,8 @@ filewrite::TWriteResult QManualConfigBase::applyLineUp(int iMode)
 void QManualConfigBase::chooseLineUp(int iMode)
 {
     const filewrite::TWriteResult written = applyLineUp(iMode);
+    if (!written.bOk && !written.sDetail.isEmpty())
+        emit sigSystemDetail(written.sDetail);
     if (!written.bOk)
         emit sigError(tr("The arrangement of the editor windows (for a small or a big monitor) has not been "
                          "saved to %1; the next editor window will open in the one saved before")
@@ -666,8 +668,13 @@ bool QManualConfigBase::eventFilter(QObject *obj, QEvent *event)
     case windowkeys::cmdSubsystColour: {
         // A cancelled colour dialog changes nothing.
         QString sNotSaved;
-        if (windowkeys::chooseSystColour(this, tr("Select a color"), &sNotSaved))
+        QString sSystemSaid;
+        if (windowkeys::chooseSystColour(this, tr("Select a color"), &sNotSaved, &sSystemSaid))
             markParamsToSyst();
+        // The system's words go to the log first; the status line ends
+        // with the user's.
+        if (!sSystemSaid.isEmpty())
+            emit sigSystemDetail(sSystemSaid);
         if (!sNotSaved.isEmpty())
             emit sigError(sNotSaved);
         return true;

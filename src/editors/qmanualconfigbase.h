@@ -279,6 +279,9 @@ signals:
     /// The database's own text of a failure (in its language, often not
     /// the user's): for the log alone, never the status line.
     void sigErrorDetail(QString sDetail);
+    /// The system's own text of a file that could not be written (a
+    /// preference in cfg/ui.ini): for the log alone, never the status line.
+    void sigSystemDetail(QString sDetail);
 
 public slots:
     /// Checks, writes the form into the image and stores it. 0 when stored

@@ -52,9 +52,10 @@ void toggleObjectNamesNamingCombo(QWidget *window, const QObject *obj, const QSt
                         (combo ? combo->objectName() : QStringLiteral("NULL")));
 }
 
-bool chooseSystColour(QWidget *window, const QString &sTitle, QString *pFailure)
+bool chooseSystColour(QWidget *window, const QString &sTitle, QString *pFailure, QString *pDetail)
 {
     pFailure->clear();
+    pDetail->clear();
     bool bOk = false;
     const QColor color = QUiService::instance()->getColor(window, g_systColor, sTitle, &bOk);
     if (!bOk || !color.isValid())
@@ -67,6 +68,7 @@ bool chooseSystColour(QWidget *window, const QString &sTitle, QString *pFailure)
                                                 "next start will use the one saved before")
                         .arg(QDir::toNativeSeparators(programdir::file(QStringLiteral("cfg/ui.ini")))) +
                     QLatin1Char('\n') + written.sError;
+        *pDetail = written.sDetail;
     }
     return true;
 }

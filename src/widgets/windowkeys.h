@@ -41,8 +41,9 @@ void toggleObjectNamesNamingCombo(QWidget *window, const QObject *obj, const QSt
 /// "cfg/ui.ini" of the program directory: true. A cancelled dialog changes
 /// nothing: false. A colour the file could not keep holds for this run;
 /// `*pFailure` then says so with the reason (empty otherwise), for the
-/// window's error line and the log: a preference, said without a box.
-bool chooseSystColour(QWidget *window, const QString &sTitle, QString *pFailure);
+/// window's error line and the log: a preference, said without a box;
+/// `*pDetail` holds the system's own text of the failure, for the log alone.
+bool chooseSystColour(QWidget *window, const QString &sTitle, QString *pFailure, QString *pDetail);
 /// Switches `bLockParamInArch` and says so (`sText` followed by 0 or 1) in
 /// a warning box titled `sTitle`.
 void toggleLockInArchive(QWidget *window, const QString &sTitle, const QString &sText);

@@ -30,8 +30,13 @@ bool QMasterTableBase::eventFilter(QObject *obj, QEvent *event)
     case windowkeys::cmdSubsystColour: {
         // A cancelled colour dialog keeps the colour.
         QString sNotSaved;
-        if (windowkeys::chooseSystColour(this, tr("Select a color"), &sNotSaved))
+        QString sSystemSaid;
+        if (windowkeys::chooseSystColour(this, tr("Select a color"), &sNotSaved, &sSystemSaid))
             markParamsToSyst();
+        // The system's words go to the log first; the status line ends
+        // with the user's.
+        if (!sSystemSaid.isEmpty())
+            emit sigSystemDetail(sSystemSaid);
         if (!sNotSaved.isEmpty())
             emit sigError(sNotSaved);
         return true;

@@ -144,6 +144,9 @@ signals:
     /// The database's own text of a failure (in its language, often not
     /// the user's): for the log alone, never the status line.
     void sigErrorDetail(QString sDetail);
+    /// The system's own text of a file that could not be written (a
+    /// preference in cfg/ui.ini): for the log alone, never the status line.
+    void sigSystemDetail(QString sDetail);
 
 public slots:
     /// Cancel and the window's close button: asks "Quit without saving

@@ -75,6 +75,7 @@ void TestPreferencesNotSaved::saidAsAnError_data()
     QTest::addColumn<TRefusal>("refusal");
     QTest::addColumn<QString>("words"); // what was not saved
     QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("systemWords"); // the system's own, for the log alone
     const struct {
         const char *sName;
         int iModel;
@@ -95,15 +96,17 @@ void TestPreferencesNotSaved::saidAsAnError_data()
         const char *sName;
         TRefusal refusal;
         const char *sReason;
+        const char *sSystem;
     } refusals[] = {
-        {"folder in its place", TRefusal::Folder, "a folder, a named pipe or a device stands where the file"},
-        {"full disk", TRefusal::FullDisk, "no room is left for the file on the disk"},
+        {"folder in its place", TRefusal::Folder, "a folder, a named pipe or a device stands where the file",
+         "not a regular file"},
+        {"full disk", TRefusal::FullDisk, "no room is left for the file on the disk", "File too large"},
     };
     for (const auto &m : models)
         for (const auto &c : choices)
             for (const auto &r : refusals)
                 QTest::addRow("%s, %s, %s", m.sName, c.sName, r.sName)
-                    << m.iModel << c.choice << r.refusal << c.sWords << r.sReason;
+                    << m.iModel << c.choice << r.refusal << c.sWords << r.sReason << r.sSystem;
 }
 
 void TestPreferencesNotSaved::saidAsAnError()
@@ -113,6 +116,7 @@ void TestPreferencesNotSaved::saidAsAnError()
     QFETCH(TRefusal, refusal);
     QFETCH(QString, words);
     QFETCH(QString, reason);
+    QFETCH(QString, systemWords);
     const QString sIni = programdir::file("cfg/ui.ini");
     QVERIFY(QDir().mkpath(refusal == TRefusal::Folder ? sIni : programdir::file("cfg")));
     m_w.reset(new MainWindow(QStringList{"velorconfigurator", "restart", "1"}));
@@ -168,6 +172,10 @@ void TestPreferencesNotSaved::saidAsAnError()
              qPrintable(sStatus));
     const QString sLog = logText().mid(iLog);
     QVERIFY2(sLog.contains(" Error: " + words) && sLog.contains(reason), qPrintable(sLog));
+    // The system's own words go to the log alone, before the user's.
+    QVERIFY2(sLog.contains(" Error: The system said: " + systemWords), qPrintable(sLog));
+    QVERIFY2(sLog.indexOf(systemWords) < sLog.indexOf(" Error: " + words), qPrintable(sLog));
+    QVERIFY2(!sStatus.contains(systemWords), qPrintable(sStatus));
     QCOMPARE(m_ui->countOf(QScriptedUi::Message), iBoxes);
     // The file is left as it was.
     QCOMPARE(QFileInfo(sIni).isDir(), refusal == TRefusal::Folder);
