@@ -6,7 +6,10 @@
 // answer may come later than any that came before it. Identification, read
 // and write of every model must end with the device's bytes in every block,
 // or fail with their code and leave the record as it was; never succeed
-// with a block that holds another block's answer.
+// with a block that holds another block's answer. A device that answers
+// every request equally late never puts the line out of step: a read or
+// write sends its plan alone, each block repeated only as its attempts go
+// unanswered.
 
 #include "linkharness.h"
 #include "support/peerchecks.h"
@@ -18,6 +21,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <tuple>
 
 enum TOperation { opIdentify, opRead, opWrite };
 Q_DECLARE_METATYPE(TOperation)
@@ -44,6 +48,20 @@ TLinkTiming varyingTiming()
     TLinkTiming t = fastTiming(kVaryingTimeoutMs);
     t.iOwedMarginMs = 0;
     t.iUnansweredPauseMs = 0;
+    return t;
+}
+
+/// The waits of the rows whose latency is constant. An answer owed is
+/// waited for one and a half time-outs longer than the latest that came:
+/// room for a loaded machine, yet less than twice the time between two
+/// attempts (which is more than a time-out). An answer paired with too new
+/// an attempt teaches a lateness short by that time, and the answer still
+/// owed then comes after the link has given it up, whatever the machine's
+/// speed.
+TLinkTiming constantTiming()
+{
+    TLinkTiming t = fastTiming(kTimeoutMs);
+    t.iOwedMarginMs = kTimeoutMs * 3 / 2;
     return t;
 }
 
@@ -106,11 +124,56 @@ void checkIdentifyTwice(TLinkHarness &h, const TIdentity &identity)
 /// How the simulated device is made slow, once the model is known.
 using TSlowDown = std::function<void(SimCalculator &)>;
 
+/// One request as the device takes it: function, first register and, for a
+/// read, the register count.
+using TPlanned = std::tuple<quint8, quint16, quint16>;
+
+/// The requests of a read or write of `iDevType`, in order.
+QVector<TPlanned> plannedRequests(int iDevType, TOperation op)
+{
+    QVector<TPlanned> planned;
+    if (op == opRead) {
+        for (const TBlockStep &s : readPlan(iDevType))
+            if (s.kind == TBlockKind::Read)
+                planned << TPlanned{quint8(3), s.iRegister, quint16(s.iRegisters)};
+    } else {
+        for (const TBlockStep &s : writePlan(iDevType, g_bNewRules))
+            planned << TPlanned{quint8(16), s.iRegister, quint16(0)};
+    }
+    return planned;
+}
+
+/// The device was sent the operation's plan and nothing else but repeats
+/// of a request (the attempts after an unanswered one): no read of a block
+/// out of its turn, as a resync would send.
+void checkOnlyPlanned(const QVector<SimRequestRecord> &log, int iDevType, TOperation op)
+{
+    QVector<TPlanned> sent;
+    for (const SimRequestRecord &rec : log) {
+        const TPlanned one{rec.function, rec.reg, rec.function == 3 ? rec.quantity : quint16(0)};
+        if (sent.isEmpty() || sent.last() != one)
+            sent << one;
+    }
+    const QVector<TPlanned> planned = plannedRequests(iDevType, op);
+    for (int i = 0; i < qMin(sent.size(), planned.size()); ++i)
+        QVERIFY2(sent.at(i) == planned.at(i),
+                 qPrintable(QStringLiteral("request %1: function %2, register %3 (%4 registers) in place of "
+                                           "register %5, of %6 requests sent")
+                                .arg(i + 1)
+                                .arg(std::get<0>(sent.at(i)))
+                                .arg(std::get<1>(sent.at(i)))
+                                .arg(std::get<2>(sent.at(i)))
+                                .arg(std::get<1>(planned.at(i)))
+                                .arg(log.size())));
+    QCOMPARE(sent.size(), planned.size());
+}
+
 /// Runs `op` against the simulator made slow by `slowDown` at the rate of
 /// `iBaudIndex`, with `timing` once the model is known, and checks the
-/// outcome.
+/// outcome. With `bPlanOnly` the operation must succeed sending its plan
+/// alone (checkOnlyPlanned).
 void checkSimulator(SimModel model, TOperation op, int iBaudIndex, const TLinkTiming &timing,
-                    const TSlowDown &slowDown)
+                    const TSlowDown &slowDown, bool bPlanOnly = false)
 {
     const int iDevType = devTypeOf(model);
     TLinkHarness h(model);
@@ -145,6 +208,12 @@ void checkSimulator(SimModel model, TOperation op, int iBaudIndex, const TLinkTi
     QVERIFY(h.run(op == opRead ? r.bReadCfg : r.bWriteCfg));
     const int iCode = r.iLastError;
     QVERIFY2(iCode == 0 || isLateFailure(iCode), qPrintable(QString::number(iCode)));
+    if (bPlanOnly) {
+        checkOnlyPlanned(h.sim.requestLog(), iDevType, op);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(iCode, 0);
+    }
     if (op == opRead) {
         QVERIFY(r.refusedBlock().isEmpty());
         QCOMPARE(recordBytes(iDevType), iCode == 0 ? expectedAfterRead(iDevType, before, deviceBefore) : before);
@@ -205,8 +274,12 @@ void TstQRequestLatency::constantLatency()
     QFETCH(SimModel, model);
     QFETCH(TOperation, op);
     QFETCH(int, latencyMs);
-    checkSimulator(model, op, 7, fastTiming(kTimeoutMs),
-                   [latencyMs](SimCalculator &sim) { sim.setAnswerLatency(latencyMs); });
+    // Each answer owed is paired with the oldest attempt that owes it, so
+    // the lateness learnt is the device's own and every owed answer is
+    // waited for and taken: no resync read goes out.
+    checkSimulator(
+        model, op, 7, constantTiming(), [latencyMs](SimCalculator &sim) { sim.setAnswerLatency(latencyMs); },
+        true);
 }
 
 void TstQRequestLatency::varyingLatency_data()
