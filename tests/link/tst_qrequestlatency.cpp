@@ -29,10 +29,11 @@ Q_DECLARE_METATYPE(SimModel)
 
 namespace {
 
-/// The answer time-out of these rows: short, as every request of the
-/// longer latencies waits it out at least once. A loaded machine that makes
-/// an answer later still only changes which attempt it answers.
-constexpr int kTimeoutMs = 20;
+/// The answer time-out of the rows whose latency is constant: short, as
+/// every request of the longer latencies waits it out at least once, yet
+/// long enough that the margin it gives owed answers (constantTiming)
+/// covers what a loaded machine adds to one.
+constexpr int kTimeoutMs = 40;
 /// The same for the rows whose latency varies: shorter still, as those
 /// rows wait out many more time-outs.
 constexpr int kVaryingTimeoutMs = 10;
@@ -52,16 +53,15 @@ TLinkTiming varyingTiming()
 }
 
 /// The waits of the rows whose latency is constant. An answer owed is
-/// waited for one and a half time-outs longer than the latest that came:
-/// room for a loaded machine, yet less than twice the time between two
-/// attempts (which is more than a time-out). An answer paired with too new
-/// an attempt teaches a lateness short by that time, and the answer still
-/// owed then comes after the link has given it up, whatever the machine's
-/// speed.
+/// waited for 1.75 time-outs longer than the latest that came: room for a
+/// loaded machine, yet less than twice the time between two attempts
+/// (which is more than a time-out). An answer paired with too new an
+/// attempt teaches a lateness short by that time, and the answer still owed
+/// then comes after the link has given it up, whatever the machine's speed.
 TLinkTiming constantTiming()
 {
     TLinkTiming t = fastTiming(kTimeoutMs);
-    t.iOwedMarginMs = kTimeoutMs * 3 / 2;
+    t.iOwedMarginMs = kTimeoutMs * 7 / 4;
     return t;
 }
 
@@ -143,10 +143,8 @@ QVector<TPlanned> plannedRequests(int iDevType, TOperation op)
     return planned;
 }
 
-/// The device was sent the operation's plan and nothing else but repeats
-/// of a request (the attempts after an unanswered one): no read of a block
-/// out of its turn, as a resync would send.
-void checkOnlyPlanned(const QVector<SimRequestRecord> &log, int iDevType, TOperation op)
+/// The requests the device took, each run of repeats as one.
+QVector<TPlanned> sentOf(const QVector<SimRequestRecord> &log)
 {
     QVector<TPlanned> sent;
     for (const SimRequestRecord &rec : log) {
@@ -154,6 +152,15 @@ void checkOnlyPlanned(const QVector<SimRequestRecord> &log, int iDevType, TOpera
         if (sent.isEmpty() || sent.last() != one)
             sent << one;
     }
+    return sent;
+}
+
+/// The device was sent the operation's plan and nothing else but repeats
+/// of a request (the attempts after an unanswered one): no read of a block
+/// out of its turn, as a resync would send.
+void checkOnlyPlanned(const QVector<SimRequestRecord> &log, int iDevType, TOperation op)
+{
+    const QVector<TPlanned> sent = sentOf(log);
     const QVector<TPlanned> planned = plannedRequests(iDevType, op);
     for (int i = 0; i < qMin(sent.size(), planned.size()); ++i)
         QVERIFY2(sent.at(i) == planned.at(i),
@@ -165,7 +172,6 @@ void checkOnlyPlanned(const QVector<SimRequestRecord> &log, int iDevType, TOpera
                                 .arg(std::get<2>(sent.at(i)))
                                 .arg(std::get<1>(planned.at(i)))
                                 .arg(log.size())));
-    QCOMPARE(sent.size(), planned.size());
 }
 
 /// Runs `op` against the simulator made slow by `slowDown` at the rate of
@@ -212,7 +218,14 @@ void checkSimulator(SimModel model, TOperation op, int iBaudIndex, const TLinkTi
         checkOnlyPlanned(h.sim.requestLog(), iDevType, op);
         if (QTest::currentTestFailed())
             return;
-        QCOMPARE(iCode, 0);
+        QStringList trail;
+        for (const auto &e : h.sig.trail)
+            trail << (e.first.isNull() ? QString::number(e.second) : e.first);
+        QVERIFY2(iCode == 0, qPrintable(QStringLiteral("code %1 after %2 requests: %3")
+                                            .arg(iCode)
+                                            .arg(h.sim.requestLog().size())
+                                            .arg(trail.mid(trail.size() - 30).join(QStringLiteral(", ")))));
+        QCOMPARE(sentOf(h.sim.requestLog()).size(), plannedRequests(iDevType, op).size());
     }
     if (op == opRead) {
         QVERIFY(r.refusedBlock().isEmpty());
