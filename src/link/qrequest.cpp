@@ -748,7 +748,17 @@ int QRequest::transact(TRequestKind kind, const QString &stepText)
                 m_owed.sentNs << m_iLineFreeNs;
             if (!bResync)
                 emit sigInfo(stepText);
-            if (!takeLateAnswer(&late)) {
+            if (takeLateAnswer(&late)) {
+                // It came as this attempt went out. What came behind it
+                // since the frame left may answer an attempt still owed,
+                // this one's among them: it is counted, as is all that
+                // comes until the next frame.
+                bDiscardInput = true;
+                QMutexLocker lock(&m_answerMutex);
+                const int iEcho = echoToSkip(answerData);
+                if (iEcho >= 0)
+                    m_owed.late += answerData.mid(iEcho);
+            } else {
                 bDiscardInput = false;
                 if (!waitAnswer(&scan))
                     return ends(errCancelled);

@@ -11,6 +11,7 @@
 #include "link/registermap.h"
 
 #include "simfault.h"
+#include "testshare.h"
 
 #include <QPushButton>
 #include <QTableView>
@@ -46,6 +47,7 @@ class TstFirmwareCommands : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { VELOR_TEST_SHARE(); }
     void button_data();
     void button();
     void oldRulesKey_data();

@@ -141,9 +141,13 @@ public:
 
     /// Pumps events until `pred()` holds; false after `iLimitMs`. It sleeps
     /// in the event loop: the thread's queued signals wake it at once, and a
-    /// short tick looks at what changes without a signal (the thread's flags,
-    /// the simulator's records). Polling with short sleeps would keep a core
-    /// busy for every suite that waits on a line.
+    /// tick looks at what changes without a signal (the thread's flags, the
+    /// simulator's records). Polling with short sleeps would keep a core
+    /// busy for every suite that waits on a line. The tick is no shorter than
+    /// the link's own poll step: dozens of suites wait side by side, and a
+    /// tick of a few milliseconds in each wakes the machine so often that
+    /// the kernel's own work for the lines (the pseudo-terminals' buffers)
+    /// is held up and answers come hundreds of milliseconds late.
     template <typename Pred> static bool waitFor(Pred pred, int iLimitMs)
     {
         QElapsedTimer t;
@@ -157,7 +161,7 @@ public:
         }
         return true;
     }
-    static constexpr int kTickMs = 2;
+    static constexpr int kTickMs = 20;
 
     /// Stops the thread as the main window's destructor does.
     bool stop()
