@@ -305,7 +305,8 @@ bool measure(int iRows, TFigures *pFig, bool bShowStatements)
     for (int op = 0; op < kOperations; ++op) {
         pFig->program[op] = bench::median(program[op]);
         // A run the shell did not time (-1) is no time.
-        pFig->shell[op] = std::count(shell[op].begin(), shell[op].end(), -1.0) ? -1 : bench::median(shell[op]);
+        pFig->shell[op] =
+            std::count(shell[op].begin(), shell[op].end(), -1.0) ? -1 : bench::median(shell[op]);
     }
     return true;
 }

@@ -201,14 +201,15 @@ TOpenResult open(const QString &sPath)
             if (iUnreachable != ELOOP)
                 return refused(TDbProblem::Unreachable, problemText(TDbProblem::Unreachable, res.sPath),
                                sSystem);
-            return refused(TDbProblem::Unreachable,
-                           QCoreApplication::translate(
-                               "MainWindow",
-                               "The database %1 is a symbolic link that leads round in a loop of links, so the "
-                               "history cannot be shown and nothing can be stored. Remove the link or point it "
-                               "at the database file, then start the program again.")
-                               .arg(res.sPath),
-                           sSystem);
+            return refused(
+                TDbProblem::Unreachable,
+                QCoreApplication::translate(
+                    "MainWindow",
+                    "The database %1 is a symbolic link that leads round in a loop of links, so the "
+                    "history cannot be shown and nothing can be stored. Remove the link or point it "
+                    "at the database file, then start the program again.")
+                    .arg(res.sPath),
+                sSystem);
         }
     }
     // SQLite writes a journal beside the file: a folder that cannot be

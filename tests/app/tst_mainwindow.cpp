@@ -1131,10 +1131,10 @@ void TestMainWindow::historyInAnyOrder()
         QVERIFY(q.exec(
             QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 2 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
                            "INSERT INTO devices (id, devType) SELECT i, 'Velor741' FROM n")));
-        QVERIFY(q.exec(
-            QStringLiteral("UPDATE devices SET number = id % 7, comment = CASE WHEN id % 5 = 0 THEN NULL "
-                           "ELSE 'c' || (id % 11) END, date = CASE WHEN id % 13 = 0 THEN '' ELSE "
-                           "printf('%02d.%02d.%04d 10:00:00', 28 - id % 3, 1 + id % 12, 2024 - id % 2) END")));
+        QVERIFY(q.exec(QStringLiteral(
+            "UPDATE devices SET number = id % 7, comment = CASE WHEN id % 5 = 0 THEN NULL "
+            "ELSE 'c' || (id % 11) END, date = CASE WHEN id % 13 = 0 THEN '' ELSE "
+            "printf('%02d.%02d.%04d 10:00:00', 28 - id % 3, 1 + id % 12, 2024 - id % 2) END")));
         cfgdb::close();
     }
     auto w = makeWindow(QStringList{"velorconfigurator", "restart", "1"});

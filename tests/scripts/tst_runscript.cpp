@@ -60,7 +60,8 @@ void TestRunScript::initTestCase()
     // Every package counts as installed; the build tool notes that it ran.
     QVERIFY(writeScript(sBin + QStringLiteral("/dpkg-query"), "printf 'install ok installed'\n"));
     QVERIFY(writeScript(sBin + QStringLiteral("/cmake"),
-                        "echo built >> \"" + m_dir.filePath(QStringLiteral("cmake.log")).toUtf8() + "\"\nexit 3\n"));
+                        "echo built >> \"" + m_dir.filePath(QStringLiteral("cmake.log")).toUtf8() +
+                            "\"\nexit 3\n"));
 }
 
 void TestRunScript::display_data()
@@ -71,8 +72,10 @@ void TestRunScript::display_data()
     const QString sAbsent = absentDisplay();
     QVERIFY(!sAbsent.isEmpty());
     QTest::newRow("no display at all") << QStringList{} << true;
-    QTest::newRow("a local display nobody serves") << QStringList{QStringLiteral("DISPLAY=") + sAbsent} << true;
-    QTest::newRow("the same, screen named") << QStringList{QStringLiteral("DISPLAY=") + sAbsent + ".0"} << true;
+    QTest::newRow("a local display nobody serves")
+        << QStringList{QStringLiteral("DISPLAY=") + sAbsent} << true;
+    QTest::newRow("the same, screen named")
+        << QStringList{QStringLiteral("DISPLAY=") + sAbsent + ".0"} << true;
     QTest::newRow("X asked for, no display") << QStringList{QStringLiteral("QT_QPA_PLATFORM=xcb")} << true;
     QTest::newRow("offscreen chosen") << QStringList{QStringLiteral("QT_QPA_PLATFORM=offscreen")} << false;
     QTest::newRow("a Wayland session") << QStringList{QStringLiteral("WAYLAND_DISPLAY=wayland-0")} << false;
