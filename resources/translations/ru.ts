@@ -897,6 +897,10 @@ Input primary devices parameters and save the configuration.</source>
         <source>The disk of the database %1 has no room for another file, which storing needs for the database&apos;s journal (the disk may still show free space): nothing was stored. Free some space on it and try again.</source>
         <translation>На диске базы данных %1 нет места для ещё одного файла — журнала базы данных, который нужен при сохранении (при этом диск может показывать свободное место): ничего не сохранено. Освободите на нём место и повторите попытку.</translation>
     </message>
+    <message>
+        <source>The database %1 is a symbolic link that leads round in a loop of links, so the history cannot be shown and nothing can be stored. Remove the link or point it at the database file, then start the program again.</source>
+        <translation>База данных %1 — символическая ссылка, замкнутая в кольцо ссылок, поэтому история не может быть показана и ничего не может быть сохранено. Удалите ссылку или направьте её на файл базы данных, затем запустите программу снова.</translation>
+    </message>
 </context>
 <context>
     <name>QHistoryModel</name>

@@ -217,7 +217,9 @@ void MainWindow::openDatabase()
 {
     const QString sPath = programdir::file(QStringLiteral("db.sl3"));
     const QString sNative = QDir::toNativeSeparators(sPath);
-    if (!QFileInfo::exists(sPath))
+    // A name that leads nowhere (a loop of symbolic links) is no missing
+    // file: opening says why it cannot be used.
+    if (!QFileInfo::exists(sPath) && filewrite::unreachableErrno(sPath) == 0)
         showInfo(tr("The data base file ") + sNative + tr(" does not exist.\n File will be created"));
     const cfgdb::TOpenResult res = cfgdb::open(sPath);
     // Not opened here: a database that did not open stays closed (told once, below).

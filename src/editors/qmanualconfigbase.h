@@ -226,7 +226,7 @@ public:
     void loadCfgToForm();
 
     /// Stores the layout mode under `main/lineUpManualconfig` of "cfg/ui.ini"
-    /// in the current directory and arranges the window: 0 big monitor,
+    /// in the program directory and arranges the window: 0 big monitor,
     /// 1 small monitor, any other value keeps the designed arrangement. A
     /// mode the file cannot keep arranges the window all the same; the
     /// result says why it was not kept.

@@ -2,6 +2,7 @@
 
 #include "cfgfile.h"
 #include "dbhealth.h"
+#include "filewrite.h"
 #include "images/derived.h"
 #include "images/globals.h"
 
@@ -14,6 +15,7 @@
 #include <QVariant>
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 #include <iterator>
 
@@ -188,6 +190,28 @@ TOpenResult open(const QString &sPath)
                                                    "it aside or rename it, then start the program again.")
                            .arg(res.sPath),
                        QString());
+    // A name that cannot be followed (a loop of symbolic links) looks like
+    // no file at all: SQLite would fail to make one, and the user would read
+    // only that it cannot be opened. Said with its reason, left as it is.
+    if (!file.exists()) {
+        const int iUnreachable = filewrite::unreachableErrno(sPath);
+        if (iUnreachable != 0) {
+            res.bCreated = false;
+            const QString sSystem = qt_error_string(iUnreachable);
+            if (iUnreachable != ELOOP)
+                return refused(TDbProblem::Unreachable, problemText(TDbProblem::Unreachable, res.sPath),
+                               sSystem);
+            return refused(
+                TDbProblem::Unreachable,
+                QCoreApplication::translate(
+                    "MainWindow",
+                    "The database %1 is a symbolic link that leads round in a loop of links, so the "
+                    "history cannot be shown and nothing can be stored. Remove the link or point it "
+                    "at the database file, then start the program again.")
+                    .arg(res.sPath),
+                sSystem);
+        }
+    }
     // SQLite writes a journal beside the file: a folder that cannot be
     // written keeps a writable file from being stored into as well.
     // SQLite's in-memory database has no file (and QFileInfo would take the

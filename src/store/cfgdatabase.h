@@ -86,7 +86,9 @@ struct TOpenResult {
 /// missing (under the write lock: two copies started together on a new file
 /// make them once). A file that is not a database fails here. A file or folder that
 /// cannot be written is opened read-only (and nothing is created in it):
-/// the history shows, every store is refused with the reason.
+/// the history shows, every store is refused with the reason. A name that
+/// cannot be followed (a loop of symbolic links) is no missing file: it is
+/// refused with its reason and left as it is.
 TOpenResult open(const QString &sPath);
 /// Closes and removes the default connection, after waiting for the check
 /// of the whole file when it still runs. Models and queries on the

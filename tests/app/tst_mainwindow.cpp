@@ -871,6 +871,8 @@ void TestMainWindow::unopenableDatabaseIsSaidOnce_data()
                               << "is not a database file but a folder or a device";
     QTest::newRow("a named pipe") << "pipe"
                                   << "is not a database file but a folder or a device";
+    QTest::newRow("a loop of symbolic links") << "loop"
+                                              << "is a symbolic link that leads round in a loop of links";
     QTest::newRow("held by another copy from before the start")
         << "locked"
         << "Another copy of the program holds the database";
@@ -890,6 +892,9 @@ void TestMainWindow::unopenableDatabaseIsSaidOnce()
     } else if (kind == QLatin1String("pipe")) {
         pipe.reset(new TNamedPipe(sDb));
         QVERIFY(pipe->isMade());
+    } else if (kind == QLatin1String("loop")) {
+        // A name that leads to no file: not a file that does not exist yet.
+        QVERIFY(QFile::link(sDb, sDb));
     } else if (kind == QLatin1String("foreign")) {
         // Tables of the history's names, laid out by another program.
         other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
@@ -924,6 +929,9 @@ void TestMainWindow::unopenableDatabaseIsSaidOnce()
     QVERIFY2(sBox.endsWith(QStringLiteral("then start the program again.")), qPrintable(sBox));
     QCOMPARE(statusText(w.get()), " Error: " + sBox);
     QCOMPARE(w->historyModel()->rowCount(), 0);
+    // Nothing says that a new file will be made.
+    const QString sLog = child<QTextEdit>(w.get(), "teLog")->toPlainText();
+    QVERIFY2(!sLog.contains(QStringLiteral("does not exist")), qPrintable(sLog));
     // A store is refused for the same reason, at once.
     const cfgdb::TStoreResult stored = cfgdb::storeCfg(741, QStringLiteral("-1"));
     QVERIFY(!stored.bOk);
@@ -932,6 +940,8 @@ void TestMainWindow::unopenableDatabaseIsSaidOnce()
     QCOMPARE(m_ui->countOf(QScriptedUi::Message), 1);
     if (!before.isEmpty())
         QCOMPARE(fixtures::fileBytes(sDb), before); // left as it is
+    if (kind == QLatin1String("loop"))
+        QCOMPARE(QFileInfo(sDb).symLinkTarget(), QFileInfo(sDb).absoluteFilePath()); // left as it is
     if (other.isValid()) {
         QSqlQuery(other).exec(QStringLiteral("ROLLBACK"));
         other.close();
