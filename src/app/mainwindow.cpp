@@ -322,7 +322,14 @@ void MainWindow::selectHistoryRow(int iRow)
 
 void MainWindow::slotSetRowTableView()
 {
-    selectHistoryRow(iRowToSelect);
+    // The row stored over is found again by its id: the store changed its
+    // date, and in a history sorted by date (or by what the user changed) it
+    // has moved, so that its old place now holds another configuration, on
+    // which the next removal, copy or write would act.
+    bool bOk = false;
+    const int id = g_sIdCfg.toInt(&bOk);
+    const int iRow = bOk ? pModel->rowOfId(id) : -1;
+    selectHistoryRow(iRow >= 0 ? iRow : iRowToSelect);
 }
 
 void MainWindow::slotShowNewCfgInTable()

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include "store/historymodel.h"
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -106,18 +107,45 @@ void TestMainWindowOpen::doubleClickRow(MainWindow *w, int iRow)
 void TestMainWindowOpen::historyRow_data()
 {
     QTest::addColumn<int>("model");
-    QTest::newRow("741") << int(typeDev741);
-    QTest::newRow("742New") << int(typeDev742New);
-    QTest::newRow("742Old") << int(typeDev742Old);
-    QTest::newRow("743") << int(typeDev743);
+    QTest::addColumn<int>("column"); // the history's sort column
+    QTest::addColumn<int>("order");
+    const struct {
+        const char *sName;
+        int iModel;
+    } models[] = {{"741", typeDev741}, {"742New", typeDev742New}, {"742Old", typeDev742Old}, {"743", typeDev743}};
+    // The store gives the row today's date and the new comment: sorted by
+    // either, the row moves.
+    const struct {
+        const char *sName;
+        int iColumn;
+        Qt::SortOrder order;
+    } orders[] = {{"by id", 0, Qt::AscendingOrder},
+                  {"by date, oldest first", 3, Qt::AscendingOrder},
+                  {"by date, newest first", 3, Qt::DescendingOrder},
+                  {"by comment", 4, Qt::AscendingOrder}};
+    for (const auto &m : models)
+        for (const auto &o : orders)
+            QTest::addRow("%s, %s", m.sName, o.sName) << m.iModel << o.iColumn << int(o.order);
 }
 
 void TestMainWindowOpen::historyRow()
 {
     QFETCH(int, model);
+    QFETCH(int, column);
+    QFETCH(int, order);
     const QList<int> ids = storeRows({typeDev741, model, typeDev742New});
+    {
+        // Dates of days gone by, in the order of the rows.
+        cfgdb::open(programdir::file(QStringLiteral("db.sl3")));
+        QSqlQuery q;
+        QVERIFY(q.exec(QStringLiteral("UPDATE devices SET date = printf('%02d.01.2020 10:00:00', id)")));
+        cfgdb::close();
+    }
     auto w = makeWindow();
-    doubleClickRow(w.get(), 1);
+    auto *view = w->findChild<QTableView *>("tableView");
+    view->sortByColumn(column, Qt::SortOrder(order));
+    const int iRow = w->historyModel()->rowOfId(ids.at(1));
+    doubleClickRow(w.get(), iRow);
     QManualConfigBase *e = editorOf(w.get());
     QVERIFY(e && e->isVisible());
     QCOMPARE(e->modelLayout().iDevType, model);
@@ -126,14 +154,16 @@ void TestMainWindowOpen::historyRow()
     QCOMPARE(e->findChild<QLineEdit *>("leComment")->text(), QString("1"));
     QCOMPARE(w->manualEditor(model), e);
 
-    // Stored: the history is refreshed and the row that was double-clicked is selected again.
-    w->findChild<QTableView *>("tableView")->selectRow(2);
+    // Stored: the history is refreshed and the configuration that was
+    // double-clicked is selected again, wherever the store moved its row.
+    view->selectRow(iRow == 2 ? 0 : 2);
     e->findChild<QLineEdit *>("leComment")->setText("changed");
     QCOMPARE(int(e->on_actionAccept_triggered()), 0);
-    auto *view = w->findChild<QTableView *>("tableView");
-    QCOMPARE(view->currentIndex().row(), 1);
     QCOMPARE(w->historyModel()->rowCount(), 3);
-    QCOMPARE(w->historyModel()->index(1, 4).data().toString(), QString("changed"));
+    QCOMPARE(w->selectedId(), ids.at(1));
+    QCOMPARE(w->historyModel()->index(view->currentIndex().row(), 4).data().toString(), QString("changed"));
+    if (column != 0)
+        QVERIFY(view->currentIndex().row() != iRow); // it did move
 }
 
 void TestMainWindowOpen::schemeCodeAsksForTheTableType_data()

@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QSqlQuery>
 #include <QtTest>
 #include <memory>
 
@@ -126,16 +127,29 @@ void TestMainWindowTableWizard::fromHistory_data()
 {
     QTest::addColumn<int>("model");
     QTest::addColumn<QString>("wizard");
-    QTest::newRow("741") << int(typeDev741) << "QMasterTableV741";
-    QTest::newRow("742 New Rules") << int(typeDev742New) << "QMasterTable";
+    QTest::addColumn<bool>("byDate"); // the history sorted by date: the store moves the row
+    QTest::newRow("741") << int(typeDev741) << "QMasterTableV741" << false;
+    QTest::newRow("742 New Rules") << int(typeDev742New) << "QMasterTable" << false;
+    QTest::newRow("741, by date") << int(typeDev741) << "QMasterTableV741" << true;
+    QTest::newRow("742 New Rules, by date") << int(typeDev742New) << "QMasterTable" << true;
 }
 
 void TestMainWindowTableWizard::fromHistory()
 {
     QFETCH(int, model);
     QFETCH(QString, wizard);
+    QFETCH(bool, byDate);
     storeRows(model);
+    {
+        // Dates of days gone by, in the order of the rows.
+        QVERIFY(cfgdb::open(programdir::file("db.sl3")).bOk);
+        QSqlQuery q;
+        QVERIFY(q.exec("UPDATE devices SET date = printf('%02d.01.2020 10:00:00', id)"));
+        cfgdb::close();
+    }
     auto w = makeWindow();
+    if (byDate)
+        w->findChild<QTableView *>("tableView")->sortByColumn(3, Qt::AscendingOrder);
     const int id = w->historyModel()->index(1, 0).data().toInt();
     TSeen seen;
     m_ui->answerChoice(1); // "Master"
@@ -147,10 +161,13 @@ void TestMainWindowTableWizard::fromHistory()
     QCOMPARE(seen.sIdCfg, QString::number(id));
     QCOMPARE(seen.sVolumes, QString("V1V2V3"));
     QCOMPARE(seen.sComment, QString("made"));
-    // Stored over its own row, which the history shows selected.
+    // Stored over its own row, which the history shows selected, wherever
+    // the store moved it (today's date is the newest).
     QCOMPARE(w->historyModel()->rowCount(), 3);
-    QCOMPARE(comment(w.get(), 1), QString("edited"));
-    QCOMPARE(w->findChild<QTableView *>("tableView")->currentIndex().row(), 1);
+    const int iRow = byDate ? 2 : 1;
+    QCOMPARE(comment(w.get(), iRow), QString("edited"));
+    QCOMPARE(w->findChild<QTableView *>("tableView")->currentIndex().row(), iRow);
+    QCOMPARE(w->selectedId(), id);
     QVERIFY(w->findChild<QLabel *>("labStatus")
                 ->text()
                 .contains("Device configuration data has been saved into coef table"));
