@@ -12,10 +12,10 @@ cd "$(dirname "$0")/.."
 # building, with the two lines that start a virtual one.
 has_display() {
     case "${QT_QPA_PLATFORM:-}" in
-    "" | xcb* | wayland*) ;;
+    "" | xcb*) ;; # the toolkit's own choice here is X
+    wayland*) [ -n "${WAYLAND_DISPLAY:-}" ] && return 0 || return 1 ;;
     *) return 0 ;; # a platform of the user's own choice (offscreen, vnc, …)
     esac
-    [ -n "${WAYLAND_DISPLAY:-}" ] && return 0
     local d=${DISPLAY:-}
     [ -n "$d" ] || return 1
     case "$d" in

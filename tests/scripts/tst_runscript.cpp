@@ -78,7 +78,15 @@ void TestRunScript::display_data()
         << QStringList{QStringLiteral("DISPLAY=") + sAbsent + ".0"} << true;
     QTest::newRow("X asked for, no display") << QStringList{QStringLiteral("QT_QPA_PLATFORM=xcb")} << true;
     QTest::newRow("offscreen chosen") << QStringList{QStringLiteral("QT_QPA_PLATFORM=offscreen")} << false;
-    QTest::newRow("a Wayland session") << QStringList{QStringLiteral("WAYLAND_DISPLAY=wayland-0")} << false;
+    // The toolkit speaks X unless told otherwise: a Wayland session is one
+    // only when it is asked for.
+    QTest::newRow("a Wayland session, X used")
+        << QStringList{QStringLiteral("WAYLAND_DISPLAY=wayland-0")} << true;
+    QTest::newRow("a Wayland session, Wayland asked for")
+        << QStringList{QStringLiteral("WAYLAND_DISPLAY=wayland-0"), QStringLiteral("QT_QPA_PLATFORM=wayland")}
+        << false;
+    QTest::newRow("Wayland asked for, no session")
+        << QStringList{QStringLiteral("QT_QPA_PLATFORM=wayland")} << true;
     QTest::newRow("a display on another host") << QStringList{QStringLiteral("DISPLAY=otherhost:0")} << false;
 }
 
