@@ -14,10 +14,10 @@ cd "$BUILD_DIR"
 # keeps the waiting processes on each core few enough to answer promptly.
 cores=$(nproc)
 lines=$((cores * ${LINES_PER_CORE:-8}))
-cat >test-resources.json <<SPEC
+cat >test-resources.json <<JSON
 {
   "version": {"major": 1, "minor": 0},
   "local": [{"cpu": [{"id": "0", "slots": $cores}], "line": [{"id": "0", "slots": $lines}]}]
 }
-SPEC
+JSON
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$((cores + lines))" --resource-spec-file test-resources.json
