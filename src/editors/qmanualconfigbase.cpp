@@ -604,13 +604,15 @@ filewrite::TWriteResult QManualConfigBase::applyLineUp(int iMode)
 void QManualConfigBase::chooseLineUp(int iMode)
 {
     const filewrite::TWriteResult written = applyLineUp(iMode);
-    if (!written.bOk && !written.sDetail.isEmpty())
+    if (written.bOk)
+        return;
+    // The system's words go to the log first; the status line ends with the user's.
+    if (!written.sDetail.isEmpty())
         emit sigSystemDetail(written.sDetail);
-    if (!written.bOk)
-        emit sigError(tr("The arrangement of the editor windows (for a small or a big monitor) has not been "
-                         "saved to %1; the next editor window will open in the one saved before")
-                          .arg(QDir::toNativeSeparators(programdir::file(QStringLiteral("cfg/ui.ini")))) +
-                      QLatin1Char('\n') + written.sError);
+    emit sigError(tr("The arrangement of the editor windows (for a small or a big monitor) has not been "
+                     "saved to %1; the next editor window will open in the one saved before")
+                      .arg(QDir::toNativeSeparators(programdir::file(QStringLiteral("cfg/ui.ini")))) +
+                  QLatin1Char('\n') + written.sError);
 }
 
 void QManualConfigBase::setButtonIcons(const QSize &size)

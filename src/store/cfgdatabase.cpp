@@ -197,19 +197,16 @@ TOpenResult open(const QString &sPath)
         const int iUnreachable = filewrite::unreachableErrno(sPath);
         if (iUnreachable != 0) {
             res.bCreated = false;
-            const QString sSystem = qt_error_string(iUnreachable);
-            if (iUnreachable != ELOOP)
-                return refused(TDbProblem::Unreachable, problemText(TDbProblem::Unreachable, res.sPath),
-                               sSystem);
-            return refused(
-                TDbProblem::Unreachable,
-                QCoreApplication::translate(
-                    "MainWindow",
-                    "The database %1 is a symbolic link that leads round in a loop of links, so the "
-                    "history cannot be shown and nothing can be stored. Remove the link or point it "
-                    "at the database file, then start the program again.")
-                    .arg(res.sPath),
-                sSystem);
+            const QString sError =
+                iUnreachable == ELOOP
+                    ? QCoreApplication::translate(
+                          "MainWindow",
+                          "The database %1 is a symbolic link that leads round in a loop of links, so the "
+                          "history cannot be shown and nothing can be stored. Remove the link or point it "
+                          "at the database file, then start the program again.")
+                          .arg(res.sPath)
+                    : problemText(TDbProblem::Unreachable, res.sPath);
+            return refused(TDbProblem::Unreachable, sError, qt_error_string(iUnreachable));
         }
     }
     // SQLite writes a journal beside the file: a folder that cannot be
