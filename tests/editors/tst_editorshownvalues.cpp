@@ -13,6 +13,7 @@
 #include "images/floatcast.h"
 #include "images/globals.h"
 #include "scriptedui.h"
+#include "shownvalues.h"
 #include "store/cfgdatabase.h"
 
 #include <QComboBox>
@@ -23,23 +24,13 @@
 #include <limits>
 #include <memory>
 
+using editorprobe::makeEditor;
+
 namespace {
 
 const float kFltMax = std::numeric_limits<float>::max();
 const float kNaN = std::numeric_limits<float>::quiet_NaN();
 const float kInf = std::numeric_limits<float>::infinity();
-
-std::unique_ptr<QManualConfigBase> makeEditor(int model)
-{
-    g_iDevType = model;
-    if (model == typeDev741)
-        return std::make_unique<QManualConfig741>();
-    if (model == typeDev742Old)
-        return std::make_unique<QManualConfig742Old>();
-    if (model == typeDev743)
-        return std::make_unique<QManualConfig743>();
-    return std::make_unique<QManualConfig742New>();
-}
 
 /// Accepts the editor as the user would, every question answered Yes.
 bool accepted(QManualConfigBase *e)
@@ -98,25 +89,8 @@ void TestEditorShownValues::coldSourceTemperatures_data()
     QTest::addColumn<int>("model");
     QTest::addColumn<float>("stored");
     QTest::addColumn<QString>("shown"); // empty: the box shows what it showed before loading
-    const struct {
-        const char *sName;
-        float value;
-        const char *sShown;
-    } kCases[] = {
-        {"in range", 12.5f, "12.50"},
-        {"above the range", 25.0f, "20.00"},
-        {"below the range", -1.0f, "0.00"},
-        {"three decimals", 5.123f, "5.12"},
-        {"rounded up to the bound", 19.999f, "20.00"},
-        {"FLT_MAX", kFltMax, "20.00"},
-        {"-FLT_MAX", -kFltMax, "0.00"},
-        {"infinity", kInf, "20.00"},
-        {"-infinity", -kInf, "0.00"},
-        {"negative denormal", -1e-40f, "0.00"},
-        {"NaN", kNaN, ""},
-    };
     for (const auto &m : kModels)
-        for (const auto &c : kCases)
+        for (const auto &c : shownvalues::kColdSourceCases)
             QTest::addRow("%s %s", m.sName, c.sName) << m.model << c.value << QString(c.sShown);
 }
 

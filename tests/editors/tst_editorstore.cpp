@@ -36,6 +36,7 @@
 
 using editorprobe::add;
 using editorprobe::combo;
+using editorprobe::makeEditor;
 using editorprobe::table;
 using editorprobe::typeCombo;
 
@@ -350,7 +351,6 @@ private:
     /// The models whose images have units and a scheme code (the distinctive configuration).
     void models();
     void allModels();
-    std::unique_ptr<QManualConfigBase> makeEditor(int model);
     /// Stores the distinctive configuration, loads it back as the history does, opens the editor.
     std::unique_ptr<QManualConfigBase> openStored(int model, int *pId);
     /// The image of `model`'s rich configuration with every shown float `v`
@@ -398,17 +398,6 @@ void TestEditorStore::allModels()
     QTest::newRow("742Old") << int(typeDev742Old);
 }
 
-std::unique_ptr<QManualConfigBase> TestEditorStore::makeEditor(int model)
-{
-    g_iDevType = model;
-    if (model == typeDev741)
-        return std::make_unique<QManualConfig741>();
-    if (model == typeDev742Old)
-        return std::make_unique<QManualConfig742Old>();
-    if (model == typeDev743)
-        return std::make_unique<QManualConfig743>();
-    return std::make_unique<QManualConfig742New>();
-}
 
 std::unique_ptr<QManualConfigBase> TestEditorStore::openStored(int model, int *pId)
 {

@@ -23,6 +23,8 @@
 #include <QtTest>
 #include <memory>
 
+using editorprobe::makeEditor;
+
 namespace {
 
 /// The fixed bytes and 0xB0 that close a subsystem's group: C0 alone under
@@ -112,7 +114,6 @@ private slots:
 private:
     void models();
     void schemeModels();
-    std::unique_ptr<QManualConfigBase> makeEditor(int model);
     /// Volumes (f3 on "Elect in"), temperatures and pressures with names,
     /// three subsystems and tariffs 1 and 2, loaded into a new editor.
     std::unique_ptr<QManualConfigBase> loadedEditor(int model, quint32 iNumScheme = 0);
@@ -149,17 +150,6 @@ void TestEditorSubsyst::schemeModels()
     QTest::newRow("741") << int(typeDev741);
 }
 
-std::unique_ptr<QManualConfigBase> TestEditorSubsyst::makeEditor(int model)
-{
-    g_iDevType = model;
-    if (model == typeDev741)
-        return std::make_unique<QManualConfig741>();
-    if (model == typeDev742Old)
-        return std::make_unique<QManualConfig742Old>();
-    if (model == typeDev743)
-        return std::make_unique<QManualConfig743>();
-    return std::make_unique<QManualConfig742New>();
-}
 
 std::unique_ptr<QManualConfigBase> TestEditorSubsyst::loadedEditor(int model, quint32 iNumScheme)
 {

@@ -19,6 +19,8 @@
 #include <QtTest>
 #include <memory>
 
+using editorprobe::makeEditor;
+
 Q_DECLARE_METATYPE(QTypeTable)
 
 namespace {
@@ -115,7 +117,6 @@ private slots:
 private:
     void models();
     void modelsWithUnits();
-    std::unique_ptr<QManualConfigBase> makeEditor(int model);
 
     QTemporaryDir m_dir;
 };
@@ -149,15 +150,6 @@ void TestManualConfig::modelsWithUnits()
     QTest::newRow("741") << int(typeDev741);
 }
 
-std::unique_ptr<QManualConfigBase> TestManualConfig::makeEditor(int model)
-{
-    g_iDevType = model;
-    if (model == typeDev741)
-        return std::make_unique<QManualConfig741>();
-    if (model == typeDev742Old)
-        return std::make_unique<QManualConfig742Old>();
-    return std::make_unique<QManualConfig742New>();
-}
 
 // ---- the fresh window ----------------------------------------------------------------
 

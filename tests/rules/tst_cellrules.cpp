@@ -8,6 +8,19 @@ using namespace cellrules;
 
 Q_DECLARE_METATYPE(QTypeTable)
 
+namespace {
+
+/// The cell rules of a model: 741, 742 (Old rules), 743, 7421 (New Rules).
+QList<TCellRule> rulesOf(int model)
+{
+    return model == 741   ? cellRules(true)
+           : model == 742 ? cellRulesOldRules()
+           : model == 743 ? cellRules743()
+                          : cellRules(false);
+}
+
+} // namespace
+
 class TestCellRules : public QObject
 {
     Q_OBJECT
@@ -185,10 +198,7 @@ void TestCellRules::serialNumbers()
     QFETCH(QString, text);
     QFETCH(bool, loading);
     QFETCH(QString, checked);
-    const QList<TCellRule> rules = model == 741   ? cellRules(true)
-                                   : model == 742 ? cellRulesOldRules()
-                                   : model == 743 ? cellRules743()
-                                                  : cellRules(false);
+    const QList<TCellRule> rules = rulesOf(model);
     TCellContext ctx;
     ctx.bLoading = loading;
     const QString once = checkedCell(rules, table, 1, text, ctx);
@@ -242,10 +252,7 @@ void TestCellRules::loadedPressureConstants()
     QFETCH(int, pressType);
     QFETCH(QString, text);
     QFETCH(QString, checked);
-    const QList<TCellRule> rules = model == 741   ? cellRules(true)
-                                   : model == 742 ? cellRulesOldRules()
-                                   : model == 743 ? cellRules743()
-                                                  : cellRules(false);
+    const QList<TCellRule> rules = rulesOf(model);
     TCellContext ctx;
     ctx.bLoading = true;
     ctx.iPressType = pressType;

@@ -1,5 +1,9 @@
 #include "editorprobe.h"
 
+#include "editors/qmanualconfig741.h"
+#include "editors/qmanualconfig742new.h"
+#include "editors/qmanualconfig742old.h"
+#include "editors/qmanualconfig743.h"
 #include "images/globals.h"
 #include "store/cfgdatabase.h"
 #include "store/programdir.h"
@@ -16,6 +20,18 @@ namespace editorprobe {
 const char *const kTables[5] = {"tableCons", "tableTemp", "tablePress", "tableMass", "tableEnergy"};
 const char *const kAdd[5] = {"pbAddCons", "pbAddTemp", "pbAddPess", "pbAddMass", "pbAddEnerg"};
 const char *const kKinds[5] = {"Flow", "Temp", "Press", "Mass", "Energy"};
+
+std::unique_ptr<QManualConfigBase> makeEditor(int model)
+{
+    g_iDevType = model;
+    if (model == typeDev741)
+        return std::make_unique<QManualConfig741>();
+    if (model == typeDev742Old)
+        return std::make_unique<QManualConfig742Old>();
+    if (model == typeDev743)
+        return std::make_unique<QManualConfig743>();
+    return std::make_unique<QManualConfig742New>();
+}
 
 QTableWidget *table(QWidget *editor, int t)
 {

@@ -6,7 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QComboBox;
+class QManualConfigBase;
 class QTableWidget;
 class QWidget;
 
@@ -17,6 +20,10 @@ namespace editorprobe {
 extern const char *const kTables[5];
 extern const char *const kAdd[5];
 extern const char *const kKinds[5];
+
+/// A new editor of `model` (typeDev741, typeDev742New, typeDev742Old,
+/// typeDev743), which also becomes the program's current model.
+std::unique_ptr<QManualConfigBase> makeEditor(int model);
 
 QTableWidget *table(QWidget *editor, int t);
 QComboBox *combo(QWidget *editor, const QString &name);

@@ -10,6 +10,7 @@
 #include "mastertablefixture.h"
 #include "rules/scheme.h"
 #include "scriptedui.h"
+#include "shownvalues.h"
 #include "store/cfgdatabase.h"
 #include "store/programdir.h"
 #include "tempprogramdir.h"
@@ -465,25 +466,8 @@ void TestMasterTableStore::coldSourceTemperatures_data()
     QTest::addColumn<int>("model");
     QTest::addColumn<float>("stored");
     QTest::addColumn<QString>("shown"); // empty: the boxes show what a new wizard shows
-    const float fMax = std::numeric_limits<float>::max();
-    const float fInf = std::numeric_limits<float>::infinity();
-    const struct {
-        const char *sName;
-        float value;
-        const char *sShown;
-    } kCases[] = {
-        {"in range", 12.5f, "12.50"},
-        {"above the range", 25.0f, "20.00"},
-        {"below the range", -1.0f, "0.00"},
-        {"three decimals", 5.123f, "5.12"},
-        {"FLT_MAX", fMax, "20.00"},
-        {"-FLT_MAX", -fMax, "0.00"},
-        {"infinity", fInf, "20.00"},
-        {"negative denormal", -1e-40f, "0.00"},
-        {"NaN", std::numeric_limits<float>::quiet_NaN(), ""},
-    };
     for (int model : {741, 7421})
-        for (const auto &c : kCases)
+        for (const auto &c : shownvalues::kColdSourceCases)
             QTest::addRow("%d %s", model, c.sName) << model << c.value << QString(c.sShown);
 }
 
