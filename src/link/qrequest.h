@@ -32,7 +32,9 @@
 #include "calibrconst.h"
 #include "images/cfgimages.h"
 #include "images/connparam.h"
+#include "lineport.h"
 #include "modbusrtu.h"
+#include "owedanswers.h"
 #include "requestflag.h"
 
 #include <QByteArray>
@@ -46,8 +48,7 @@
 
 #include <atomic>
 #include <functional>
-
-class QSerialPort;
+#include <memory>
 
 /// Waits of the link. The defaults are the program's; tests shorten those a
 /// test is not about.
@@ -178,6 +179,9 @@ public:
     /// Where the firmware images are looked for (":/firmware" unless set).
     void setFirmwareDirectory(const QString &sDir);
     QString firmwareDirectory() const;
+    /// What makes the line when the loop starts: a serial port unless set
+    /// (a test's own line). Set it before start().
+    void setPortFactory(std::function<std::unique_ptr<TLinePort>()> makePort);
     /// Step text of the block whose read drew an exception answer in the last
     /// configuration read, or an empty text when none did.
     QString refusedBlock() const;
@@ -305,12 +309,9 @@ private:
     /// is still being tried.
     void drainOwedAnswers();
     /// Counts the whole answers to the current request among the bytes that
-    /// came between two waits (`m_owed.late`), each paying an owed attempt;
-    /// true, with the first of them in `*pAnswer`, when there was one.
+    /// came between two waits, each paying an owed attempt; true, with the
+    /// first of them in `*pAnswer`, when there was one.
     bool takeLateAnswer(QByteArray *pAnswer);
-    /// An answer to the current request came at `iArrivedNs`: it answers
-    /// the oldest attempt still owed (the device answers in order).
-    void payOwed(qint64 iArrivedNs);
     /// Bytes of our own request echoed at the front of `received`; -1 while
     /// an echo the line is known to return is still arriving.
     int echoToSkip(const QByteArray &received) const;
@@ -349,7 +350,8 @@ private:
     TRequestFlag bQuit{&m_wake};
 
     quint16 iRequestCrc = 0;
-    QSerialPort *pPort = nullptr; ///< exists only while run() runs; exchange thread only
+    TLinePort *pPort = nullptr; ///< exists only while run() runs; exchange thread only
+    std::function<std::unique_ptr<TLinePort>()> m_makePort;
     QConnParam connParam;
     std::atomic<bool> bDiscardInput{true};
     std::atomic<int> iExpectedLen{0};
@@ -373,21 +375,7 @@ private:
     /// acknowledge it within its time-out (0: the inter-frame gap will do).
     qint64 m_iStragglersQuietNs = 0;
     /// The answers the device still owes to the attempts of the last
-    /// request. An attempt that got no answer within its time-out may be
-    /// answered yet, and that answer looks like the next request's when the
-    /// two have the same length (two reads of one register count, or of the
-    /// same register: only the data differ), so the pairing comes from
-    /// counting: the device answers in order, each attempt once at most.
-    struct TOwedAnswers {
-        QByteArray request;       ///< the request they answer
-        QVector<int> answerBytes; ///< the byte counts its read answer may state
-        QVector<qint64> sentNs;   ///< when each attempt still owed left the wire, oldest first
-        qint64 iDelayNs = -1;     ///< the longest delay of an answer after its attempt, -1 none seen
-        qint64 iTimeoutNs = 0;    ///< the request's answer time-out with its frames' wire time
-        QByteArray late;          ///< bytes that came between two waits while answers were owed
-        bool bOpen = false;       ///< still being tried: its answers are counted, not waited for
-        bool bExceptions = true;  ///< an exception frame answers it (not so for a resync)
-    };
+    /// request (see owedanswers.h).
     TOwedAnswers m_owed; ///< exchange thread only
     /// Requests whose answers were given up on while still owed: one may
     /// come at any time, and it would be taken for the answer of the next

@@ -12,12 +12,14 @@
 #include "images/globals.h"
 #include "linkerrors.h"
 #include "modbusrtu.h"
+#include "qrequestwaits.h"
 #include "registermap.h"
 
 #include <utility>
 
+using linkwaits::kNsPerMs;
+
 namespace {
-constexpr qint64 kNsPerMs = 1000000;
 /// The greeting is taken as whole once the line has been quiet this long
 /// after its last byte, so a longer text than expected is seen as such.
 constexpr int kGreetingQuietMs = 50;

@@ -11,6 +11,7 @@
 
 #include "simcalculator.h"
 #include "simptyserver.h"
+#include "support/scriptedline.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -19,6 +20,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <tuple>
 
 /// What the exchange thread signalled, received queued in the test's thread.
 struct TLinkSignals {
@@ -103,10 +105,24 @@ public:
         return startRequest(par, timing);
     }
 
-    bool startRequest(const QConnParam &par, const TLinkTiming &timing)
+    /// Starts the exchange thread on `line` in place of the pty: the
+    /// simulator answers through it as the line's script says.
+    bool startScripted(TScriptedLine &line, const TLinkTiming &timing = fastTiming())
+    {
+        QConnParam par;
+        par.sPort = QStringLiteral("scripted");
+        par.iIndexBaudrate = 7;
+        par.iAddr = 1;
+        par.sBaudRate = QString::number(QRequest::baudRateOfIndex(7));
+        return startRequest(par, timing, [&line] { return line.makePort(); });
+    }
+
+    bool startRequest(const QConnParam &par, const TLinkTiming &timing,
+                      std::function<std::unique_ptr<TLinePort>()> makePort = {})
     {
         request.reset(new QRequest(par));
         request->setTiming(timing);
+        request->setPortFactory(std::move(makePort));
         QObject::connect(request.get(), &QRequest::sigErr, &context, [this](int c) {
             sig.errors << c;
             sig.trail << qMakePair(QString(), c);
@@ -299,4 +315,24 @@ inline QByteArray calibrationOf(const QRequest &r, int iDevType)
 inline QByteArray le16(quint16 v)
 {
     return QByteArray(1, char(v & 0xFF)) + QByteArray(1, char(v >> 8));
+}
+
+/// One request as the device takes it: function, first register and, for a
+/// read, the register count.
+using TPlanned = std::tuple<quint8, quint16, quint16>;
+
+/// The requests of a configuration read (`bWrite` false) or write of
+/// `iDevType`, in order.
+inline QVector<TPlanned> plannedRequests(int iDevType, bool bWrite)
+{
+    QVector<TPlanned> planned;
+    if (!bWrite) {
+        for (const TBlockStep &s : readPlan(iDevType))
+            if (s.kind == TBlockKind::Read)
+                planned << TPlanned{quint8(3), s.iRegister, quint16(s.iRegisters)};
+    } else {
+        for (const TBlockStep &s : writePlan(iDevType, g_bNewRules))
+            planned << TPlanned{quint8(16), s.iRegister, quint16(0)};
+    }
+    return planned;
 }

@@ -1,0 +1,495 @@
+// The exchange itself: frames out, answers in, the attempts of a request,
+// the answers a device still owes and the line brought back in step after
+// some were given up on. All of it runs in the exchange thread.
+
+#include "qrequest.h"
+
+#include "images/globals.h"
+#include "linkerrors.h"
+#include "modbusrtu.h"
+#include "qrequestwaits.h"
+
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QMutexLocker>
+#include <QThread>
+
+#include <iterator>
+
+using namespace linkwaits;
+
+// ---- frames ------------------------------------------------------------------------
+
+uint QRequest::calcCrc(QByteArray data)
+{
+    return modbus::calcCrc(data);
+}
+
+void QRequest::sendFrame(QByteArray frame)
+{
+    bDiscardInput = true;
+    if (!pPort || !pPort->isOpen()) {
+        doOpenPort(connParam);
+        if (!pPort || !pPort->isOpen())
+            return;
+    }
+    if (bLogChann)
+        logChann(frame, QLatin1String(kDirRequest));
+    if (bAbort)
+        return;
+    waitLineQuiet();
+    if (bAbort)
+        return;
+    // Only input is ever discarded: pending output is a frame of ours still
+    // on its way (the echo probe at a low rate), and flushing it would
+    // throw it away unsent.
+    {
+        QMutexLocker lock(&m_answerMutex);
+        answerData.clear();
+    }
+    pPort->write(frame);
+    m_iLineFreeNs =
+        m_lineClock.nsecsElapsed() + wireNs(frame.size(), baudRateOfIndex(connParam.iIndexBaudrate));
+    bDiscardInput = false;
+    QElapsedTimer t;
+    t.start();
+    while (pPort->bytesToWrite() > 0 && t.elapsed() < kFrameOutMs && !bAbort)
+        pollPort(int(qMin<qint64>(kPollStepMs, kFrameOutMs - t.elapsed())));
+}
+
+void QRequest::waitLineQuiet()
+{
+    // The answers the device still owes to the last request's attempts
+    // come before anything that answers the frame about to go out.
+    drainOwedAnswers();
+    // A frame starts only after a silence of the inter-frame gap. Whatever
+    // comes in before that is no answer to the frame about to go out: the
+    // rest of an answer that came after its time-out, answers queued behind
+    // it, noise. Taking it for the next answer would put the line out of
+    // step for good, or one block's bytes into another's place.
+    const qint64 iGap = interFrameGapNs(baudRateOfIndex(connParam.iIndexBaudrate));
+    // After a firmware record that got no acknowledgement the device may
+    // still acknowledge it, so the line must stay silent for a whole answer
+    // time-out.
+    const qint64 iQuiet = qMax(iGap, m_iStragglersQuietNs);
+    m_iStragglersQuietNs = 0;
+    // A line that never falls silent is not waited on for ever.
+    const qint64 iLimitMs = 2 * qMax<qint64>(1000, iQuiet / kNsPerMs);
+    QElapsedTimer t;
+    t.start();
+    while (!bAbort && pPort && pPort->isOpen()) {
+        // Takes in what has come; bDiscardInput is set, so it is dropped
+        // and only its time kept.
+        pPort->waitForReadyRead(0);
+        if (pPort->bytesAvailable() > 0)
+            slotPortReadyRead();
+        // Silent since our last frame left and since the last byte came.
+        const qint64 now = m_lineClock.nsecsElapsed();
+        const qint64 iWait = qMax(m_iLineFreeNs, m_iLastRxNs) + iQuiet - now;
+        if (iWait <= 0 || t.elapsed() > iLimitMs)
+            return;
+        // A plain sleep keeps to the gap closer than a millisecond wait
+        // would; bytes that come meanwhile are seen after it, and the
+        // silence then counts from there. A sleep ends a little late (the
+        // system's timer slack and wake-up, about 0.1 ms, as much as a
+        // byte at 115200 baud), so the last of the gap is spent looking at
+        // the port and the clock instead, and the frame leaves as the gap
+        // ends. (Yielding instead could hand the processor to another
+        // program for a whole time slice.)
+        if (iWait > kGapSpinNs)
+            QThread::usleep(ulong(qMin<qint64>(iWait - kGapSpinNs, qint64(kPollStepMs) * kNsPerMs) / 1000));
+    }
+}
+
+int QRequest::echoToSkip(const QByteArray &received) const
+{
+    if (!requestData.isEmpty() && received.startsWith(requestData))
+        return requestData.size();
+    if (g_bEcho && requestData.startsWith(received))
+        return -1;
+    return 0;
+}
+
+bool QRequest::waitAnswer(modbus::TAnswerScan *pScan)
+{
+    using modbus::TAnswerScan;
+    *pScan = TAnswerScan();
+    const qint64 iGap = interFrameGapNs(baudRateOfIndex(connParam.iIndexBaudrate));
+    return waitReceived(iGap, [&](const QByteArray &received, int iEcho) {
+        TAnswerScan scan = modbus::findAnswer(received, requestData, m_answerBytes, m_owed.acceptsExceptions());
+        if (scan.iStart >= 0)
+            scan.iStart += iEcho;
+        *pScan = scan;
+        if (scan.state == TAnswerScan::Whole)
+            return TArrival::Complete;
+        // A damaged answer is judged once the line has fallen silent. Bytes
+        // without any start of an answer are not: the answer may still
+        // follow them (a late echo of the probe, the rest of another frame),
+        // so they wait for the time-out.
+        return scan.state == TAnswerScan::Damaged ? TArrival::CompleteAtSilence : TArrival::Waiting;
+    });
+}
+
+bool QRequest::waitReceived(qint64 iSilenceNs, const std::function<TArrival(const QByteArray &, int)> &judge)
+{
+    // The time-out bounds the device's silence, not the transfer: a long
+    // frame at a low rate takes longer on the wire than the time-out itself
+    // (246 bytes need 2 s at 1200 baud), so the frames' wire time is added.
+    const qint32 iBaud = baudRateOfIndex(connParam.iIndexBaudrate);
+    const qint64 iTimeout = iAnswerTimeout + ceilMs(wireNs(requestData.size() + iExpectedLen, iBaud));
+    const qint64 iFinishMs = ceilMs(wireNs(kMaxFrameLen, iBaud)) + kPollStepMs;
+    const qint64 iGap = interFrameGapNs(iBaud);
+    QElapsedTimer t;
+    t.start();
+    for (;;) {
+        if (bAbort)
+            return false;
+        // Nothing was sent on a port that would not open: no answer can come.
+        if (!pPort || !pPort->isOpen())
+            return true;
+        const qint64 iSilentNs =
+            m_iLastRxNs < 0 ? qMax(iGap, iSilenceNs) : m_lineClock.nsecsElapsed() - m_iLastRxNs;
+        TArrival arrival = TArrival::Waiting;
+        {
+            QMutexLocker lock(&m_answerMutex);
+            const int iEcho = echoToSkip(answerData);
+            if (iEcho >= 0)
+                arrival = judge(answerData.mid(iEcho), iEcho);
+        }
+        if (arrival == TArrival::Complete)
+            return true;
+        const bool bAtSilence = arrival == TArrival::CompleteAtSilence;
+        if (bAtSilence && iSilentNs >= iSilenceNs)
+            return true;
+        const qint64 left = iTimeout - t.elapsed();
+        // Bytes still arriving at the deadline: the frame is let finish.
+        if (left <= 0 && (iSilentNs >= iGap || -left > iFinishMs))
+            return true;
+        int iPollMs = int(qBound<qint64>(1, left, kPollStepMs));
+        if (bAtSilence)
+            iPollMs = qMin(iPollMs, qMax(1, ceilMs(iSilenceNs - iSilentNs)));
+        if (left <= 0)
+            iPollMs = qMin(iPollMs, qMax(1, ceilMs(iGap - iSilentNs)));
+        pollPort(iPollMs);
+    }
+}
+
+int QRequest::transact(TRequestKind kind, const QString &stepText)
+{
+    const bool bResync = kind == TRequestKind::Resync;
+    // What the last request still owes comes first; from here on every
+    // attempt of this one that goes unanswered is owed.
+    drainOwedAnswers();
+    // Answers given up on may come yet and would be taken for this one's:
+    // the line is brought back in step first.
+    if (!bResync && !m_stale.isEmpty() && !resynchronise()) {
+        const int iCode = bAbort ? errCancelled : errTimeout;
+        if (iCode != errCancelled)
+            emit sigErr(iCode);
+        iLastError = iCode;
+        return iCode;
+    }
+    const int iAttempts = bResync ? kResyncAttempts : qMax<int>(1, iRetries);
+    const qint32 iBaud = baudRateOfIndex(connParam.iIndexBaudrate);
+    m_owed.begin(requestData, m_answerBytes,
+                 qint64(iAnswerTimeout) * kNsPerMs + wireNs(requestData.size() + iExpectedLen, iBaud), !bResync);
+    struct TClose {
+        TOwedAnswers &owed;
+        ~TClose() { owed.close(); }
+    } close{m_owed};
+    // A resync's outcome is its caller's to judge: it leaves the last error
+    // as the operation's requests made it.
+    auto ends = [&](int iEnd) {
+        if (!bResync)
+            iLastError = iEnd;
+        return iEnd;
+    };
+    int iCode = errTimeout;
+    for (int attempt = 0; attempt < iAttempts; ++attempt) {
+        // An abort must never leave a clean code behind: the operation would
+        // go on as if the request had succeeded.
+        if (bAbort)
+            return ends(errCancelled);
+        modbus::TAnswerScan scan;
+        QByteArray late;
+        // The answer to an earlier attempt that came after its time-out, on
+        // the way to this one or as it left, answers this request all the same.
+        if (!takeLateAnswer(&late)) {
+            sendFrame(requestData);
+            if (pPort && pPort->isOpen())
+                m_owed.attemptSent(m_iLineFreeNs);
+            if (!bResync)
+                emit sigInfo(stepText);
+            if (takeLateAnswer(&late)) {
+                // It came as this attempt went out. What came behind it
+                // since the frame left may answer an attempt still owed,
+                // this one's among them: it is counted, as is all that
+                // comes until the next frame.
+                bDiscardInput = true;
+                QMutexLocker lock(&m_answerMutex);
+                const int iEcho = echoToSkip(answerData);
+                if (iEcho >= 0)
+                    m_owed.addLate(answerData.mid(iEcho));
+            } else {
+                bDiscardInput = false;
+                if (!waitAnswer(&scan))
+                    return ends(errCancelled);
+                bDiscardInput = true;
+            }
+        }
+        {
+            QMutexLocker lock(&m_answerMutex);
+            if (!late.isEmpty()) {
+                answerData = late;
+                scan.state = modbus::TAnswerScan::Whole;
+                logChann(late, QLatin1String(kDirAnswer));
+            } else if (scan.state == modbus::TAnswerScan::Whole) {
+                // The answer alone stays for the caller, without what came
+                // before or after it; what came after may answer the
+                // attempts still owed.
+                m_owed.addLate(answerData.mid(scan.iStart + scan.iLength));
+                answerData = answerData.mid(scan.iStart, scan.iLength);
+                m_owed.answerArrived(m_iLastRxNs);
+            } else {
+                // On an echoing line the request comes back first; a device
+                // that did not answer leaves the echo alone.
+                const int iEcho = echoToSkip(answerData);
+                answerData.remove(0, iEcho < 0 ? answerData.size() : iEcho);
+                // An answer damaged on the way, or cut short, was this
+                // attempt's answer all the same; nothing at all, or bytes
+                // of no answer to it, and the device still owes it.
+                if (scan.state != modbus::TAnswerScan::None)
+                    m_owed.answerArrived(m_iLastRxNs);
+            }
+            if (scan.state == modbus::TAnswerScan::Whole) {
+                const quint8 iAddress = quint8(requestData.at(0));
+                iCode = kind == TRequestKind::Write ? modbus::writeAnswerCode(answerData, iAddress)
+                                                    : modbus::readAnswerCode(answerData, iAddress);
+            } else {
+                iCode = answerData.isEmpty() ? errTimeout : errCrc;
+            }
+        }
+        if (iCode == errOk)
+            return ends(errOk);
+        if (bResync) {
+            // Nothing of what came may stay for a caller to take as its answer.
+            QMutexLocker lock(&m_answerMutex);
+            answerData.clear();
+        } else {
+            emit sigErr(iCode);
+            iLastError = iCode;
+        }
+        // A busy device asks to be asked again a little later. Any other
+        // exception to a read is the device's refusal of the block, final.
+        const bool bBusy = modbus::isBusyAnswer(lastAnswer());
+        if (kind == TRequestKind::Read && iCode == errExchange && !bBusy)
+            return iCode;
+        if ((kind != TRequestKind::Write && iCode == errTimeout) || bBusy)
+            listen(timing().iUnansweredPauseMs);
+    }
+    return iCode;
+}
+
+namespace {
+
+/// Blocks every model has and answers with the same byte count, read to
+/// find the line's place again; the first whose answer no request given up
+/// on can have is taken.
+struct TResyncRead {
+    quint16 iRegister;
+    quint16 iRegisters;
+};
+constexpr TResyncRead kResyncReads[] = {{258, 6}, {262, 28}, {260, 45}, {261, 18}};
+
+} // namespace
+
+bool QRequest::resynchronise()
+{
+    const QByteArray request = requestData;
+    const int iExpected = iExpectedLen;
+    const QVector<int> answerBytes = m_answerBytes;
+    const quint8 iAddress = quint8(connParam.iAddr);
+    // Every round ends with the line in step, unless the resync's own
+    // answers are given up on in turn; each round takes another block.
+    for (int round = 0; round < int(std::size(kResyncReads)) && !m_stale.isEmpty() && !bAbort; ++round) {
+        // A read answer given up on could only be taken for the resync's
+        // when it states the same byte count.
+        auto admits = [this](int iBytes) {
+            for (const TStaleRequest &s : m_stale)
+                if (quint8(s.request.at(1)) == modbus::kFnRead && s.answerBytes.contains(iBytes))
+                    return true;
+            return false;
+        };
+        const TResyncRead *pRead = nullptr;
+        for (const TResyncRead &r : kResyncReads)
+            if (!pRead && !admits(2 * r.iRegisters))
+                pRead = &r;
+        // A read whose answer may be of any length (the float order's) can
+        // look like every one of them. A device answers one request with
+        // one length, though: taken for the resync's, it has the resync's
+        // length, so the next round's block settles it.
+        if (!pRead)
+            pRead = &kResyncReads[round];
+        const bool bAmbiguous = admits(2 * pRead->iRegisters);
+        requestData = modbus::readRequest(iAddress, pRead->iRegister, pRead->iRegisters);
+        iExpectedLen = modbus::readAnswerLength(pRead->iRegisters);
+        m_answerBytes = {2 * pRead->iRegisters};
+        // Its answer comes behind every answer still on the way, each as
+        // late as the device makes it: its attempts share the time all the
+        // attempts of a request may take, so that it is asked for again
+        // only when it is long overdue (the resync itself leaves nothing
+        // owed), and a device that has gone silent is given up on no later
+        // than by a request of its own.
+        const int iTimeout = iAnswerTimeout;
+        iAnswerTimeout = qMax(iTimeout, iTimeout * int(iRetries) / kResyncAttempts);
+        const int iCode = transact(TRequestKind::Resync, QString());
+        iAnswerTimeout = iTimeout;
+        if (iCode != errOk)
+            break;
+        if (bAmbiguous)
+            m_stale = {TStaleRequest{requestData, m_answerBytes}};
+        else
+            m_stale.clear();
+        // Its own attempts that went unanswered are owed like any.
+        drainOwedAnswers();
+    }
+    requestData = request;
+    iExpectedLen = iExpected;
+    m_answerBytes = answerBytes;
+    {
+        QMutexLocker lock(&m_answerMutex);
+        answerData.clear();
+    }
+    return m_stale.isEmpty() && !bAbort;
+}
+
+void QRequest::listen(int iMs)
+{
+    QElapsedTimer t;
+    t.start();
+    for (qint64 left = iMs; left > 0 && !bAbort; left = iMs - t.elapsed())
+        pollPort(int(qMin<qint64>(left, kPollStepMs)));
+}
+
+bool QRequest::takeLateAnswer(QByteArray *pAnswer)
+{
+    return m_owed.takeLateAnswer(m_iLastRxNs, pAnswer);
+}
+
+void QRequest::drainOwedAnswers()
+{
+    if (m_owed.isOpen())
+        return;
+    // The device answers in order, each attempt once at most: the answers
+    // owed come one after the other, each about as late after its attempt
+    // as the answers that came. One that has not come a time-out (at least
+    // the timing's margin) after that is waited for no longer, nor are the
+    // ones behind it.
+    const qint64 iMarginNs = qint64(timing().iOwedMarginMs) * kNsPerMs;
+    while (m_owed.isOwed() && !bAbort && pPort && pPort->isOpen()) {
+        takeLateAnswer(nullptr);
+        if (!m_owed.isOwed())
+            break;
+        const qint64 iLeft = m_owed.giveUpAtNs(iMarginNs) - m_lineClock.nsecsElapsed();
+        if (iLeft <= 0)
+            break;
+        pollPort(int(qBound<qint64>(1, ceilMs(iLeft), kPollStepMs)));
+    }
+    // Lost on the way, or later than any answer before: no bound tells the
+    // two apart, and one that comes yet would be the next request's answer
+    // for all its bytes can tell. The line is put back in step before that.
+    if (m_owed.isOwed() && !m_owed.request().isEmpty())
+        m_stale << TStaleRequest{m_owed.request(), m_owed.answerBytes()};
+    m_owed.clear();
+}
+
+void QRequest::readRegisters(uchar address, ushort firstRegister, int count, QString stepText,
+                             const QVector<int> &answerBytes)
+{
+    setLastStep(stepText);
+    ++iReqCounter;
+    iExpectedLen = modbus::readAnswerLength(count);
+    m_answerBytes = answerBytes.isEmpty() ? QVector<int>{2 * count} : answerBytes;
+    emit setProgress(iReqCounter);
+    requestData = modbus::readRequest(address, firstRegister, quint16(count));
+    iRequestCrc = modbus::calcCrc(requestData.left(requestData.size() - 2));
+    transact(TRequestKind::Read, stepText);
+    if (iLastError == errOk)
+        readData += modbus::readPayload(firstRegister, lastAnswer());
+}
+
+void QRequest::writeRegisters(uchar address, ushort firstRegister, const char *data, int length,
+                              QString stepText)
+{
+    setLastStep(stepText);
+    ++iReqCounter;
+    emit setProgress(iReqCounter);
+    iExpectedLen = modbus::kWriteAnswerLen;
+    requestData = modbus::writeRequest(address, firstRegister, QByteArray(data, length));
+    iRequestCrc = modbus::calcCrc(requestData.left(requestData.size() - 2));
+    transact(TRequestKind::Write, stepText);
+}
+
+void QRequest::receiveRaw(QByteArray *buffer, int expectedLength)
+{
+    if (bAbort)
+        return;
+    const int iQuiet0 = echoListenMs(baudRateOfIndex(connParam.iIndexBaudrate));
+    iExpectedLen = expectedLength;
+    m_bRawCollect = true;
+    bDiscardInput = false;
+    // Bytes are collected once, through the same path as every answer; the
+    // caller's buffer receives a copy at the end.
+    qint64 iLimitNs = qint64(iQuiet0) * kNsPerMs;
+    int iSeen = 0;
+    QElapsedTimer t;
+    t.start();
+    for (qint64 left = iLimitNs; left > 0 && !bAbort; left = iLimitNs - t.nsecsElapsed()) {
+        // The port is waited on in whole milliseconds; the rest of the last
+        // one is slept, so that listening ends when its time is up.
+        if (left >= kNsPerMs)
+            pollPort(int(qMin<qint64>(kPollStepMs, left / kNsPerMs)));
+        else
+            QThread::usleep(ulong(left / 1000));
+        const int iNow = lastAnswer().size();
+        if (iNow > iSeen) {
+            iSeen = iNow;
+            iLimitNs = qint64(kRawQuietMs) * kNsPerMs;
+            t.restart();
+        }
+    }
+    // What came while this thread was kept from running counts as well.
+    if (!bAbort && pPort && pPort->isOpen())
+        pPort->waitForReadyRead(0);
+    m_bRawCollect = false;
+    bDiscardInput = true;
+    const QByteArray got = lastAnswer();
+    if (buffer)
+        *buffer = got;
+    logChann(got, QLatin1String(kDirAnswer));
+}
+
+void QRequest::checkEcho()
+{
+    iEchoTry = 0;
+    while (iEchoTry < iRetries && !bAbort) {
+        requestData = QByteArray::fromHex("0102030405060708");
+        sendFrame(requestData);
+        qDebug() << "iLastError=" << int(iLastError);
+        if (iLastError != errOk) {
+            emit sigErr(iLastError);
+            return;
+        }
+        emit sigInfo(tr("Echo checking..."));
+        QByteArray got;
+        receiveRaw(&got, 0);
+        if (got.isEmpty()) {
+            g_bEcho = false;
+            iLastError = errOk;
+        } else if (got == requestData) {
+            g_bEcho = true;
+        }
+        return;
+    }
+}
+

@@ -1,0 +1,42 @@
+#pragma once
+/// \file qrequestwaits.h
+/// The waits and frame sizes the parts of the exchange thread share
+/// (qrequest.cpp, qrequestexchange.cpp, qrequestfirmware.cpp).
+
+#include <QtGlobal>
+
+namespace linkwaits {
+
+constexpr int kPollStepMs = 20;  ///< longest single wait inside an exchange
+constexpr int kFrameOutMs = 100; ///< time a frame may take to leave the port
+constexpr int kRawQuietMs = 85;  ///< raw collection ends this long after the last byte
+/// What a USB or RS-485 adapter may add before an echo comes back.
+constexpr int kEchoLatencyMs = 20;
+constexpr int kEchoProbeLen = 8;
+/// Longest Modbus RTU frame: a frame still arriving at the deadline is done
+/// within its wire time.
+constexpr int kMaxFrameLen = 256;
+/// Attempts of a resync's read, sharing the time a request's attempts all
+/// may take (resynchronise).
+constexpr int kResyncAttempts = 2;
+constexpr qint64 kNsPerMs = 1000000;
+/// The end of the silence before a frame that is waited for by looking at
+/// the clock rather than sleeping (waitLineQuiet).
+constexpr qint64 kGapSpinNs = 200 * 1000;
+
+/// Nanoseconds `iBytes` take on an 8N1 line (ten bits a byte).
+inline qint64 wireNs(int iBytes, qint32 iBaud)
+{
+    return qint64(iBytes) * 10 * 1000000000LL / qMax<qint32>(iBaud, 1);
+}
+
+inline int ceilMs(qint64 iNs)
+{
+    return int((iNs + kNsPerMs - 1) / kNsPerMs);
+}
+
+/// Directions of a frame-log line.
+constexpr const char *kDirRequest = "request: ";
+constexpr const char *kDirAnswer = "answear: ";
+
+} // namespace linkwaits

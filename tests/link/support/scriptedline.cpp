@@ -1,0 +1,161 @@
+#include "scriptedline.h"
+
+#include <QMutexLocker>
+#include <QThread>
+
+#include <utility>
+
+class TScriptedLine::TPort : public TLinePort
+{
+public:
+    explicit TPort(TScriptedLine &line) : m_line(line) {}
+
+    bool open(const QString &, qint32 iBaud) override
+    {
+        m_bOpen = true;
+        m_iBaud = iBaud;
+        return true;
+    }
+    void close() override
+    {
+        m_bOpen = false;
+        m_input.clear();
+        m_behind.clear();
+        m_iToWrite = 0;
+    }
+    bool isOpen() const override { return m_bOpen; }
+    int error() const override { return 0; }
+    qint32 baudRate() const override { return m_iBaud; }
+
+    qint64 bytesAvailable() const override
+    {
+        self()->deliver();
+        return m_input.size();
+    }
+    qint64 bytesToWrite() const override
+    {
+        self()->deliver();
+        return m_iToWrite;
+    }
+    QByteArray read(qint64 iMax) override
+    {
+        deliver();
+        const QByteArray bytes = m_input.left(int(iMax));
+        m_input.remove(0, bytes.size());
+        return bytes;
+    }
+    QByteArray readAll() override
+    {
+        deliver();
+        return std::exchange(m_input, QByteArray());
+    }
+    qint64 write(const QByteArray &data) override
+    {
+        const TWritten w = m_line.written(data);
+        if (!w.with.isEmpty()) {
+            m_input += w.with;
+            readyRead();
+        }
+        m_behind += w.behind;
+        m_iToWrite = data.size();
+        return data.size();
+    }
+    bool waitForReadyRead(int iMs) override
+    {
+        if (deliver())
+            return true;
+        QThread::msleep(ulong(qMax(0, iMs)));
+        return false;
+    }
+    bool waitForBytesWritten(int) override { return deliver(); }
+
+private:
+    TPort *self() const { return const_cast<TPort *>(this); }
+
+    /// The frame written has left: what comes right behind it is there.
+    bool deliver()
+    {
+        if (m_iToWrite == 0 && m_behind.isEmpty())
+            return false;
+        m_iToWrite = 0;
+        if (m_behind.isEmpty())
+            return true;
+        m_input += std::exchange(m_behind, QByteArray());
+        readyRead();
+        return true;
+    }
+
+    TScriptedLine &m_line;
+    bool m_bOpen = false;
+    qint32 m_iBaud = 0;
+    QByteArray m_input;  ///< arrived, not read yet
+    QByteArray m_behind; ///< comes right behind the frame being written
+    qint64 m_iToWrite = 0;
+};
+
+TScriptedLine::TWritten TScriptedLine::written(const QByteArray &frame)
+{
+    QMutexLocker lock(&m_mutex);
+    m_iAttempt = !m_frames.isEmpty() && m_frames.last() == frame ? m_iAttempt + 1 : 1;
+    m_frames << frame;
+    TWritten w;
+    if (m_bEcho)
+        w.behind += frame;
+    // What the last frame's answers were held back for comes now, ahead of
+    // this frame's own answer.
+    for (const THeld &h : std::exchange(m_held, {}))
+        (h.when == TWhen::WithNext ? w.with : w.behind) += h.bytes;
+    QByteArray answer;
+    for (const SimChunk &c : m_sim.handleFrame(frame))
+        answer += c.bytes;
+    if (answer.isEmpty())
+        return w;
+    const TWhen when = m_script ? m_script(frame, m_iAttempt) : TWhen::Behind;
+    switch (when) {
+    case TWhen::Behind:
+        w.behind += answer;
+        break;
+    case TWhen::WithNext:
+    case TWhen::BehindNext:
+        m_held << THeld{answer, when};
+        break;
+    case TWhen::Never:
+        break;
+    }
+    return w;
+}
+
+void TScriptedLine::setScript(TScript script)
+{
+    QMutexLocker lock(&m_mutex);
+    m_script = std::move(script);
+}
+
+void TScriptedLine::setEcho(bool bEcho)
+{
+    QMutexLocker lock(&m_mutex);
+    m_bEcho = bEcho;
+}
+
+QVector<QByteArray> TScriptedLine::frames() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_frames;
+}
+
+void TScriptedLine::clearFrames()
+{
+    QMutexLocker lock(&m_mutex);
+    m_frames.clear();
+}
+
+int TScriptedLine::heldAnswers() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_held.size();
+}
+
+std::unique_ptr<TLinePort> TScriptedLine::makePort()
+{
+    return std::unique_ptr<TLinePort>(new TPort(*this));
+}

@@ -1,0 +1,150 @@
+// A device late by one attempt: it answers each request's first attempt
+// only as the link repeats it, and the repeat at once. The late answer
+// lands exactly as the repeat goes out (before the link counts the repeat
+// as sent), or right behind it; the repeat's own answer follows. The link
+// takes the late answer as the request's and counts the one behind it as
+// the repeat's, so the line stays in step: a read or write of every model
+// sends its plan alone, each request twice, and ends with the device's
+// bytes. An answer behind the repeat that went uncounted would stay owed,
+// be given up on, and bring a read of the line's place before the next
+// request. The line is scripted (support/scriptedline.h): where each
+// answer lands does not hang on the machine's speed.
+
+#include "linkharness.h"
+#include "testshare.h"
+
+#include <QSet>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(SimModel)
+Q_DECLARE_METATYPE(TScriptedLine::TWhen)
+
+namespace {
+
+/// Short waits: every first attempt waits out its time-out, and what comes
+/// back does not hang on how long the waits are.
+TLinkTiming repeatTiming()
+{
+    TLinkTiming t = fastTiming(2);
+    t.iUnansweredPauseMs = 0;
+    t.iOwedMarginMs = 0;
+    return t;
+}
+
+/// The Modbus requests among `frames` (the echo probe is none).
+QVector<TPlanned> requestsOf(const QVector<QByteArray> &frames)
+{
+    QVector<TPlanned> sent;
+    for (const QByteArray &f : frames) {
+        if (f.size() < 8 || modbus::calcCrc(f) != 0)
+            continue;
+        const quint8 fn = quint8(f.at(1));
+        const quint16 reg = quint16(quint8(f.at(2)) << 8 | quint8(f.at(3)));
+        const quint16 qty = fn == modbus::kFnRead ? quint16(quint8(f.at(4)) << 8 | quint8(f.at(5))) : 0;
+        sent << TPlanned{fn, reg, qty};
+    }
+    return sent;
+}
+
+QString describe(const TPlanned &p)
+{
+    return QStringLiteral("function %1, register %2 (%3 registers)")
+        .arg(std::get<0>(p))
+        .arg(std::get<1>(p))
+        .arg(std::get<2>(p));
+}
+
+} // namespace
+
+class TstQRequestRepeat : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { resetGlobals(); }
+    void answerCrossingTheRepeat_data();
+    void answerCrossingTheRepeat();
+};
+
+void TstQRequestRepeat::answerCrossingTheRepeat_data()
+{
+    QTest::addColumn<SimModel>("model");
+    QTest::addColumn<bool>("write");
+    QTest::addColumn<TScriptedLine::TWhen>("lateLands");
+    QTest::addColumn<bool>("echo");
+    const struct {
+        const char *name;
+        TScriptedLine::TWhen when;
+        bool bEcho;
+    } lines[] = {
+        {"lands as the repeat goes out", TScriptedLine::TWhen::WithNext, false},
+        {"lands as the repeat goes out, echoing line", TScriptedLine::TWhen::WithNext, true},
+        {"comes right behind the repeat", TScriptedLine::TWhen::BehindNext, false},
+    };
+    for (const auto &m : namedSimModels())
+        for (bool bWrite : {false, true})
+            for (const auto &l : lines)
+                QTest::addRow("%s: %s, late answer %s", m.first, bWrite ? "write" : "read", l.name)
+                    << m.second << bWrite << l.when << l.bEcho;
+}
+
+void TstQRequestRepeat::answerCrossingTheRepeat()
+{
+    VELOR_TEST_SHARE();
+    QFETCH(SimModel, model);
+    QFETCH(bool, write);
+    QFETCH(TScriptedLine::TWhen, lateLands);
+    QFETCH(bool, echo);
+    const int iDevType = devTypeOf(model);
+    TLinkHarness h(model);
+    TScriptedLine line(h.sim);
+    line.setEcho(echo);
+    QVERIFY(h.startScripted(line, repeatTiming()));
+    QRequest &r = *h.request;
+    r.setClock([] { return testClock(); });
+    QVERIFY(h.identify());
+    if (write) {
+        const QByteArray mine = otherImage(h.sim.image());
+        QByteArray record = recordBytes(iDevType);
+        record.replace(4, mine.size() - 4, mine.mid(4));
+        setRecordBytes(iDevType, record);
+    }
+    line.setScript([lateLands](const QByteArray &, int iAttempt) {
+        return iAttempt == 1 ? lateLands : TScriptedLine::TWhen::Behind;
+    });
+    line.clearFrames();
+    h.sim.clearRecords();
+    const QByteArray before = recordBytes(iDevType);
+    const QByteArray deviceBefore = h.sim.image();
+
+    r.iLastError = 0;
+    QVERIFY(h.run(write ? r.bWriteCfg : r.bReadCfg));
+    QCOMPARE(g_bEcho.load(), echo);
+
+    // The plan alone, every request twice: no read of the line's place.
+    const QVector<TPlanned> sent = requestsOf(line.frames());
+    const QVector<TPlanned> planned = plannedRequests(iDevType, write);
+    for (int i = 0; i < qMin(sent.size(), 2 * planned.size()); ++i)
+        QVERIFY2(sent.at(i) == planned.at(i / 2),
+                 qPrintable(QStringLiteral("frame %1 of %2: %3 in place of %4")
+                                .arg(i + 1)
+                                .arg(sent.size())
+                                .arg(describe(sent.at(i)), describe(planned.at(i / 2)))));
+    QCOMPARE(sent.size(), 2 * planned.size());
+    QCOMPARE(int(r.iLastError), 0);
+    QCOMPARE(line.heldAnswers(), 0);
+
+    if (!write) {
+        QCOMPARE(recordBytes(iDevType), expectedAfterRead(iDevType, before, deviceBefore));
+        return;
+    }
+    QCOMPARE(recordBytes(iDevType), before);
+    QByteArray expected = deviceBefore;
+    for (const TBlockStep &s : writePlan(iDevType, g_bNewRules))
+        if (s.kind == TBlockKind::Write)
+            expected.replace(s.iOffset, s.iLength, before.mid(s.iOffset, s.iLength));
+    QCOMPARE(h.sim.image(), expected);
+}
+
+QTEST_MAIN(TstQRequestRepeat)
+#include "tst_qrequestrepeat.moc"
