@@ -116,7 +116,8 @@ bool QRequest::waitAnswer(modbus::TAnswerScan *pScan)
     *pScan = TAnswerScan();
     const qint64 iGap = interFrameGapNs(baudRateOfIndex(connParam.iIndexBaudrate));
     return waitReceived(iGap, [&](const QByteArray &received, int iEcho) {
-        TAnswerScan scan = modbus::findAnswer(received, requestData, m_answerBytes, m_owed.acceptsExceptions());
+        TAnswerScan scan =
+            modbus::findAnswer(received, requestData, m_answerBytes, m_owed.acceptsExceptions());
         if (scan.iStart >= 0)
             scan.iStart += iEcho;
         *pScan = scan;
@@ -189,10 +190,15 @@ int QRequest::transact(TRequestKind kind, const QString &stepText)
         iLastError = iCode;
         return iCode;
     }
-    const int iAttempts = bResync ? kResyncAttempts : qMax<int>(1, iRetries);
+    // A resync's read is asked again as long as answers come (damaged ones,
+    // on a noisy line), like any request; but of its attempts, each of which
+    // waits several time-outs, only kResyncAttempts may go unanswered.
+    const int iAttempts = bResync ? qMax<int>(kResyncAttempts, iRetries) : qMax<int>(1, iRetries);
+    int iUnanswered = 0;
     const qint32 iBaud = baudRateOfIndex(connParam.iIndexBaudrate);
     m_owed.begin(requestData, m_answerBytes,
-                 qint64(iAnswerTimeout) * kNsPerMs + wireNs(requestData.size() + iExpectedLen, iBaud), !bResync);
+                 qint64(iAnswerTimeout) * kNsPerMs + wireNs(requestData.size() + iExpectedLen, iBaud),
+                 !bResync);
     struct TClose {
         TOwedAnswers &owed;
         ~TClose() { owed.close(); }
@@ -273,8 +279,13 @@ int QRequest::transact(TRequestKind kind, const QString &stepText)
             return ends(errOk);
         if (bResync) {
             // Nothing of what came may stay for a caller to take as its answer.
-            QMutexLocker lock(&m_answerMutex);
-            answerData.clear();
+            {
+                QMutexLocker lock(&m_answerMutex);
+                answerData.clear();
+            }
+            const bool bAnswered = !late.isEmpty() || scan.state != modbus::TAnswerScan::None;
+            if (!bAnswered && ++iUnanswered >= kResyncAttempts)
+                return iCode;
         } else {
             emit sigErr(iCode);
             iLastError = iCode;
@@ -335,11 +346,11 @@ bool QRequest::resynchronise()
         iExpectedLen = modbus::readAnswerLength(pRead->iRegisters);
         m_answerBytes = {2 * pRead->iRegisters};
         // Its answer comes behind every answer still on the way, each as
-        // late as the device makes it: its attempts share the time all the
-        // attempts of a request may take, so that it is asked for again
-        // only when it is long overdue (the resync itself leaves nothing
-        // owed), and a device that has gone silent is given up on no later
-        // than by a request of its own.
+        // late as the device makes it: its unanswered attempts share the
+        // time all the attempts of a request may take, so that it is asked
+        // for again only when it is long overdue (the resync itself leaves
+        // nothing owed), and a device that has gone silent is given up on
+        // no later than by a request of its own.
         const int iTimeout = iAnswerTimeout;
         iAnswerTimeout = qMax(iTimeout, iTimeout * int(iRetries) / kResyncAttempts);
         const int iCode = transact(TRequestKind::Resync, QString());
@@ -492,4 +503,3 @@ void QRequest::checkEcho()
         return;
     }
 }
-

@@ -16,8 +16,9 @@ constexpr int kEchoProbeLen = 8;
 /// Longest Modbus RTU frame: a frame still arriving at the deadline is done
 /// within its wire time.
 constexpr int kMaxFrameLen = 256;
-/// Attempts of a resync's read, sharing the time a request's attempts all
-/// may take (resynchronise).
+/// Unanswered attempts of a resync's read, sharing the time a request's
+/// attempts all may take (resynchronise); answers that come damaged are
+/// asked for again up to a request's attempts.
 constexpr int kResyncAttempts = 2;
 constexpr qint64 kNsPerMs = 1000000;
 /// The end of the silence before a frame that is waited for by looking at

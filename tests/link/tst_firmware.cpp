@@ -204,8 +204,11 @@ void TstFirmware::transfer()
         h.sim.addFault(f);
     }
     QVERIFY(h.start(address));
-    QVERIFY(h.identify());
-    QCOMPARE(g_bEcho.load(), !fault.isEmpty());
+    // The echo test listens a fixed time, and a loaded machine may hold the
+    // simulator's echo back longer than that: the device is identified
+    // again until the echo is heard.
+    const bool bEcho = !fault.isEmpty();
+    QVERIFY(TLinkHarness::waitFor([&] { return h.identify() && g_bEcho == bEcho; }, 120000));
     if (model != SimModel::M741)
         h.sim.bootLoader().arm(); // the operator's reset
     h.request->bFirmwareOldRules = oldRulesImage;

@@ -9,9 +9,18 @@
 // be given up on, and bring a read of the line's place before the next
 // request. The line is scripted (support/scriptedline.h): where each
 // answer lands does not hang on the machine's speed.
+//
+// An attempt the device never heard is answered by none: counted as owed,
+// the answer to the next attempt pays it, and the answer that one is owed
+// never comes. It is given up on, and the line's place is read again
+// before the next request; that read is asked again as long as answers
+// come, damaged or not, and fails the request only when it goes unanswered
+// twice.
 
 #include "linkharness.h"
 #include "testshare.h"
+
+#include "link/linkerrors.h"
 
 #include <QSet>
 #include <QtTest>
@@ -64,6 +73,8 @@ private slots:
     void init() { resetGlobals(); }
     void answerCrossingTheRepeat_data();
     void answerCrossingTheRepeat();
+    void resyncAfterALostAttempt_data();
+    void resyncAfterALostAttempt();
 };
 
 void TstQRequestRepeat::answerCrossingTheRepeat_data()
@@ -144,6 +155,52 @@ void TstQRequestRepeat::answerCrossingTheRepeat()
         if (s.kind == TBlockKind::Write)
             expected.replace(s.iOffset, s.iLength, before.mid(s.iOffset, s.iLength));
     QCOMPARE(h.sim.image(), expected);
+}
+
+void TstQRequestRepeat::resyncAfterALostAttempt_data()
+{
+    QTest::addColumn<QString>("resyncFault");
+    QTest::addColumn<int>("resyncReads");
+    QTest::addColumn<int>("code");
+    QTest::newRow("its answers damaged twice") << "reg=258,kind=crc,attempts=1-2" << 3 << 0;
+    QTest::newRow("its answers damaged nine times") << "reg=258,kind=crc,attempts=1-9" << 10 << 0;
+    QTest::newRow("unanswered twice") << "reg=258,kind=silence,attempts=1-2" << 2 << int(errTimeout);
+}
+
+void TstQRequestRepeat::resyncAfterALostAttempt()
+{
+    QFETCH(QString, resyncFault);
+    QFETCH(int, resyncReads);
+    QFETCH(int, code);
+    const int iDevType = typeDev742New;
+    TLinkHarness h(SimModel::M742New);
+    TScriptedLine line(h.sim);
+    QVERIFY(h.startScripted(line, repeatTiming()));
+    QRequest &r = *h.request;
+    QVERIFY(h.identify());
+    const QVector<TPlanned> planned = plannedRequests(iDevType, false);
+    // The device does not hear the first attempt of the read's first block.
+    SimFault lost;
+    QVERIFY(SimFault::parse(
+        QStringLiteral("reg=%1,fc=3,kind=silence,attempts=1").arg(std::get<1>(planned.at(0))), &lost));
+    h.sim.addFault(lost);
+    SimFault resync;
+    QVERIFY(SimFault::parse(resyncFault, &resync));
+    h.sim.addFault(resync);
+    line.clearFrames();
+    const QByteArray before = recordBytes(iDevType);
+    const QByteArray deviceBefore = h.sim.image();
+
+    r.iLastError = 0;
+    QVERIFY(h.run(r.bReadCfg));
+    QCOMPARE(int(r.iLastError), code);
+
+    QVector<TPlanned> expected{planned.at(0), planned.at(0)};
+    expected << QVector<TPlanned>(resyncReads, TPlanned{quint8(3), quint16(258), quint16(6)});
+    if (code == 0)
+        expected << planned.mid(1);
+    QCOMPARE(requestsOf(line.frames()), expected);
+    QCOMPARE(recordBytes(iDevType), code == 0 ? expectedAfterRead(iDevType, before, deviceBefore) : before);
 }
 
 QTEST_MAIN(TstQRequestRepeat)
