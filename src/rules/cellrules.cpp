@@ -271,13 +271,19 @@ double unitFactor(int iFrom, int iTo)
     return iFrom == iTo ? 1.0 : unitFactor(iTo);
 }
 
-double numberInRange(const QString &sText, double dMin, double dMax)
+double numberInRange(const QString &sText, double dMin, double dMax, double dNaN)
 {
     QString s = sText;
     s.replace(QLatin1Char(','), QLatin1Char('.'));
     bool bOk = false;
     const double d = s.toDouble(&bOk);
-    if (!bOk || !std::isfinite(d) || d < dMin)
+    // A number beyond the doubles is refused, read as the infinity of its
+    // sign: a number above or below the range all the same.
+    if (!bOk && !std::isinf(d))
+        return dMin;
+    if (std::isnan(d))
+        return dNaN;
+    if (d < dMin)
         return dMin;
     return d > dMax ? dMax : d;
 }

@@ -133,9 +133,11 @@ QString checkedCell(const QList<TCellRule> &rules, QTypeTable table, int iColumn
 double unitFactor(int iUnit);
 /// Factor from unit `iFrom` into unit `iTo`: 1 when they are the same.
 double unitFactor(int iFrom, int iTo);
-/// A number text held in [dMin, dMax] (',' read as '.'); a text that is no
-/// finite number gives dMin.
-double numberInRange(const QString &sText, double dMin, double dMax);
+/// A number text held in [dMin, dMax] (',' read as '.'): a number below
+/// dMin gives dMin and one above dMax gives dMax, the infinities ("inf",
+/// "-inf") and numbers too large for a double by their sign; a text that
+/// reads as NaN ("nan") gives `dNaN`; a text that is no number gives dMin.
+double numberInRange(const QString &sText, double dMin, double dMax, double dNaN);
 /// A value (a text that is no number counts as 0) converted from unit
 /// `iFrom` into unit `iTo`, six significant digits; an empty text stays empty.
 QString convertedValue(const QString &sText, int iFrom, int iTo);

@@ -55,9 +55,9 @@ QString QMasterTableBase::textBeforeNull(QString str)
     return i < 0 ? str : str.left(i);
 }
 
-double QMasterTableBase::toFloatInRange(QString str, float fMin, float fMax)
+double QMasterTableBase::toFloatInRange(QString str, float fMin, float fMax) const
 {
-    return cellrules::numberInRange(str, double(fMin), double(fMax));
+    return cellrules::numberInRange(str, double(fMin), double(fMax), m_layout.dNotANumber);
 }
 
 void QMasterTableBase::on_cbUnitsPress_currentIndexChanged(int index)

@@ -2,7 +2,7 @@
 #include "ui_qmastertable.h"
 
 QMasterTable::QMasterTable(QWidget *parent)
-    : QMasterTableBase(TMasterTableLayout{typeDev742New, false}, makeTableImage(g_cfg742New), parent),
+    : QMasterTableBase(TMasterTableLayout{typeDev742New, false, 0.0}, makeTableImage(g_cfg742New), parent),
       ui(new Ui::QMasterTable)
 {
     ui->setupUi(this);

@@ -165,6 +165,10 @@ protected:
         /// Rebuilding a stored pressure row runs its emergency handling (741):
         /// a Replace row grows and clears `g_bKeepRowHeight`.
         bool bRebuildRunsEmergency;
+        /// What a pressure value that reads as NaN becomes when the unit
+        /// changes (`toFloatInRange`): NaN (741), which the row then shows
+        /// and OK stores, or 0 (742 New Rules).
+        double dNotANumber;
     };
     /// The form's widgets the wizard drives.
     struct TMasterTableWidgets {
@@ -295,9 +299,10 @@ protected:
 
     /// The characters of `str` before its first NUL character.
     static QString textBeforeNull(QString str);
-    /// The number of `str` held in [fMin, fMax]; a text that is no finite
-    /// number gives fMin.
-    static double toFloatInRange(QString str, float fMin, float fMax);
+    /// The number of `str` held in [fMin, fMax]: "inf" gives fMax, "-inf"
+    /// fMin, a text that is no number fMin, and "nan" the layout's
+    /// `dNotANumber`.
+    double toFloatInRange(QString str, float fMin, float fMax) const;
     /// The unit the pressure cells hold now (index of `cbUnitsPress`).
     int pressUnitHeld() const { return m_iPressUnitHeld; }
 

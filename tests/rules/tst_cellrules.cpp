@@ -4,6 +4,9 @@
 
 #include <QtTest>
 
+#include <cmath>
+#include <limits>
+
 using namespace cellrules;
 
 Q_DECLARE_METATYPE(QTypeTable)
@@ -39,7 +42,9 @@ private slots:
     void unitConversion();
     void tableWizardChecks_data();
     void tableWizardChecks();
+    void numbersInRange_data();
     void numbersInRange();
+    void valuesBetweenUnits();
 };
 
 void TestCellRules::checks_data()
@@ -345,13 +350,42 @@ void TestCellRules::tableWizardChecks()
     QCOMPARE(checkedCell(rules, table, column, once, ctx), once);
 }
 
+void TestCellRules::numbersInRange_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("whenNaN");
+    QTest::addColumn<double>("number");
+    const double dNaN = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("decimal comma") << "12,5" << 0.0 << 12.5;
+    QTest::newRow("no number") << "abc" << 0.0 << -99999.0;
+    QTest::newRow("empty") << "" << 0.0 << -99999.0;
+    QTest::newRow("above") << "1e9" << 0.0 << 99999.0;
+    QTest::newRow("below") << "-1e30" << 0.0 << -99999.0;
+    // An infinity is a number beyond a bound, not a text without a number.
+    QTest::newRow("inf") << "inf" << 0.0 << 99999.0;
+    QTest::newRow("+inf") << "+inf" << 0.0 << 99999.0;
+    QTest::newRow("-inf") << "-inf" << 0.0 << -99999.0;
+    QTest::newRow("beyond the doubles") << "1e400" << 0.0 << 99999.0;
+    QTest::newRow("beyond the doubles, negative") << "-1e400" << 0.0 << -99999.0;
+    QTest::newRow("nan kept") << "nan" << dNaN << dNaN;
+    QTest::newRow("nan as 0") << "nan" << 0.0 << 0.0;
+    QTest::newRow("NaN as 0") << "NaN" << 0.0 << 0.0;
+}
+
 void TestCellRules::numbersInRange()
 {
-    QCOMPARE(numberInRange("12,5", -99999, 99999), 12.5);
-    QCOMPARE(numberInRange("abc", -99999, 99999), -99999.0);
-    QCOMPARE(numberInRange("nan", -99999, 99999), -99999.0);
-    QCOMPARE(numberInRange("", -99999, 99999), -99999.0);
-    QCOMPARE(numberInRange("1e9", -99999, 99999), 99999.0);
+    QFETCH(QString, text);
+    QFETCH(double, whenNaN);
+    QFETCH(double, number);
+    const double d = numberInRange(text, -99999, 99999, whenNaN);
+    if (std::isnan(number))
+        QVERIFY2(std::isnan(d), qPrintable(QString::number(d)));
+    else
+        QCOMPARE(d, number);
+}
+
+void TestCellRules::valuesBetweenUnits()
+{
     // From the unit a value is in into another: once, and not at all into itself.
     QCOMPARE(convertedValue("16", unitsKgfSm2, unitsMPa), QString("1.56906"));
     QCOMPARE(convertedValue("1.56906", unitsMPa, unitsKgfSm2), QString("16"));

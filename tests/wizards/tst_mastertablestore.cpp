@@ -502,45 +502,86 @@ void TestMasterTableStore::coldSourceTemperatures()
 void TestMasterTableStore::constantPressures_data()
 {
     QTest::addColumn<int>("model");
+    QTest::addColumn<int>("storedUnit");
+    QTest::addColumn<int>("shownUnit"); // the unit chosen once reopened
     QTest::addColumn<float>("stored");
     QTest::addColumn<QString>("shown");
+    QTest::addColumn<float>("kept"); // what OK stores
     // The wizard holds no constant in a range: a value out of the editors'
     // bounds shows as stored, and a NaN or an infinity shows as what it is.
+    // A change of unit holds the converted value within ±99999 of the unit
+    // it came from: an infinity is beyond a bound like any large number, and
+    // a NaN stays one in the 741 wizard and becomes 0 in the 742 wizard.
     const float fInf = std::numeric_limits<float>::infinity();
+    const float fNaN = std::numeric_limits<float>::quiet_NaN();
+    const int kgf = unitsKgfSm2, mpa = unitsMPa;
     const struct {
         const char *sName;
+        int iFrom, iTo;
         float value;
-        const char *sShown;
+        const char *sShown741, *sShown742;
+        float kept741, kept742;
     } kCases[] = {
-        {"500", 500.0f, "500"},
-        {"NaN", std::numeric_limits<float>::quiet_NaN(), "nan"},
-        {"infinity", fInf, "inf"},
-        {"-infinity", -fInf, "-inf"},
+        {"500", kgf, kgf, 500.0f, "500", "500", 500.0f, 500.0f},
+        {"1e30", kgf, kgf, 1e30f, "1e+30", "1e+30", 1e30f, 1e30f},
+        {"-1e30", kgf, kgf, -1e30f, "-1e+30", "-1e+30", -1e30f, -1e30f},
+        {"NaN", kgf, kgf, fNaN, "nan", "nan", fNaN, fNaN},
+        {"infinity", kgf, kgf, fInf, "inf", "inf", fInf, fInf},
+        {"-infinity", kgf, kgf, -fInf, "-inf", "-inf", -fInf, -fInf},
+        {"500 to MPa", kgf, mpa, 500.0f, "49.0333", "49.0333", 49.0333f, 49.0333f},
+        {"1e30 to MPa", kgf, mpa, 1e30f, "9806.55", "9806.55", 9806.55f, 9806.55f},
+        {"-1e30 to MPa", kgf, mpa, -1e30f, "-9806.55", "-9806.55", -9806.55f, -9806.55f},
+        {"NaN to MPa", kgf, mpa, fNaN, "nan", "0", fNaN, 0.0f},
+        {"infinity to MPa", kgf, mpa, fInf, "9806.55", "9806.55", 9806.55f, 9806.55f},
+        {"-infinity to MPa", kgf, mpa, -fInf, "-9806.55", "-9806.55", -9806.55f, -9806.55f},
+        {"infinity to kgf/sm2", mpa, kgf, fInf, "1.01971e+06", "1.01971e+06", 1019710.0f, 1019710.0f},
+        {"NaN to kgf/sm2", mpa, kgf, fNaN, "nan", "0", fNaN, 0.0f},
     };
     for (int model : {741, 7421})
         for (const auto &c : kCases)
-            QTest::addRow("%d %s", model, c.sName) << model << c.value << QString(c.sShown);
+            QTest::addRow("%d %s", model, c.sName)
+                << model << c.iFrom << c.iTo << c.value << QString(model == 741 ? c.sShown741 : c.sShown742)
+                << (model == 741 ? c.kept741 : c.kept742);
 }
 
 void TestMasterTableStore::constantPressures()
 {
-    // The constant row shows its stored value, and OK stores the value it
-    // shows: not a 0 in place of a NaN or an infinity.
+    // A constant row, and a measured row replaced by a value in an
+    // emergency, reopened, in another unit or not: each shows the value,
+    // and OK stores the value it shows.
     QFETCH(int, model);
+    QFETCH(int, storedUnit);
+    QFETCH(int, shownUnit);
     QFETCH(float, stored);
     QFETCH(QString, shown);
+    QFETCH(float, kept);
     storedH5WithConstant(model);
-    withWizardRecord(model, [&](auto &cfg) { cfg.image().pressParams[1].fConst = stored; });
+    withWizardRecord(model, [&](auto &cfg) {
+        auto &img = cfg.image();
+        img.iUnitsP = quint16(storedUnit);
+        img.pressParams[0].iEmergency = emergReplace;
+        img.pressParams[0].fConst = stored;
+        img.pressParams[1].fConst = stored;
+    });
     auto w = fixture::reopenedWizard(model);
     QVERIFY(w);
+    w->findChild<QComboBox *>("cbUnitsPress")->setCurrentIndex(shownUnit);
+    const auto *replace = w->findChild<QComboBox *>("cbEmergencyPress0");
+    QCOMPARE(replace->currentIndex(), int(emergReplace));
+    QCOMPARE(replace->currentText().section('\n', 1), shown);
     QCOMPARE(fixture::cell(fixture::table(w.get(), "tablePressures"), 1, 0),
              QString::fromUtf8("Конст ") + shown);
+    QCOMPARE(fixtures::bytesOf(floatcast::floatOfText(shown).value_or(-1.0f)).toHex(),
+             fixtures::bytesOf(kept).toHex());
     clickOk(w.get());
     QCOMPARE(w->result(), int(QDialog::Accepted));
     withWizardRecord(model, [&](auto &cfg) {
-        QCOMPARE(int(cfg.image().pressParams[1].iType), int(pressConst));
-        QCOMPARE(fixtures::bytesOf(cfg.image().pressParams[1].fConst).toHex(),
-                 fixtures::bytesOf(stored).toHex());
+        const auto &img = cfg.image();
+        QCOMPARE(int(img.iUnitsP), shownUnit);
+        QCOMPARE(int(img.pressParams[0].iEmergency), int(emergReplace));
+        QCOMPARE(fixtures::bytesOf(img.pressParams[0].fConst).toHex(), fixtures::bytesOf(kept).toHex());
+        QCOMPARE(int(img.pressParams[1].iType), int(pressConst));
+        QCOMPARE(fixtures::bytesOf(img.pressParams[1].fConst).toHex(), fixtures::bytesOf(kept).toHex());
     });
 }
 
