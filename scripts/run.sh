@@ -21,10 +21,12 @@ has_display() {
     case "$d" in
     :* | unix:*)
         # A local X server listens on its socket, in the file system or as
-        # an abstract socket of the same name.
+        # an abstract socket of the same name, always in /tmp/.X11-unix.
+        # VELOR_X11_SOCKET_DIR, for the tests only, names another folder for
+        # both, so that a test's sockets stay apart from the real servers'.
         local n=${d#*:}
         n=${n%%.*}
-        local sock=/tmp/.X11-unix/X$n
+        local sock=${VELOR_X11_SOCKET_DIR:-/tmp/.X11-unix}/X$n
         [ -S "$sock" ] && return 0
         grep -q " @$sock\$" /proc/net/unix 2>/dev/null && return 0
         return 1

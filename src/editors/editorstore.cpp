@@ -240,10 +240,10 @@ int QManualConfigBase::checkParamsInSystems(QTableWidget *tbl)
 signed char QManualConfigBase::on_actionAccept_triggered()
 {
     if (checkInputDevices() == -1 &&
-        ui::question(this, tr("Warning"),
-                     tr("One or more input device not configured for selected physical input.\n") +
-                         tr("Continue save configuration?"),
-                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        ui::warning(this, tr("Warning"),
+                    tr("One or more input device not configured for selected physical input.\n") +
+                        tr("Continue save configuration?"),
+                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return -1;
     for (QTypeTable t : kParamTables)
         if (QTableWidget *table = paramTable(t))

@@ -130,9 +130,11 @@ QMessageBox::StandardButton information(QWidget *parent, const QString &sTitle, 
 }
 
 QMessageBox::StandardButton warning(QWidget *parent, const QString &sTitle, const QString &sText,
-                                    QMessageBox::StandardButtons buttons)
+                                    QMessageBox::StandardButtons buttons,
+                                    QMessageBox::StandardButton defaultButton)
 {
-    return QUiService::instance()->message(parent, QMessageBox::Warning, sTitle, sText, buttons);
+    return QUiService::instance()->message(parent, QMessageBox::Warning, sTitle, sText, buttons,
+                                           defaultButton);
 }
 
 QMessageBox::StandardButton critical(QWidget *parent, const QString &sTitle, const QString &sText,

@@ -82,7 +82,8 @@ namespace ui {
 QMessageBox::StandardButton information(QWidget *parent, const QString &sTitle, const QString &sText,
                                         QMessageBox::StandardButtons buttons = QMessageBox::Ok);
 QMessageBox::StandardButton warning(QWidget *parent, const QString &sTitle, const QString &sText,
-                                    QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+                                    QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 QMessageBox::StandardButton critical(QWidget *parent, const QString &sTitle, const QString &sText,
                                      QMessageBox::StandardButtons buttons = QMessageBox::Ok);
 QMessageBox::StandardButton question(QWidget *parent, const QString &sTitle, const QString &sText,

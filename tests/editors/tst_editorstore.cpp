@@ -330,6 +330,8 @@ private slots:
     void verificationDatesShowWhatIsStored();
     void failingDatabaseKeepsWindowOpen();
     void checksBeforeStoring();
+    void inputDeviceWarning_data();
+    void inputDeviceWarning();
     void completeDevicesAskNothing_data() { models(); }
     void completeDevicesAskNothing();
     void subsystemCheck_data();
@@ -601,6 +603,37 @@ void TestEditorStore::checksBeforeStoring()
     QCOMPARE(rowCount("devices"), 0);
 }
 
+void TestEditorStore::inputDeviceWarning_data()
+{
+    allModels();
+    QTest::newRow("743") << int(typeDev743);
+}
+
+void TestEditorStore::inputDeviceWarning()
+{
+    QFETCH(int, model);
+    QScriptedUi ui;
+    g_sIdCfg = "-1";
+    auto e = makeEditor(model);
+    e->loadCfgToForm();
+    // A volume on an input whose flowmeter is not described.
+    add(e.get(), typeTableVol);
+    QCOMPARE(e->checkInputDevices(), -1);
+    // Unanswered, the box takes its default: nothing is stored.
+    QCOMPARE(int(e->on_actionAccept_triggered()), -1);
+    QCOMPARE(ui.asked.size(), 1);
+    const QScriptedUi::Prompt &box = ui.asked[0];
+    QCOMPARE(box.kind, QScriptedUi::Message);
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QCOMPARE(box.sTitle, QString("Warning"));
+    QCOMPARE(box.sText, QString("One or more input device not configured for selected physical input.\n"
+                                "Continue save configuration?"));
+    QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(box.defaultButton, QMessageBox::No);
+    QCOMPARE(rowCount("devices"), 0);
+    QVERIFY(!e->isFinished());
+}
+
 void TestEditorStore::completeDevicesAskNothing()
 {
     QFETCH(int, model);
@@ -735,8 +768,11 @@ void TestEditorStore::closingQuestion()
     QSignalSpy info(e.get(), &QManualConfigBase::sigInfo);
     ui.answerMessage(QMessageBox::StandardButton(answer));
     e->close();
+    QCOMPARE(ui.asked[0].icon, QMessageBox::Warning);
     QCOMPARE(ui.asked[0].sTitle, QString("Attention"));
     QCOMPARE(ui.asked[0].sText, QString("Close window and save data to data base?"));
+    QCOMPARE(ui.asked[0].buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QCOMPARE(ui.asked[0].defaultButton, QMessageBox::NoButton);
     QCOMPARE(e->isVisible(), !closed);
     QCOMPARE(rowCount("devices"), stored);
     if (answer == QMessageBox::No)

@@ -64,6 +64,8 @@ QMessageBox::StandardButton QScriptedUi::message(QWidget *, QMessageBox::Icon ic
 {
     Prompt p{Message, sTitle, sText};
     p.icon = icon;
+    p.buttons = buttons;
+    p.defaultButton = defaultButton;
     asked << p;
     if (!m_answers.isEmpty())
         return QMessageBox::StandardButton(m_answers.takeFirst().toInt());

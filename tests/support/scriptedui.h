@@ -26,6 +26,8 @@ public:
         QString sTitle;
         QString sText;  ///< message text, input label, file caption or dialog class name
         QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QMessageBox::StandardButtons buttons = QMessageBox::NoButton;      ///< buttons of a message box
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton; ///< its default button, if any
         double dMin = 0, dMax = 0; ///< range of a number input
         double dValue = 0;         ///< value a number input starts from
         int iDecimals = 0;
