@@ -10,7 +10,9 @@
 // as SQLite traced them on the program's connection (with their bound
 // values), each operation's statements kShellRepeats times after one
 // untimed run of all of them (so that the shell, like the program's
-// connection, reads pages it has read before), timed by the shell itself.
+// connection, reads pages it has read before), timed by the shell itself,
+// with the page cache of the program's connection (`PRAGMA cache_size`).
+// The memory that cache holds once the operations have run is reported too.
 //
 //     bench_history [rows]        (default 1000, 10000 and 100000; QT_QPA_PLATFORM=offscreen
 //                                  unless set)
@@ -56,17 +58,23 @@ enum TOperation { opUpdate, opSort, opNewest, opLoad, kOperations };
 const char *const kOperationNames[kOperations] = {"updateHistory", "sort by date", "select newest",
                                                   "loadCfg newest"};
 
+/// SQLite's handle of the default connection; nullptr when it is not open.
+sqlite3 *programConnection()
+{
+    const QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+    const QVariant handle = db.isOpen() && db.driver() ? db.driver()->handle() : QVariant();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+        return *static_cast<sqlite3 *const *>(handle.constData());
+    return nullptr;
+}
+
 /// The statements SQLite runs on the default connection while the object
 /// lives, with their bound values written in (the form the shell can run).
 class TStatementLog
 {
 public:
-    TStatementLog()
+    TStatementLog() : m_pDb(programConnection())
     {
-        const QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
-        const QVariant handle = db.isOpen() && db.driver() ? db.driver()->handle() : QVariant();
-        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
-            m_pDb = *static_cast<sqlite3 *const *>(handle.constData());
         if (m_pDb)
             sqlite3_trace_v2(m_pDb, SQLITE_TRACE_STMT, &TStatementLog::traced, this);
     }
@@ -79,6 +87,7 @@ public:
     TStatementLog &operator=(const TStatementLog &) = delete;
 
     bool isValid() const { return m_pDb != nullptr; }
+    sqlite3 *handle() const { return m_pDb; }
     /// The statements run since the last call.
     QStringList take()
     {
@@ -104,9 +113,11 @@ private:
     QStringList m_lsStatements;
 };
 
-/// The shell's time for each operation's statements on `sDb`, ms per run of
-/// them; -1 each when the shell is missing or failed.
-QList<double> shellTimes(const QString &sDb, const QList<QStringList> &operations, const QString &sScript)
+/// The shell's time for each operation's statements on `sDb` with a page
+/// cache of `iCacheSize` (`PRAGMA cache_size`), ms per run of them; -1 each
+/// when the shell is missing or failed.
+QList<double> shellTimes(const QString &sDb, int iCacheSize, const QList<QStringList> &operations,
+                         const QString &sScript)
 {
     QList<double> times;
     for (int i = 0; i < operations.size(); ++i)
@@ -120,7 +131,7 @@ QList<double> shellTimes(const QString &sDb, const QList<QStringList> &operation
     // The shell times what it runs at the end of a line (a line break inside
     // a value does not end it): first every operation once, untimed, then
     // each operation's statements repeated on a line of their own.
-    QString sText = QStringLiteral(".output /dev/null\n.timer on\n");
+    QString sText = QStringLiteral("PRAGMA cache_size = %1;\n.output /dev/null\n.timer on\n").arg(iCacheSize);
     for (const QStringList &statements : operations)
         sText += oneLine(statements) + QLatin1Char('\n');
     for (const QStringList &statements : operations)
@@ -197,6 +208,8 @@ struct TFigures {
     double startUp = 0, startUpCpu = 0, check = 0;
     double program[kOperations] = {}; ///< the operations in the window, painted
     double shell[kOperations] = {};   ///< their statements in the shell
+    int iCacheSize = 0;               ///< `PRAGMA cache_size` of the program's connection
+    double cacheKiB = 0;              ///< what its page cache holds after the operations, KiB
 };
 
 /// Five runs of the window over `iRows` stored configurations; false when
@@ -214,7 +227,8 @@ bool measure(int iRows, TFigures *pFig, bool bShowStatements)
     out << "rows stored: " << iRows << " in " << t.elapsed() << " ms (one transaction), file "
         << QFileInfo(sDb).size() / (1024 * 1024) << " MiB" << Qt::endl;
 
-    QList<double> startUp, startUpCpu, check, program[kOperations], shell[kOperations];
+    QList<double> startUp, startUpCpu, check, cacheKiB, program[kOperations], shell[kOperations];
+    int iCacheSize = 0;
     QList<QStringList> statements;
     for (int run = 0; run < 5; ++run) {
         t.restart();
@@ -247,6 +261,8 @@ bool measure(int iRows, TFigures *pFig, bool bShowStatements)
             }
             const int idNewest = window.selectedId();
             const int idOldest = window.historyModel()->idAt(0);
+            QSqlQuery cacheSize(QStringLiteral("PRAGMA cache_size"));
+            iCacheSize = cacheSize.next() ? cacheSize.value(0).toInt() : 0;
             TStatementLog log;
             if (!log.isValid()) {
                 out << "SQLite's statements cannot be traced" << Qt::endl;
@@ -280,6 +296,9 @@ bool measure(int iRows, TFigures *pFig, bool bShowStatements)
                 return false;
             }
             done(opLoad);
+            int iCacheBytes = 0, iHighest = 0;
+            sqlite3_db_status(log.handle(), SQLITE_DBSTATUS_CACHE_USED, &iCacheBytes, &iHighest, 0);
+            cacheKiB << iCacheBytes / 1024.0;
             // The dates grow with the ids: the newest first, the oldest last.
             QHistoryModel *history = window.historyModel();
             if (history->idAt(0) != idNewest || history->idAt(iRows - 1) != idOldest) {
@@ -287,7 +306,8 @@ bool measure(int iRows, TFigures *pFig, bool bShowStatements)
                 return false;
             }
         }
-        const QList<double> times = shellTimes(sDb, statements, dir.filePath(QStringLiteral("shell.sql")));
+        const QList<double> times =
+            shellTimes(sDb, iCacheSize, statements, dir.filePath(QStringLiteral("shell.sql")));
         for (int op = 0; op < kOperations; ++op)
             shell[op] << times.at(op);
     }
@@ -302,6 +322,8 @@ bool measure(int iRows, TFigures *pFig, bool bShowStatements)
     pFig->startUp = bench::median(startUp);
     pFig->startUpCpu = bench::median(startUpCpu);
     pFig->check = bench::median(check);
+    pFig->iCacheSize = iCacheSize;
+    pFig->cacheKiB = bench::median(cacheKiB);
     for (int op = 0; op < kOperations; ++op) {
         pFig->program[op] = bench::median(program[op]);
         // A run the shell did not time (-1) is no time.
@@ -361,6 +383,11 @@ int main(int argc, char *argv[])
             out << " " << f.program[op] << " / " << f.shell[op] << " |";
         out << "\n";
     }
+    out.setRealNumberPrecision(0);
+    out << "\npage cache of the program's connection (the shell's too), after the operations, median of 5 "
+           "runs\n| stored | cache_size | held |\n|---:|---:|---:|\n";
+    for (const TFigures &f : figures)
+        out << "| " << f.iRows << " | " << f.iCacheSize << " | " << f.cacheKiB << " KiB |\n";
     out.flush();
     return 0;
 }

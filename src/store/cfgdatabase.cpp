@@ -298,6 +298,9 @@ TOpenResult open(const QString &sPath)
             return failed(error, true);
         }
     }
+    // Set on every file, read-only or not: nothing is written. Where it
+    // fails the history reads the same, only from the disk more often.
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA cache_size = -%1").arg(kPageCacheKiB));
     res.bOk = true;
     res.bWritable = !bReadOnly;
     if (bReadOnly) {

@@ -44,6 +44,16 @@ extern const char *const kDateOrderKey;
 /// files gain them, the tables stay as they are. A file where they cannot be
 /// made sorts the same, only slower.
 extern const char *const kHistoryIndexes[4];
+/// The page cache of the program's connection, KiB (SQLite's
+/// `PRAGMA cache_size` as a negative number). Every count of the history's
+/// rows reads a whole index of `devices` (SQLite counts over the one it
+/// takes for the narrowest, the dates' index where the file has it: 632
+/// pages at 100,000 rows); beyond SQLite's default of 2000 KiB each count
+/// would read it from the file again. 16 MiB holds the five indexes of
+/// `devices` at 100,000 rows (2451 pages, 10 MiB with SQLite's own records)
+/// and the pages of rows shown and images loaded beside them. The memory is
+/// taken only as pages are read.
+constexpr int kPageCacheKiB = 16384;
 
 /// What kept the database from a read or a write.
 enum class TDbProblem {

@@ -127,6 +127,12 @@ void TestHistoryModel::dateOrder()
     QVERIFY2(opened.bOk, qPrintable(opened.sError));
     QVERIFY(!cfgdb::finishIntegrityCheck().bDamaged);
 
+    // Every count of the rows reads a whole index: the connection's page
+    // cache is to hold the history's indexes, on a file of any kind.
+    QSqlQuery cacheSize(QStringLiteral("PRAGMA cache_size"));
+    QVERIFY(cacheSize.next());
+    QCOMPARE(cacheSize.value(0).toInt(), -cfgdb::kPageCacheKiB);
+
     QHistoryModel model;
     model.sort(3, Qt::SortOrder(order));
     QList<int> expected = kAscending;
