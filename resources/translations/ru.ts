@@ -1024,36 +1024,88 @@ Load aborted</source>
         <translation>Файл настроек %1 не удалось прочитать: %2; используются значения по умолчанию</translation>
     </message>
     <message>
-        <source>no room is left for the file on the disk: free some space or choose another disk, then try again</source>
-        <translation>на диске не осталось места для файла: освободите место или выберите другой диск, затем повторите попытку</translation>
-    </message>
-    <message>
-        <source>access was refused: the file or its folder is read-only or may not be used by this user; choose another place or ask for access to it, then try again</source>
-        <translation>в доступе отказано: файл или его папка доступны только для чтения или недоступны этому пользователю; выберите другое место или получите к нему доступ, затем повторите попытку</translation>
-    </message>
-    <message>
-        <source>the disk reported an input/output error: check the disk (or the removable or network drive and its connection), then try again</source>
-        <translation>диск сообщил об ошибке ввода-вывода: проверьте диск (или съёмный либо сетевой диск и его подключение), затем повторите попытку</translation>
-    </message>
-    <message>
-        <source>the file or its folder does not exist: check the path, then try again</source>
-        <translation>файл или его папка не существует: проверьте путь, затем повторите попытку</translation>
-    </message>
-    <message>
-        <source>a folder, a named pipe or a device stands where the file should be: move it aside or choose another name, then try again</source>
-        <translation>на месте файла находится папка, именованный канал или устройство: переместите его или выберите другое имя, затем повторите попытку</translation>
-    </message>
-    <message>
-        <source>the system refused the file (the log holds its own words): check the file, its folder and the disk, then try again</source>
-        <translation>система отказала в работе с файлом (её собственное сообщение записано в журнал): проверьте файл, его папку и диск, затем повторите попытку</translation>
-    </message>
-    <message>
         <source>The system said: %1</source>
         <translation>Сообщение системы: %1</translation>
     </message>
     <message>
-        <source>the name is a symbolic link that leads round in a loop of links: remove the link or point it at a file, then try again</source>
-        <translation>это имя — символическая ссылка, замкнутая в кольцо ссылок: удалите ссылку или направьте её на файл, затем повторите попытку</translation>
+        <source>no room is left for the file on the disk</source>
+        <translation>на диске не осталось места для файла</translation>
+    </message>
+    <message>
+        <source>free some space or choose another disk</source>
+        <translation>освободите место или выберите другой диск</translation>
+    </message>
+    <message>
+        <source>free some space on it</source>
+        <translation>освободите на нём место</translation>
+    </message>
+    <message>
+        <source>access was refused: the file or its folder is read-only or may not be used by this user</source>
+        <translation>в доступе отказано: файл или его папка доступны только для чтения или недоступны этому пользователю</translation>
+    </message>
+    <message>
+        <source>choose another place or ask for access to it</source>
+        <translation>выберите другое место или получите к нему доступ</translation>
+    </message>
+    <message>
+        <source>allow this user to read and write the file and its folder, or ask for access to them</source>
+        <translation>разрешите этому пользователю чтение и запись файла и его папки или получите к ним доступ</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>диск сообщил об ошибке ввода-вывода</translation>
+    </message>
+    <message>
+        <source>check the disk (or the removable or network drive and its connection)</source>
+        <translation>проверьте диск (или съёмный либо сетевой диск и его подключение)</translation>
+    </message>
+    <message>
+        <source>the file or its folder does not exist</source>
+        <translation>файл или его папка не существует</translation>
+    </message>
+    <message>
+        <source>check the path</source>
+        <translation>проверьте путь</translation>
+    </message>
+    <message>
+        <source>make sure that the folders on its path exist and are folders, not files</source>
+        <translation>убедитесь, что папки на его пути существуют и являются папками, а не файлами</translation>
+    </message>
+    <message>
+        <source>a folder, a named pipe or a device stands where the file should be</source>
+        <translation>на месте файла находится папка, именованный канал или устройство</translation>
+    </message>
+    <message>
+        <source>move it aside or choose another name</source>
+        <translation>переместите его или выберите другое имя</translation>
+    </message>
+    <message>
+        <source>move it aside</source>
+        <translation>переместите его</translation>
+    </message>
+    <message>
+        <source>the name is a symbolic link that leads round in a loop of links</source>
+        <translation>это имя — символическая ссылка, замкнутая в кольцо ссылок</translation>
+    </message>
+    <message>
+        <source>remove the link or point it at a file</source>
+        <translation>удалите ссылку или направьте её на файл</translation>
+    </message>
+    <message>
+        <source>the system refused the file (the log holds its own words)</source>
+        <translation>система отказала в работе с файлом (её собственное сообщение записано в журнал)</translation>
+    </message>
+    <message>
+        <source>check the file, its folder and the disk</source>
+        <translation>проверьте файл, его папку и диск</translation>
+    </message>
+    <message>
+        <source>then start the program again</source>
+        <translation>затем запустите программу снова</translation>
+    </message>
+    <message>
+        <source>then try again</source>
+        <translation>затем повторите попытку</translation>
     </message>
 </context>
 <context>

@@ -584,7 +584,8 @@ void MainWindow::writeLogFile(const QString &sLine)
         QStringLiteral("log/") + QDate::currentDate().toString(g_sDateFormat) + QStringLiteral(".log"));
     // In the system's own 8-bit encoding, one line at a time.
     const filewrite::TWriteResult written =
-        filewrite::append(sPath, QTextCodec::codecForLocale()->fromUnicode(sLine + QLatin1Char('\n')));
+        filewrite::append(sPath, QTextCodec::codecForLocale()->fromUnicode(sLine + QLatin1Char('\n')),
+                          filewrite::TPlace::ProgramFile);
     if (written.bOk) {
         m_bLogFileFailReported = false;
         return;

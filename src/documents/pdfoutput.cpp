@@ -76,8 +76,9 @@ TPdfResult printHtmlToPdf(const QString &sHtml, const QString &sPath, const TPdf
     QTemporaryDir scratch;
     if (!scratch.isValid()) {
         res.sDetail = scratch.errorString();
+        // The system's temporary folder is no place the user chose.
         res.sError = QDocuments::tr("No scratch folder for printing: %1")
-                         .arg(filewrite::systemReason(errno, res.sDetail));
+                         .arg(filewrite::systemReason(errno, res.sDetail, filewrite::TPlace::ProgramFile));
         return res;
     }
     const QString sScratchPdf = scratch.filePath(QStringLiteral("document.pdf"));
@@ -103,8 +104,9 @@ TPdfResult printHtmlToPdf(const QString &sHtml, const QString &sPath, const TPdf
         // The printer keeps the reason to itself. Its likeliest cause, a
         // scratch disk that is full or refused, is asked of the disk by a
         // write larger than what the printer got written there.
-        const filewrite::TWriteResult probe = filewrite::writeWhole(scratch.filePath(QStringLiteral("probe")),
-                                                                    QByteArray(bytes.size() + 65536, ' '));
+        const filewrite::TWriteResult probe =
+            filewrite::writeWhole(scratch.filePath(QStringLiteral("probe")),
+                                  QByteArray(bytes.size() + 65536, ' '), filewrite::TPlace::ProgramFile);
         if (!probe.bOk) {
             res.sError = QDocuments::tr("The document could not be printed into the temporary folder %1: %2")
                              .arg(QDir::toNativeSeparators(QDir::tempPath()), probe.sError);
@@ -114,7 +116,8 @@ TPdfResult printHtmlToPdf(const QString &sHtml, const QString &sPath, const TPdf
         res.sError = QDocuments::tr("The document could not be printed into %1").arg(sNative);
         return res;
     }
-    const filewrite::TWriteResult written = filewrite::writeWhole(sPath, bytes);
+    const filewrite::TWriteResult written =
+        filewrite::writeWhole(sPath, bytes, filewrite::TPlace::UserChosen);
     if (!written.bOk) {
         res.sError = QDocuments::tr("File %1 cannot be written: %2").arg(sNative, written.sError);
         res.sDetail = written.sDetail;

@@ -51,7 +51,8 @@ QString QOrganizationInfo::settingsPath()
 
 void QOrganizationInfo::readSettings(QStringList *pLog)
 {
-    const settingsfiles::TIniReader ini(settingsPath());
+    // Read only at start: a refused file is mended for the next start.
+    const settingsfiles::TIniReader ini(settingsPath(), filewrite::TPlace::ReadAtStart);
     if (pLog && !ini.reason().isEmpty())
         *pLog << ini.refusal();
     for (const TField &f : kFields)
@@ -75,7 +76,8 @@ void QOrganizationInfo::on_pbAccept_clicked()
     }
     // The texts hold for this run either way; the user learns that the next
     // start will not have them (the file keeps the details it had).
-    const filewrite::TWriteResult written = filewrite::writeIniValues(settingsPath(), values);
+    const filewrite::TWriteResult written =
+        filewrite::writeIniValues(settingsPath(), values, filewrite::TPlace::ProgramFile);
     if (!written.bOk) {
         const QString sText = tr("The organization info has not been saved to %1")
                                   .arg(QDir::toNativeSeparators(settingsPath())) +

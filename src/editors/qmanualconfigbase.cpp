@@ -293,7 +293,9 @@ void QManualConfigBase::initEditor()
     if (m_w.tabWidget_2)
         m_w.tabWidget_2->hide();
     {
-        const settingsfiles::TIniReader settings(programdir::file(QStringLiteral("cfg/ui.ini")));
+        // Read again by every editor that opens.
+        const settingsfiles::TIniReader settings(programdir::file(QStringLiteral("cfg/ui.ini")),
+                                                 filewrite::TPlace::ProgramFile);
         iLineUp = settings.value(QStringLiteral("main/lineUpManualconfig"), QStringLiteral("8")).toInt();
         // Said once the main window listens (it connects after construction),
         // as the failure it is.
@@ -532,9 +534,9 @@ void QManualConfigBase::fitGroupTitles(int iMinWidth)
 filewrite::TWriteResult QManualConfigBase::applyLineUp(int iMode)
 {
     // A failed write keeps the old file whole; the window is arranged all the same.
-    const filewrite::TWriteResult written =
-        filewrite::writeIniValues(programdir::file(QStringLiteral("cfg/ui.ini")),
-                                  {{QStringLiteral("main/lineUpManualconfig"), iMode & 0xFF}});
+    const filewrite::TWriteResult written = filewrite::writeIniValues(
+        programdir::file(QStringLiteral("cfg/ui.ini")),
+        {{QStringLiteral("main/lineUpManualconfig"), iMode & 0xFF}}, filewrite::TPlace::ProgramFile);
     if (iMode != 0 && iMode != 1)
         return written; // any other mode keeps the designed arrangement
     if (!m_w.gridLayout_2 || !m_w.horizontalLayout || !m_w.horizontalLayout_2 || !m_w.gridLayout_25)

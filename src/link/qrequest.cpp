@@ -523,8 +523,10 @@ void QRequest::logChann(QByteArray buf, QString direction)
     // a named pipe in the log's place would hold the exchange until some
     // reader came.
     const filewrite::TWriteResult written =
-        filewrite::append(sLogFileName, now.toString(QStringLiteral("hh:mm:ss.zzz: ")).toLatin1() +
-                                            direction.toLatin1() + modbus::frameLogText(buf) + '\n');
+        filewrite::append(sLogFileName,
+                          now.toString(QStringLiteral("hh:mm:ss.zzz: ")).toLatin1() + direction.toLatin1() +
+                              modbus::frameLogText(buf) + '\n',
+                          filewrite::TPlace::ProgramFile);
     if (written.bOk) {
         m_bFrameLogFailSent = false;
         return;

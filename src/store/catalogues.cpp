@@ -114,7 +114,8 @@ QString decodeCatalogue(const QByteArray &bytes, const QString &sPath, QStringLi
 /// at its start tag, `onClose` at its end tag, so that actions follow the
 /// closing tags. False, with a log line, when the file is missing, cannot
 /// be read, is too large, malformed or nested too deep; the reader's list
-/// must then be dropped.
+/// must then be dropped. The catalogues are read only at start, so a reason
+/// sends the user to start the program again once the file is mended.
 template <typename Reader>
 bool walkCatalogue(const QString &sPath, Reader &reader, QStringList *pLog)
 {
@@ -123,7 +124,8 @@ bool walkCatalogue(const QString &sPath, Reader &reader, QStringList *pLog)
         // A name that cannot be followed (a loop of symbolic links) is no missing file.
         const int iErrno = filewrite::unreachableErrno(sPath);
         *pLog << (iErrno != 0 ? QObject::tr("Catalogue %1 cannot be read: %2")
-                                    .arg(sPath, filewrite::systemReason(iErrno, qt_error_string(iErrno)))
+                                    .arg(sPath, filewrite::systemReason(iErrno, qt_error_string(iErrno),
+                                                                        filewrite::TPlace::ReadAtStart))
                               : QObject::tr("Catalogue %1 not found").arg(sPath));
         return false;
     }
@@ -147,7 +149,8 @@ bool walkCatalogue(const QString &sPath, Reader &reader, QStringList *pLog)
         // often not the user's) on a line of its own.
         const int iErrno = errno;
         *pLog << QObject::tr("Catalogue %1 cannot be read: %2")
-                     .arg(sPath, filewrite::systemReason(iErrno, file.errorString()));
+                     .arg(sPath, filewrite::systemReason(iErrno, file.errorString(),
+                                                         filewrite::TPlace::ReadAtStart));
         *pLog << QObject::tr("The system said: %1").arg(file.errorString());
         return false;
     }

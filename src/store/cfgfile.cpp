@@ -50,13 +50,15 @@ TCfgFileResult failure(TCfgFileStatus status, const QString &sMessage, const QSt
 }
 
 /// A file that could not be read: the user's words for the system's error
-/// `iErrno` in the message, the system's own text for the log.
+/// `iErrno` in the message, the system's own text for the log. The user
+/// chose the file, and may choose another.
 TCfgFileResult readFailure(const QString &sPath, int iErrno, const QString &sSystemText)
 {
-    return failure(TCfgFileStatus::ReadFailed,
-                   QObject::tr("File %1 cannot be read (%2).\nLoad aborted")
-                       .arg(sPath, filewrite::systemReason(iErrno, sSystemText)),
-                   sSystemText);
+    return failure(
+        TCfgFileStatus::ReadFailed,
+        QObject::tr("File %1 cannot be read (%2).\nLoad aborted")
+            .arg(sPath, filewrite::systemReason(iErrno, sSystemText, filewrite::TPlace::UserChosen)),
+        sSystemText);
 }
 
 TCfgFileResult tooLarge(const QString &sPath, qint64 iSize)
@@ -147,7 +149,7 @@ TCfgFileResult saveCfgFile(const QString &sPath, int iDevType)
         packCfgFile(QByteArray(reinterpret_cast<const char *>(bytes.pData), bytes.iSize));
 
     // An existing file is replaced only once the new one is complete.
-    const filewrite::TWriteResult written = filewrite::writeWhole(sPath, file);
+    const filewrite::TWriteResult written = filewrite::writeWhole(sPath, file, filewrite::TPlace::UserChosen);
     if (!written.bOk)
         return failure(TCfgFileStatus::WriteFailed,
                        QObject::tr("File %1 cannot be written (%2).\nConfiguration has not been saved")

@@ -2,6 +2,7 @@
 
 #include "settingsfiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,26 +28,27 @@ namespace {
 std::atomic<int> g_iSyncFault{0};
 
 /// A failure with the system's error `iErrno` (0 when none is known) and
-/// the file's text of it: the user's words for it, the system's own text
-/// for the log (a failed flush leaves the file only "Unknown error").
-TWriteResult failed(int iErrno, const QString &sFileText)
+/// the file's text of it: the user's words for it, with the advice that
+/// fits `place`, and the system's own text for the log (a failed flush
+/// leaves the file only "Unknown error").
+TWriteResult failed(int iErrno, const QString &sFileText, TPlace place)
 {
     TWriteResult r;
     r.sDetail = iErrno != 0           ? qt_error_string(iErrno)
                 : sFileText.isEmpty() ? QObject::tr("Write error")
                                       : sFileText;
-    r.sError = systemReason(iErrno, r.sDetail);
+    r.sError = systemReason(iErrno, r.sDetail, place);
     return r;
 }
 
 /// A write refused before anything was opened: a folder, a named pipe or a
 /// device stands where the file should be (opening a pipe for writing would
 /// wait for a reader for ever; a folder cannot be written as a file).
-TWriteResult notRegular()
+TWriteResult notRegular(TPlace place)
 {
     TWriteResult r;
     r.sDetail = QObject::tr("not a regular file");
-    r.sError = systemReason(EISDIR, r.sDetail);
+    r.sError = systemReason(EISDIR, r.sDetail, place);
     return r;
 }
 
@@ -119,6 +121,74 @@ bool syncedToDisk(QSaveFile &out)
     return fd < 0 || syncFile(fd) == 0 || errno == EINVAL || errno == EROFS;
 }
 
+/// What the user reads of one kind of system error: what happened, then
+/// what can be done about it. A file the user named may go to another
+/// place, name or disk; one of the program's own stays where the program
+/// keeps it, so its advice offers no such choice.
+struct TReasonWords {
+    const char *sWhat;
+    const char *sJoin; ///< between what happened and what to do
+    const char *sChosenRemedy;
+    const char *sProgramRemedy; ///< nullptr: the same as for a chosen file
+};
+
+const TReasonWords &reasonWords(int iErrno)
+{
+    static const TReasonWords kNoRoom{
+        QT_TRANSLATE_NOOP("QObject", "no room is left for the file on the disk"), ": ",
+        QT_TRANSLATE_NOOP("QObject", "free some space or choose another disk"),
+        QT_TRANSLATE_NOOP("QObject", "free some space on it")};
+    static const TReasonWords kRefused{
+        QT_TRANSLATE_NOOP("QObject", "access was refused: the file or its folder is read-only or may not be "
+                                     "used by this user"),
+        "; ", QT_TRANSLATE_NOOP("QObject", "choose another place or ask for access to it"),
+        QT_TRANSLATE_NOOP(
+            "QObject",
+            "allow this user to read and write the file and its folder, or ask for access to them")};
+    static const TReasonWords kInputOutput{
+        QT_TRANSLATE_NOOP("QObject", "the disk reported an input/output error"), ": ",
+        QT_TRANSLATE_NOOP("QObject", "check the disk (or the removable or network drive and its connection)"),
+        nullptr};
+    static const TReasonWords kMissing{
+        QT_TRANSLATE_NOOP("QObject", "the file or its folder does not exist"), ": ",
+        QT_TRANSLATE_NOOP("QObject", "check the path"),
+        QT_TRANSLATE_NOOP("QObject",
+                          "make sure that the folders on its path exist and are folders, not files")};
+    static const TReasonWords kNotRegular{
+        QT_TRANSLATE_NOOP("QObject", "a folder, a named pipe or a device stands where the file should be"),
+        ": ", QT_TRANSLATE_NOOP("QObject", "move it aside or choose another name"),
+        QT_TRANSLATE_NOOP("QObject", "move it aside")};
+    static const TReasonWords kLoop{
+        QT_TRANSLATE_NOOP("QObject", "the name is a symbolic link that leads round in a loop of links"), ": ",
+        QT_TRANSLATE_NOOP("QObject", "remove the link or point it at a file"), nullptr};
+    static const TReasonWords kOther{
+        QT_TRANSLATE_NOOP("QObject", "the system refused the file (the log holds its own words)"), ": ",
+        QT_TRANSLATE_NOOP("QObject", "check the file, its folder and the disk"), nullptr};
+    switch (iErrno) {
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+    case EFBIG:
+        return kNoRoom;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return kRefused;
+    case EIO:
+        return kInputOutput;
+    case ENOENT:
+    case ENOTDIR:
+        return kMissing;
+    case EISDIR:
+        return kNotRegular;
+    case ELOOP:
+        return kLoop;
+    default:
+        return kOther;
+    }
+}
+
 } // namespace
 
 void setSyncFault(int iErrno)
@@ -126,41 +196,21 @@ void setSyncFault(int iErrno)
     g_iSyncFault = iErrno;
 }
 
-QString systemReason(int iErrno, const QString &sSystemText)
+QString systemReason(int iErrno, const QString &sSystemText, TPlace place)
 {
-    switch (iErrno) {
-    case ENOSPC:
-#ifdef EDQUOT
-    case EDQUOT:
-#endif
-    case EFBIG:
-        return QObject::tr(
-            "no room is left for the file on the disk: free some space or choose another disk, "
-            "then try again");
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        return QObject::tr("access was refused: the file or its folder is read-only or may not be used by "
-                           "this user; choose another place or ask for access to it, then try again");
-    case EIO:
-        return QObject::tr("the disk reported an input/output error: check the disk (or the removable or "
-                           "network drive and its connection), then try again");
-    case ENOENT:
-    case ENOTDIR:
-        return QObject::tr("the file or its folder does not exist: check the path, then try again");
-    case EISDIR:
-        return QObject::tr("a folder, a named pipe or a device stands where the file should be: move it "
-                           "aside or choose another name, then try again");
-    case ELOOP:
-        return QObject::tr("the name is a symbolic link that leads round in a loop of links: remove the link "
-                           "or point it at a file, then try again");
-    default:
-        // The system's own words (in its language, often not the user's)
-        // go to the log, which the failure's message points to.
-        Q_UNUSED(sSystemText);
-        return QObject::tr("the system refused the file (the log holds its own words): check the file, "
-                           "its folder and the disk, then try again");
-    }
+    // The system's own words (in its language, often not the user's) go to
+    // the log, which the words of an error without its own point to.
+    Q_UNUSED(sSystemText);
+    const TReasonWords &words = reasonWords(iErrno);
+    const char *sRemedy =
+        place == TPlace::UserChosen || !words.sProgramRemedy ? words.sChosenRemedy : words.sProgramRemedy;
+    // A file read only at start is read again by the next start alone.
+    const char *sThen = place == TPlace::ReadAtStart
+                            ? QT_TRANSLATE_NOOP("QObject", "then start the program again")
+                            : QT_TRANSLATE_NOOP("QObject", "then try again");
+    return QCoreApplication::translate("QObject", words.sWhat) + QLatin1String(words.sJoin) +
+           QCoreApplication::translate("QObject", sRemedy) + QStringLiteral(", ") +
+           QCoreApplication::translate("QObject", sThen);
 }
 
 int unreachableErrno(const QString &sPath)
@@ -177,19 +227,19 @@ int unreachableErrno(const QString &sPath)
 #endif
 }
 
-TWriteResult writeWhole(const QString &sPath, const QByteArray &bytes)
+TWriteResult writeWhole(const QString &sPath, const QByteArray &bytes, TPlace place)
 {
     int iErrno = 0;
     // The save file would refuse a folder without a system error, and
     // would put a regular file in place of a pipe or a device, or of a
     // link that leads nowhere it can follow.
     if (standsInPlace(sPath))
-        return notRegular();
+        return notRegular(place);
     if (const int iUnreachable = unreachableErrno(sPath))
-        return failed(iUnreachable, QString());
+        return failed(iUnreachable, QString(), place);
     QSaveFile out(sPath);
     if (!checked(&iErrno, [&] { return out.open(QIODevice::WriteOnly); }))
-        return failed(iErrno, out.errorString());
+        return failed(iErrno, out.errorString(), place);
     // A write may only fill the file's buffer and succeed; a full disk then
     // shows at the flush. The save file commits even after a failed flush
     // (it renames the cut file over the target), so nothing is committed
@@ -200,23 +250,23 @@ TWriteResult writeWhole(const QString &sPath, const QByteArray &bytes)
         const QString sError = out.errorString();
         out.cancelWriting();
         out.commit(); // removes the scratch file, leaves the target alone
-        return failed(iErrno, sError);
+        return failed(iErrno, sError, place);
     }
     if (!checked(&iErrno, [&] { return out.commit(); }))
-        return failed(iErrno, out.errorString());
+        return failed(iErrno, out.errorString(), place);
     return succeeded();
 }
 
-TWriteResult writeIniValues(const QString &sPath, const QList<QPair<QString, QVariant>> &values,
+TWriteResult writeIniValues(const QString &sPath, const QList<QPair<QString, QVariant>> &values, TPlace place,
                             const char *pCodec)
 {
     {
         // The old file is read first: a named pipe or a device in its place
         // would keep the reading waiting for ever, and is left alone.
         // An old file this user may not read cannot keep its other keys.
-        const settingsfiles::TIniReader current(sPath, iniCodec(pCodec));
+        const settingsfiles::TIniReader current(sPath, place, iniCodec(pCodec));
         if (!current.reason().isEmpty())
-            return standsInPlace(sPath) ? notRegular() : failed(current.error(), QString());
+            return standsInPlace(sPath) ? notRegular(place) : failed(current.error(), QString(), place);
         // Values the file already holds are not written again (an editor
         // stores its arrangement each time it opens).
         if (QFileInfo(sPath).isFile() && holdsValues(current, values))
@@ -228,11 +278,11 @@ TWriteResult writeIniValues(const QString &sPath, const QList<QPair<QString, QVa
     errno = 0;
     QTemporaryDir scratch;
     if (!scratch.isValid())
-        return failed(errno, scratch.errorString());
+        return failed(errno, scratch.errorString(), place);
     const QString sScratch = scratch.filePath(QStringLiteral("settings.ini"));
     QFile old(sPath);
     if (old.exists() && !checked(&iErrno, [&] { return old.copy(sScratch); }))
-        return failed(iErrno, old.errorString());
+        return failed(iErrno, old.errorString(), place);
     {
         QSettings ini(sScratch, QSettings::IniFormat);
         if (pCodec)
@@ -243,52 +293,52 @@ TWriteResult writeIniValues(const QString &sPath, const QList<QPair<QString, QVa
                 ini.sync();
                 return ini.status() == QSettings::NoError;
             }))
-            return failed(iErrno, QString());
+            return failed(iErrno, QString(), place);
     }
     // The settings object says nothing of a disk that refused the end of its
     // file (its save file commits what it got): what it wrote is read back,
     // from a copy, as the settings object would answer from what it keeps.
     const QString sCheck = scratch.filePath(QStringLiteral("check.ini"));
     if (!QFile::copy(sScratch, sCheck) ||
-        !holdsValues(settingsfiles::TIniReader(sCheck, iniCodec(pCodec)), values)) {
+        !holdsValues(settingsfiles::TIniReader(sCheck, place, iniCodec(pCodec)), values)) {
         // Its own error is gone by now: a write of about the size it needed
         // asks the disk why.
         qint64 iSize = 1024 + QFileInfo(sPath).size();
         for (const auto &value : values)
             iSize += value.first.size() + value.second.toString().toUtf8().size() + 2;
         const TWriteResult probe =
-            writeWhole(scratch.filePath(QStringLiteral("probe")), QByteArray(int(iSize), ' '));
-        return probe.bOk ? failed(0, QString()) : probe;
+            writeWhole(scratch.filePath(QStringLiteral("probe")), QByteArray(int(iSize), ' '), place);
+        return probe.bOk ? failed(0, QString(), place) : probe;
     }
     QFile written(sScratch);
     if (!checked(&iErrno, [&] { return written.open(QIODevice::ReadOnly); }))
-        return failed(iErrno, written.errorString());
+        return failed(iErrno, written.errorString(), place);
     QByteArray bytes;
     if (!checked(&iErrno, [&] {
             bytes = written.readAll();
             return written.error() == QFileDevice::NoError;
         }))
-        return failed(iErrno, written.errorString());
+        return failed(iErrno, written.errorString(), place);
     QDir().mkpath(QFileInfo(sPath).absolutePath());
-    return writeWhole(sPath, bytes);
+    return writeWhole(sPath, bytes, place);
 }
 
-TWriteResult append(const QString &sPath, const QByteArray &bytes)
+TWriteResult append(const QString &sPath, const QByteArray &bytes, TPlace place)
 {
     int iErrno = 0;
     // Opened for writing, a named pipe would wait for a reader for ever.
     if (standsInPlace(sPath))
-        return notRegular();
+        return notRegular(place);
     if (const int iUnreachable = unreachableErrno(sPath))
-        return failed(iUnreachable, QString());
+        return failed(iUnreachable, QString(), place);
     // Unbuffered: the bytes reach the system in this call, so its answer
     // is this call's result.
     QFile file(sPath);
     if (!checked(&iErrno,
                  [&] { return file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered); }))
-        return failed(iErrno, file.errorString());
+        return failed(iErrno, file.errorString(), place);
     if (!checked(&iErrno, [&] { return file.write(bytes) == bytes.size(); }))
-        return failed(iErrno, file.errorString());
+        return failed(iErrno, file.errorString(), place);
     return succeeded();
 }
 

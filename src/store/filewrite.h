@@ -19,12 +19,27 @@ struct TWriteResult {
     QString sDetail; ///< the system's own text of the failure, for the log
 };
 
+/// Where a file lies, which decides what the user can do about a failure.
+enum class TPlace {
+    /// A file the user named (a configuration file, a document): another
+    /// place, name or disk may be chosen for it.
+    UserChosen,
+    /// One of the program's own files, at a place the program sets (its
+    /// settings, the logs), written or read while it runs: the user can
+    /// mend the file or its disk where they are and do it again.
+    ProgramFile,
+    /// One of the program's own files read only at start (the settings the
+    /// start reads, the catalogues): once mended, it is read by the next start.
+    ReadAtStart,
+};
+
 /// The user's words for the system error `iErrno` (an `errno` value) met
-/// with a file: what happened and what the user can do, lower-case, to
-/// follow a colon or stand in brackets. An error without words of its own
-/// (0 among them) gets words that send the user to the log, where the
-/// caller puts `sSystemText`, the system's own text: it is never shown.
-QString systemReason(int iErrno, const QString &sSystemText);
+/// with a file at `place`: what happened and what the user can do there,
+/// lower-case, to follow a colon or stand in brackets. An error without
+/// words of its own (0 among them) gets words that send the user to the
+/// log, where the caller puts `sSystemText`, the system's own text: it is
+/// never shown.
+QString systemReason(int iErrno, const QString &sSystemText, TPlace place);
 
 /// Why the name `sPath` cannot be followed to what it names, as the
 /// system's error: ELOOP for a loop of symbolic links, EACCES for a folder
@@ -39,8 +54,9 @@ int unreachableErrno(const QString &sPath);
 /// sync to disk are checked before the scratch file replaces the target.
 /// On any failure (missing folder, no permission, full disk) the target is
 /// untouched and the scratch file removed. A folder, a named pipe or a
-/// device in the target's place is refused and left as it is.
-TWriteResult writeWhole(const QString &sPath, const QByteArray &bytes);
+/// device in the target's place is refused and left as it is. The reason
+/// of a failure gives the advice that fits `place`.
+TWriteResult writeWhole(const QString &sPath, const QByteArray &bytes, TPlace place);
 
 /// Sets `values` (key, value) in the ini file `sPath` (created with its
 /// folder when missing) and keeps its other keys. The file is rewritten
@@ -48,8 +64,9 @@ TWriteResult writeWhole(const QString &sPath, const QByteArray &bytes);
 /// settings object alone would replace it with a cut one when the disk is
 /// full. Anything but a regular file in its place (a folder, a named pipe,
 /// a device) is refused and left as it is: its old keys cannot be read.
-/// `pCodec`: the ini codec (nullptr: the settings' default).
-TWriteResult writeIniValues(const QString &sPath, const QList<QPair<QString, QVariant>> &values,
+/// `place`: where the file lies (`writeWhole`); `pCodec`: the ini codec
+/// (nullptr: the settings' default).
+TWriteResult writeIniValues(const QString &sPath, const QList<QPair<QString, QVariant>> &values, TPlace place,
                             const char *pCodec = nullptr);
 
 /// Test seam: every following sync to disk fails with the system error
@@ -60,6 +77,7 @@ void setSyncFault(int iErrno);
 /// Appends `bytes` to `sPath` (created when missing) and flushes them; the
 /// log's way of writing a line. Anything but a regular file in its place
 /// (a named pipe would wait for a reader for ever) is refused untouched.
-TWriteResult append(const QString &sPath, const QByteArray &bytes);
+/// `place`: where the file lies (`writeWhole`).
+TWriteResult append(const QString &sPath, const QByteArray &bytes, TPlace place);
 
 } // namespace filewrite

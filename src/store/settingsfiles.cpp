@@ -25,7 +25,7 @@ const char *const kBlue = "main/systColor_blue";
 
 namespace settingsfiles {
 
-TIniReader::TIniReader(const QString &sPath, QTextCodec *pCodec) : m_sPath(sPath)
+TIniReader::TIniReader(const QString &sPath, filewrite::TPlace place, QTextCodec *pCodec) : m_sPath(sPath)
 {
     // Asked before anything opens it: opening a named pipe waits for a writer.
     const QFileInfo info(sPath);
@@ -39,7 +39,7 @@ TIniReader::TIniReader(const QString &sPath, QTextCodec *pCodec) : m_sPath(sPath
     // cannot be followed (a loop of symbolic links), which looks missing.
     m_iErrno = info.exists() ? (info.isReadable() ? 0 : EACCES) : filewrite::unreachableErrno(sPath);
     if (m_iErrno != 0) {
-        m_sReason = filewrite::systemReason(m_iErrno, qt_error_string(m_iErrno));
+        m_sReason = filewrite::systemReason(m_iErrno, qt_error_string(m_iErrno), place);
         return;
     }
     // QSettings creates nothing on reading; a missing file reads as empty.
@@ -94,7 +94,7 @@ QString connectionIniInProgramDir()
 QConnParam readConnParam(const QString &sPath, QString *pWarning, QStringList *pLog)
 {
     QConnParam par;
-    const TIniReader ini(sPath, QTextCodec::codecForName("UTF-8"));
+    const TIniReader ini(sPath, filewrite::TPlace::ReadAtStart, QTextCodec::codecForName("UTF-8"));
     noteRefusal(ini, pLog);
     par.sPort = ini.value(QStringLiteral("main/sPort"), QStringLiteral("COM1")).toString();
     par.sBaudRate = ini.value(QStringLiteral("main/sBaudRate"), QStringLiteral("19200")).toString();
@@ -126,12 +126,12 @@ filewrite::TWriteResult writeConnParam(const QString &sPath, const QConnParam &p
                                       {QStringLiteral("main/sBaudRate"), par.sBaudRate},
                                       {QStringLiteral("main/iIndexBaudrate"), par.iIndexBaudrate},
                                       {QStringLiteral("main/iAddr"), par.iAddr}},
-                                     "UTF-8");
+                                     filewrite::TPlace::ProgramFile, "UTF-8");
 }
 
 QColor readSystColor(QStringList *pLog)
 {
-    const TIniReader ini(programdir::file(kUiIni));
+    const TIniReader ini(programdir::file(kUiIni), filewrite::TPlace::ReadAtStart);
     noteRefusal(ini, pLog);
     return QColor(ini.value(kRed, 74).toInt(), ini.value(kGreen, 212).toInt(), ini.value(kBlue, 9).toInt(),
                   255);
@@ -139,15 +139,17 @@ QColor readSystColor(QStringList *pLog)
 
 filewrite::TWriteResult writeSystColor(const QColor &color)
 {
-    return filewrite::writeIniValues(programdir::file(kUiIni), {{QLatin1String(kRed), color.red()},
-                                                                {QLatin1String(kGreen), color.green()},
-                                                                {QLatin1String(kBlue), color.blue()}});
+    return filewrite::writeIniValues(programdir::file(kUiIni),
+                                     {{QLatin1String(kRed), color.red()},
+                                      {QLatin1String(kGreen), color.green()},
+                                      {QLatin1String(kBlue), color.blue()}},
+                                     filewrite::TPlace::ProgramFile);
 }
 
 QStringList readSteelTypes(const QString &sPath, const QString &sNoValue, QStringList *pLog)
 {
     QStringList list;
-    const TIniReader ini(sPath, deviceCodec());
+    const TIniReader ini(sPath, filewrite::TPlace::ProgramFile, deviceCodec());
     noteRefusal(ini, pLog);
     // The keys are counted; their names play no part, the entries are read by number.
     const int n = ini.childKeys(QStringLiteral("steelType")).size();

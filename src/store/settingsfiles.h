@@ -23,12 +23,14 @@ namespace settingsfiles {
 /// reading) for ever, and a folder holds no settings. Anything else (a file
 /// this user may not read, a name that cannot be followed, such as a loop
 /// of symbolic links) is not opened; every key then reads as its default and
-/// `refusal()` says so for the log.
+/// `refusal()` says so for the log, with the advice that fits where the
+/// file lies.
 class TIniReader
 {
 public:
-    /// `pCodec`: the ini codec (nullptr: the settings' default).
-    explicit TIniReader(const QString &sPath, QTextCodec *pCodec = nullptr);
+    /// `place`: where the file lies (a file read only at start is mended for
+    /// the next start); `pCodec`: the ini codec (nullptr: the settings' default).
+    TIniReader(const QString &sPath, filewrite::TPlace place, QTextCodec *pCodec = nullptr);
     ~TIniReader();
     TIniReader(const TIniReader &) = delete;
     TIniReader &operator=(const TIniReader &) = delete;
@@ -62,7 +64,8 @@ private:
 /// written last.
 QString connectionIniInProgramDir();
 
-/// The connection parameters of `sPath`; a missing file or key gives its
+/// The connection parameters of `sPath`, which is read only at start; a
+/// missing file or key gives its
 /// default (COM1, "19200", index 4, address 1). An address outside 1 to 247
 /// (checked before it is narrowed to an int) or no whole number is refused:
 /// the default is used and `*pWarning` says so. A file that is no regular
@@ -75,9 +78,9 @@ QConnParam readConnParam(const QString &sPath, QString *pWarning = nullptr, QStr
 /// the result says why, and the old file is kept whole.
 filewrite::TWriteResult writeConnParam(const QString &sPath, const QConnParam &par);
 
-/// Subsystem colour of "cfg/ui.ini" under the program directory; missing
-/// keys (or a file that is no regular file, said in `*pLog`) give 74, 212,
-/// 9. Always opaque.
+/// Subsystem colour of "cfg/ui.ini" under the program directory, read only
+/// at start; missing keys (or a file that is no regular file, said in
+/// `*pLog`) give 74, 212, 9. Always opaque.
 QColor readSystColor(QStringList *pLog = nullptr);
 /// Stores the colour under the same keys (`filewrite::writeIniValues`); a
 /// file that could not be written is kept whole, and the result says why.
@@ -90,7 +93,8 @@ filewrite::TWriteResult writeSystColor(const QColor &color);
 /// given as "i-name", the name decoded with `g_pCodecName` and every blank
 /// shown as ", ". A missing key gives "i-" followed by `sNoValue` (the
 /// caller's translated "No value"); a missing file or group gives an empty
-/// list, and so does a file that is no regular file (said in `*pLog`).
+/// list, and so does a file that is no regular file (said in `*pLog`). Read
+/// each time it is needed, not only at start.
 QStringList readSteelTypes(const QString &sPath, const QString &sNoValue, QStringList *pLog = nullptr);
 
 } // namespace settingsfiles

@@ -568,7 +568,9 @@ void TestMainWindow::logFileFailureReportedOnce()
     QVERIFY(sView.contains(QStringLiteral("lost 2")));
     // Said in the user's words with what to do; the system's own text, if
     // any, is in the log view only.
-    QVERIFY2(statusText(w.get()).contains(QStringLiteral("stands where the file should be")),
+    // The log stays where the program keeps it: no other name is offered.
+    QVERIFY2(statusText(w.get()).endsWith(QStringLiteral("stands where the file should be: move it aside, "
+                                                         "then try again")),
              qPrintable(statusText(w.get())));
     QVERIFY(!statusText(w.get()).contains(qt_error_string(EISDIR)));
     QVERIFY(QFileInfo::exists(sDay) && !QFileInfo(sDay).isFile());

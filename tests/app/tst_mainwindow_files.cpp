@@ -227,7 +227,7 @@ void TestMainWindowFiles::connectionSettingsOnFullDisk()
     QCOMPARE(m_ui->asked.last().sTitle, QStringLiteral("Error"));
     QCOMPARE(m_ui->asked.last().sText, "The connection parameters have not been saved\nFile " +
                                            QDir::toNativeSeparators(sIni) + " cannot be written: " + kNoRoom +
-                                           ": free some space or choose another disk, then try again");
+                                           ": free some space on it, then try again");
     QVERIFY(logText(w.get()).contains(" Error: The system said: " + kSystemText));
     QCOMPARE(readFile(sIni), old);
     QVERIFY(!g_bRestart);

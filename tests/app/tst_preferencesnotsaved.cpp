@@ -2,8 +2,9 @@
 // small monitor" / "for big monitor") and the subsystem colour (Alt+C),
 // chosen while the file cannot keep them: the choice holds for this run and
 // the user reads, as an error in the status line and in the log, that it was
-// not saved and why. A preference asks for no box. Every editor, each way
-// the file can refuse.
+// not saved and why, with what to do that fits a file the program keeps in
+// its own folder (no other place, name or disk can be chosen for it). A
+// preference asks for no box. Every editor, each way the file can refuse.
 #include "app/mainwindow.h"
 #include "editors/qmanualconfigbase.h"
 #include "fullfilesystem.h"
@@ -23,7 +24,7 @@
 namespace {
 
 enum class TChoice { SmallMonitor, BigMonitor, Colour };
-enum class TRefusal { Folder, FullDisk };
+enum class TRefusal { Folder, FullDisk, Immutable };
 
 } // namespace
 
@@ -74,7 +75,7 @@ void TestPreferencesNotSaved::saidAsAnError_data()
     QTest::addColumn<TChoice>("choice");
     QTest::addColumn<TRefusal>("refusal");
     QTest::addColumn<QString>("words"); // what was not saved
-    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("reason");      // what happened and what to do, to the end
     QTest::addColumn<QString>("systemWords"); // the system's own, for the log alone
     const struct {
         const char *sName;
@@ -98,9 +99,15 @@ void TestPreferencesNotSaved::saidAsAnError_data()
         const char *sReason;
         const char *sSystem;
     } refusals[] = {
-        {"folder in its place", TRefusal::Folder, "a folder, a named pipe or a device stands where the file",
+        {"folder in its place", TRefusal::Folder,
+         "a folder, a named pipe or a device stands where the file should be: move it aside, then try again",
          "not a regular file"},
-        {"full disk", TRefusal::FullDisk, "no room is left for the file on the disk", "File too large"},
+        {"full disk", TRefusal::FullDisk,
+         "no room is left for the file on the disk: free some space on it, then try again", "File too large"},
+        {"file nobody may change", TRefusal::Immutable,
+         "access was refused: the file or its folder is read-only or may not be used by this user; allow "
+         "this user to read and write the file and its folder, or ask for access to them, then try again",
+         "Operation not permitted"},
     };
     for (const auto &m : models)
         for (const auto &c : choices)
@@ -152,6 +159,12 @@ void TestPreferencesNotSaved::saidAsAnError()
     if (refusal == TRefusal::FullDisk) {
         TFileSizeLimit limit(20);
         choose();
+    } else if (refusal == TRefusal::Immutable) {
+        QVERIFY(QFileInfo(sIni).isFile()); // the editor's opening wrote it
+        TImmutableFile locked(sIni);
+        if (!locked.isSet())
+            QSKIP("no right to make a file immutable here; the other refusals say the same advice");
+        choose();
     } else {
         choose();
     }
@@ -168,7 +181,7 @@ void TestPreferencesNotSaved::saidAsAnError()
     // and the log; no box.
     const QString sStatus = statusText();
     QVERIFY2(sStatus.startsWith(" Error: " + words), qPrintable(sStatus));
-    QVERIFY2(sStatus.contains(QDir::toNativeSeparators(sIni)) && sStatus.contains(reason),
+    QVERIFY2(sStatus.contains(QDir::toNativeSeparators(sIni)) && sStatus.endsWith("\n" + reason),
              qPrintable(sStatus));
     const QString sLog = logText().mid(iLog);
     QVERIFY2(sLog.contains(" Error: " + words) && sLog.contains(reason), qPrintable(sLog));

@@ -1,15 +1,16 @@
 // Settings files the program cannot use do not keep it from starting: named
 // pipes nobody writes to, or loops of symbolic links, in place of
 // "cfg/connection.ini", "cfg/ui.ini" and "cfg/organization.ini" are not
-// read, the defaults are used and the log says why; an editor opened then
-// reads and stores its arrangement in "cfg/ui.ini" without waiting either.
+// read, the defaults are used and the log says why (mended, a file read at
+// start is read by the next start); an editor opened then reads and stores
+// its arrangement in "cfg/ui.ini" without waiting either, and says why too
+// (the next editor reads it again).
 #include "app/mainwindow.h"
 #include "documents/qorganizationinfo.h"
 #include "editors/qmanualconfig741.h"
 #include "images/globals.h"
 #include "namedpipe.h"
 #include "scriptedui.h"
-#include "store/filewrite.h"
 #include "store/programdir.h"
 #include "tempprogramdir.h"
 
@@ -18,7 +19,6 @@
 #include <QSignalSpy>
 #include <QTextEdit>
 #include <QtTest>
-#include <cerrno>
 #include <memory>
 
 class TestStartSettings : public QObject
@@ -33,16 +33,23 @@ private slots:
 void TestStartSettings::unusableSettings_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("reason"); // what the log says of each file
+    QTest::addColumn<QString>("reason");       // what the log says of each file at start
+    QTest::addColumn<QString>("editorReason"); // what the editor says of "cfg/ui.ini"
     QTest::newRow("named pipes") << "named pipe"
+                                 << "not a regular file"
                                  << "not a regular file";
-    QTest::newRow("symlink loops") << "symlink loop" << filewrite::systemReason(ELOOP, QString());
+    const QString sLoop =
+        QStringLiteral("the name is a symbolic link that leads round in a loop of links: remove the link or "
+                       "point it at a file, ");
+    QTest::newRow("symlink loops") << "symlink loop" << sLoop + "then start the program again"
+                                   << sLoop + "then try again";
 }
 
 void TestStartSettings::unusableSettings()
 {
     QFETCH(QString, kind);
     QFETCH(QString, reason);
+    QFETCH(QString, editorReason);
     TTempProgramDir dir;
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("cfg")));
     // The directory's own connection settings give way.
@@ -91,7 +98,8 @@ void TestStartSettings::unusableSettings()
     // main window would listen.
     QTRY_COMPARE(editorError.count(), 1);
     QVERIFY(editorError.first().first().toString().contains(QDir::toNativeSeparators(files.at(1))));
-    QVERIFY(editorError.first().first().toString().contains(reason));
+    QVERIFY(editorError.first().first().toString().endsWith(
+        QStringLiteral(": %1; the defaults are used").arg(editorReason)));
     QCOMPARE(editorInfo.count(), 0);
     // Left as they were.
     for (const QString &sPath : files) {

@@ -486,8 +486,11 @@ void TestDocumentOutput::fullDiskKeepsTheOldDocument()
 
     QCOMPARE(m_ui->countOf(QScriptedUi::Message), 1);
     QCOMPARE(m_ui->asked.last().sTitle, QStringLiteral("Error"));
-    QVERIFY2(m_ui->asked.last().sText.startsWith("Map of programming has not been saved\nFile " + sPath +
-                                                 " cannot be written: "),
+    // The user chose the file, and may choose another disk for it.
+    QVERIFY2(m_ui->asked.last().sText ==
+                 "Map of programming has not been saved\nFile " + sPath +
+                     " cannot be written: no room is left for the file on the disk: free some space or "
+                     "choose another disk, then try again",
              qPrintable(m_ui->asked.last().sText));
     QVERIFY(!logText(w.get()).contains("saved into"));
     QFile f(sPath);
@@ -514,7 +517,9 @@ void TestDocumentOutput::fullScratchDiskIsSaid()
     QCOMPARE(m_ui->asked.last().sTitle, QStringLiteral("Error"));
     const QString sBox = m_ui->asked.last().sText;
     QVERIFY2(sBox.startsWith("Map of programming has not been saved\n"), qPrintable(sBox));
-    QVERIFY2(sBox.contains("no room is left for the file on the disk"), qPrintable(sBox));
+    // The temporary folder is the system's, not a place the user chose.
+    QVERIFY2(sBox.contains("no room is left for the file on the disk: free some space on it, then try again"),
+             qPrintable(sBox));
     QVERIFY(!sBox.contains(qt_error_string(EFBIG)));
     QVERIFY2(status(w.get()).startsWith(" Error: Map of programming has not been saved"),
              qPrintable(status(w.get())));

@@ -137,6 +137,10 @@ void TestOrganizationInfo::fullDiskKeepsTheStoredDetails()
     QCOMPARE(ui.asked.last().sTitle, QStringLiteral("Warning"));
     QVERIFY(ui.asked.last().sText.startsWith("The organization info has not been saved to " +
                                              QDir::toNativeSeparators(QOrganizationInfo::settingsPath())));
+    // The file stays where the program keeps it: no other disk is offered.
+    QVERIFY2(ui.asked.last().sText.endsWith(
+                 "\nno room is left for the file on the disk: free some space on it, then try again"),
+             qPrintable(ui.asked.last().sText));
     QOrganizationInfo next(nullptr); // the next start has the details stored before
     next.readSettings();
     QCOMPARE(members(next), stored);

@@ -163,9 +163,12 @@ void TestCatalogues::brokenFiles_data()
     QTest::newRow("malformed") << fixture("malformed.xml") << "is malformed";
     QTest::newRow("missing") << fixture("nosuchfile.xml") << "not found";
     QTest::newRow("a folder") << fixture("") << "cannot be read";
-    // Looks missing to a plain look; said as what it is.
-    QTest::newRow("a loop of symbolic links")
-        << QString("loop") << "cannot be read: the name is a symbolic link";
+    // Looks missing to a plain look; said as what it is, and a catalogue is
+    // read only at start.
+    QTest::newRow("a loop of symbolic links") << QString("loop")
+                                              << "cannot be read: the name is a symbolic link that leads "
+                                                 "round in a loop of links: remove the link or point it at "
+                                                 "a file, then start the program again";
 }
 
 void TestCatalogues::brokenFiles()
@@ -276,8 +279,9 @@ void TestCatalogues::unreadableInWords()
     const QStringList log = readPressMeters(sPath, &list);
     QVERIFY(list.isEmpty());
     QCOMPARE(log.size(), 2);
-    QCOMPARE(log.at(0), QStringLiteral("Catalogue %1 cannot be read: %2")
-                            .arg(sPath, filewrite::systemReason(EACCES, QString())));
+    QCOMPARE(log.at(0),
+             QStringLiteral("Catalogue %1 cannot be read: %2")
+                 .arg(sPath, filewrite::systemReason(EACCES, QString(), filewrite::TPlace::ReadAtStart)));
     QVERIFY2(log.at(1).startsWith(QStringLiteral("The system said: ")), qPrintable(log.at(1)));
 }
 

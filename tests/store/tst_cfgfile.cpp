@@ -392,8 +392,12 @@ void TestCfgFile::fullDiskKeepsTheFile()
         r = saveCfgFile(sPath, 7421);
     }
     QCOMPARE(r.status, TCfgFileStatus::WriteFailed);
-    QVERIFY2(r.sMessage.startsWith(QStringLiteral("File %1 cannot be written (no room is left").arg(sPath)),
-             qPrintable(r.sMessage));
+    // A file the user chose may go to another disk.
+    QVERIFY2(
+        r.sMessage.startsWith(QStringLiteral("File %1 cannot be written (no room is left for the file on the "
+                                             "disk: free some space or choose another disk, then try again)")
+                                  .arg(sPath)),
+        qPrintable(r.sMessage));
     QVERIFY(r.sMessage.endsWith(QStringLiteral("Configuration has not been saved")));
     QVERIFY(!r.sDetail.isEmpty());
     QCOMPARE(QFileInfo::exists(sPath), existing);

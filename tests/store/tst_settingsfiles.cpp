@@ -125,15 +125,20 @@ void TestSettingsFiles::failedWriteKeepsTheFile()
     const QByteArray oldConn = [&] { QFile f(sConn); f.open(QIODevice::ReadOnly); return f.readAll(); }();
 
     par.iAddr = 18;
-    bool bConn = true;
-    bool bColor = true;
+    filewrite::TWriteResult conn;
+    filewrite::TWriteResult color;
     {
         TFileSizeLimit limit(20);
-        bConn = settingsfiles::writeConnParam(sConn, par).bOk;
-        bColor = settingsfiles::writeSystColor(QColor(4, 5, 6)).bOk;
+        conn = settingsfiles::writeConnParam(sConn, par);
+        color = settingsfiles::writeSystColor(QColor(4, 5, 6));
     }
-    QVERIFY(!bConn);
-    QVERIFY(!bColor);
+    QVERIFY(!conn.bOk);
+    QVERIFY(!color.bOk);
+    // Both files stay where the program keeps them: no other disk is offered.
+    const QString sNoRoom = QStringLiteral("no room is left for the file on the disk: free some space on it, "
+                                           "then try again");
+    QCOMPARE(conn.sError, sNoRoom);
+    QCOMPARE(color.sError, sNoRoom);
     QFile f(sConn);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), oldConn);
@@ -160,12 +165,14 @@ void TestSettingsFiles::unreadableSaysWhy()
     QStringList log;
     QString sWarning;
     QCOMPARE(settingsfiles::readConnParam(sPath, &sWarning, &log).sPort, QStringLiteral("COM1"));
+    // Read only at start: mended, it is read by the next start.
     QCOMPARE(log, QStringList(
                       QStringLiteral("Settings file %1 cannot be read: %2; the defaults are used")
-                          .arg(QDir::toNativeSeparators(sPath), filewrite::systemReason(EACCES, QString()))));
+                          .arg(QDir::toNativeSeparators(sPath),
+                               filewrite::systemReason(EACCES, QString(), filewrite::TPlace::ReadAtStart))));
     // Nor is it written over: its other keys could not be kept.
-    QCOMPARE(filewrite::writeIniValues(sPath, {{"main/iAddr", 2}}).sError,
-             filewrite::systemReason(EACCES, QString()));
+    QCOMPARE(filewrite::writeIniValues(sPath, {{"main/iAddr", 2}}, filewrite::TPlace::ProgramFile).sError,
+             filewrite::systemReason(EACCES, QString(), filewrite::TPlace::ProgramFile));
     programdir::setOverride(QString());
 }
 
@@ -208,10 +215,14 @@ void TestSettingsFiles::unusableFile()
         QVERIFY(QFile::link(QFileInfo(sPath).fileName(), dir.filePath(QStringLiteral("cfg/other.ini"))));
     }
     const bool bLoop = kind.endsWith("loop");
+    // The connection settings and the colour are read only at start; the
+    // steel list each time it is needed.
+    const filewrite::TPlace readAt =
+        file == "tech.ini" ? filewrite::TPlace::ProgramFile : filewrite::TPlace::ReadAtStart;
     const QString sRefused =
         QStringLiteral("Settings file %1 cannot be read: %2; the defaults are used")
-            .arg(QDir::toNativeSeparators(sPath),
-                 bLoop ? filewrite::systemReason(ELOOP, QString()) : QStringLiteral("not a regular file"));
+            .arg(QDir::toNativeSeparators(sPath), bLoop ? filewrite::systemReason(ELOOP, QString(), readAt)
+                                                        : QStringLiteral("not a regular file"));
 
     QStringList log;
     QVariant got;
@@ -231,7 +242,7 @@ void TestSettingsFiles::unusableFile()
             got = settingsfiles::readSteelTypes(sPath, "No value", &log);
             expected = QStringList();
         } else {
-            written = filewrite::writeIniValues(sPath, {{"main/a", 1}});
+            written = filewrite::writeIniValues(sPath, {{"main/a", 1}}, filewrite::TPlace::ProgramFile);
             log << written.sError;
         }
     };
@@ -245,12 +256,14 @@ void TestSettingsFiles::unusableFile()
         QVERIFY(!written.bOk);
         // What stands there and what to do, in the user's words.
         if (bLoop) {
-            QCOMPARE(log, QStringList{filewrite::systemReason(ELOOP, QString())});
+            QCOMPARE(log,
+                     QStringList{"the name is a symbolic link that leads round in a loop of links: remove "
+                                 "the link or point it at a file, then try again"});
             QCOMPARE(written.sDetail, qt_error_string(ELOOP));
         } else {
             QCOMPARE(log, QStringList{
                               "a folder, a named pipe or a device stands where the file should be: move it "
-                              "aside or choose another name, then try again"});
+                              "aside, then try again"});
             QCOMPARE(written.sDetail, QStringLiteral("not a regular file"));
         }
     } else {
