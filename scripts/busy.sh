@@ -24,4 +24,6 @@ JOBS=$cores FUZZ_SECONDS=${BUSY_SECONDS:-86400} ./scripts/fuzz.sh --no-tests >/d
 cmake -S . -B build-busy -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 while :; do
     cmake --build build-busy --clean-first -j"$((2 * cores))" >/dev/null 2>&1 || true
-done
+done &
+# Waiting here, rather than in a command of the loop, lets a stop be taken at once.
+wait
