@@ -40,18 +40,12 @@ TLinkTiming repeatTiming()
     return t;
 }
 
-/// The Modbus requests among `frames` (the echo probe is none).
-QVector<TPlanned> requestsOf(const QVector<QByteArray> &frames)
+/// The requests the device took, in order.
+QVector<TPlanned> requestsOf(const QVector<SimRequestRecord> &log)
 {
     QVector<TPlanned> sent;
-    for (const QByteArray &f : frames) {
-        if (f.size() < 8 || modbus::calcCrc(f) != 0)
-            continue;
-        const quint8 fn = quint8(f.at(1));
-        const quint16 reg = quint16(quint8(f.at(2)) << 8 | quint8(f.at(3)));
-        const quint16 qty = fn == modbus::kFnRead ? quint16(quint8(f.at(4)) << 8 | quint8(f.at(5))) : 0;
-        sent << TPlanned{fn, reg, qty};
-    }
+    for (const SimRequestRecord &rec : log)
+        sent << TPlanned{rec.function, rec.reg, rec.function == modbus::kFnRead ? rec.quantity : quint16(0)};
     return sent;
 }
 
@@ -123,7 +117,6 @@ void TstQRequestRepeat::answerCrossingTheRepeat()
     line.setScript([lateLands](const QByteArray &, int iAttempt) {
         return iAttempt == 1 ? lateLands : TScriptedLine::TWhen::Behind;
     });
-    line.clearFrames();
     h.sim.clearRecords();
     const QByteArray before = recordBytes(iDevType);
     const QByteArray deviceBefore = h.sim.image();
@@ -133,7 +126,7 @@ void TstQRequestRepeat::answerCrossingTheRepeat()
     QCOMPARE(g_bEcho.load(), echo);
 
     // The plan alone, every request twice: no read of the line's place.
-    const QVector<TPlanned> sent = requestsOf(line.frames());
+    const QVector<TPlanned> sent = requestsOf(h.sim.requestLog());
     const QVector<TPlanned> planned = plannedRequests(iDevType, write);
     for (int i = 0; i < qMin(sent.size(), 2 * planned.size()); ++i)
         QVERIFY2(sent.at(i) == planned.at(i / 2),
@@ -178,6 +171,7 @@ void TstQRequestRepeat::resyncAfterALostAttempt()
     QVERIFY(h.startScripted(line, repeatTiming()));
     QRequest &r = *h.request;
     QVERIFY(h.identify());
+    h.sim.clearRecords();
     const QVector<TPlanned> planned = plannedRequests(iDevType, false);
     // The device does not hear the first attempt of the read's first block.
     SimFault lost;
@@ -187,7 +181,6 @@ void TstQRequestRepeat::resyncAfterALostAttempt()
     SimFault resync;
     QVERIFY(SimFault::parse(resyncFault, &resync));
     h.sim.addFault(resync);
-    line.clearFrames();
     const QByteArray before = recordBytes(iDevType);
     const QByteArray deviceBefore = h.sim.image();
 
@@ -199,7 +192,7 @@ void TstQRequestRepeat::resyncAfterALostAttempt()
     expected << QVector<TPlanned>(resyncReads, TPlanned{quint8(3), quint16(258), quint16(6)});
     if (code == 0)
         expected << planned.mid(1);
-    QCOMPARE(requestsOf(line.frames()), expected);
+    QCOMPARE(requestsOf(h.sim.requestLog()), expected);
     QCOMPARE(recordBytes(iDevType), code == 0 ? expectedAfterRead(iDevType, before, deviceBefore) : before);
 }
 

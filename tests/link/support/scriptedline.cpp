@@ -96,8 +96,8 @@ private:
 TScriptedLine::TWritten TScriptedLine::written(const QByteArray &frame)
 {
     QMutexLocker lock(&m_mutex);
-    m_iAttempt = !m_frames.isEmpty() && m_frames.last() == frame ? m_iAttempt + 1 : 1;
-    m_frames << frame;
+    m_iAttempt = frame == m_lastFrame ? m_iAttempt + 1 : 1;
+    m_lastFrame = frame;
     TWritten w;
     if (m_bEcho)
         w.behind += frame;
@@ -135,18 +135,6 @@ void TScriptedLine::setEcho(bool bEcho)
 {
     QMutexLocker lock(&m_mutex);
     m_bEcho = bEcho;
-}
-
-QVector<QByteArray> TScriptedLine::frames() const
-{
-    QMutexLocker lock(&m_mutex);
-    return m_frames;
-}
-
-void TScriptedLine::clearFrames()
-{
-    QMutexLocker lock(&m_mutex);
-    m_frames.clear();
 }
 
 int TScriptedLine::heldAnswers() const

@@ -42,9 +42,6 @@ public:
     void setScript(TScript script);
     /// The line returns every frame written, ahead of what answers it.
     void setEcho(bool bEcho);
-    /// The frames written, in order.
-    QVector<QByteArray> frames() const;
-    void clearFrames();
     /// Answers held back, not yet delivered.
     int heldAnswers() const;
 
@@ -70,7 +67,7 @@ private:
     mutable QMutex m_mutex;
     TScript m_script;
     bool m_bEcho = false;
-    QVector<QByteArray> m_frames;
+    QByteArray m_lastFrame;
     int m_iAttempt = 0;
     QVector<THeld> m_held; ///< answers waiting for the next frame
 };
