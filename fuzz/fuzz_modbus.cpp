@@ -24,7 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray request = bWrite ? modbus::writeRequest(iAddress, step.iRegister, QByteArray(step.iLength, '\0'))
                                       : modbus::readRequest(iAddress, step.iRegister, quint16(step.iRegisters));
     const QVector<int> answerBytes = bWrite ? QVector<int>() : step.answerBytes;
-    const modbus::TAnswerScan scan = modbus::findAnswer(received, request, answerBytes);
+    // A read that finds the line's place again takes no exception but busy.
+    const modbus::TExceptions exceptions =
+        iSelector & 0x10 ? modbus::TExceptions::BusyOnly : modbus::TExceptions::All;
+    const modbus::TAnswerScan scan = modbus::findAnswer(received, request, answerBytes, exceptions);
     const int n = received.size();
     switch (scan.state) {
     case modbus::TAnswerScan::None:
@@ -53,6 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
         if (modbus::isBusyAnswer(answer))
             require(answer.size() == modbus::kExceptionLen, "busy is an exception answer");
+        if (exceptions == modbus::TExceptions::BusyOnly && (quint8(answer.at(1)) & 0x80))
+            require(modbus::isBusyAnswer(answer), "a read finding the line's place takes busy alone");
         break;
     }
     }

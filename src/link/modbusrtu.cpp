@@ -86,7 +86,7 @@ namespace {
 /// when no answer to it starts there, -1 when too few bytes have come to
 /// tell.
 int answerLengthAt(const QByteArray &received, int i, const QByteArray &request,
-                   const QVector<int> &answerBytes, bool bExceptions)
+                   const QVector<int> &answerBytes, TExceptions exceptions)
 {
     const int n = received.size();
     if (byteAt(received, i) != byteAt(request, 0))
@@ -95,8 +95,13 @@ int answerLengthAt(const QByteArray &received, int i, const QByteArray &request,
         return -1;
     const quint8 iFunction = byteAt(request, 1);
     const quint8 fn = byteAt(received, i + 1);
-    if (fn == (iFunction | 0x80))
-        return bExceptions ? kExceptionLen : 0;
+    if (fn == (iFunction | 0x80)) {
+        if (exceptions == TExceptions::All)
+            return kExceptionLen;
+        if (i + 2 >= n)
+            return -1;
+        return byteAt(received, i + 2) == kExcBusy ? kExceptionLen : 0;
+    }
     if (fn != iFunction)
         return 0;
     if (iFunction == kFnRead) {
@@ -132,7 +137,7 @@ int foreignFrameAt(const QByteArray &received, int i)
 } // namespace
 
 TAnswerScan findAnswer(const QByteArray &received, const QByteArray &request, const QVector<int> &answerBytes,
-                       bool bExceptions)
+                       TExceptions exceptions)
 {
     TAnswerScan scan;
     if (request.size() < 4)
@@ -140,7 +145,7 @@ TAnswerScan findAnswer(const QByteArray &received, const QByteArray &request, co
     const int n = received.size();
     // The first whole answer anywhere wins.
     for (int i = 0; i < n; ++i) {
-        const int iLen = answerLengthAt(received, i, request, answerBytes, bExceptions);
+        const int iLen = answerLengthAt(received, i, request, answerBytes, exceptions);
         if (iLen > 0 && n - i >= iLen && calcCrc(received.mid(i, iLen)) == 0) {
             scan.state = TAnswerScan::Whole;
             scan.iStart = i;
@@ -151,7 +156,7 @@ TAnswerScan findAnswer(const QByteArray &received, const QByteArray &request, co
     // Else, frame by frame: an answer still arriving, or a damaged one. The
     // bytes of a frame (damaged, or whole but for someone else) start nothing.
     for (int i = 0; i < n;) {
-        const int iLen = answerLengthAt(received, i, request, answerBytes, bExceptions);
+        const int iLen = answerLengthAt(received, i, request, answerBytes, exceptions);
         if (iLen < 0 || (iLen > 0 && n - i < iLen)) {
             scan.state = TAnswerScan::Partial;
             scan.iStart = i;

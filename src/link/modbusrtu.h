@@ -37,6 +37,15 @@ QByteArray writeRequest(quint8 iAddress, quint16 iFirstRegister, const QByteArra
 /// Bytes a read of `iCount` registers expects: 2 x count + 5.
 int readAnswerLength(int iCount);
 
+/// Which exception frames answer a request.
+enum class TExceptions {
+    All,  ///< every exception to the request's function
+    /// Only "busy", which asks for the request again and answers nothing
+    /// else: for a read sent to find the line's place, where any other
+    /// exception could be an earlier request's refusal.
+    BusyOnly,
+};
+
 /// Where the answer to a request lies among the bytes received after it.
 struct TAnswerScan {
     enum State {
@@ -58,11 +67,10 @@ struct TAnswerScan {
 /// answer must name the register written; other frames are no answer to
 /// this request. An exception answer is whole at 5 bytes.
 /// The first whole answer wins; else a start still arriving; else a damaged one.
-/// Without `bExceptions` an exception frame is no answer to the request but
-/// a frame like another slave's, passed over: for a request sent to find
-/// the line's place, whose exception could be an earlier request's.
+/// An exception that `exceptions` does not take is no answer to the request
+/// but a frame like another slave's, passed over.
 TAnswerScan findAnswer(const QByteArray &received, const QByteArray &request, const QVector<int> &answerBytes,
-                       bool bExceptions = true);
+                       TExceptions exceptions = TExceptions::All);
 
 /// Outcome of a read answer from slave `iAddress` (echo already removed):
 /// `errTimeout` when empty; `errCrc` when the CRC over the whole answer is not

@@ -3,13 +3,13 @@
 #include "modbusrtu.h"
 
 void TOwedAnswers::begin(const QByteArray &request, const QVector<int> &answerBytes, qint64 iTimeoutNs,
-                         bool bExceptions)
+                         modbus::TExceptions exceptions)
 {
     clear();
     m_request = request;
     m_answerBytes = answerBytes;
     m_iTimeoutNs = iTimeoutNs;
-    m_bExceptions = bExceptions;
+    m_exceptions = exceptions;
     m_bOpen = true;
 }
 
@@ -35,7 +35,7 @@ bool TOwedAnswers::takeLateAnswer(qint64 iArrivedNs, QByteArray *pAnswer)
             m_late.remove(0, m_request.size());
             continue;
         }
-        const modbus::TAnswerScan scan = modbus::findAnswer(m_late, m_request, m_answerBytes, m_bExceptions);
+        const modbus::TAnswerScan scan = modbus::findAnswer(m_late, m_request, m_answerBytes, m_exceptions);
         if (scan.state != modbus::TAnswerScan::Whole)
             break;
         if (!bFound && pAnswer)

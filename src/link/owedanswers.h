@@ -12,6 +12,8 @@
 /// clock: the exchange thread tells it when frames left and answers came,
 /// so its pairing is the same whatever the machine's speed.
 
+#include "modbusrtu.h"
+
 #include <QByteArray>
 #include <QVector>
 #include <QtGlobal>
@@ -21,11 +23,11 @@ class TOwedAnswers
 public:
     /// Opens the book of `request`, whose read answer may state any of
     /// `answerBytes` as its byte count, answered within `iTimeoutNs` (its
-    /// frames' wire time included). With `bExceptions` an exception frame
-    /// answers it (not so for a read sent only to find the line's place).
-    /// Nothing is owed and no lateness is known yet.
+    /// frames' wire time included), the exceptions of which `exceptions`
+    /// takes for its answers (only "busy" for a read sent only to find the
+    /// line's place). Nothing is owed and no lateness is known yet.
     void begin(const QByteArray &request, const QVector<int> &answerBytes, qint64 iTimeoutNs,
-               bool bExceptions);
+               modbus::TExceptions exceptions);
     /// The request's attempts are over: what is still owed is waited for
     /// before the next frame rather than counted inside the request.
     void close() { m_bOpen = false; }
@@ -38,7 +40,7 @@ public:
     int owedCount() const { return m_sentNs.size(); }
     const QByteArray &request() const { return m_request; }
     const QVector<int> &answerBytes() const { return m_answerBytes; }
-    bool acceptsExceptions() const { return m_bExceptions; }
+    modbus::TExceptions exceptions() const { return m_exceptions; }
     /// The longest delay of an answer after its attempt, -1 while none came.
     qint64 delayNs() const { return m_iDelayNs; }
 
@@ -73,5 +75,5 @@ private:
     qint64 m_iTimeoutNs = 0;
     QByteArray m_late; ///< bytes that came while answers were owed, not yet counted
     bool m_bOpen = false;
-    bool m_bExceptions = true;
+    modbus::TExceptions m_exceptions = modbus::TExceptions::All;
 };

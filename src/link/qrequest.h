@@ -185,6 +185,11 @@ public:
     /// Step text of the block whose read drew an exception answer in the last
     /// configuration read, or an empty text when none did.
     QString refusedBlock() const;
+    /// Attempts of the reads that bring the line back in step which waited
+    /// all the way to their deadline without an answer (nothing came, or an
+    /// answer cut short), since the loop started: what a resync cost in
+    /// waiting, counted rather than timed.
+    int resyncFullWaits() const { return m_iResyncFullWaits; }
 
     /// Passport records of a sensor kind (0 flowmeters, 1 thermometers,
     /// 2 pressure meters) a model's image holds: 5, 4, 4 on a 741, 6 on the
@@ -270,15 +275,17 @@ private:
     void serveRequests();
     /// Sends `requestData` with its attempts and takes its answer; the
     /// outcome of the last attempt (a resync leaves iLastError alone and
-    /// signals nothing).
-    int transact(TRequestKind kind, const QString &stepText);
+    /// signals nothing; `*pBusy` is set when the device answered it busy).
+    int transact(TRequestKind kind, const QString &stepText, bool *pBusy = nullptr);
     /// Brings the line back in step after answers were given up on
     /// (`m_stale`): reads a block whose answer none of them can be taken
     /// for and drops everything up to that answer. The device answers in
-    /// order, so once it has come nothing older is on the way. True when
-    /// in step; false on abort, or when no such answer came within the
-    /// attempts of a few reads.
-    bool resynchronise();
+    /// order, so once it has come nothing older is on the way. errOk when
+    /// in step; errCancelled on abort; else how its last read ended
+    /// (errTimeout unanswered, errCrc answered only damaged or cut short,
+    /// errExchange busy to the end). Of all its reads' attempts, only
+    /// kResyncAttempts may wait to their deadline.
+    int resynchronise();
     /// Waits for the answer to `requestData`; false on abort. `*pScan` says
     /// where in answerData the answer lies when one is whole.
     bool waitAnswer(modbus::TAnswerScan *pScan);
@@ -387,6 +394,10 @@ private:
         QVector<int> answerBytes; ///< the byte counts its read answer may state
     };
     QVector<TStaleRequest> m_stale;
+    /// The last answer wait ran to its deadline with no answer to judge.
+    bool m_bWaitRanOut = false;
+    int m_iResyncUnanswered = 0; ///< attempts of the resync under way that went unanswered
+    std::atomic<int> m_iResyncFullWaits{0};
     QVector<int> m_answerBytes; ///< byte counts the current read's answer may state
 
     TLinkTiming m_timing;

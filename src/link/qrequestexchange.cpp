@@ -14,6 +14,7 @@
 #include <QMutexLocker>
 #include <QThread>
 
+#include <algorithm>
 #include <iterator>
 
 using namespace linkwaits;
@@ -116,8 +117,7 @@ bool QRequest::waitAnswer(modbus::TAnswerScan *pScan)
     *pScan = TAnswerScan();
     const qint64 iGap = interFrameGapNs(baudRateOfIndex(connParam.iIndexBaudrate));
     return waitReceived(iGap, [&](const QByteArray &received, int iEcho) {
-        TAnswerScan scan =
-            modbus::findAnswer(received, requestData, m_answerBytes, m_owed.acceptsExceptions());
+        TAnswerScan scan = modbus::findAnswer(received, requestData, m_answerBytes, m_owed.exceptions());
         if (scan.iStart >= 0)
             scan.iStart += iEcho;
         *pScan = scan;
@@ -140,6 +140,7 @@ bool QRequest::waitReceived(qint64 iSilenceNs, const std::function<TArrival(cons
     const qint64 iTimeout = iAnswerTimeout + ceilMs(wireNs(requestData.size() + iExpectedLen, iBaud));
     const qint64 iFinishMs = ceilMs(wireNs(kMaxFrameLen, iBaud)) + kPollStepMs;
     const qint64 iGap = interFrameGapNs(iBaud);
+    m_bWaitRanOut = false;
     QElapsedTimer t;
     t.start();
     for (;;) {
@@ -164,8 +165,10 @@ bool QRequest::waitReceived(qint64 iSilenceNs, const std::function<TArrival(cons
             return true;
         const qint64 left = iTimeout - t.elapsed();
         // Bytes still arriving at the deadline: the frame is let finish.
-        if (left <= 0 && (iSilentNs >= iGap || -left > iFinishMs))
+        if (left <= 0 && (iSilentNs >= iGap || -left > iFinishMs)) {
+            m_bWaitRanOut = !bAtSilence;
             return true;
+        }
         int iPollMs = int(qBound<qint64>(1, left, kPollStepMs));
         if (bAtSilence)
             iPollMs = qMin(iPollMs, qMax(1, ceilMs(iSilenceNs - iSilentNs)));
@@ -175,30 +178,34 @@ bool QRequest::waitReceived(qint64 iSilenceNs, const std::function<TArrival(cons
     }
 }
 
-int QRequest::transact(TRequestKind kind, const QString &stepText)
+int QRequest::transact(TRequestKind kind, const QString &stepText, bool *pBusy)
 {
     const bool bResync = kind == TRequestKind::Resync;
     // What the last request still owes comes first; from here on every
     // attempt of this one that goes unanswered is owed.
     drainOwedAnswers();
     // Answers given up on may come yet and would be taken for this one's:
-    // the line is brought back in step first.
-    if (!bResync && !m_stale.isEmpty() && !resynchronise()) {
-        const int iCode = bAbort ? errCancelled : errTimeout;
-        if (iCode != errCancelled)
-            emit sigErr(iCode);
-        iLastError = iCode;
-        return iCode;
+    // the line is brought back in step first. Failing that, the request
+    // ends as the resync did: unanswered, or answered only damaged.
+    if (!bResync && !m_stale.isEmpty()) {
+        const int iResync = resynchronise();
+        if (iResync != errOk) {
+            if (iResync != errCancelled)
+                emit sigErr(iResync);
+            iLastError = iResync;
+            return iResync;
+        }
     }
     // A resync's read is asked again as long as answers come (damaged ones,
-    // on a noisy line), like any request; but of its attempts, each of which
-    // waits several time-outs, only kResyncAttempts may go unanswered.
+    // on a noisy line; a busy device), like any request. But each of its
+    // attempts waits several time-outs, so those that wait all the way
+    // (nothing came, or an answer cut short) are shared by the whole resync:
+    // after kResyncAttempts of them it gives up.
     const int iAttempts = bResync ? qMax<int>(kResyncAttempts, iRetries) : qMax<int>(1, iRetries);
-    int iUnanswered = 0;
     const qint32 iBaud = baudRateOfIndex(connParam.iIndexBaudrate);
     m_owed.begin(requestData, m_answerBytes,
                  qint64(iAnswerTimeout) * kNsPerMs + wireNs(requestData.size() + iExpectedLen, iBaud),
-                 !bResync);
+                 bResync ? modbus::TExceptions::BusyOnly : modbus::TExceptions::All);
     struct TClose {
         TOwedAnswers &owed;
         ~TClose() { owed.close(); }
@@ -218,6 +225,7 @@ int QRequest::transact(TRequestKind kind, const QString &stepText)
             return ends(errCancelled);
         modbus::TAnswerScan scan;
         QByteArray late;
+        bool bRanOut = false;
         // The answer to an earlier attempt that came after its time-out, on
         // the way to this one or as it left, answers this request all the same.
         if (!takeLateAnswer(&late)) {
@@ -241,6 +249,7 @@ int QRequest::transact(TRequestKind kind, const QString &stepText)
                 if (!waitAnswer(&scan))
                     return ends(errCancelled);
                 bDiscardInput = true;
+                bRanOut = m_bWaitRanOut;
             }
         }
         {
@@ -277,22 +286,29 @@ int QRequest::transact(TRequestKind kind, const QString &stepText)
         }
         if (iCode == errOk)
             return ends(errOk);
+        // A busy device asks to be asked again a little later. Any other
+        // exception to a read is the device's refusal of the block, final.
+        const bool bBusy = modbus::isBusyAnswer(lastAnswer());
         if (bResync) {
+            if (bBusy && pBusy)
+                *pBusy = true;
             // Nothing of what came may stay for a caller to take as its answer.
             {
                 QMutexLocker lock(&m_answerMutex);
                 answerData.clear();
             }
-            const bool bAnswered = !late.isEmpty() || scan.state != modbus::TAnswerScan::None;
-            if (!bAnswered && ++iUnanswered >= kResyncAttempts)
+            if (bRanOut)
+                ++m_iResyncFullWaits;
+            // Waited to the end for want of an answer, or for the rest of
+            // one: an answer cut short costs the whole wait, as silence does.
+            const bool bAnswered = !late.isEmpty() || scan.state == modbus::TAnswerScan::Whole ||
+                                   scan.state == modbus::TAnswerScan::Damaged;
+            if (!bAnswered && ++m_iResyncUnanswered >= kResyncAttempts)
                 return iCode;
         } else {
             emit sigErr(iCode);
             iLastError = iCode;
         }
-        // A busy device asks to be asked again a little later. Any other
-        // exception to a read is the device's refusal of the block, final.
-        const bool bBusy = modbus::isBusyAnswer(lastAnswer());
         if (kind == TRequestKind::Read && iCode == errExchange && !bBusy)
             return iCode;
         if ((kind != TRequestKind::Write && iCode == errTimeout) || bBusy)
@@ -314,12 +330,15 @@ constexpr TResyncRead kResyncReads[] = {{258, 6}, {262, 28}, {260, 45}, {261, 18
 
 } // namespace
 
-bool QRequest::resynchronise()
+int QRequest::resynchronise()
 {
     const QByteArray request = requestData;
     const int iExpected = iExpectedLen;
     const QVector<int> answerBytes = m_answerBytes;
     const quint8 iAddress = quint8(connParam.iAddr);
+    // Its unanswered attempts, over all its rounds.
+    m_iResyncUnanswered = 0;
+    int iCode = errTimeout;
     // Every round ends with the line in step, unless the resync's own
     // answers are given up on in turn; each round takes another block.
     for (int round = 0; round < int(std::size(kResyncReads)) && !m_stale.isEmpty() && !bAbort; ++round) {
@@ -330,6 +349,11 @@ bool QRequest::resynchronise()
                 if (quint8(s.request.at(1)) == modbus::kFnRead && s.answerBytes.contains(iBytes))
                     return true;
             return false;
+        };
+        auto staleRead = [this] {
+            return std::any_of(m_stale.begin(), m_stale.end(), [](const TStaleRequest &s) {
+                return quint8(s.request.at(1)) == modbus::kFnRead;
+            });
         };
         const TResyncRead *pRead = nullptr;
         for (const TResyncRead &r : kResyncReads)
@@ -353,11 +377,15 @@ bool QRequest::resynchronise()
         // no later than by a request of its own.
         const int iTimeout = iAnswerTimeout;
         iAnswerTimeout = qMax(iTimeout, iTimeout * int(iRetries) / kResyncAttempts);
-        const int iCode = transact(TRequestKind::Resync, QString());
+        bool bBusy = false;
+        iCode = transact(TRequestKind::Resync, QString(), &bBusy);
         iAnswerTimeout = iTimeout;
         if (iCode != errOk)
             break;
-        if (bAmbiguous)
+        // A busy answer does not tell whose it is: one to a read given up
+        // on, coming at last, would leave an answer of the resync's own on
+        // the way uncounted. The next round's block settles it.
+        if (bAmbiguous || (bBusy && staleRead()))
             m_stale = {TStaleRequest{requestData, m_answerBytes}};
         else
             m_stale.clear();
@@ -371,7 +399,11 @@ bool QRequest::resynchronise()
         QMutexLocker lock(&m_answerMutex);
         answerData.clear();
     }
-    return m_stale.isEmpty() && !bAbort;
+    if (bAbort)
+        return errCancelled;
+    // Rounds that all came whole, each as ambiguous as the one before,
+    // leave the line's place unknown: as good as no answer.
+    return m_stale.isEmpty() ? errOk : iCode != errOk ? iCode : errTimeout;
 }
 
 void QRequest::listen(int iMs)

@@ -143,7 +143,7 @@ void TstModbusRtu::findAnswer_data()
     QTest::addColumn<QByteArray>("received");
     QTest::addColumn<int>("state");
     QTest::addColumn<int>("start");
-    QTest::addColumn<bool>("exceptions"); // an exception frame answers the request
+    QTest::addColumn<bool>("exceptions"); // every exception answers the request, else "busy" alone
 
     const QByteArray read4 = modbus::readRequest(1, 258, 2);
     const QByteArray answer4 = sealed("01 03 04 01 02 03 04");
@@ -162,12 +162,19 @@ void TstModbusRtu::findAnswer_data()
         << modbus::readRequest(1, 257, 27) << QVector<int>{58, 54} << calib54 << int(S::Whole) << 0 << true;
     QTest::newRow("read: exception at 5")
         << read4 << QVector<int>{4} << sealed("01 83 02") << int(S::Whole) << 0 << true;
-    // A read sent to find the line's place takes no exception: it could be
-    // an earlier request's. It is passed over like another slave's frame.
-    QTest::newRow("read taking no exception: exception, then the answer")
-        << read4 << QVector<int>{4} << sealed("01 83 06") + answer4 << int(S::Whole) << 5 << false;
-    QTest::newRow("read taking no exception: exception alone")
-        << read4 << QVector<int>{4} << sealed("01 83 06") << int(S::None) << -1 << false;
+    // A read sent to find the line's place takes no refusal: it could be an
+    // earlier request's. It is passed over like another slave's frame. A
+    // busy device is heard, to be asked again.
+    QTest::newRow("read taking busy only: a refusal, then the answer")
+        << read4 << QVector<int>{4} << sealed("01 83 02") + answer4 << int(S::Whole) << 5 << false;
+    QTest::newRow("read taking busy only: a refusal alone")
+        << read4 << QVector<int>{4} << sealed("01 83 02") << int(S::None) << -1 << false;
+    QTest::newRow("read taking busy only: busy")
+        << read4 << QVector<int>{4} << sealed("01 83 06") << int(S::Whole) << 0 << false;
+    QTest::newRow("read taking busy only: busy, damaged")
+        << read4 << QVector<int>{4} << hex("01 83 06 00 00") << int(S::Damaged) << 0 << false;
+    QTest::newRow("read taking busy only: an exception, its code still to come")
+        << read4 << QVector<int>{4} << hex("01 83") << int(S::Partial) << 0 << false;
     QTest::newRow("read: exception, 4 bytes")
         << read4 << QVector<int>{4} << sealed("01 83 02").left(4) << int(S::Partial) << 0 << true;
     QByteArray bad = answer4;
@@ -210,7 +217,8 @@ void TstModbusRtu::findAnswer()
     QFETCH(int, state);
     QFETCH(int, start);
     QFETCH(bool, exceptions);
-    const modbus::TAnswerScan scan = modbus::findAnswer(received, request, counts, exceptions);
+    const modbus::TAnswerScan scan = modbus::findAnswer(
+        received, request, counts, exceptions ? modbus::TExceptions::All : modbus::TExceptions::BusyOnly);
     QCOMPARE(int(scan.state), state);
     QCOMPARE(scan.iStart, start);
 }

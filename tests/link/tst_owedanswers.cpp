@@ -26,7 +26,7 @@ QByteArray readAnswer(quint8 iFill)
 TOwedAnswers openBook(qint64 iTimeoutNs)
 {
     TOwedAnswers book;
-    book.begin(kRequest, {12}, iTimeoutNs, true);
+    book.begin(kRequest, {12}, iTimeoutNs, modbus::TExceptions::All);
     return book;
 }
 
@@ -145,7 +145,7 @@ void TstOwedAnswers::nothingLearntWaitsATimeout()
     QCOMPARE(book.giveUpAtNs(0), (10 + 40 + 40) * kMs);
     QCOMPARE(book.giveUpAtNs(100 * kMs), (10 + 40 + 100) * kMs);
     // A new request starts a new book.
-    book.begin(kRequest, {12}, 40 * kMs, true);
+    book.begin(kRequest, {12}, 40 * kMs, modbus::TExceptions::All);
     QVERIFY(!book.isOwed());
     QCOMPARE(book.delayNs(), qint64(-1));
     QVERIFY(book.isOpen());

@@ -14,14 +14,16 @@
 // the answer to the next attempt pays it, and the answer that one is owed
 // never comes. It is given up on, and the line's place is read again
 // before the next request; that read is asked again as long as answers
-// come, damaged or not, and fails the request only when it goes unanswered
-// twice.
+// come, damaged or busy, and fails the request only when two of its
+// attempts wait all the way to their deadline (nothing came, or an answer
+// cut short), however many it takes: those waits are counted, not timed.
 
 #include "linkharness.h"
 #include "testshare.h"
 
 #include "link/linkerrors.h"
 
+#include <QMap>
 #include <QSet>
 #include <QtTest>
 
@@ -152,19 +154,49 @@ void TstQRequestRepeat::answerCrossingTheRepeat()
 
 void TstQRequestRepeat::resyncAfterALostAttempt_data()
 {
-    QTest::addColumn<QString>("resyncFault");
-    QTest::addColumn<int>("resyncReads");
+    QTest::addColumn<QStringList>("resyncFaults");
+    QTest::addColumn<QList<int>>("resyncReads"); // first registers of the resync's reads, in order
     QTest::addColumn<int>("code");
-    QTest::newRow("its answers damaged twice") << "reg=258,kind=crc,attempts=1-2" << 3 << 0;
-    QTest::newRow("its answers damaged nine times") << "reg=258,kind=crc,attempts=1-9" << 10 << 0;
-    QTest::newRow("unanswered twice") << "reg=258,kind=silence,attempts=1-2" << 2 << int(errTimeout);
+    QTest::addColumn<int>("fullWaits"); // resync attempts that waited to their deadline
+    const QList<int> once{258};
+    auto times = [](int n) { return QList<int>() << QVector<int>(n, 258).toList(); };
+    // The resync's answers in turn damaged and cut short, for as long as it asks.
+    QStringList inTurn;
+    for (int i = 1; i <= 20; i += 2)
+        inTurn << QStringLiteral("reg=258,kind=crc,attempts=%1").arg(i)
+               << QStringLiteral("reg=258,kind=truncate,size=10,attempts=%1").arg(i + 1);
+    QTest::newRow("damaged twice, then whole") << QStringList{"reg=258,kind=crc,attempts=1-2"} << times(3) << 0 << 0;
+    QTest::newRow("damaged nine times, then whole")
+        << QStringList{"reg=258,kind=crc,attempts=1-9"} << times(10) << 0 << 0;
+    QTest::newRow("cut short once, then whole")
+        << QStringList{"reg=258,kind=truncate,size=10,attempts=1"} << times(2) << 0 << 1;
+    QTest::newRow("cut short every time")
+        << QStringList{"reg=258,kind=truncate,size=10,attempts=all"} << times(2) << int(errCrc) << 2;
+    QTest::newRow("cut to the device's address every time")
+        << QStringList{"reg=258,kind=truncate,size=1,attempts=all"} << times(2) << int(errCrc) << 2;
+    // Answered every time: said as damaged, as a request of the plan says it.
+    QTest::newRow("damaged every time")
+        << QStringList{"reg=258,kind=crc,attempts=all"} << times(10) << int(errCrc) << 0;
+    QTest::newRow("unanswered twice")
+        << QStringList{"reg=258,kind=silence,attempts=1-2"} << times(2) << int(errTimeout) << 2;
+    QTest::newRow("damaged and cut short in turn, every time") << inTurn << times(4) << int(errCrc) << 2;
+    // Asked again, as a request of the plan is; a busy answer could be the
+    // read given up on, so another block confirms the line's place.
+    QTest::newRow("busy three times, then whole")
+        << QStringList{"reg=258,kind=exception,code=6,attempts=1-3"} << times(4) + QList<int>{262} << 0 << 0;
+    // The waits are the whole resync's, whichever of its reads they fall to.
+    QTest::newRow("a wait in each of two reads")
+        << QStringList{"reg=258,kind=truncate,size=10,attempts=1", "reg=258,kind=exception,code=6,attempts=2",
+                       "reg=262,kind=silence,attempts=all"}
+        << times(3) + QList<int>{262} << int(errTimeout) << 2;
 }
 
 void TstQRequestRepeat::resyncAfterALostAttempt()
 {
-    QFETCH(QString, resyncFault);
-    QFETCH(int, resyncReads);
+    QFETCH(QStringList, resyncFaults);
+    QFETCH(QList<int>, resyncReads);
     QFETCH(int, code);
+    QFETCH(int, fullWaits);
     const int iDevType = typeDev742New;
     TLinkHarness h(SimModel::M742New);
     TScriptedLine line(h.sim);
@@ -178,21 +210,32 @@ void TstQRequestRepeat::resyncAfterALostAttempt()
     QVERIFY(SimFault::parse(
         QStringLiteral("reg=%1,fc=3,kind=silence,attempts=1").arg(std::get<1>(planned.at(0))), &lost));
     h.sim.addFault(lost);
-    SimFault resync;
-    QVERIFY(SimFault::parse(resyncFault, &resync));
-    h.sim.addFault(resync);
+    for (const QString &sFault : resyncFaults) {
+        SimFault resync;
+        QVERIFY2(SimFault::parse(sFault, &resync), qPrintable(sFault));
+        h.sim.addFault(resync);
+    }
     const QByteArray before = recordBytes(iDevType);
     const QByteArray deviceBefore = h.sim.image();
+    const int iWaitsBefore = r.resyncFullWaits();
 
     r.iLastError = 0;
+    h.sig.clear();
     QVERIFY(h.run(r.bReadCfg));
     QCOMPARE(int(r.iLastError), code);
+    if (code != 0)
+        QCOMPARE(h.sig.errors.last(), code);
 
+    // The resync's reads (every block of them answers with a byte count of
+    // its own), then the rest of the plan when the line was found again.
+    const QMap<int, quint16> registersOf{{258, 6}, {262, 28}};
     QVector<TPlanned> expected{planned.at(0), planned.at(0)};
-    expected << QVector<TPlanned>(resyncReads, TPlanned{quint8(3), quint16(258), quint16(6)});
+    for (int iRegister : resyncReads)
+        expected << TPlanned{quint8(3), quint16(iRegister), registersOf.value(iRegister)};
     if (code == 0)
         expected << planned.mid(1);
     QCOMPARE(requestsOf(h.sim.requestLog()), expected);
+    QCOMPARE(r.resyncFullWaits() - iWaitsBefore, fullWaits);
     QCOMPARE(recordBytes(iDevType), code == 0 ? expectedAfterRead(iDevType, before, deviceBefore) : before);
 }
 
