@@ -12,14 +12,24 @@ TSerialLinePort::~TSerialLinePort() = default;
 
 bool TSerialLinePort::open(const QString &sName, qint32 iBaud)
 {
+    m_iRefusal = 0;
     m_port->setPortName(sName);
     if (!m_port->open(QIODevice::ReadWrite))
         return false;
-    m_port->setBaudRate(iBaud);
-    m_port->setDataBits(QSerialPort::Data8);
-    m_port->setParity(QSerialPort::NoParity);
-    m_port->setStopBits(QSerialPort::OneStop);
-    m_port->setFlowControl(QSerialPort::NoFlowControl);
+    // A port left at other settings than these (another rate, a parity bit,
+    // two stop bits, flow control) cannot reach the calculator: every
+    // request would go unanswered for no reason the user could see. A
+    // setting the port refuses fails the opening, with the port's error.
+    const bool bSet = m_port->setBaudRate(iBaud) && m_port->setDataBits(QSerialPort::Data8) &&
+                      m_port->setParity(QSerialPort::NoParity) && m_port->setStopBits(QSerialPort::OneStop) &&
+                      m_port->setFlowControl(QSerialPort::NoFlowControl);
+    if (!bSet) {
+        m_iRefusal = int(m_port->error());
+        if (m_iRefusal == QSerialPort::NoError)
+            m_iRefusal = QSerialPort::UnknownError;
+        m_port->close();
+        return false;
+    }
     // Lines without modem control (pseudo-terminals, some adapters) refuse
     // DTR; that is no reason to give up the port.
     m_port->setDataTerminalReady(true);
@@ -39,7 +49,7 @@ bool TSerialLinePort::isOpen() const
 
 int TSerialLinePort::error() const
 {
-    return int(m_port->error());
+    return m_iRefusal != 0 ? m_iRefusal : int(m_port->error());
 }
 
 qint32 TSerialLinePort::baudRate() const

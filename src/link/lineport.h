@@ -24,7 +24,8 @@ public:
 
     /// Opens the port `sName` at `iBaud`, 8 data bits, no parity, one stop
     /// bit, no flow control, DTR set where the line has it. False when it
-    /// would not open (error() says why).
+    /// would not open or refused any of these settings but DTR, and is then
+    /// left closed (error() says why).
     virtual bool open(const QString &sName, qint32 iBaud) = 0;
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
@@ -80,4 +81,7 @@ public:
 
 private:
     std::unique_ptr<QSerialPort> m_port;
+    /// The port's error when it refused a setting of the last opening (it
+    /// was closed again then); 0 when none did.
+    int m_iRefusal = 0;
 };
