@@ -47,10 +47,6 @@
         <translation>«ВЕЛОР-743»</translation>
     </message>
     <message>
-        <source>No scratch folder for printing: %1</source>
-        <translation>Нет временной папки для печати: %1</translation>
-    </message>
-    <message>
         <source>The document could not be printed into %1</source>
         <translation>Документ не удалось напечатать в %1</translation>
     </message>
@@ -61,6 +57,10 @@
     <message>
         <source>The document could not be printed into the temporary folder %1: %2</source>
         <translation>Документ не удалось напечатать во временную папку %1: %2</translation>
+    </message>
+    <message>
+        <source>No scratch folder for printing in %1: %2</source>
+        <translation>Не удалось создать временную папку для печати в %1: %2</translation>
     </message>
 </context>
 <context>

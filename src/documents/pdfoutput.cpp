@@ -16,6 +16,7 @@
 #include <QTextTable>
 
 #include <cerrno>
+#include <memory>
 
 namespace docs {
 
@@ -72,16 +73,25 @@ TPdfResult printHtmlToPdf(const QString &sHtml, const QString &sPath, const TPdf
 {
     TPdfResult res;
     const QString sNative = QDir::toNativeSeparators(sPath);
+    // The printer writes into a scratch folder made in the system's
+    // temporary folder, which a failure names: it is not where the document
+    // goes. One set to a folder that does not exist reads as no path at all.
+    const QString sTemp = QDir::tempPath();
+    const QString sTempShown = QDir::toNativeSeparators(sTemp.isEmpty() ? qEnvironmentVariable("TMPDIR") : sTemp);
     errno = 0;
-    QTemporaryDir scratch;
-    if (!scratch.isValid()) {
-        res.sDetail = scratch.errorString();
+    std::unique_ptr<QTemporaryDir> scratch;
+    if (!sTemp.isEmpty())
+        scratch.reset(new QTemporaryDir(sTemp + QStringLiteral("/velorconfigurator-print-XXXXXX")));
+    if (!scratch || !scratch->isValid()) {
+        const int iErrno = scratch ? errno : ENOENT;
+        res.sDetail = scratch ? scratch->errorString() : qt_error_string(ENOENT);
         // The system's temporary folder is no place the user chose.
-        res.sError = QDocuments::tr("No scratch folder for printing: %1")
-                         .arg(filewrite::systemReason(errno, res.sDetail, filewrite::TPlace::ProgramFile));
+        res.sError = QDocuments::tr("No scratch folder for printing in %1: %2")
+                         .arg(sTempShown,
+                              filewrite::systemReason(iErrno, res.sDetail, filewrite::TPlace::ProgramFile));
         return res;
     }
-    const QString sScratchPdf = scratch.filePath(QStringLiteral("document.pdf"));
+    const QString sScratchPdf = scratch->filePath(QStringLiteral("document.pdf"));
     {
         QPrinter printer(QPrinter::PrinterResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -105,11 +115,11 @@ TPdfResult printHtmlToPdf(const QString &sHtml, const QString &sPath, const TPdf
         // scratch disk that is full or refused, is asked of the disk by a
         // write larger than what the printer got written there.
         const filewrite::TWriteResult probe =
-            filewrite::writeWhole(scratch.filePath(QStringLiteral("probe")),
+            filewrite::writeWhole(scratch->filePath(QStringLiteral("probe")),
                                   QByteArray(bytes.size() + 65536, ' '), filewrite::TPlace::ProgramFile);
         if (!probe.bOk) {
             res.sError = QDocuments::tr("The document could not be printed into the temporary folder %1: %2")
-                             .arg(QDir::toNativeSeparators(QDir::tempPath()), probe.sError);
+                             .arg(sTempShown, probe.sError);
             res.sDetail = probe.sDetail;
             return res;
         }

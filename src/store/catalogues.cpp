@@ -131,7 +131,9 @@ bool walkCatalogue(const QString &sPath, Reader &reader, QStringList *pLog)
     }
     // A named pipe or a device could keep the start-up waiting for ever.
     if (!info.isFile()) {
-        *pLog << QObject::tr("Catalogue %1 cannot be read: %2").arg(sPath, QObject::tr("not a regular file"));
+        *pLog << QObject::tr("Catalogue %1 cannot be read: %2")
+                     .arg(sPath, filewrite::systemReason(EISDIR, QObject::tr("not a regular file"),
+                                                         filewrite::TPlace::ReadAtStart));
         return false;
     }
     if (info.size() > kMaxCatalogueSize) {

@@ -273,10 +273,20 @@ TWriteResult writeIniValues(const QString &sPath, const QList<QPair<QString, QVa
             return succeeded();
     }
     // The settings are written into a scratch copy first; only its complete
-    // bytes go to the real file.
+    // bytes go to the real file. The copy is made beside the file, so that
+    // the disk the settings live on is the only one that matters, and any
+    // failure is the settings file's own (the system's temporary folder may
+    // be full, or refused, where the settings have room).
     int iErrno = 0;
+    const QFileInfo target(sPath);
     errno = 0;
-    QTemporaryDir scratch;
+    if (!checked(&iErrno, [&] { return QDir().mkpath(target.absolutePath()); })) {
+        // Something that is no folder stands on the path.
+        return failed(iErrno == EEXIST ? ENOTDIR : iErrno, QString(), place);
+    }
+    errno = 0;
+    QTemporaryDir scratch(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
+                          QStringLiteral("-XXXXXX"));
     if (!scratch.isValid())
         return failed(errno, scratch.errorString(), place);
     const QString sScratch = scratch.filePath(QStringLiteral("settings.ini"));
@@ -319,7 +329,6 @@ TWriteResult writeIniValues(const QString &sPath, const QList<QPair<QString, QVa
             return written.error() == QFileDevice::NoError;
         }))
         return failed(iErrno, written.errorString(), place);
-    QDir().mkpath(QFileInfo(sPath).absolutePath());
     return writeWhole(sPath, bytes, place);
 }
 

@@ -59,8 +59,10 @@ int unreachableErrno(const QString &sPath);
 TWriteResult writeWhole(const QString &sPath, const QByteArray &bytes, TPlace place);
 
 /// Sets `values` (key, value) in the ini file `sPath` (created with its
-/// folder when missing) and keeps its other keys. The file is rewritten
-/// through `writeWhole`, so a failed write keeps the old file whole; the
+/// folder when missing) and keeps its other keys. The new file is made in a
+/// scratch folder beside it (not in the system's temporary folder: only
+/// the settings' own disk matters) and written through `writeWhole`, so a
+/// failed write keeps the old file whole; the
 /// settings object alone would replace it with a cut one when the disk is
 /// full. Anything but a regular file in its place (a folder, a named pipe,
 /// a device) is refused and left as it is: its old keys cannot be read.

@@ -30,8 +30,9 @@ TIniReader::TIniReader(const QString &sPath, filewrite::TPlace place, QTextCodec
     // Asked before anything opens it: opening a named pipe waits for a writer.
     const QFileInfo info(sPath);
     if (info.exists() && !info.isFile()) {
+        // Said as every other refusal of the file is, with what to do.
         m_iErrno = EISDIR;
-        m_sReason = QObject::tr("not a regular file");
+        m_sReason = filewrite::systemReason(m_iErrno, QObject::tr("not a regular file"), place);
         return;
     }
     // Unreadable, it would read as empty without a word: the defaults

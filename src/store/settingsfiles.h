@@ -41,8 +41,8 @@ public:
     QStringList childKeys(const QString &sGroup) const;
     /// True when the file was read without error (a missing file too).
     bool isRead() const;
-    /// Why the file was not opened ("not a regular file"); empty when it was
-    /// (or is missing).
+    /// Why the file was not opened, with what to do about it where it lies;
+    /// empty when it was (or is missing).
     const QString &reason() const { return m_sReason; }
     /// The log line for a refused file: which file, why, and that the
     /// defaults are used; empty when it was not refused.

@@ -35,9 +35,12 @@ void TestStartSettings::unusableSettings_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");       // what the log says of each file at start
     QTest::addColumn<QString>("editorReason"); // what the editor says of "cfg/ui.ini"
-    QTest::newRow("named pipes") << "named pipe"
-                                 << "not a regular file"
-                                 << "not a regular file";
+    const QString sNotAFile =
+        QStringLiteral("a folder, a named pipe or a device stands where the file should be: move it aside, ");
+    QTest::newRow("named pipes") << "named pipe" << sNotAFile + "then start the program again"
+                                 << sNotAFile + "then try again";
+    QTest::newRow("folders") << "folder" << sNotAFile + "then start the program again"
+                             << sNotAFile + "then try again";
     const QString sLoop =
         QStringLiteral("the name is a symbolic link that leads round in a loop of links: remove the link or "
                        "point it at a file, ");
@@ -63,6 +66,8 @@ void TestStartSettings::unusableSettings()
         if (kind == "named pipe") {
             pipes.emplace_back(new TNamedPipe(sPath));
             QVERIFY(pipes.back()->isMade());
+        } else if (kind == "folder") {
+            QVERIFY(QDir().mkpath(sPath));
         } else {
             QVERIFY(QFile::link(QFileInfo(sPath).fileName(), sPath));
         }

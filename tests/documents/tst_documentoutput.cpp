@@ -10,6 +10,7 @@
 #include "documents/qorganizationinfo.h"
 #include "scriptedui.h"
 #include "store/cfgdatabase.h"
+#include "store/filewrite.h"
 #include "store/programdir.h"
 
 #include <QLabel>
@@ -46,6 +47,8 @@ private slots:
     void existingFileIsAskedAbout();
     void fullDiskKeepsTheOldDocument();
     void fullScratchDiskIsSaid();
+    void unusableScratchFolderIsNamed_data();
+    void unusableScratchFolderIsNamed();
     void afterSaving_data();
     void afterSaving();
     void appendixKind_data();
@@ -525,6 +528,48 @@ void TestDocumentOutput::fullScratchDiskIsSaid()
              qPrintable(status(w.get())));
     QVERIFY(!status(w.get()).contains(qt_error_string(EFBIG)));
     QVERIFY(logText(w.get()).contains(" Error: The system said: " + qt_error_string(EFBIG)));
+    QFile f(sPath);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("the map of another device"));
+}
+
+void TestDocumentOutput::unusableScratchFolderIsNamed_data()
+{
+    QTest::addColumn<QString>("temporary"); // what the system's temporary folder is
+    QTest::addColumn<int>("error");         // what the user reads of it
+    QTest::newRow("a file") << "a file" << int(ENOTDIR);
+    QTest::newRow("missing") << "missing" << int(ENOENT);
+}
+
+void TestDocumentOutput::unusableScratchFolderIsNamed()
+{
+    // The printer's scratch folder is made in the system's temporary
+    // folder, not where the document goes: a failure there names it.
+    QFETCH(QString, temporary);
+    QFETCH(int, error);
+    store({741});
+    auto w = makeWindow();
+    const QString sPath = m_dir->filePath("map.pdf");
+    QVERIFY(writeOtherMap(sPath));
+    const QString sTemporary =
+        m_dir->filePath(temporary == "a file" ? QStringLiteral("tmp") : QStringLiteral("no/such/tmp"));
+    if (temporary == "a file") {
+        QFile file(sTemporary);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QByteArray oldTmpDir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(sTemporary));
+    m_ui->answerFile(sPath);
+    click(w.get(), "pbSaveToPDF");
+    qputenv("TMPDIR", oldTmpDir);
+    if (oldTmpDir.isEmpty())
+        qunsetenv("TMPDIR");
+
+    QCOMPARE(m_ui->countOf(QScriptedUi::Message), 1);
+    QCOMPARE(m_ui->asked.last().sTitle, QStringLiteral("Error"));
+    QCOMPARE(m_ui->asked.last().sText,
+             "Map of programming has not been saved\nNo scratch folder for printing in " + sTemporary + ": " +
+                 filewrite::systemReason(error, QString(), filewrite::TPlace::ProgramFile));
     QFile f(sPath);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("the map of another device"));

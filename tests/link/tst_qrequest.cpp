@@ -412,7 +412,11 @@ void TstQRequest::frameLog()
     QCOMPARE(h.sig.errors, QList<int>());
     QCOMPARE(failed.count(), 1);
     QCOMPARE(failed.first().at(0).toString(), sFile);
-    QVERIFY(!failed.first().at(1).toString().isEmpty());
+    // One of the program's own files: mended where it lies, never put elsewhere.
+    const QString sNotAFile =
+        QStringLiteral("a folder, a named pipe or a device stands where the file should be: move it aside, then "
+                       "try again");
+    QCOMPARE(failed.first().at(1).toString(), sNotAFile);
     QVERIFY(QFileInfo(sFile).isFile() == false);
 
     QVERIFY(QFile::remove(sFile));
@@ -423,6 +427,21 @@ void TstQRequest::frameLog()
     QVERIFY(h.identify());
     QCOMPARE(failed.count(), 2);
     QCOMPARE(failed.last().at(0).toString(), sFile);
+    QCOMPARE(failed.last().at(1).toString(), sNotAFile);
+
+    // The log's folder cannot be made: a file stands in its place.
+    QVERIFY(QDir(sFile).removeRecursively());
+    QVERIFY(h.identify()); // written again
+    QVERIFY(QDir(dir.path() + "/log").removeRecursively());
+    {
+        QFile blocker(dir.path() + "/log");
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(h.identify());
+    QCOMPARE(failed.count(), 3);
+    QCOMPARE(failed.last().at(1).toString(),
+             QStringLiteral("the file or its folder does not exist: make sure that the folders on its path exist "
+                            "and are folders, not files, then try again"));
 }
 
 QTEST_MAIN(TstQRequest)

@@ -162,7 +162,10 @@ void TestCatalogues::brokenFiles_data()
     QTest::addColumn<QString>("logPart");
     QTest::newRow("malformed") << fixture("malformed.xml") << "is malformed";
     QTest::newRow("missing") << fixture("nosuchfile.xml") << "not found";
-    QTest::newRow("a folder") << fixture("") << "cannot be read";
+    // Read only at start: mended, it is read by the next start.
+    QTest::newRow("a folder") << fixture("")
+                              << "cannot be read: a folder, a named pipe or a device stands where the file "
+                                 "should be: move it aside, then start the program again";
     // Looks missing to a plain look; said as what it is, and a catalogue is
     // read only at start.
     QTest::newRow("a loop of symbolic links") << QString("loop")
@@ -296,7 +299,9 @@ void TestCatalogues::pipeDoesNotBlock()
              "reading the catalogues waited for a writer of a named pipe");
     QVERIFY(g_listTermometers.isEmpty());
     QCOMPARE(log.size(), 3);
-    QCOMPARE(log.at(1), QStringLiteral("Catalogue %1 cannot be read: not a regular file").arg(pipe.path()));
+    QCOMPARE(log.at(1),
+             QStringLiteral("Catalogue %1 cannot be read: %2")
+                 .arg(pipe.path(), filewrite::systemReason(EISDIR, QString(), filewrite::TPlace::ReadAtStart)));
 }
 
 void TestCatalogues::primaryDevicesFromFolder()

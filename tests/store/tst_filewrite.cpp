@@ -54,6 +54,7 @@ private slots:
     void noRegularFileInPlace_data();
     void noRegularFileInPlace();
     void iniKeepsOtherKeys();
+    void iniBehindAFileInPlaceOfItsFolder();
     void iniOnFullDiskKeepsTheOldFile();
     void iniGrownPastTheLimitIsRefused();
 };
@@ -314,6 +315,20 @@ void TestFileWrite::iniKeepsOtherKeys()
     QCOMPARE(ini.value("other/b").toString(), QStringLiteral("text"));
     QCOMPARE(ini.value("main/c").toString(), QString::fromUtf8("Имя"));
     QCOMPARE(QDir(tmp.filePath("cfg")).entryList(QDir::Files | QDir::Hidden), QStringList{"some.ini"});
+}
+
+void TestFileWrite::iniBehindAFileInPlaceOfItsFolder()
+{
+    // The scratch copy is made in the settings' folder: a file where that
+    // folder should be is said as such, and left alone.
+    QTemporaryDir tmp;
+    QVERIFY(writePlain(tmp.filePath(QStringLiteral("cfg")), "not a folder"));
+    for (const char *sName : {"cfg/some.ini", "cfg/deeper/some.ini"}) {
+        const filewrite::TWriteResult r = filewrite::writeIniValues(tmp.filePath(sName), {{"main/a", 1}}, kProgramFile);
+        QVERIFY(!r.bOk);
+        QCOMPARE(r.sError, filewrite::systemReason(ENOTDIR, QString(), kProgramFile));
+    }
+    QCOMPARE(readFile(tmp.filePath(QStringLiteral("cfg"))), QByteArray("not a folder"));
 }
 
 void TestFileWrite::iniOnFullDiskKeepsTheOldFile()

@@ -28,6 +28,8 @@ private slots:
     void address_data();
     void address();
     void failedWriteKeepsTheFile();
+    void unusableTemporaryFolder_data();
+    void unusableTemporaryFolder();
     void unusableFile_data();
     void unusableFile();
     void unreadableSaysWhy();
@@ -176,6 +178,72 @@ void TestSettingsFiles::unreadableSaysWhy()
     programdir::setOverride(QString());
 }
 
+void TestSettingsFiles::unusableTemporaryFolder_data()
+{
+    QTest::addColumn<QString>("temporary"); // what the system's temporary folder is
+    QTest::addColumn<QString>("store");
+    for (const char *sTemporary : {"full", "a file", "missing"})
+        for (const char *sStore : {"connection", "colour", "ini values"})
+            QTest::addRow("temporary folder %s: %s", sTemporary, sStore) << sTemporary << sStore;
+}
+
+void TestSettingsFiles::unusableTemporaryFolder()
+{
+    // The settings are built beside their file: a temporary folder that can
+    // take no file keeps no settings from being stored where there is room.
+    QFETCH(QString, temporary);
+    QFETCH(QString, store);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    std::unique_ptr<TTinyFilesystem> fs;
+    QString sTemporary;
+    if (temporary == "full") {
+        fs.reset(new TTinyFilesystem(64));
+        if (!fs->isMounted())
+            QSKIP("no right to mount a filesystem here; the other rows test the same");
+        fs->fill();
+        sTemporary = fs->path();
+    } else if (temporary == "a file") {
+        sTemporary = dir.filePath(QStringLiteral("tmp"));
+        QFile file(sTemporary);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    } else {
+        sTemporary = dir.filePath(QStringLiteral("no/such/tmp"));
+    }
+    const QByteArray oldTmpDir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(sTemporary));
+    if (temporary != "missing") // a missing one is no path at all to the toolkit
+        QCOMPARE(QDir::tempPath(), sTemporary);
+    programdir::setOverride(dir.path());
+    const QString sPath = dir.filePath(store == "colour" ? QStringLiteral("cfg/ui.ini")
+                                                         : QStringLiteral("cfg/connection.ini"));
+    QConnParam par;
+    par.sPort = QStringLiteral("COM4");
+    par.sBaudRate = QStringLiteral("9600");
+    par.iIndexBaudrate = 3;
+    par.iAddr = 17;
+    filewrite::TWriteResult written;
+    if (store == "connection")
+        written = settingsfiles::writeConnParam(sPath, par);
+    else if (store == "colour")
+        written = settingsfiles::writeSystColor(QColor(1, 2, 3));
+    else
+        written = filewrite::writeIniValues(sPath, {{"main/iAddr", 17}}, filewrite::TPlace::ProgramFile);
+    qputenv("TMPDIR", oldTmpDir);
+    if (oldTmpDir.isEmpty())
+        qunsetenv("TMPDIR");
+    QVERIFY2(written.bOk, qPrintable(written.sError));
+    if (store == "colour")
+        QCOMPARE(settingsfiles::readSystColor(), QColor(1, 2, 3));
+    else
+        QCOMPARE(settingsfiles::readConnParam(sPath).iAddr, 17);
+    programdir::setOverride(QString());
+    // Nothing left beside it.
+    QCOMPARE(QDir(dir.filePath(QStringLiteral("cfg")))
+                 .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QFileInfo(sPath).fileName()});
+}
+
 void TestSettingsFiles::unusableFile_data()
 {
     QTest::addColumn<QString>("kind");
@@ -221,8 +289,7 @@ void TestSettingsFiles::unusableFile()
         file == "tech.ini" ? filewrite::TPlace::ProgramFile : filewrite::TPlace::ReadAtStart;
     const QString sRefused =
         QStringLiteral("Settings file %1 cannot be read: %2; the defaults are used")
-            .arg(QDir::toNativeSeparators(sPath), bLoop ? filewrite::systemReason(ELOOP, QString(), readAt)
-                                                        : QStringLiteral("not a regular file"));
+            .arg(QDir::toNativeSeparators(sPath), filewrite::systemReason(bLoop ? ELOOP : EISDIR, QString(), readAt));
 
     QStringList log;
     QVariant got;
