@@ -77,7 +77,8 @@ TPdfResult printHtmlToPdf(const QString &sHtml, const QString &sPath, const TPdf
     // temporary folder, which a failure names: it is not where the document
     // goes. One set to a folder that does not exist reads as no path at all.
     const QString sTemp = QDir::tempPath();
-    const QString sTempShown = QDir::toNativeSeparators(sTemp.isEmpty() ? qEnvironmentVariable("TMPDIR") : sTemp);
+    const QString sTempShown =
+        QDir::toNativeSeparators(sTemp.isEmpty() ? qEnvironmentVariable("TMPDIR") : sTemp);
     errno = 0;
     std::unique_ptr<QTemporaryDir> scratch;
     if (!sTemp.isEmpty())

@@ -39,7 +39,7 @@ int readAnswerLength(int iCount);
 
 /// Which exception frames answer a request.
 enum class TExceptions {
-    All,  ///< every exception to the request's function
+    All, ///< every exception to the request's function
     /// Only "busy", which asks for the request again and answers nothing
     /// else: for a read sent to find the line's place, where any other
     /// exception could be an earlier request's refusal.

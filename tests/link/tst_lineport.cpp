@@ -7,8 +7,8 @@
 
 #include "linkharness.h"
 
-#include "link/linkerrors.h"
 #include "link/lineport.h"
+#include "link/linkerrors.h"
 
 #include <QSerialPort>
 #include <QtTest>
@@ -92,7 +92,8 @@ void TstLinePort::openedAs()
     QCOMPARE(int(h.request->iLastError), 0);
     QVERIFY(h.sig.errors.isEmpty());
     QVERIFY(TLinkHarness::waitFor([&h] { return h.sig.infos.size() >= 2; }, 5000));
-    QCOMPARE(h.sig.infos.last(), QStringLiteral("New communication params: %1:%2:1").arg(par.sPort).arg(baud));
+    QCOMPARE(h.sig.infos.last(),
+             QStringLiteral("New communication params: %1:%2:1").arg(par.sPort).arg(baud));
 
     termios tio{};
     QVERIFY(pty.settings(&tio));

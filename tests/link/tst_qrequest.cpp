@@ -413,9 +413,9 @@ void TstQRequest::frameLog()
     QCOMPARE(failed.count(), 1);
     QCOMPARE(failed.first().at(0).toString(), sFile);
     // One of the program's own files: mended where it lies, never put elsewhere.
-    const QString sNotAFile =
-        QStringLiteral("a folder, a named pipe or a device stands where the file should be: move it aside, then "
-                       "try again");
+    const QString sNotAFile = QStringLiteral(
+        "a folder, a named pipe or a device stands where the file should be: move it aside, then "
+        "try again");
     QCOMPARE(failed.first().at(1).toString(), sNotAFile);
     QVERIFY(QFileInfo(sFile).isFile() == false);
 
@@ -439,9 +439,10 @@ void TstQRequest::frameLog()
     }
     QVERIFY(h.identify());
     QCOMPARE(failed.count(), 3);
-    QCOMPARE(failed.last().at(1).toString(),
-             QStringLiteral("the file or its folder does not exist: make sure that the folders on its path exist "
-                            "and are folders, not files, then try again"));
+    QCOMPARE(
+        failed.last().at(1).toString(),
+        QStringLiteral("the file or its folder does not exist: make sure that the folders on its path exist "
+                       "and are folders, not files, then try again"));
 }
 
 QTEST_MAIN(TstQRequest)

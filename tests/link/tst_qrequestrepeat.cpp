@@ -165,7 +165,8 @@ void TstQRequestRepeat::resyncAfterALostAttempt_data()
     for (int i = 1; i <= 20; i += 2)
         inTurn << QStringLiteral("reg=258,kind=crc,attempts=%1").arg(i)
                << QStringLiteral("reg=258,kind=truncate,size=10,attempts=%1").arg(i + 1);
-    QTest::newRow("damaged twice, then whole") << QStringList{"reg=258,kind=crc,attempts=1-2"} << times(3) << 0 << 0;
+    QTest::newRow("damaged twice, then whole")
+        << QStringList{"reg=258,kind=crc,attempts=1-2"} << times(3) << 0 << 0;
     QTest::newRow("damaged nine times, then whole")
         << QStringList{"reg=258,kind=crc,attempts=1-9"} << times(10) << 0 << 0;
     QTest::newRow("cut short once, then whole")

@@ -8,6 +8,7 @@
 
 #include <QTemporaryDir>
 #include <QTextCodec>
+#include <QTranslator>
 #include <QtTest>
 
 #include <cerrno>
@@ -36,6 +37,7 @@ private slots:
     void outsideFiles();
     void unreadableInWords();
     void pipeDoesNotBlock();
+    void notAFileInRussian();
     void primaryDevicesFromFolder();
     void shippedCatalogues();
 
@@ -299,9 +301,27 @@ void TestCatalogues::pipeDoesNotBlock()
              "reading the catalogues waited for a writer of a named pipe");
     QVERIFY(g_listTermometers.isEmpty());
     QCOMPARE(log.size(), 3);
-    QCOMPARE(log.at(1),
-             QStringLiteral("Catalogue %1 cannot be read: %2")
-                 .arg(pipe.path(), filewrite::systemReason(EISDIR, QString(), filewrite::TPlace::ReadAtStart)));
+    QCOMPARE(log.at(1), QStringLiteral("Catalogue %1 cannot be read: %2")
+                            .arg(pipe.path(),
+                                 filewrite::systemReason(EISDIR, QString(), filewrite::TPlace::ReadAtStart)));
+}
+
+void TestCatalogues::notAFileInRussian()
+{
+    QTemporaryDir dir;
+    const QString sPath = dir.filePath(QStringLiteral("termometers.xml"));
+    QVERIFY(QDir().mkpath(sPath));
+    QTranslator russian;
+    QVERIFY(russian.load(QStringLiteral(VELOR_BINARY_DIR "/bin/translators/ru")));
+    QVERIFY(QCoreApplication::installTranslator(&russian));
+    QList<TTermometer> list;
+    const QStringList log = readTermometers(sPath, &list);
+    QCoreApplication::removeTranslator(&russian);
+    QCOMPARE(log,
+             QStringList{QString::fromUtf8("Справочник %1 не удалось прочитать: на месте файла находится "
+                                           "папка, именованный канал или устройство: переместите его, затем "
+                                           "запустите программу снова")
+                             .arg(sPath)});
 }
 
 void TestCatalogues::primaryDevicesFromFolder()

@@ -324,7 +324,8 @@ void TestFileWrite::iniBehindAFileInPlaceOfItsFolder()
     QTemporaryDir tmp;
     QVERIFY(writePlain(tmp.filePath(QStringLiteral("cfg")), "not a folder"));
     for (const char *sName : {"cfg/some.ini", "cfg/deeper/some.ini"}) {
-        const filewrite::TWriteResult r = filewrite::writeIniValues(tmp.filePath(sName), {{"main/a", 1}}, kProgramFile);
+        const filewrite::TWriteResult r =
+            filewrite::writeIniValues(tmp.filePath(sName), {{"main/a", 1}}, kProgramFile);
         QVERIFY(!r.bOk);
         QCOMPARE(r.sError, filewrite::systemReason(ENOTDIR, QString(), kProgramFile));
     }

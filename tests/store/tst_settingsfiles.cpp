@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextCodec>
+#include <QTranslator>
 #include <QtTest>
 
 #include <cerrno>
@@ -28,6 +29,7 @@ private slots:
     void address_data();
     void address();
     void failedWriteKeepsTheFile();
+    void notAFileInRussian();
     void unusableTemporaryFolder_data();
     void unusableTemporaryFolder();
     void unusableFile_data();
@@ -178,6 +180,25 @@ void TestSettingsFiles::unreadableSaysWhy()
     programdir::setOverride(QString());
 }
 
+void TestSettingsFiles::notAFileInRussian()
+{
+    // What to do, in the user's language too.
+    QTemporaryDir dir;
+    const QString sPath = dir.filePath(QStringLiteral("cfg/connection.ini"));
+    QVERIFY(QDir().mkpath(sPath));
+    QTranslator russian;
+    QVERIFY(russian.load(QStringLiteral(VELOR_BINARY_DIR "/bin/translators/ru")));
+    QVERIFY(QCoreApplication::installTranslator(&russian));
+    QStringList log;
+    settingsfiles::readConnParam(sPath, nullptr, &log);
+    QCoreApplication::removeTranslator(&russian);
+    QCOMPARE(log,
+             QStringList{QString::fromUtf8("Файл настроек %1 не удалось прочитать: на месте файла находится "
+                                           "папка, именованный канал или устройство: переместите его, затем "
+                                           "запустите программу снова; используются значения по умолчанию")
+                             .arg(QDir::toNativeSeparators(sPath))});
+}
+
 void TestSettingsFiles::unusableTemporaryFolder_data()
 {
     QTest::addColumn<QString>("temporary"); // what the system's temporary folder is
@@ -215,8 +236,8 @@ void TestSettingsFiles::unusableTemporaryFolder()
     if (temporary != "missing") // a missing one is no path at all to the toolkit
         QCOMPARE(QDir::tempPath(), sTemporary);
     programdir::setOverride(dir.path());
-    const QString sPath = dir.filePath(store == "colour" ? QStringLiteral("cfg/ui.ini")
-                                                         : QStringLiteral("cfg/connection.ini"));
+    const QString sPath =
+        dir.filePath(store == "colour" ? QStringLiteral("cfg/ui.ini") : QStringLiteral("cfg/connection.ini"));
     QConnParam par;
     par.sPort = QStringLiteral("COM4");
     par.sBaudRate = QStringLiteral("9600");
@@ -287,9 +308,9 @@ void TestSettingsFiles::unusableFile()
     // steel list each time it is needed.
     const filewrite::TPlace readAt =
         file == "tech.ini" ? filewrite::TPlace::ProgramFile : filewrite::TPlace::ReadAtStart;
-    const QString sRefused =
-        QStringLiteral("Settings file %1 cannot be read: %2; the defaults are used")
-            .arg(QDir::toNativeSeparators(sPath), filewrite::systemReason(bLoop ? ELOOP : EISDIR, QString(), readAt));
+    const QString sRefused = QStringLiteral("Settings file %1 cannot be read: %2; the defaults are used")
+                                 .arg(QDir::toNativeSeparators(sPath),
+                                      filewrite::systemReason(bLoop ? ELOOP : EISDIR, QString(), readAt));
 
     QStringList log;
     QVariant got;
