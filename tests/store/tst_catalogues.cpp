@@ -5,10 +5,10 @@
 #include "store/filewrite.h"
 
 #include "namedpipe.h"
+#include "russian.h"
 
 #include <QTemporaryDir>
 #include <QTextCodec>
-#include <QTranslator>
 #include <QtTest>
 
 #include <cerrno>
@@ -311,12 +311,13 @@ void TestCatalogues::notAFileInRussian()
     QTemporaryDir dir;
     const QString sPath = dir.filePath(QStringLiteral("termometers.xml"));
     QVERIFY(QDir().mkpath(sPath));
-    QTranslator russian;
-    QVERIFY(russian.load(QStringLiteral(VELOR_BINARY_DIR "/bin/translators/ru")));
-    QVERIFY(QCoreApplication::installTranslator(&russian));
     QList<TTermometer> list;
-    const QStringList log = readTermometers(sPath, &list);
-    QCoreApplication::removeTranslator(&russian);
+    QStringList log;
+    {
+        TRussian russian;
+        QVERIFY(russian.isInstalled());
+        log = readTermometers(sPath, &list);
+    }
     QCOMPARE(log,
              QStringList{QString::fromUtf8("Справочник %1 не удалось прочитать: на месте файла находится "
                                            "папка, именованный канал или устройство: переместите его, затем "

@@ -10,11 +10,11 @@
 
 #include "fullfilesystem.h"
 #include "namedpipe.h"
+#include "russian.h"
 
 #include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QTranslator>
 #include <QtTest>
 #include <cerrno>
 #include <memory>
@@ -215,14 +215,13 @@ void TestFileWrite::systemReasons()
     QFETCH(int, error);
     QFETCH(QString, words);
     QFETCH(QString, advice);
-    QTranslator translation;
-    if (russian) {
-        QVERIFY(translation.load(QStringLiteral(VELOR_BINARY_DIR "/bin/translators/ru")));
-        QVERIFY(QCoreApplication::installTranslator(&translation));
-    }
     const QString sSystem = QStringLiteral("the system's text");
-    const QString sReason = filewrite::systemReason(error, sSystem, filewrite::TPlace(place));
-    QCoreApplication::removeTranslator(&translation);
+    QString sReason;
+    {
+        std::unique_ptr<TRussian> translation(russian ? new TRussian : nullptr);
+        QVERIFY(!translation || translation->isInstalled());
+        sReason = filewrite::systemReason(error, sSystem, filewrite::TPlace(place));
+    }
     QCOMPARE(sReason, words + advice);
     QVERIFY(!sReason.contains(sSystem));
     // Only a file the user chose may be put elsewhere; one read only at

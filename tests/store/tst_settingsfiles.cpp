@@ -5,6 +5,7 @@
 #include "fullfilesystem.h"
 #include "images/globals.h"
 #include "namedpipe.h"
+#include "russian.h"
 #include "store/filewrite.h"
 #include "store/programdir.h"
 #include "store/settingsfiles.h"
@@ -13,7 +14,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextCodec>
-#include <QTranslator>
 #include <QtTest>
 
 #include <cerrno>
@@ -186,12 +186,12 @@ void TestSettingsFiles::notAFileInRussian()
     QTemporaryDir dir;
     const QString sPath = dir.filePath(QStringLiteral("cfg/connection.ini"));
     QVERIFY(QDir().mkpath(sPath));
-    QTranslator russian;
-    QVERIFY(russian.load(QStringLiteral(VELOR_BINARY_DIR "/bin/translators/ru")));
-    QVERIFY(QCoreApplication::installTranslator(&russian));
     QStringList log;
-    settingsfiles::readConnParam(sPath, nullptr, &log);
-    QCoreApplication::removeTranslator(&russian);
+    {
+        TRussian russian;
+        QVERIFY(russian.isInstalled());
+        settingsfiles::readConnParam(sPath, nullptr, &log);
+    }
     QCOMPARE(log,
              QStringList{QString::fromUtf8("Файл настроек %1 не удалось прочитать: на месте файла находится "
                                            "папка, именованный канал или устройство: переместите его, затем "
