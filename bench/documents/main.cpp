@@ -6,7 +6,8 @@
 //     bench_documents [runs] [--pdf-dir DIR] [--qm FILE]
 //
 // runs defaults to 7 (median reported); with --pdf-dir the PDFs of the last
-// run are kept there as map-<model>.pdf and appendix-<model>.pdf; --qm loads
+// run are kept there as map-<model>.pdf and appendix-<model>.pdf (the folder
+// is made when it does not exist); --qm loads
 // a translation first (build/bin/translators/ru.qm gives the Russian texts).
 // QT_QPA_PLATFORM=offscreen unless set.
 #include "docfixtures.h"
@@ -72,6 +73,11 @@ int main(int argc, char *argv[])
         } else {
             iRuns = qMax(1, args.at(i).toInt());
         }
+    }
+
+    if (!sPdfDir.isEmpty() && !QDir().mkpath(sPdfDir)) {
+        out << "cannot create the folder " << QDir(sPdfDir).absolutePath() << " for the PDFs\n";
+        return 1;
     }
 
     QTemporaryDir dir;

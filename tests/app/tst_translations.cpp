@@ -313,15 +313,19 @@ void TestTranslations::fileDialogsInRussian()
     QCOMPARE(filters, QStringList{filter});
 }
 
-// Every «Russian» (English) the README quotes (the English a source text,
-// capitalised as the program's are) is a text of the program as its
-// translation shows it, and a new user's first steps are named so.
+// Every «Russian» (English) the README and docs/usage.md quote (the English
+// a source text, capitalised as the program's are) is a text of the program
+// as its translation shows it, and the README names a new user's first
+// steps so.
 void TestTranslations::readmeNamesProgramTexts()
 {
     QFile readme(QStringLiteral(VELOR_SOURCE_DIR "/README.md"));
     QVERIFY(readme.open(QIODevice::ReadOnly));
     // The README breaks its lines where the program does not.
     const QString sReadme = QString::fromUtf8(readme.readAll()).simplified();
+    QFile usage(QStringLiteral(VELOR_SOURCE_DIR "/docs/usage.md"));
+    QVERIFY(usage.open(QIODevice::ReadOnly));
+    const QString sUsage = QString::fromUtf8(usage.readAll()).simplified();
 
     QMultiHash<QString, QString> shown; // source -> translation
     const QDir dir(QStringLiteral(VELOR_SOURCE_DIR "/resources/translations"));
@@ -340,12 +344,15 @@ void TestTranslations::readmeNamesProgramTexts()
 
     QStringList wrong;
     QStringList named;
-    auto pairs = QRegularExpression(QStringLiteral("«([^«»]+)» \\(([A-Z][^()]*)\\)")).globalMatch(sReadme);
-    while (pairs.hasNext()) {
-        const QRegularExpressionMatch m = pairs.next();
-        named << m.captured(1);
-        if (!shown.values(m.captured(2)).contains(m.captured(1)))
-            wrong << QStringLiteral("«%1» (%2)").arg(m.captured(1), m.captured(2));
+    for (const QString *pText : {&sReadme, &sUsage}) {
+        auto pairs = QRegularExpression(QStringLiteral("«([^«»]+)» \\(([A-Z][^()]*)\\)")).globalMatch(*pText);
+        while (pairs.hasNext()) {
+            const QRegularExpressionMatch m = pairs.next();
+            if (pText == &sReadme)
+                named << m.captured(1);
+            if (!shown.values(m.captured(2)).contains(m.captured(1)))
+                wrong << QStringLiteral("«%1» (%2)").arg(m.captured(1), m.captured(2));
+        }
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("Not the program's texts:\n") + wrong.join('\n')));
     for (const char *sName :
