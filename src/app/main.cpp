@@ -12,7 +12,9 @@ int main(int argc, char *argv[])
     const QString sProgramDir = QCoreApplication::applicationDirPath();
     startup::installTranslators(app, sProgramDir);
 
-    // Plug-ins come from the program's own folder only.
+    // Plug-ins loaded from here on (the database driver, the icons'
+    // formats) come from the program's own folder only; the platform
+    // plug-in was loaded with the application, from the toolkit's folder.
     QCoreApplication::setLibraryPaths(QStringList{sProgramDir + QStringLiteral("/plugins")});
     int iExitCode = 0;
     {

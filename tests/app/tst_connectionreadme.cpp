@@ -74,13 +74,13 @@ void TestConnectionReadme::initTestCase()
     QVERIFY2(!m_sSection.isEmpty(), "README.md has no section \"Connecting a calculator\"");
     m_rows = tableRows(m_sSection);
     // What a user meets on a real line: no port, no permission, the adapter
-    // gone, no answer, a damaged answer, a refused block, the work mode, an
-    // unknown model.
+    // gone, a port that refuses the line's settings, no answer, a damaged
+    // answer, a refused block, the work mode, an unknown model.
     QList<int> codes;
     for (const TRow &r : m_rows)
         codes << r.iCode;
-    QCOMPARE(codes, (QList<int>{errDeviceNotFound, errPermission, errResource, errTimeout, errCrc, errExchange,
-                                errWorkMode, errNotIdentified}));
+    QCOMPARE(codes, (QList<int>{errDeviceNotFound, errPermission, errResource, errUnsupportedOperation,
+                                errTimeout, errCrc, errExchange, errWorkMode, errNotIdentified}));
 }
 
 void TestConnectionReadme::codeTable_data()
