@@ -273,10 +273,17 @@ private:
     bool callInWorker(const std::function<void()> &job);
     void serveJob();
     void serveRequests();
+    /// What the reads of one resync share: its attempts that waited to
+    /// their deadline, of which kResyncAttempts end it, and whether the
+    /// device answered one busy.
+    struct TResyncTally {
+        int iUnanswered = 0;
+        bool bBusy = false;
+    };
     /// Sends `requestData` with its attempts and takes its answer; the
-    /// outcome of the last attempt (a resync leaves iLastError alone and
-    /// signals nothing; `*pBusy` is set when the device answered it busy).
-    int transact(TRequestKind kind, const QString &stepText, bool *pBusy = nullptr);
+    /// outcome of the last attempt. A resync (`pTally` given) leaves
+    /// iLastError alone, signals nothing and counts into `*pTally`.
+    int transact(TRequestKind kind, const QString &stepText, TResyncTally *pTally = nullptr);
     /// Brings the line back in step after answers were given up on
     /// (`m_stale`): reads a block whose answer none of them can be taken
     /// for and drops everything up to that answer. The device answers in
@@ -396,7 +403,6 @@ private:
     QVector<TStaleRequest> m_stale;
     /// The last answer wait ran to its deadline with no answer to judge.
     bool m_bWaitRanOut = false;
-    int m_iResyncUnanswered = 0; ///< attempts of the resync under way that went unanswered
     std::atomic<int> m_iResyncFullWaits{0};
     QVector<int> m_answerBytes; ///< byte counts the current read's answer may state
 

@@ -178,9 +178,10 @@ bool QRequest::waitReceived(qint64 iSilenceNs, const std::function<TArrival(cons
     }
 }
 
-int QRequest::transact(TRequestKind kind, const QString &stepText, bool *pBusy)
+int QRequest::transact(TRequestKind kind, const QString &stepText, TResyncTally *pTally)
 {
     const bool bResync = kind == TRequestKind::Resync;
+    Q_ASSERT(bResync == (pTally != nullptr));
     // What the last request still owes comes first; from here on every
     // attempt of this one that goes unanswered is owed.
     drainOwedAnswers();
@@ -290,8 +291,7 @@ int QRequest::transact(TRequestKind kind, const QString &stepText, bool *pBusy)
         // exception to a read is the device's refusal of the block, final.
         const bool bBusy = modbus::isBusyAnswer(lastAnswer());
         if (bResync) {
-            if (bBusy && pBusy)
-                *pBusy = true;
+            pTally->bBusy = pTally->bBusy || bBusy;
             // Nothing of what came may stay for a caller to take as its answer.
             {
                 QMutexLocker lock(&m_answerMutex);
@@ -303,7 +303,7 @@ int QRequest::transact(TRequestKind kind, const QString &stepText, bool *pBusy)
             // one: an answer cut short costs the whole wait, as silence does.
             const bool bAnswered = !late.isEmpty() || scan.state == modbus::TAnswerScan::Whole ||
                                    scan.state == modbus::TAnswerScan::Damaged;
-            if (!bAnswered && ++m_iResyncUnanswered >= kResyncAttempts)
+            if (!bAnswered && ++pTally->iUnanswered >= kResyncAttempts)
                 return iCode;
         } else {
             emit sigErr(iCode);
@@ -336,8 +336,8 @@ int QRequest::resynchronise()
     const int iExpected = iExpectedLen;
     const QVector<int> answerBytes = m_answerBytes;
     const quint8 iAddress = quint8(connParam.iAddr);
-    // Its unanswered attempts, over all its rounds.
-    m_iResyncUnanswered = 0;
+    // Its unanswered attempts count over all its rounds.
+    TResyncTally tally;
     int iCode = errTimeout;
     // Every round ends with the line in step, unless the resync's own
     // answers are given up on in turn; each round takes another block.
@@ -350,11 +350,6 @@ int QRequest::resynchronise()
                     return true;
             return false;
         };
-        auto staleRead = [this] {
-            return std::any_of(m_stale.begin(), m_stale.end(), [](const TStaleRequest &s) {
-                return quint8(s.request.at(1)) == modbus::kFnRead;
-            });
-        };
         const TResyncRead *pRead = nullptr;
         for (const TResyncRead &r : kResyncReads)
             if (!pRead && !admits(2 * r.iRegisters))
@@ -366,6 +361,10 @@ int QRequest::resynchronise()
         if (!pRead)
             pRead = &kResyncReads[round];
         const bool bAmbiguous = admits(2 * pRead->iRegisters);
+        // Only a read's busy answer looks like the resync's.
+        const bool bStaleRead = std::any_of(m_stale.begin(), m_stale.end(), [](const TStaleRequest &s) {
+            return quint8(s.request.at(1)) == modbus::kFnRead;
+        });
         requestData = modbus::readRequest(iAddress, pRead->iRegister, pRead->iRegisters);
         iExpectedLen = modbus::readAnswerLength(pRead->iRegisters);
         m_answerBytes = {2 * pRead->iRegisters};
@@ -377,15 +376,15 @@ int QRequest::resynchronise()
         // no later than by a request of its own.
         const int iTimeout = iAnswerTimeout;
         iAnswerTimeout = qMax(iTimeout, iTimeout * int(iRetries) / kResyncAttempts);
-        bool bBusy = false;
-        iCode = transact(TRequestKind::Resync, QString(), &bBusy);
+        tally.bBusy = false;
+        iCode = transact(TRequestKind::Resync, QString(), &tally);
         iAnswerTimeout = iTimeout;
         if (iCode != errOk)
             break;
         // A busy answer does not tell whose it is: one to a read given up
         // on, coming at last, would leave an answer of the resync's own on
         // the way uncounted. The next round's block settles it.
-        if (bAmbiguous || (bBusy && staleRead()))
+        if (bAmbiguous || (tally.bBusy && bStaleRead))
             m_stale = {TStaleRequest{requestData, m_answerBytes}};
         else
             m_stale.clear();
