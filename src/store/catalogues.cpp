@@ -132,8 +132,7 @@ bool walkCatalogue(const QString &sPath, Reader &reader, QStringList *pLog)
     // A named pipe or a device could keep the start-up waiting for ever.
     if (!info.isFile()) {
         *pLog << QObject::tr("Catalogue %1 cannot be read: %2")
-                     .arg(sPath, filewrite::systemReason(EISDIR, QObject::tr("not a regular file"),
-                                                         filewrite::TPlace::ReadAtStart));
+                     .arg(sPath, filewrite::notRegular(filewrite::TPlace::ReadAtStart).sError);
         return false;
     }
     if (info.size() > kMaxCatalogueSize) {

@@ -41,17 +41,6 @@ TWriteResult failed(int iErrno, const QString &sFileText, TPlace place)
     return r;
 }
 
-/// A write refused before anything was opened: a folder, a named pipe or a
-/// device stands where the file should be (opening a pipe for writing would
-/// wait for a reader for ever; a folder cannot be written as a file).
-TWriteResult notRegular(TPlace place)
-{
-    TWriteResult r;
-    r.sDetail = QObject::tr("not a regular file");
-    r.sError = systemReason(EISDIR, r.sDetail, place);
-    return r;
-}
-
 /// True when `sPath` names something that is there but is no regular file
 /// (a link is followed; a missing file is no such thing).
 bool standsInPlace(const QString &sPath)
@@ -190,6 +179,14 @@ const TReasonWords &reasonWords(int iErrno)
 }
 
 } // namespace
+
+TWriteResult notRegular(TPlace place)
+{
+    TWriteResult r;
+    r.sDetail = QObject::tr("not a regular file");
+    r.sError = systemReason(EISDIR, r.sDetail, place);
+    return r;
+}
 
 void setSyncFault(int iErrno)
 {

@@ -41,6 +41,12 @@ enum class TPlace {
 /// never shown.
 QString systemReason(int iErrno, const QString &sSystemText, TPlace place);
 
+/// The refusal of a file that is no regular file: a folder, a named pipe
+/// or a device stands where it should be (opening a pipe would wait for
+/// the other end for ever; a folder cannot be used as a file). Its words
+/// give the advice that fits `place`.
+TWriteResult notRegular(TPlace place);
+
 /// Why the name `sPath` cannot be followed to what it names, as the
 /// system's error: ELOOP for a loop of symbolic links, EACCES for a folder
 /// on the way that this user may not enter. 0 when it can be, and 0 too

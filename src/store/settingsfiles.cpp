@@ -32,7 +32,7 @@ TIniReader::TIniReader(const QString &sPath, filewrite::TPlace place, QTextCodec
     if (info.exists() && !info.isFile()) {
         // Said as every other refusal of the file is, with what to do.
         m_iErrno = EISDIR;
-        m_sReason = filewrite::systemReason(m_iErrno, QObject::tr("not a regular file"), place);
+        m_sReason = filewrite::notRegular(place).sError;
         return;
     }
     // Unreadable, it would read as empty without a word: the defaults
