@@ -9,6 +9,7 @@
 #include "app/mainwindow.h"
 #include "documents/qorganizationinfo.h"
 #include "scriptedui.h"
+#include "systemtempfolder.h"
 #include "store/cfgdatabase.h"
 #include "store/filewrite.h"
 #include "store/programdir.h"
@@ -557,13 +558,11 @@ void TestDocumentOutput::unusableScratchFolderIsNamed()
         QFile file(sTemporary);
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
-    const QByteArray oldTmpDir = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(sTemporary));
     m_ui->answerFile(sPath);
-    click(w.get(), "pbSaveToPDF");
-    qputenv("TMPDIR", oldTmpDir);
-    if (oldTmpDir.isEmpty())
-        qunsetenv("TMPDIR");
+    {
+        TSystemTempFolder tmp(sTemporary);
+        click(w.get(), "pbSaveToPDF");
+    }
 
     QCOMPARE(m_ui->countOf(QScriptedUi::Message), 1);
     QCOMPARE(m_ui->asked.last().sTitle, QStringLiteral("Error"));

@@ -6,6 +6,7 @@
 #include "images/globals.h"
 #include "namedpipe.h"
 #include "russian.h"
+#include "systemtempfolder.h"
 #include "store/filewrite.h"
 #include "store/programdir.h"
 #include "store/settingsfiles.h"
@@ -231,10 +232,6 @@ void TestSettingsFiles::unusableTemporaryFolder()
     } else {
         sTemporary = dir.filePath(QStringLiteral("no/such/tmp"));
     }
-    const QByteArray oldTmpDir = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(sTemporary));
-    if (temporary != "missing") // a missing one is no path at all to the toolkit
-        QCOMPARE(QDir::tempPath(), sTemporary);
     programdir::setOverride(dir.path());
     const QString sPath =
         dir.filePath(store == "colour" ? QStringLiteral("cfg/ui.ini") : QStringLiteral("cfg/connection.ini"));
@@ -244,15 +241,17 @@ void TestSettingsFiles::unusableTemporaryFolder()
     par.iIndexBaudrate = 3;
     par.iAddr = 17;
     filewrite::TWriteResult written;
-    if (store == "connection")
-        written = settingsfiles::writeConnParam(sPath, par);
-    else if (store == "colour")
-        written = settingsfiles::writeSystColor(QColor(1, 2, 3));
-    else
-        written = filewrite::writeIniValues(sPath, {{"main/iAddr", 17}}, filewrite::TPlace::ProgramFile);
-    qputenv("TMPDIR", oldTmpDir);
-    if (oldTmpDir.isEmpty())
-        qunsetenv("TMPDIR");
+    {
+        TSystemTempFolder tmp(sTemporary);
+        if (temporary != "missing") // a missing one is no path at all to the toolkit
+            QCOMPARE(QDir::tempPath(), sTemporary);
+        if (store == "connection")
+            written = settingsfiles::writeConnParam(sPath, par);
+        else if (store == "colour")
+            written = settingsfiles::writeSystColor(QColor(1, 2, 3));
+        else
+            written = filewrite::writeIniValues(sPath, {{"main/iAddr", 17}}, filewrite::TPlace::ProgramFile);
+    }
     QVERIFY2(written.bOk, qPrintable(written.sError));
     if (store == "colour")
         QCOMPARE(settingsfiles::readSystColor(), QColor(1, 2, 3));
