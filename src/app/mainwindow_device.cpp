@@ -241,7 +241,8 @@ void MainWindow::on_btnReadDevice_clicked()
         requestAndWait(&pRequest->bReadCfg, 1, tr("Reading number"));
         // A device that lacks a block refuses it with an exception: what it gave
         // before that block is its configuration. (A device busy on every
-        // attempt refused nothing: that read failed.)
+        // attempt, or a line not brought back in step, refused nothing: that
+        // read failed.)
         const int iError = lastExchangeError();
         const bool bRefused = iError == errExchange && !pRequest->refusedBlock().isEmpty();
         if (iError != errOk && !bRefused) {
@@ -581,9 +582,9 @@ void MainWindow::setFloatOrder()
         const QString sNotSupported =
             tr("The device not support order of sequence bytes in float. Writing parameter in device "
                "is stopped");
-        // A refusal is the device's word; a silent device is only taken for one.
-        endCommand(lastExchangeError() == errExchange ? sNotSupported
-                                                      : exchangeFailure(TDeviceCommand::FloatOrder),
+        // A refusal is the device's word; a silent or busy device, or a line
+        // not brought back in step, is only taken for one.
+        endCommand(pRequest->lastRequestRefused() ? sNotSupported : exchangeFailure(TDeviceCommand::FloatOrder),
                    true);
         ui::critical(this, tr("Error"), sNotSupported);
         return;

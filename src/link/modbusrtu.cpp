@@ -212,6 +212,11 @@ bool isBusyAnswer(const QByteArray &answer)
     return answer.size() == kExceptionLen && (byteAt(answer, 1) & 0x80) && byteAt(answer, 2) == kExcBusy;
 }
 
+bool isRefusal(const QByteArray &answer)
+{
+    return answer.size() == kExceptionLen && (byteAt(answer, 1) & 0x80) && byteAt(answer, 2) != kExcBusy;
+}
+
 QByteArray answerData(const QByteArray &answer)
 {
     if (answer.size() < 3)

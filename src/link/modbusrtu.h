@@ -88,6 +88,9 @@ int writeAnswerCode(const QByteArray &answer, quint8 iAddress);
 /// True for an exception answer whose code says the device is busy and the
 /// request should be repeated later (it refuses nothing).
 bool isBusyAnswer(const QByteArray &answer);
+/// True for an exception answer with any other code: the device's refusal
+/// of the request it answers.
+bool isRefusal(const QByteArray &answer);
 
 /// The payload a good read answer of `iFirstRegister` contributes to the read
 /// accumulator: nothing for the model register 1800; the first data byte for

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMutexLocker>
 
 #include <cmath>
 
@@ -21,11 +22,24 @@ using namespace linkwaits;
 
 namespace {
 constexpr int kIdlePollMs = 200; ///< the loop's idle sleep, cut short by any request
+
+QMutex g_defaultPortMutex;
+std::function<std::unique_ptr<TLinePort>()> g_defaultPortFactory; ///< guarded by g_defaultPortMutex
 } // namespace
+
+void QRequest::setDefaultPortFactory(std::function<std::unique_ptr<TLinePort>()> makePort)
+{
+    QMutexLocker lock(&g_defaultPortMutex);
+    g_defaultPortFactory = std::move(makePort);
+}
 
 QRequest::QRequest(QConnParam par, QObject *parent)
     : QThread(parent), connParam(par), m_clock([] { return QDateTime::currentDateTime(); })
 {
+    {
+        QMutexLocker lock(&g_defaultPortMutex);
+        m_makePort = g_defaultPortFactory;
+    }
     calibr741.iCrc = 0;
     calibr742.iCrc = 0;
     calibr743.iCrc = 0;

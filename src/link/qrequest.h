@@ -182,9 +182,19 @@ public:
     /// What makes the line when the loop starts: a serial port unless set
     /// (a test's own line). Set it before start().
     void setPortFactory(std::function<std::unique_ptr<TLinePort>()> makePort);
-    /// Step text of the block whose read drew an exception answer in the last
-    /// configuration read, or an empty text when none did.
+    /// What makes the line of every exchange thread constructed after this
+    /// call (an empty function: a serial port again), for a test that drives
+    /// the window, which makes its own exchange thread.
+    static void setDefaultPortFactory(std::function<std::unique_ptr<TLinePort>()> makePort);
+    /// Step text of the block the device refused in the last configuration
+    /// read (`lastRequestRefused` at its read), or an empty text when none was.
     QString refusedBlock() const;
+    /// True when the last request ended with the device's refusal: an
+    /// exception other than "busy", answering that request itself. A request
+    /// that failed otherwise (no answer, a damaged one, a device busy to the
+    /// end, a line that could not be brought back in step before it) was
+    /// refused nothing, whatever its code: only this tells the two apart.
+    bool lastRequestRefused() const { return m_bRefused; }
     /// Attempts of the reads that bring the line back in step which waited
     /// all the way to their deadline without an answer (nothing came, or an
     /// answer cut short), since the loop started: what a resync cost in
@@ -404,6 +414,7 @@ private:
     /// The last answer wait ran to its deadline with no answer to judge.
     bool m_bWaitRanOut = false;
     std::atomic<int> m_iResyncFullWaits{0};
+    std::atomic<bool> m_bRefused{false}; ///< lastRequestRefused()
     QVector<int> m_answerBytes; ///< byte counts the current read's answer may state
 
     TLinkTiming m_timing;

@@ -182,6 +182,9 @@ int QRequest::transact(TRequestKind kind, const QString &stepText, TResyncTally 
 {
     const bool bResync = kind == TRequestKind::Resync;
     Q_ASSERT(bResync == (pTally != nullptr));
+    // Only this request's own answer can say it was refused.
+    if (!bResync)
+        m_bRefused = false;
     // What the last request still owes comes first; from here on every
     // attempt of this one that goes unanswered is owed.
     drainOwedAnswers();
@@ -289,7 +292,8 @@ int QRequest::transact(TRequestKind kind, const QString &stepText, TResyncTally 
             return ends(errOk);
         // A busy device asks to be asked again a little later. Any other
         // exception to a read is the device's refusal of the block, final.
-        const bool bBusy = modbus::isBusyAnswer(lastAnswer());
+        const QByteArray answer = lastAnswer();
+        const bool bBusy = modbus::isBusyAnswer(answer);
         if (bResync) {
             pTally->bBusy = pTally->bBusy || bBusy;
             // Nothing of what came may stay for a caller to take as its answer.
@@ -306,6 +310,8 @@ int QRequest::transact(TRequestKind kind, const QString &stepText, TResyncTally 
             if (!bAnswered && ++pTally->iUnanswered >= kResyncAttempts)
                 return iCode;
         } else {
+            // Whole and with its checksum right: the device's own word.
+            m_bRefused = iCode != errCrc && modbus::isRefusal(answer);
             emit sigErr(iCode);
             iLastError = iCode;
         }

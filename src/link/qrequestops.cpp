@@ -89,9 +89,11 @@ void QRequest::readConfiguration()
         }
         readRegisters(quint8(connParam.iAddr), step.iRegister, step.iRegisters, step.sStepText,
                       step.answerBytes);
-        // A device still busy after every attempt has refused nothing: that
-        // read fails like an unanswered one.
-        if (iLastError == errExchange && !modbus::isBusyAnswer(lastAnswer()))
+        // Only the device's own exception to this block refuses it. A device
+        // busy to the end, or a line that could not be brought back in step
+        // before the block, refused nothing: that read fails like an
+        // unanswered one.
+        if (lastRequestRefused())
             m_sRefusedBlock = step.sStepText;
         if (iLastError != errOk)
             break;
@@ -208,13 +210,7 @@ void QRequest::identifyDevice()
     // A stop leaves nothing in the answer buffer; it is no silent device.
     if (iLastError == errCancelled)
         return;
-    const QByteArray modelAnswer = lastAnswer();
-    if (modelAnswer.isEmpty()) {
-        iLastError = errTimeout;
-        emit sigErr(errTimeout);
-        return;
-    }
-    if (iLastError == errExchange && !modbus::isBusyAnswer(modelAnswer)) {
+    if (lastRequestRefused()) {
         // A device without the model register works under the Old rules. The
         // link has reported the exception; the identification itself succeeds.
         iLastError = errOk;
@@ -223,7 +219,15 @@ void QRequest::identifyDevice()
         g_bNewRules = false;
         return;
     }
-    // A damaged or unexpected answer to the model register identifies nothing.
+    const QByteArray modelAnswer = lastAnswer();
+    if (modelAnswer.isEmpty() && (iLastError == errOk || iLastError == errTimeout)) {
+        // A silent device: said once more, as the identification's own end.
+        iLastError = errTimeout;
+        emit sigErr(errTimeout);
+        return;
+    }
+    // A damaged or unexpected answer, a device busy to the end or a line not
+    // brought back in step identifies nothing; the link has said why.
     if (iLastError != errOk)
         return;
     const QByteArray modelData = modbus::answerData(modelAnswer);
@@ -240,12 +244,13 @@ void QRequest::identifyDevice()
         const QByteArray v = modbus::answerData(lastAnswer());
         if (v.size() >= 2)
             iVersion = quint16(quint8(v.at(0)) * 256 + quint8(v.at(1)));
-    } else if (iLastError == errExchange && !modbus::isBusyAnswer(lastAnswer())) {
+    } else if (lastRequestRefused()) {
         // Firmware without the version register: version 0, not a failure.
         iLastError = errOk;
     } else {
-        // No answer or a damaged one: the version is unknown, and a wrong
-        // version would mislead the compatibility check and the firmware choice.
+        // No answer, a damaged one, a busy device or a line not brought back
+        // in step: the version is unknown, and a wrong version would mislead
+        // the compatibility check and the firmware choice.
         return;
     }
 

@@ -67,6 +67,25 @@ public:
         return true;
     }
 
+    /// As open(), with `line` in place of the pseudo-terminal: the window's
+    /// exchange thread talks to the simulator as the line's script says.
+    bool openOn(TScriptedLine &line, const TLinkTiming &timing)
+    {
+        QConnParam par;
+        par.sPort = QStringLiteral("scripted");
+        par.iIndexBaudrate = 7;
+        par.sBaudRate = QStringLiteral("115200");
+        par.iAddr = 1;
+        if (!settingsfiles::writeConnParam(settingsfiles::connectionIniInProgramDir(), par).bOk)
+            return false;
+        QRequest::setDefaultPortFactory([&line] { return line.makePort(); });
+        w.reset(new MainWindow(QStringList{"velorconfigurator", "restart", "1"}));
+        QRequest::setDefaultPortFactory({});
+        w->request()->setTiming(timing);
+        w->request()->setClock([] { return testClock(); });
+        return true;
+    }
+
     template <typename T> T *child(const char *sName) const
     {
         T *p = w->findChild<T *>(QLatin1String(sName));
