@@ -196,9 +196,9 @@ public:
     /// refused nothing, whatever its code: only this tells the two apart.
     bool lastRequestRefused() const { return m_bRefused; }
     /// Attempts of the reads that bring the line back in step which waited
-    /// all the way to their deadline without an answer (nothing came, or an
-    /// answer cut short), since the loop started: what a resync cost in
-    /// waiting, counted rather than timed.
+    /// all the way to their deadline (nothing came, an answer cut short, a
+    /// damaged one with noise behind it), since the loop started: what a
+    /// resync cost in waiting, counted rather than timed.
     int resyncFullWaits() const { return m_iResyncFullWaits; }
 
     /// Passport records of a sensor kind (0 flowmeters, 1 thermometers,
@@ -411,7 +411,7 @@ private:
         QVector<int> answerBytes; ///< the byte counts its read answer may state
     };
     QVector<TStaleRequest> m_stale;
-    /// The last answer wait ran to its deadline with no answer to judge.
+    /// The last answer wait ran to its deadline, whatever came meanwhile.
     bool m_bWaitRanOut = false;
     std::atomic<int> m_iResyncFullWaits{0};
     std::atomic<bool> m_bRefused{false}; ///< lastRequestRefused()

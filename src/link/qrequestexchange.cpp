@@ -165,8 +165,10 @@ bool QRequest::waitReceived(qint64 iSilenceNs, const std::function<TArrival(cons
             return true;
         const qint64 left = iTimeout - t.elapsed();
         // Bytes still arriving at the deadline: the frame is let finish.
+        // The wait ran its whole length, whatever came meanwhile (nothing,
+        // an answer cut short, a damaged one with noise behind it).
         if (left <= 0 && (iSilentNs >= iGap || -left > iFinishMs)) {
-            m_bWaitRanOut = !bAtSilence;
+            m_bWaitRanOut = true;
             return true;
         }
         int iPollMs = int(qBound<qint64>(1, left, kPollStepMs));
@@ -303,11 +305,13 @@ int QRequest::transact(TRequestKind kind, const QString &stepText, TResyncTally 
             }
             if (bRanOut)
                 ++m_iResyncFullWaits;
-            // Waited to the end for want of an answer, or for the rest of
-            // one: an answer cut short costs the whole wait, as silence does.
+            // Every attempt that waited to its deadline counts, whatever came
+            // meanwhile: silence, an answer cut short, or a damaged one with
+            // noise behind it each cost the whole wait. So does an attempt
+            // with nothing to show that could not wait at all (no port).
             const bool bAnswered = !late.isEmpty() || scan.state == modbus::TAnswerScan::Whole ||
                                    scan.state == modbus::TAnswerScan::Damaged;
-            if (!bAnswered && ++pTally->iUnanswered >= kResyncAttempts)
+            if ((bRanOut || !bAnswered) && ++pTally->iUnanswered >= kResyncAttempts)
                 return iCode;
         } else {
             // Whole and with its checksum right: the device's own word.

@@ -22,6 +22,9 @@
 #include "testshare.h"
 
 #include "link/linkerrors.h"
+#include "link/modbusrtu.h"
+
+#include "simfault.h"
 
 #include <QMap>
 #include <QSet>
@@ -154,47 +157,95 @@ void TstQRequestRepeat::answerCrossingTheRepeat()
 
 void TstQRequestRepeat::resyncAfterALostAttempt_data()
 {
+    // How the request given up on lost its answer: unheard by the device, or
+    // refused with an answer that comes only as the resync's read goes out
+    // (or right behind it), where it must not be taken for the resync's.
+    QTest::addColumn<QString>("lost");
     QTest::addColumn<QStringList>("resyncFaults");
+    QTest::addColumn<bool>("noisy");     // the line never falls silent behind a resync's answer
     QTest::addColumn<QList<int>>("resyncReads"); // first registers of the resync's reads, in order
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("fullWaits"); // resync attempts that waited to their deadline
-    const QList<int> once{258};
     auto times = [](int n) { return QList<int>() << QVector<int>(n, 258).toList(); };
+    const QString sUnheard = QStringLiteral("unheard");
     // The resync's answers in turn damaged and cut short, for as long as it asks.
     QStringList inTurn;
     for (int i = 1; i <= 20; i += 2)
         inTurn << QStringLiteral("reg=258,kind=crc,attempts=%1").arg(i)
                << QStringLiteral("reg=258,kind=truncate,size=10,attempts=%1").arg(i + 1);
     QTest::newRow("damaged twice, then whole")
-        << QStringList{"reg=258,kind=crc,attempts=1-2"} << times(3) << 0 << 0;
+        << sUnheard << QStringList{"reg=258,kind=crc,attempts=1-2"} << false << times(3) << 0 << 0;
     QTest::newRow("damaged nine times, then whole")
-        << QStringList{"reg=258,kind=crc,attempts=1-9"} << times(10) << 0 << 0;
+        << sUnheard << QStringList{"reg=258,kind=crc,attempts=1-9"} << false << times(10) << 0 << 0;
     QTest::newRow("cut short once, then whole")
-        << QStringList{"reg=258,kind=truncate,size=10,attempts=1"} << times(2) << 0 << 1;
-    QTest::newRow("cut short every time")
-        << QStringList{"reg=258,kind=truncate,size=10,attempts=all"} << times(2) << int(errCrc) << 2;
+        << sUnheard << QStringList{"reg=258,kind=truncate,size=10,attempts=1"} << false << times(2) << 0 << 1;
+    QTest::newRow("cut short every time") << sUnheard
+                                          << QStringList{"reg=258,kind=truncate,size=10,attempts=all"}
+                                          << false << times(2) << int(errCrc) << 2;
     QTest::newRow("cut to the device's address every time")
-        << QStringList{"reg=258,kind=truncate,size=1,attempts=all"} << times(2) << int(errCrc) << 2;
+        << sUnheard << QStringList{"reg=258,kind=truncate,size=1,attempts=all"} << false << times(2)
+        << int(errCrc) << 2;
     // Answered every time: said as damaged, as a request of the plan says it.
     QTest::newRow("damaged every time")
-        << QStringList{"reg=258,kind=crc,attempts=all"} << times(10) << int(errCrc) << 0;
+        << sUnheard << QStringList{"reg=258,kind=crc,attempts=all"} << false << times(10) << int(errCrc) << 0;
+    // Damaged, but the line goes on with noise past the deadline: each
+    // attempt waited all the way, as one cut short does.
+    QTest::newRow("damaged every time, noise behind past the deadline")
+        << sUnheard << QStringList{"reg=258,kind=crc,attempts=all"} << true << times(2) << int(errCrc) << 2;
     QTest::newRow("unanswered twice")
-        << QStringList{"reg=258,kind=silence,attempts=1-2"} << times(2) << int(errTimeout) << 2;
-    QTest::newRow("damaged and cut short in turn, every time") << inTurn << times(4) << int(errCrc) << 2;
+        << sUnheard << QStringList{"reg=258,kind=silence,attempts=1-2"} << false << times(2) << int(errTimeout)
+        << 2;
+    QTest::newRow("damaged and cut short in turn, every time")
+        << sUnheard << inTurn << false << times(4) << int(errCrc) << 2;
     // Asked again, as a request of the plan is; a busy answer could be the
     // read given up on, so another block confirms the line's place.
     QTest::newRow("busy three times, then whole")
-        << QStringList{"reg=258,kind=exception,code=6,attempts=1-3"} << times(4) + QList<int>{262} << 0 << 0;
+        << sUnheard << QStringList{"reg=258,kind=exception,code=6,attempts=1-3"} << false
+        << times(4) + QList<int>{262} << 0 << 0;
+    // Busy in a round is kept across the round's attempts.
+    QTest::newRow("busy, then damaged, then whole")
+        << sUnheard
+        << QStringList{"reg=258,kind=exception,code=6,attempts=1", "reg=258,kind=crc,attempts=2"} << false
+        << times(3) + QList<int>{262} << 0 << 0;
+    // Every round leaves the line's place unknown: as good as no answer.
+    const QStringList busyEveryRound{
+        "reg=258,kind=exception,code=6,attempts=1", "reg=258,kind=exception,code=6,attempts=3",
+        "reg=262,kind=exception,code=6,attempts=1", "reg=262,kind=exception,code=6,attempts=3"};
+    QTest::newRow("busy in every round") << sUnheard << busyEveryRound << false
+                                         << QList<int>{258, 258, 262, 262, 258, 258, 262, 262}
+                                         << int(errTimeout) << 0;
+    // A read whose answer may have any length can be taken for every
+    // block's: the first round is ambiguous whatever comes, the others busy.
+    QTest::newRow("a read of any length given up on, then busy in every round")
+        << QStringLiteral("float order unheard")
+        << QStringList{"reg=262,kind=exception,code=6,attempts=1", "reg=258,kind=exception,code=6,attempts=2",
+                       "reg=262,kind=exception,code=6,attempts=3"}
+        << false << QList<int>{258, 262, 262, 258, 258, 262, 262} << int(errTimeout) << 0;
     // The waits are the whole resync's, whichever of its reads they fall to.
     QTest::newRow("a wait in each of two reads")
+        << sUnheard
         << QStringList{"reg=258,kind=truncate,size=10,attempts=1", "reg=258,kind=exception,code=6,attempts=2",
                        "reg=262,kind=silence,attempts=all"}
-        << times(3) + QList<int>{262} << int(errTimeout) << 2;
+        << false << times(3) + QList<int>{262} << int(errTimeout) << 2;
+    // The refusal of the request given up on is no answer to the resync's
+    // read, whether it comes among the answers owed to the resync's first
+    // attempt (as the second goes out) or ahead of an answer: the resync's
+    // own answer is. Its second attempt's answer, taken for the first's,
+    // is owed in turn: another block confirms the line's place.
+    QTest::newRow("an earlier request's refusal lands as the resync's repeat goes out")
+        << QStringLiteral("refused, lands with the resync's repeat")
+        << QStringList{"reg=258,kind=silence,attempts=1"} << false << times(2) + QList<int>{262} << 0 << 1;
+    QTest::newRow("an earlier request's refusal lands right behind the resync's read")
+        << QStringLiteral("refused, lands behind the resync's read") << QStringList() << false << times(1) << 0
+        << 0;
 }
 
 void TstQRequestRepeat::resyncAfterALostAttempt()
 {
+    VELOR_TEST_SHARE();
+    QFETCH(QString, lost);
     QFETCH(QStringList, resyncFaults);
+    QFETCH(bool, noisy);
     QFETCH(QList<int>, resyncReads);
     QFETCH(int, code);
     QFETCH(int, fullWaits);
@@ -206,16 +257,45 @@ void TstQRequestRepeat::resyncAfterALostAttempt()
     QVERIFY(h.identify());
     h.sim.clearRecords();
     const QVector<TPlanned> planned = plannedRequests(iDevType, false);
-    // The device does not hear the first attempt of the read's first block.
-    SimFault lost;
-    QVERIFY(SimFault::parse(
-        QStringLiteral("reg=%1,fc=3,kind=silence,attempts=1").arg(std::get<1>(planned.at(0))), &lost));
-    h.sim.addFault(lost);
-    for (const QString &sFault : resyncFaults) {
-        SimFault resync;
-        QVERIFY2(SimFault::parse(sFault, &resync), qPrintable(sFault));
-        h.sim.addFault(resync);
+    const quint16 iFirst = std::get<1>(planned.at(0));
+    auto addFault = [&h](const QString &sFault) {
+        SimFault f;
+        QVERIFY2(SimFault::parse(sFault, &f), qPrintable(sFault));
+        h.sim.addFault(f);
+    };
+    QVector<TPlanned> expected;
+    if (lost == QLatin1String("float order unheard")) {
+        // A float-order read before the configuration read loses its first
+        // attempt; the read's first block is preceded by the resync.
+        addFault(QStringLiteral("reg=1544,fc=3,kind=silence,attempts=1"));
+        QVERIFY(h.run(r.bReadFloatOrder));
+        QCOMPARE(int(r.iFloatOrder), int(h.sim.floatOrder()));
+        expected << TPlanned{quint8(3), quint16(1544), quint16(0)} << TPlanned{quint8(3), quint16(1544), quint16(0)};
+    } else if (lost == QLatin1String("unheard")) {
+        // The device does not hear the first attempt of the read's first block.
+        addFault(QStringLiteral("reg=%1,fc=3,kind=silence,attempts=1").arg(iFirst));
+        expected << planned.at(0) << planned.at(0);
+    } else {
+        // The device refuses the first attempt of the read's first block, and
+        // its refusal comes only as the next request goes out.
+        addFault(QStringLiteral("reg=%1,fc=3,kind=exception,code=2,attempts=1").arg(iFirst));
+        const bool bBehind = lost.endsWith(QLatin1String("behind the resync's read"));
+        const TScriptedLine::TWhen when =
+            bBehind ? TScriptedLine::TWhen::BehindLater : TScriptedLine::TWhen::WithLater;
+        const QByteArray firstFrame = modbus::readRequest(1, iFirst, std::get<2>(planned.at(0)));
+        line.setScript([when, firstFrame](const QByteArray &frame, int iAttempt) {
+            return frame == firstFrame && iAttempt == 1 ? when : TScriptedLine::TWhen::Behind;
+        });
+        if (!bBehind)
+            line.setRelease([](const QByteArray &frame, int iAttempt) {
+                return frame == modbus::readRequest(1, 258, 6) && iAttempt == 2;
+            });
+        expected << planned.at(0) << planned.at(0);
     }
+    for (const QString &sFault : resyncFaults)
+        addFault(sFault);
+    if (noisy)
+        line.setNoise([](const QByteArray &frame, int) { return frame == modbus::readRequest(1, 258, 6); });
     const QByteArray before = recordBytes(iDevType);
     const QByteArray deviceBefore = h.sim.image();
     const int iWaitsBefore = r.resyncFullWaits();
@@ -228,16 +308,17 @@ void TstQRequestRepeat::resyncAfterALostAttempt()
         QCOMPARE(h.sig.errors.last(), code);
 
     // The resync's reads (every block of them answers with a byte count of
-    // its own), then the rest of the plan when the line was found again.
+    // its own), then the rest of the plan when the line was found again:
+    // each request of it took its own answer.
     const QMap<int, quint16> registersOf{{258, 6}, {262, 28}};
-    QVector<TPlanned> expected{planned.at(0), planned.at(0)};
     for (int iRegister : resyncReads)
         expected << TPlanned{quint8(3), quint16(iRegister), registersOf.value(iRegister)};
     if (code == 0)
-        expected << planned.mid(1);
+        expected << planned.mid(lost == QLatin1String("float order unheard") ? 0 : 1);
     QCOMPARE(requestsOf(h.sim.requestLog()), expected);
     QCOMPARE(r.resyncFullWaits() - iWaitsBefore, fullWaits);
     QCOMPARE(recordBytes(iDevType), code == 0 ? expectedAfterRead(iDevType, before, deviceBefore) : before);
+    QCOMPARE(line.heldAnswers(), 0);
 }
 
 QTEST_MAIN(TstQRequestRepeat)

@@ -22,6 +22,7 @@ public:
         m_input.clear();
         m_behind.clear();
         m_iToWrite = 0;
+        m_bNoise = false;
     }
     bool isOpen() const override { return m_bOpen; }
     int error() const override { return 0; }
@@ -58,12 +59,21 @@ public:
         }
         m_behind += w.behind;
         m_iToWrite = data.size();
+        m_bNoise = w.bNoise;
         return data.size();
     }
     bool waitForReadyRead(int iMs) override
     {
         if (deliver())
             return true;
+        if (m_bNoise) {
+            // A stray byte at the end of every wait (at most a millisecond):
+            // the line is never found silent, yet not flooded.
+            QThread::msleep(ulong(qBound(0, iMs, 1)));
+            m_input += char(0xFF);
+            readyRead();
+            return true;
+        }
         QThread::msleep(ulong(qMax(0, iMs)));
         return false;
     }
@@ -91,6 +101,7 @@ private:
     QByteArray m_input;  ///< arrived, not read yet
     QByteArray m_behind; ///< comes right behind the frame being written
     qint64 m_iToWrite = 0;
+    bool m_bNoise = false; ///< noise until the next frame
 };
 
 TScriptedLine::TWritten TScriptedLine::written(const QByteArray &frame)
@@ -102,9 +113,17 @@ TScriptedLine::TWritten TScriptedLine::written(const QByteArray &frame)
     if (m_bEcho)
         w.behind += frame;
     // What the last frame's answers were held back for comes now, ahead of
-    // this frame's own answer.
-    for (const THeld &h : std::exchange(m_held, {}))
-        (h.when == TWhen::WithNext ? w.with : w.behind) += h.bytes;
+    // this frame's own answer; those held for later wait on through the
+    // repeats of their own request, and until the frame that releases them.
+    QVector<THeld> kept;
+    for (const THeld &h : std::exchange(m_held, {})) {
+        const bool bLater = h.when == TWhen::WithLater || h.when == TWhen::BehindLater;
+        if (bLater && (frame == h.frame || (m_release && !m_release(frame, m_iAttempt))))
+            kept << h;
+        else
+            (h.when == TWhen::WithNext || h.when == TWhen::WithLater ? w.with : w.behind) += h.bytes;
+    }
+    m_held = kept;
     QByteArray answer;
     for (const SimChunk &c : m_sim.handleFrame(frame))
         answer += c.bytes;
@@ -117,12 +136,27 @@ TScriptedLine::TWritten TScriptedLine::written(const QByteArray &frame)
         break;
     case TWhen::WithNext:
     case TWhen::BehindNext:
-        m_held << THeld{answer, when};
+    case TWhen::WithLater:
+    case TWhen::BehindLater:
+        m_held << THeld{answer, when, frame};
         break;
     case TWhen::Never:
         break;
     }
+    w.bNoise = m_noisy && m_noisy(frame, m_iAttempt);
     return w;
+}
+
+void TScriptedLine::setRelease(std::function<bool(const QByteArray &, int)> release)
+{
+    QMutexLocker lock(&m_mutex);
+    m_release = std::move(release);
+}
+
+void TScriptedLine::setNoise(std::function<bool(const QByteArray &, int)> noisy)
+{
+    QMutexLocker lock(&m_mutex);
+    m_noisy = std::move(noisy);
 }
 
 void TScriptedLine::setScript(TScript script)

@@ -30,7 +30,14 @@ public:
         Behind,     ///< right behind the frame it answers
         WithNext,   ///< as the next frame is written, before the link counts it sent
         BehindNext, ///< right behind the next frame written
-        Never,      ///< lost
+        /// Held past the repeats of its own request until a frame that
+        /// `setRelease` picks (by default the next frame of another
+        /// request), landing as that frame is written, before the link
+        /// counts it sent: an answer the link has given up on, arriving
+        /// during a later request.
+        WithLater,
+        BehindLater, ///< as WithLater, landing right behind the frame that releases it
+        Never,       ///< lost
     };
     /// Decides for the answer to `frame`, the `iAttempt`-th in a row of the
     /// same frame (1 for a first attempt, 2 for its repeat ...).
@@ -42,6 +49,15 @@ public:
     void setScript(TScript script);
     /// The line returns every frame written, ahead of what answers it.
     void setEcho(bool bEcho);
+    /// Which frame releases the answers held WithLater and BehindLater:
+    /// the first written for which `release` holds (`iAttempt` counted as
+    /// for the script), unless it repeats the frame they answer.
+    void setRelease(std::function<bool(const QByteArray &frame, int iAttempt)> release);
+    /// After the answer to a frame for which `noisy` holds, the line is
+    /// never silent until the next frame is written: every wait on it
+    /// brings a stray byte that starts no answer. So the link's wait for
+    /// that answer ends only at its deadline, whatever the machine's speed.
+    void setNoise(std::function<bool(const QByteArray &frame, int iAttempt)> noisy);
     /// Answers held back, not yet delivered.
     int heldAnswers() const;
 
@@ -55,17 +71,21 @@ private:
     struct TWritten {
         QByteArray with;
         QByteArray behind;
+        bool bNoise = false; ///< noise behind it until the next frame
     };
     TWritten written(const QByteArray &frame);
 
     struct THeld {
         QByteArray bytes;
         TWhen when;
+        QByteArray frame; ///< the frame it answers
     };
 
     SimCalculator &m_sim;
     mutable QMutex m_mutex;
     TScript m_script;
+    std::function<bool(const QByteArray &, int)> m_noisy;
+    std::function<bool(const QByteArray &, int)> m_release;
     bool m_bEcho = false;
     QByteArray m_lastFrame;
     int m_iAttempt = 0;
