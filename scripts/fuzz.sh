@@ -17,7 +17,8 @@
 # Inputs that make a driver fail are left in <build folder>/findings/<driver>/;
 # new inputs a run finds interesting in <build folder>/fuzz-corpus/<driver>/
 # (the checked-in seeds under fuzz/corpus/ are not changed). A finding that is
-# mended goes into fuzz/regressions/<driver>/, which the normal build runs.
+# mended goes into fuzz/regressions/<driver>/ (made for the first one), which
+# the normal build runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

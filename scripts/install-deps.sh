@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the program, its tests and its tools need,
-# skipping what is already there.
+# skipping what is already there; packages named as arguments are installed
+# with them (the display tools the README names, say).
+#
+#   scripts/install-deps.sh [package...]
 set -euo pipefail
 
 packages=(
@@ -11,6 +14,7 @@ packages=(
   fonts-dejavu-core poppler-utils qttranslations5-l10n
   libqt5svg5
 )
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -325,7 +325,7 @@ type</source>
     </message>
     <message>
         <source>Error exchange in thread.</source>
-        <translation>Прибор отказал в запросе (ответ-исключение Modbus).</translation>
+        <translation>Прибор ответил исключением Modbus: отказал в запросе или был занят при каждой попытке.</translation>
     </message>
     <message>
         <source>Invalid function code in write function</source>
