@@ -1107,6 +1107,14 @@ Load aborted</source>
         <source>then try again</source>
         <translation>затем повторите попытку</translation>
     </message>
+    <message>
+        <source>(the name is a symbolic link to a file in %1: the disk meant is the one that folder is on)</source>
+        <translation>(это имя — символическая ссылка на файл в папке %1: имеется в виду диск, на котором находится эта папка)</translation>
+    </message>
+    <message>
+        <source>the file&apos;s lines could not be rewritten so that each key reads as before</source>
+        <translation>строки файла не удалось переписать так, чтобы каждый ключ читался как прежде</translation>
+    </message>
 </context>
 <context>
     <name>QUiService</name>

@@ -1,5 +1,6 @@
 #include "filewrite.h"
 
+#include "iniedit.h"
 #include "settingsfiles.h"
 
 #include <QCoreApplication>
@@ -8,11 +9,8 @@
 #include <QFileInfo>
 #include <QObject>
 #include <QSaveFile>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTextCodec>
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 
@@ -49,21 +47,25 @@ bool standsInPlace(const QString &sPath)
     return info.exists() && !info.isFile();
 }
 
+/// The file that the symbolic link `sPath` leads to, through a chain of
+/// links too: the save file writes there, beside it, and renames its scratch
+/// file onto it, so the link stays a link. Empty when `sPath` is no link.
+QString linkedFile(const QString &sPath)
+{
+    QFileInfo info(sPath);
+    if (!info.isSymLink())
+        return QString();
+    // A loop is refused before anything is written (unreachableErrno).
+    for (int i = 0; i < 128 && info.isSymLink(); ++i)
+        info.setFile(info.symLinkTarget());
+    return info.absoluteFilePath();
+}
+
 TWriteResult succeeded()
 {
     TWriteResult r;
     r.bOk = true;
     return r;
-}
-
-/// True when the ini file `ini` was read and holds every one of `values`.
-bool holdsValues(const settingsfiles::TIniReader &ini, const QList<QPair<QString, QVariant>> &values)
-{
-    return ini.isRead() &&
-           std::all_of(values.begin(), values.end(), [&ini](const QPair<QString, QVariant> &v) {
-               const QVariant held = ini.value(v.first);
-               return held.isValid() && held.toString() == v.second.toString();
-           });
 }
 
 QTextCodec *iniCodec(const char *pCodec)
@@ -234,9 +236,22 @@ TWriteResult writeWhole(const QString &sPath, const QByteArray &bytes, TPlace pl
         return notRegular(place);
     if (const int iUnreachable = unreachableErrno(sPath))
         return failed(iUnreachable, QString(), place);
+    // Reached through a link, the file lies on the disk of the file the
+    // link leads to: a disk without room is named, as the path the user
+    // reads is the link's.
+    const auto refused = [&](const QString &sFileText) {
+        TWriteResult r = failed(iErrno, sFileText, place);
+        const QString sLinked = linkedFile(sPath);
+        if (!sLinked.isEmpty() && &reasonWords(iErrno) == &reasonWords(ENOSPC))
+            r.sError += QLatin1Char(' ') +
+                        QObject::tr("(the name is a symbolic link to a file in %1: the disk meant is the one "
+                                    "that folder is on)")
+                            .arg(QDir::toNativeSeparators(QFileInfo(sLinked).absolutePath()));
+        return r;
+    };
     QSaveFile out(sPath);
     if (!checked(&iErrno, [&] { return out.open(QIODevice::WriteOnly); }))
-        return failed(iErrno, out.errorString(), place);
+        return refused(out.errorString());
     // A write may only fill the file's buffer and succeed; a full disk then
     // shows at the flush. The save file commits even after a failed flush
     // (it renames the cut file over the target), so nothing is committed
@@ -247,10 +262,10 @@ TWriteResult writeWhole(const QString &sPath, const QByteArray &bytes, TPlace pl
         const QString sError = out.errorString();
         out.cancelWriting();
         out.commit(); // removes the scratch file, leaves the target alone
-        return failed(iErrno, sError, place);
+        return refused(sError);
     }
     if (!checked(&iErrno, [&] { return out.commit(); }))
-        return failed(iErrno, out.errorString(), place);
+        return refused(out.errorString());
     return succeeded();
 }
 
@@ -258,75 +273,43 @@ TWriteResult writeIniValues(const QString &sPath, const QList<QPair<QString, QVa
                             const char *pCodec)
 {
     {
-        // The old file is read first: a named pipe or a device in its place
-        // would keep the reading waiting for ever, and is left alone.
+        // The old file is judged first: a named pipe or a device in its
+        // place would keep the reading waiting for ever, and is left alone.
         // An old file this user may not read cannot keep its other keys.
-        const settingsfiles::TIniReader current(sPath, place, iniCodec(pCodec));
+        const settingsfiles::TIniReader current(sPath, place);
         if (!current.reason().isEmpty())
             return standsInPlace(sPath) ? notRegular(place) : failed(current.error(), QString(), place);
-        // Values the file already holds are not written again (an editor
-        // stores its arrangement each time it opens).
-        if (QFileInfo(sPath).isFile() && holdsValues(current, values))
-            return succeeded();
     }
-    // The settings are written into a scratch copy first; only its complete
-    // bytes go to the real file. The copy is made beside the file, so that
-    // the disk the settings live on is the only one that matters, and any
-    // failure is the settings file's own (the system's temporary folder may
-    // be full, or refused, where the settings have room).
     int iErrno = 0;
     const QFileInfo target(sPath);
-    errno = 0;
+    QByteArray old;
+    if (target.isFile()) {
+        QFile file(sPath);
+        if (!checked(&iErrno, [&] { return file.open(QIODevice::ReadOnly); }))
+            return failed(iErrno, file.errorString(), place);
+        if (!checked(&iErrno, [&] {
+                old = file.readAll();
+                return file.error() == QFileDevice::NoError;
+            }))
+            return failed(iErrno, file.errorString(), place);
+    }
+    // The new file is made in memory from the old one's bytes: its one
+    // write needs room for the new file alone, while the old one still
+    // stands, and a failure is the write's own, said as the system said it.
+    const std::optional<QByteArray> bytes = settingsfiles::iniWithValues(old, values, iniCodec(pCodec));
+    if (!bytes)
+        return failed(0,
+                      QObject::tr("the file's lines could not be rewritten so that each key reads as before"),
+                      place);
+    // Values the file already holds are not written again (an editor
+    // stores its arrangement each time it opens).
+    if (target.isFile() && *bytes == old)
+        return succeeded();
     if (!checked(&iErrno, [&] { return QDir().mkpath(target.absolutePath()); })) {
         // Something that is no folder stands on the path.
         return failed(iErrno == EEXIST ? ENOTDIR : iErrno, QString(), place);
     }
-    errno = 0;
-    QTemporaryDir scratch(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                          QStringLiteral("-XXXXXX"));
-    if (!scratch.isValid())
-        return failed(errno, scratch.errorString(), place);
-    const QString sScratch = scratch.filePath(QStringLiteral("settings.ini"));
-    QFile old(sPath);
-    if (old.exists() && !checked(&iErrno, [&] { return old.copy(sScratch); }))
-        return failed(iErrno, old.errorString(), place);
-    {
-        QSettings ini(sScratch, QSettings::IniFormat);
-        if (pCodec)
-            ini.setIniCodec(pCodec);
-        for (const auto &value : values)
-            ini.setValue(value.first, value.second);
-        if (!checked(&iErrno, [&] {
-                ini.sync();
-                return ini.status() == QSettings::NoError;
-            }))
-            return failed(iErrno, QString(), place);
-    }
-    // The settings object says nothing of a disk that refused the end of its
-    // file (its save file commits what it got): what it wrote is read back,
-    // from a copy, as the settings object would answer from what it keeps.
-    const QString sCheck = scratch.filePath(QStringLiteral("check.ini"));
-    if (!QFile::copy(sScratch, sCheck) ||
-        !holdsValues(settingsfiles::TIniReader(sCheck, place, iniCodec(pCodec)), values)) {
-        // Its own error is gone by now: a write of about the size it needed
-        // asks the disk why.
-        qint64 iSize = 1024 + QFileInfo(sPath).size();
-        for (const auto &value : values)
-            iSize += value.first.size() + value.second.toString().toUtf8().size() + 2;
-        const TWriteResult probe =
-            writeWhole(scratch.filePath(QStringLiteral("probe")), QByteArray(int(iSize), ' '), place);
-        return probe.bOk ? failed(0, QString(), place) : probe;
-    }
-    QFile written(sScratch);
-    if (!checked(&iErrno, [&] { return written.open(QIODevice::ReadOnly); }))
-        return failed(iErrno, written.errorString(), place);
-    QByteArray bytes;
-    if (!checked(&iErrno, [&] {
-            bytes = written.readAll();
-            return written.error() == QFileDevice::NoError;
-        }))
-        return failed(iErrno, written.errorString(), place);
-    return writeWhole(sPath, bytes, place);
+    return writeWhole(sPath, *bytes, place);
 }
 
 TWriteResult append(const QString &sPath, const QByteArray &bytes, TPlace place)

@@ -60,20 +60,26 @@ int unreachableErrno(const QString &sPath);
 /// sync to disk are checked before the scratch file replaces the target.
 /// On any failure (missing folder, no permission, full disk) the target is
 /// untouched and the scratch file removed. A folder, a named pipe or a
-/// device in the target's place is refused and left as it is. The reason
-/// of a failure gives the advice that fits `place`.
+/// device in the target's place is refused and left as it is. A symbolic
+/// link (or a chain of them) stays a link: the file it leads to is the one
+/// replaced, from a scratch file beside it, so that only its disk matters,
+/// and a failure for want of room names its folder (the path the user
+/// reads is the link's). The reason of a failure gives the advice that fits
+/// `place`.
 TWriteResult writeWhole(const QString &sPath, const QByteArray &bytes, TPlace place);
 
-/// Sets `values` (key, value) in the ini file `sPath` (created with its
-/// folder when missing) and keeps its other keys. The new file is made in a
-/// scratch folder beside it (not in the system's temporary folder: only
-/// the settings' own disk matters) and written through `writeWhole`, so a
-/// failed write keeps the old file whole; the
-/// settings object alone would replace it with a cut one when the disk is
-/// full. Anything but a regular file in its place (a folder, a named pipe,
-/// a device) is refused and left as it is: its old keys cannot be read.
-/// `place`: where the file lies (`writeWhole`); `pCodec`: the ini codec
-/// (nullptr: the settings' default).
+/// Sets `values` (key, value; texts and numbers) in the ini file `sPath`
+/// (created with its folder when missing) and keeps its other keys, each
+/// reading as it did. The new file is made in memory from the old one's
+/// bytes, changing only the lines of the keys set
+/// (`settingsfiles::iniWithValues`), and written through `writeWhole`: a
+/// store needs room for the new file alone, a failed write keeps the old
+/// file whole and says why (a full disk as such), and nothing is left
+/// beside it. Values the file already holds are not written again.
+/// Anything but a regular file in its place (a folder, a named pipe, a
+/// device) is refused and left as it is, and so is a file this user may not
+/// read: their old keys cannot be read. `place`: where the file lies
+/// (`writeWhole`); `pCodec`: the ini codec (nullptr: the settings' default).
 TWriteResult writeIniValues(const QString &sPath, const QList<QPair<QString, QVariant>> &values, TPlace place,
                             const char *pCodec = nullptr);
 

@@ -1,16 +1,20 @@
 // Whole-file writes: a full disk (or a file-size limit, which fails the same
 // way, or a disk that reports its failure only at the sync) never replaces a
 // good file with a cut one, never leaves a partial file, and is reported; the
-// ini writer keeps the keys it does not set. A folder or a named pipe in the
-// file's place is refused at once and left alone; every reason is given in
-// the user's words, the system's own text kept for the log, with advice the
-// user can follow where the file lies: only a file the user chose may go
-// elsewhere, and one read only at start is read again by the next start.
+// ini writer changes only the lines of the keys it sets, so that the settings
+// object reads them back as set and every other key as it read it. A folder
+// or a named pipe in the file's place is refused at once and left alone;
+// every reason is given in the user's words, the system's own text kept for
+// the log, with advice the user can follow where the file lies: only a file
+// the user chose may go elsewhere, and one read only at start is read again
+// by the next start.
 #include "store/filewrite.h"
 
 #include "fullfilesystem.h"
+#include "inireadback.h"
 #include "namedpipe.h"
 #include "russian.h"
+#include "unprivileged.h"
 
 #include <QDir>
 #include <QSettings>
@@ -54,7 +58,12 @@ private slots:
     void noRegularFileInPlace_data();
     void noRegularFileInPlace();
     void iniKeepsOtherKeys();
-    void iniBehindAFileInPlaceOfItsFolder();
+    void iniValuesReadBack_data();
+    void iniValuesReadBack();
+    void iniEdits_data();
+    void iniEdits();
+    void iniFolderNotMade_data();
+    void iniFolderNotMade();
     void iniOnFullDiskKeepsTheOldFile();
     void iniGrownPastTheLimitIsRefused();
 };
@@ -316,19 +325,222 @@ void TestFileWrite::iniKeepsOtherKeys()
     QCOMPARE(QDir(tmp.filePath("cfg")).entryList(QDir::Files | QDir::Hidden), QStringList{"some.ini"});
 }
 
-void TestFileWrite::iniBehindAFileInPlaceOfItsFolder()
+void TestFileWrite::iniValuesReadBack_data()
 {
-    // The scratch copy is made in the settings' folder: a file where that
-    // folder should be is said as such, and left alone.
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<bool>("utf8"); // the ini codec is UTF-8, or none
+    const struct {
+        const char *sName;
+        QVariant value;
+    } values[] = {
+        {"plain", QStringLiteral("COM4")},
+        {"empty", QString()},
+        {"blanks at the ends", QStringLiteral("  two blanks  ")},
+        {"separators", QStringLiteral("a;b,c=d")},
+        {"quotes and backslashes", QStringLiteral(R"(C:\dir\"q"\)")},
+        {"backslash at an end of line", QStringLiteral("a\\\nb\\")},
+        {"control characters", QStringLiteral("tab\there\nnew\rline\a\b\f\v\x1b")},
+        // A digit after a numbered character is not taken as part of it.
+        {"digits after numbered characters",
+         QString(QChar(0x01)) + QStringLiteral("7") + QChar(0x1f) + QStringLiteral("a") + QChar(0x1b) + "F"},
+        {"nul character", QStringLiteral("a") + QChar(0) + QStringLiteral("1")},
+        {"at signs", QStringLiteral("@Variant(x)")},
+        {"at sign alone", QStringLiteral("@")},
+        {"brackets and hash", QStringLiteral("[main] #no comment")},
+        {"Cyrillic", QString::fromUtf8("ООО «Ромашка», г. Москва")},
+        {"Latin-1 and delete", QString::fromUtf8("\x7f é ÿ")},
+        {"beyond 16 bits", QString::fromUcs4(U"a\U0001F600b")},
+        {"half a surrogate pair", QString(QChar(0xD800)) + QStringLiteral("x")},
+        {"byte-order mark after an escape", QStringLiteral("a\t") + QChar(0xFEFF) + QStringLiteral("b")},
+        {"number", 247},
+        {"negative number", -17},
+    };
+    for (const bool bUtf8 : {false, true})
+        for (const auto &v : values)
+            QTest::addRow("%s, %s", v.sName, bUtf8 ? "UTF-8" : "no codec") << v.value << bUtf8;
+}
+
+void TestFileWrite::iniValuesReadBack()
+{
+    QFETCH(QVariant, value);
+    QFETCH(bool, utf8);
+    const char *pCodec = utf8 ? "UTF-8" : nullptr;
     QTemporaryDir tmp;
-    QVERIFY(writePlain(tmp.filePath(QStringLiteral("cfg")), "not a folder"));
-    for (const char *sName : {"cfg/some.ini", "cfg/deeper/some.ini"}) {
-        const filewrite::TWriteResult r =
-            filewrite::writeIniValues(tmp.filePath(sName), {{"main/a", 1}}, kProgramFile);
-        QVERIFY(!r.bOk);
-        QCOMPARE(r.sError, filewrite::systemReason(ENOTDIR, QString(), kProgramFile));
+    const QString sText = value.toString();
+
+    // A new file reads back the value; where the settings object keeps the
+    // value itself, its bytes are the ones it writes.
+    const QString sNew = tmp.filePath(QStringLiteral("new.ini"));
+    QVERIFY(filewrite::writeIniValues(sNew, {{"main/v", value}}, kProgramFile, pCodec).bOk);
+    QCOMPARE(iniKeysOf(sNew, pCodec), (QVariantMap{{"main/v", sText}}));
+    const QString sOwn = tmp.filePath(QStringLiteral("own.ini"));
+    {
+        QSettings own(sOwn, QSettings::IniFormat);
+        if (pCodec)
+            own.setIniCodec(pCodec);
+        own.setValue("main/v", value);
     }
-    QCOMPARE(readFile(tmp.filePath(QStringLiteral("cfg"))), QByteArray("not a folder"));
+    if (iniKeysOf(sOwn, pCodec).value("main/v") == sText)
+        QCOMPARE(readFile(sNew), readFile(sOwn));
+
+    // Into a file of every shape that holds the key already, and a new key
+    // into a section it has: those two read back as set, every other key as
+    // it read before.
+    const QString sOld = tmp.filePath(QStringLiteral("old.ini"));
+    QVERIFY(writePlain(sOld, "; kept by hand\n"
+                             "top=outside any section\n"
+                             "[General]\n"
+                             "g=\"quoted, with a comma\"\n"
+                             "[main]\n"
+                             "a = spaced ; a comment after it\n"
+                             "v=old value\n"
+                             "w=\"two\n"
+                             "lines\"\n"
+                             "x=goes\\\n"
+                             "  on\n"
+                             "list=one, two\n"
+                             "name=\xD0\x98\xD0\xBC\xD1\x8F\n"
+                             "[other]\n"
+                             "v=another section's\n"
+                             "[main]\n"
+                             "late=a second [main]\n"));
+    QVariantMap expected = iniKeysOf(sOld, pCodec);
+    QVERIFY(expected.contains("main/v"));
+    QVERIFY(
+        filewrite::writeIniValues(sOld, {{"main/v", value}, {"other/new", value}}, kProgramFile, pCodec).bOk);
+    expected["main/v"] = sText;
+    expected["other/new"] = sText;
+    QCOMPARE(iniKeysOf(sOld, pCodec), expected);
+}
+
+void TestFileWrite::iniEdits_data()
+{
+    QTest::addColumn<QByteArray>("old");
+    QTest::addColumn<QStringList>("values");  // key=value
+    QTest::addColumn<QByteArray>("expected"); // null: refused, the old file kept
+    QTest::newRow("a key held gets its value in place")
+        << QByteArray("[main]\na=1\nb=2\n") << QStringList{"main/a=3"} << QByteArray("[main]\na=3\nb=2\n");
+    QTest::newRow("a value held is left as it is")
+        << QByteArray("[main]\na = \"1\"  ; kept\n") << QStringList{"main/a=1"}
+        << QByteArray("[main]\na = \"1\"  ; kept\n");
+    QTest::newRow("spacing and comments kept")
+        << QByteArray("; top\n[main]\n; about a\na = 1 ; note\n\n[other]\nx=1\n")
+        << QStringList{"main/a=2", "main/c=q"}
+        << QByteArray("; top\n[main]\n; about a\na = 2 ; note\nc=q\n\n[other]\nx=1\n");
+    QTest::newRow("a value over several lines replaced whole")
+        << QByteArray("[main]\na=\"x\ny\"\nb=1\\\n2\nc=3\n") << QStringList{"main/a=q", "main/b=r"}
+        << QByteArray("[main]\na=q\nb=r\nc=3\n");
+    QTest::newRow("the line read of a key there twice")
+        << QByteArray("[main]\na=1\n[other]\nx=1\n[main]\na=2\n") << QStringList{"main/a=3"}
+        << QByteArray("[main]\na=1\n[other]\nx=1\n[main]\na=3\n");
+    QTest::newRow("a new key after its section's last")
+        << QByteArray("[main]\na=1\n\n[other]\nx=1\n") << QStringList{"main/b=2"}
+        << QByteArray("[main]\na=1\nb=2\n\n[other]\nx=1\n");
+    QTest::newRow("a new section at the end") << QByteArray("[main]\na=1\n") << QStringList{"other/x=y"}
+                                              << QByteArray("[main]\na=1\n\n[other]\nx=y\n");
+    QTest::newRow("no end of line at the end")
+        << QByteArray("[main]\na=1") << QStringList{"main/b=2"} << QByteArray("[main]\na=1\nb=2\n");
+    QTest::newRow("Windows ends of line")
+        << QByteArray("[main]\r\na=1\r\n") << QStringList{"main/b=2", "other/c=3"}
+        << QByteArray("[main]\r\na=1\r\nb=2\r\n\r\n[other]\r\nc=3\r\n");
+    QTest::newRow("keys of no section") << QByteArray("x=1\n[main]\na=1\n") << QStringList{"x=2", "y=3"}
+                                        << QByteArray("x=2\ny=3\n[main]\na=1\n");
+    QTest::newRow("a [General] section") << QByteArray("[main]\na=1\n[General]\nx=1\n") << QStringList{"y=2"}
+                                         << QByteArray("[main]\na=1\n[General]\nx=1\ny=2\n");
+    QTest::newRow("keys spelled another way")
+        << QByteArray("[General]\nmain\\a=1\n[main]\n%62=2\n") << QStringList{"main/a=3", "main/b=4"}
+        << QByteArray("[General]\nmain\\a=3\n[main]\n%62=4\n");
+    QTest::newRow("an empty file") << QByteArray("") << QStringList{"main/a=1"}
+                                   << QByteArray("[main]\na=1\n");
+    QTest::newRow("a UTF-8 mark: raw UTF-8")
+        << QByteArray("\xEF\xBB\xBF[main]\na=1\n") << QStringList{QString::fromUtf8("main/b=Ж")}
+        << QByteArray("\xEF\xBB\xBF[main]\na=1\nb=\xD0\x96\n");
+    // The new line would go into the last value: the file is written afresh.
+    QTest::newRow("an open quotation at the end")
+        << QByteArray("; lost\n[main]\nlist=, x\na=\"x\n") << QStringList{"main/b=1"}
+        << QByteArray("[main]\nlist=, x\na=x\\n\nb=1\n");
+    // Nor would a file written afresh read as before: "[%general]" comes
+    // back as "[%General]", another section.
+    QTest::newRow("neither read as before")
+        << QByteArray("[%general]\nx=1\n[main]\na=\"x\n") << QStringList{"main/b=1"} << QByteArray();
+}
+
+void TestFileWrite::iniEdits()
+{
+    QFETCH(QByteArray, old);
+    QFETCH(QStringList, values);
+    QFETCH(QByteArray, expected);
+    QTemporaryDir tmp;
+    const QString sPath = tmp.filePath(QStringLiteral("some.ini"));
+    QVERIFY(writePlain(sPath, old));
+    QVariantMap keys = iniKeysOf(sPath);
+    QList<QPair<QString, QVariant>> set;
+    for (const QString &sValue : values) {
+        const int iEquals = sValue.indexOf('=');
+        set.append({sValue.left(iEquals), sValue.mid(iEquals + 1)});
+        keys[sValue.left(iEquals)] = sValue.mid(iEquals + 1);
+    }
+    const filewrite::TWriteResult r = filewrite::writeIniValues(sPath, set, kProgramFile);
+    QCOMPARE(r.bOk, !expected.isNull());
+    QCOMPARE(readFile(sPath), expected.isNull() ? old : expected);
+    // Read as the settings object reads it: the keys set as set, the others
+    // as they were.
+    if (r.bOk)
+        QCOMPARE(iniKeysOf(sPath), keys);
+    else
+        QCOMPARE(r.sError, filewrite::systemReason(0, QString(), kProgramFile));
+    QCOMPARE(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"some.ini"});
+}
+
+void TestFileWrite::iniFolderNotMade_data()
+{
+    QTest::addColumn<QString>("file");    // under the test's folder
+    QTest::addColumn<bool>("permission"); // the folder may not be made; otherwise a file is in its way
+    QTest::addColumn<int>("error");
+    QTest::newRow("a file in place of its folder") << "cfg/some.ini" << false << ENOTDIR;
+    QTest::newRow("a file in place of a folder on its way") << "cfg/deeper/some.ini" << false << ENOTDIR;
+    QTest::newRow("a folder this user may not make") << "locked/cfg/some.ini" << true << EACCES;
+}
+
+void TestFileWrite::iniFolderNotMade()
+{
+    // The settings' folder is made when missing: what keeps it from being
+    // made is said as such, and left alone.
+    QFETCH(QString, file);
+    QFETCH(bool, permission);
+    QFETCH(int, error);
+    QTemporaryDir tmp;
+    const QString sLocked = tmp.filePath(QStringLiteral("locked"));
+    const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                              QFileDevice::ReadGroup | QFileDevice::ExeGroup |
+                                              QFileDevice::ReadOther | QFileDevice::ExeOther;
+    if (permission) {
+        // Every folder on the way may be entered by anyone: only the making
+        // of the settings' own folder is refused.
+        QVERIFY(QFile::setPermissions(tmp.path(), readOnly | QFileDevice::WriteOwner));
+        QVERIFY(QDir(tmp.path()).mkdir(QStringLiteral("locked")));
+        QVERIFY(QFile::setPermissions(sLocked, readOnly));
+    } else {
+        QVERIFY(writePlain(tmp.filePath(QStringLiteral("cfg")), "not a folder"));
+    }
+    filewrite::TWriteResult r;
+    {
+        std::unique_ptr<TUnprivilegedFiles> asUser(permission ? new TUnprivilegedFiles : nullptr);
+        QVERIFY(!asUser || asUser->isBound());
+        if (permission && QDir(sLocked).mkdir(QStringLiteral("probe"))) {
+            QDir(sLocked).rmdir(QStringLiteral("probe"));
+            QSKIP("this user may make a folder whatever its parent's permissions");
+        }
+        r = filewrite::writeIniValues(tmp.filePath(file), {{"main/a", 1}}, kProgramFile);
+    }
+    QVERIFY(!r.bOk);
+    QCOMPARE(r.sError, filewrite::systemReason(error, QString(), kProgramFile));
+    if (permission) {
+        QVERIFY(QDir(sLocked).isEmpty(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot));
+        QVERIFY(QFile::setPermissions(sLocked, readOnly | QFileDevice::WriteOwner));
+    } else {
+        QCOMPARE(readFile(tmp.filePath(QStringLiteral("cfg"))), QByteArray("not a folder"));
+    }
 }
 
 void TestFileWrite::iniOnFullDiskKeepsTheOldFile()
@@ -355,7 +567,7 @@ void TestFileWrite::iniOnFullDiskKeepsTheOldFile()
 void TestFileWrite::iniGrownPastTheLimitIsRefused()
 {
     // The old file fits; the new value makes the settings larger than the
-    // disk takes, which the settings object does not tell of its own write.
+    // disk takes.
     QTemporaryDir tmp;
     const QString sPath = tmp.filePath(QStringLiteral("small.ini"));
     QVERIFY(filewrite::writeIniValues(sPath, {{"main/a", 1}}, kProgramFile).bOk);
@@ -367,7 +579,7 @@ void TestFileWrite::iniGrownPastTheLimitIsRefused()
         r = filewrite::writeIniValues(sPath, {{"main/long", QString(3000, QLatin1Char('v'))}}, kProgramFile);
     }
     QVERIFY(!r.bOk);
-    // Found by the writer's own probe, said as a program's file is.
+    // Said as the system said it, as a program's file is.
     QCOMPARE(r.sError, filewrite::systemReason(EFBIG, QString(), kProgramFile));
     QCOMPARE(readFile(sPath), old);
 }

@@ -1,24 +1,61 @@
 // The steel list of "cfg/tech.ini", as the 743 editor's calculation banks
 // and the programming map read it; the connection parameters' address
-// check; settings writes that fail keep the old file; a settings file that
-// is no regular file is neither read nor written (nor waited on).
+// check; settings writes that fail keep the old file and say why, and need
+// room for the new file alone, beside the file a link leads to; a settings
+// file that is no regular file is neither read nor written (nor waited on).
 #include "fullfilesystem.h"
 #include "images/globals.h"
+#include "inireadback.h"
 #include "namedpipe.h"
 #include "russian.h"
-#include "systemtempfolder.h"
 #include "store/filewrite.h"
 #include "store/programdir.h"
 #include "store/settingsfiles.h"
+#include "systemtempfolder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTextCodec>
 #include <QtTest>
 
 #include <cerrno>
 #include <unistd.h>
+
+namespace {
+
+QByteArray readFile(const QString &sPath)
+{
+    QFile f(sPath);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+/// The settings file `sPath` with `keys`, as the settings object (an older
+/// version of the program) wrote it.
+void writeOld(const QString &sPath, const QVariantMap &keys, const char *pCodec = nullptr)
+{
+    QSettings ini(sPath, QSettings::IniFormat);
+    if (pCodec)
+        ini.setIniCodec(pCodec);
+    for (auto it = keys.begin(); it != keys.end(); ++it)
+        ini.setValue(it.key(), it.value());
+}
+
+/// Every file and folder in `sDir`, links too.
+QStringList entriesOf(const QString &sDir)
+{
+    return QDir(sDir).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+/// A full disk, said of a settings file.
+QString noRoom()
+{
+    return filewrite::systemReason(ENOSPC, QString(), filewrite::TPlace::ProgramFile);
+}
+
+} // namespace
 
 class TestSettingsFiles : public QObject
 {
@@ -30,6 +67,10 @@ private slots:
     void address_data();
     void address();
     void failedWriteKeepsTheFile();
+    void nearlyFullDisk_data();
+    void nearlyFullDisk();
+    void throughALink_data();
+    void throughALink();
     void notAFileInRussian();
     void unusableTemporaryFolder_data();
     void unusableTemporaryFolder();
@@ -152,6 +193,174 @@ void TestSettingsFiles::failedWriteKeepsTheFile()
     programdir::setOverride(QString());
 }
 
+void TestSettingsFiles::nearlyFullDisk_data()
+{
+    QTest::addColumn<QString>("store"); // what is stored, as the program stores it
+    QTest::addColumn<bool>("room");     // room for the new file (not for a second copy), or none
+    for (const char *sStore : {"connection", "colour", "arrangement", "organization"})
+        for (const bool bRoom : {true, false})
+            QTest::addRow("%s, %s", sStore, bRoom ? "room for the new file" : "no room") << sStore << bRoom;
+}
+
+void TestSettingsFiles::nearlyFullDisk()
+{
+    // A store needs room for the new file alone: the old one stays until the
+    // new one is whole. Without that room, the user reads that the disk is
+    // full, and the old file is kept.
+    QFETCH(QString, store);
+    QFETCH(bool, room);
+    TTinyFilesystem fs(64);
+    if (!fs.isMounted())
+        QSKIP("no right to mount a filesystem here (needs root)");
+    programdir::setOverride(fs.path());
+    QVERIFY(QDir(fs.path()).mkdir(QStringLiteral("cfg")));
+    const QString sFile = store == "connection"     ? QStringLiteral("connection.ini")
+                          : store == "organization" ? QStringLiteral("organization.ini")
+                                                    : QStringLiteral("ui.ini");
+    const QString sPath = fs.filePath(QStringLiteral("cfg/") + sFile);
+    const char *pCodec = store == "connection" ? "UTF-8" : nullptr;
+    const QVariantMap colour{{"main/systColor_red", 1},
+                             {"main/systColor_green", 2},
+                             {"main/systColor_blue", 3},
+                             {"main/lineUpManualconfig", 1}};
+    const QVariantMap old =
+        store == "connection"     ? QVariantMap{{"main/sPort", "COM1"},
+                                            {"main/sBaudRate", "19200"},
+                                            {"main/iIndexBaudrate", 4},
+                                            {"main/iAddr", 1},
+                                            {"notes/bench", QString::fromUtf8("стенд №2")}}
+        : store == "organization" ? QVariantMap{{"main/name", QString::fromUtf8("ООО «Старое»")},
+                                                {"main/address", "old"},
+                                                {"main/tel", "1"},
+                                                {"main/email", "a@b"}}
+                                  : colour;
+    writeOld(sPath, old, pCodec);
+    QVariantMap expected = iniKeysOf(sPath, pCodec);
+    QCOMPARE(expected.size(), old.size());
+    const QByteArray oldBytes = readFile(sPath);
+    fs.fill();
+    const qint64 iBlock = QStorageInfo(fs.path()).blockSize();
+    if (room) {
+        // One block, no more: the new file fits, a copy of the old one beside it would not.
+        QFile filler(fs.filePath(QStringLiteral("filler")));
+        QVERIFY(filler.resize(filler.size() - iBlock));
+    }
+    QCOMPARE(QStorageInfo(fs.path()).bytesAvailable(), room ? iBlock : 0);
+
+    filewrite::TWriteResult r;
+    if (store == "connection") {
+        QConnParam par;
+        par.sPort = QString::fromUtf8("/dev/ttyUSB0 (стенд)");
+        par.sBaudRate = QStringLiteral("9600");
+        par.iIndexBaudrate = 3;
+        par.iAddr = 17;
+        r = settingsfiles::writeConnParam(sPath, par);
+        expected["main/sPort"] = par.sPort;
+        expected["main/sBaudRate"] = par.sBaudRate;
+        expected["main/iIndexBaudrate"] = "3";
+        expected["main/iAddr"] = "17";
+    } else if (store == "colour") {
+        r = settingsfiles::writeSystColor(QColor(10, 200, 30));
+        expected["main/systColor_red"] = "10";
+        expected["main/systColor_green"] = "200";
+        expected["main/systColor_blue"] = "30";
+    } else if (store == "arrangement") {
+        // As an editor stores its arrangement.
+        r = filewrite::writeIniValues(sPath, {{"main/lineUpManualconfig", 0}},
+                                      filewrite::TPlace::ProgramFile);
+        expected["main/lineUpManualconfig"] = "0";
+    } else {
+        // As the organization info is stored: texts of every kind.
+        const QList<QPair<QString, QVariant>> values{
+            {"main/name", QString::fromUtf8("ООО \"Тепло; Учёт\", филиал = 2")},
+            {"main/address", QString::fromUtf8("  г. Москва, ул. Ленина, д. 1  ")},
+            {"main/tel", QString::fromUtf8("@+7 (495) 123-45-67; доб. 5")},
+            {"main/email", QStringLiteral("C:\\inbox\\ info@example.ru\\")}};
+        r = filewrite::writeIniValues(sPath, values, filewrite::TPlace::ProgramFile);
+        for (const auto &value : values)
+            expected[value.first] = value.second;
+    }
+    programdir::setOverride(QString());
+    if (room) {
+        QVERIFY2(r.bOk, qPrintable(r.sError + " / " + r.sDetail));
+        QCOMPARE(iniKeysOf(sPath, pCodec), expected);
+    } else {
+        QVERIFY(!r.bOk);
+        QCOMPARE(r.sError, noRoom());
+        QCOMPARE(r.sDetail, qt_error_string(ENOSPC)); // the system's own words, for the log
+        QCOMPARE(readFile(sPath), oldBytes);
+    }
+    QCOMPARE(entriesOf(fs.filePath(QStringLiteral("cfg"))), QStringList{sFile});
+}
+
+void TestSettingsFiles::throughALink_data()
+{
+    QTest::addColumn<bool>(
+        "linkOnFullDisk");           // the link's disk is full, its file's has room; or the other way
+    QTest::addColumn<bool>("chain"); // two links, each relative; or one, to the file's whole path
+    for (const bool bLinkOnFull : {true, false})
+        for (const bool bChain : {false, true})
+            QTest::addRow("%s, %s", bLinkOnFull ? "full disk holds the link" : "full disk holds the file",
+                          bChain ? "chain of relative links" : "one link")
+                << bLinkOnFull << bChain;
+}
+
+void TestSettingsFiles::throughALink()
+{
+    // A settings file that is a symbolic link to a file on another disk:
+    // only the disk of the file it leads to matters, the link stays a link,
+    // and a failure for want of room names that file's folder (the user
+    // reads the link's path).
+    QFETCH(bool, linkOnFullDisk);
+    QFETCH(bool, chain);
+    TTinyFilesystem full(64);
+    if (!full.isMounted())
+        QSKIP("no right to mount a filesystem here (needs root)");
+    QTemporaryDir roomy;
+    const QString sProgramDir = linkOnFullDisk ? full.path() : roomy.path();
+    const QString sLinkDir = sProgramDir + QStringLiteral("/cfg");
+    const QString sFileDir = (linkOnFullDisk ? roomy.path() : full.path()) + QStringLiteral("/kept");
+    QVERIFY(QDir().mkpath(sLinkDir));
+    QVERIFY(QDir().mkpath(sFileDir));
+    const QString sFile = sFileDir + QStringLiteral("/ui.ini");
+    const QString sLink = sLinkDir + QStringLiteral("/ui.ini");
+    writeOld(sFile, {{"main/systColor_red", 1}, {"main/lineUpManualconfig", 1}});
+    const QByteArray oldBytes = readFile(sFile);
+    QStringList links{"ui.ini"};
+    if (chain) {
+        QVERIFY(QFile::link(QStringLiteral("hop.ini"), sLink));
+        QVERIFY(QFile::link(QDir(sLinkDir).relativeFilePath(sFile), sLinkDir + QStringLiteral("/hop.ini")));
+        links.prepend(QStringLiteral("hop.ini"));
+    } else {
+        QVERIFY(QFile::link(sFile, sLink));
+    }
+    full.fill();
+
+    programdir::setOverride(sProgramDir);
+    const filewrite::TWriteResult r = settingsfiles::writeSystColor(QColor(10, 200, 30));
+    programdir::setOverride(QString());
+    if (linkOnFullDisk) {
+        QVERIFY2(r.bOk, qPrintable(r.sError));
+        QCOMPARE(iniKeysOf(sFile), (QVariantMap{{"main/systColor_red", "10"},
+                                                {"main/systColor_green", "200"},
+                                                {"main/systColor_blue", "30"},
+                                                {"main/lineUpManualconfig", "1"}}));
+    } else {
+        QVERIFY(!r.bOk);
+        QCOMPARE(r.sError,
+                 noRoom() + QStringLiteral(" (the name is a symbolic link to a file in %1: the disk "
+                                           "meant is the one that folder is on)")
+                                .arg(QDir::toNativeSeparators(sFileDir)));
+        QCOMPARE(r.sDetail, qt_error_string(ENOSPC));
+        QCOMPARE(readFile(sFile), oldBytes);
+    }
+    // The links stay links to the file, and nothing is left beside them or it.
+    QVERIFY(QFileInfo(sLink).isSymLink());
+    QCOMPARE(QFileInfo(sLink).canonicalFilePath(), QFileInfo(sFile).canonicalFilePath());
+    QCOMPARE(entriesOf(sLinkDir), links);
+    QCOMPARE(entriesOf(sFileDir), QStringList{"ui.ini"});
+}
+
 void TestSettingsFiles::unreadableSaysWhy()
 {
     // A settings file this user may not read: the defaults, and the log says why.
@@ -211,8 +420,9 @@ void TestSettingsFiles::unusableTemporaryFolder_data()
 
 void TestSettingsFiles::unusableTemporaryFolder()
 {
-    // The settings are built beside their file: a temporary folder that can
-    // take no file keeps no settings from being stored where there is room.
+    // The settings are built in memory and written beside their file: a
+    // temporary folder that can take no file keeps no settings from being
+    // stored where there is room.
     QFETCH(QString, temporary);
     QFETCH(QString, store);
     QTemporaryDir dir;
