@@ -11,6 +11,7 @@
 #include "store/iniedit.h"
 
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -25,6 +26,21 @@ bool readableByName(const QString &sKey)
 {
     return !sKey.isEmpty() && !sKey.contains(QLatin1String("//")) && !sKey.startsWith(QLatin1Char('/')) &&
            !sKey.endsWith(QLatin1Char('/'));
+}
+
+/// Whether two values read are the same: equal, or the same to the byte (a
+/// NaN read from an "@Variant(...)" is not equal even to itself).
+bool sameValue(const QVariant &a, const QVariant &b)
+{
+    if (a == b)
+        return true;
+    const auto streamed = [](const QVariant &value) {
+        QByteArray bytes;
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
+        stream << value;
+        return bytes;
+    };
+    return streamed(a) == streamed(b);
 }
 
 /// What the settings object reads of the ini bytes `data`. Every read is of
@@ -99,6 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         expected.insert(value.first, value.second.toString());
     fuzzinput::require(got.keys() == expected.keys(), "the edited file holds the keys it held and those set");
     for (auto it = expected.cbegin(); it != expected.cend(); ++it)
-        fuzzinput::require(got.value(it.key()) == it.value(), "every key reads as before, or as it was set");
+        fuzzinput::require(sameValue(got.value(it.key()), it.value()),
+                           "every key reads as before, or as it was set");
     return 0;
 }

@@ -28,6 +28,7 @@ struct TIniValue {
 /// where the value's bytes lie (without the blanks around them).
 struct TIniEntry {
     QString sKey;
+    QString sSection; ///< its section's prefix ("main/"; none for [General])
     TIniValue value;
     int iValueStart = 0;
     int iValueEnd = 0;
@@ -274,6 +275,7 @@ TIniText parseIni(const QByteArray &data, QTextCodec *pCodec)
             while (iKeyEnd > line.iStart && (data[iKeyEnd - 1] == ' ' || data[iKeyEnd - 1] == '\t'))
                 --iKeyEnd;
             TIniEntry entry;
+            entry.sSection = section.sPrefix;
             entry.sKey = section.sPrefix + iniKeyName(data, line.iStart, iKeyEnd);
             entry.value = readIniValue(data, line.iEquals + 1, line.iEnd, ini.pCodec);
             entry.iValueStart = line.iEquals + 1;
@@ -303,9 +305,10 @@ TIniText parseIni(const QByteArray &data, QTextCodec *pCodec)
         section = TIniSection();
         section.bHeader = true;
         section.iHeaderEnd = iPos;
-        if (qstricmp(name.constData(), "general") != 0) {
-            const QString sName = qstricmp(name.constData(), "%general") == 0
-                                      ? QLatin1String(name.constData() + 1)
+        // Compared whole, past a nul byte too: "[General\0x]" is a section of its own.
+        if (name.compare("general", Qt::CaseInsensitive) != 0) {
+            const QString sName = name.compare("%general", Qt::CaseInsensitive) == 0
+                                      ? QString::fromLatin1(name.mid(1))
                                       : iniKeyName(name, 0, name.size());
             section.sPrefix = sName + QLatin1Char('/');
         }
@@ -438,13 +441,31 @@ QString iniKey(const QString &sKey)
     return sKey.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
 }
 
-/// What the settings object reads of every key of `ini` (the last line of
-/// a key that is there twice).
+/// The entry of `ini` that the settings object reads for each key. It
+/// gathers a section's lines from all its headers and reads the sections in
+/// the order of their names, not of the file: of a key given twice, the
+/// last line of the last section by name counts ("main/a" of [main] over
+/// "main\\a" of [General], wherever each stands).
+QMap<QString, int> readEntries(const TIniText &ini)
+{
+    QList<int> order;
+    for (int i = 0; i < ini.entries.size(); ++i)
+        order << i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&ini](int a, int b) { return ini.entries[a].sSection < ini.entries[b].sSection; });
+    QMap<QString, int> read;
+    for (const int i : order)
+        read[ini.entries[i].sKey] = i;
+    return read;
+}
+
+/// What the settings object reads of every key of `ini`.
 QMap<QString, TIniValue> iniKeys(const TIniText &ini)
 {
     QMap<QString, TIniValue> keys;
-    for (const TIniEntry &entry : ini.entries)
-        keys[entry.sKey] = entry.value;
+    const QMap<QString, int> read = readEntries(ini);
+    for (auto it = read.cbegin(); it != read.cend(); ++it)
+        keys[it.key()] = ini.entries[it.value()].value;
     return keys;
 }
 
@@ -467,10 +488,9 @@ QByteArray withIniValue(const QByteArray &data, const QString &sKey, const QStri
 {
     const TIniText ini = parseIni(data, pCodec);
     const QByteArray text = iniTextBytes(sText, ini.pCodec);
-    for (int k = ini.entries.size() - 1; k >= 0; --k) {
-        const TIniEntry &entry = ini.entries[k];
-        if (entry.sKey != sKey)
-            continue;
+    const int iRead = readEntries(ini).value(sKey, -1);
+    if (iRead >= 0) {
+        const TIniEntry &entry = ini.entries[iRead];
         if (entry.value == TIniValue{{sText}, false})
             return data;
         return data.left(entry.iValueStart) + text + data.mid(entry.iValueEnd);

@@ -433,6 +433,10 @@ void TestFileWrite::iniEdits_data()
     QTest::newRow("the line read of a key there twice")
         << QByteArray("[main]\na=1\n[other]\nx=1\n[main]\na=2\n") << QStringList{"main/a=3"}
         << QByteArray("[main]\na=1\n[other]\nx=1\n[main]\na=3\n");
+    // Sections are read in the order of their names, wherever they stand.
+    QTest::newRow("a key in its own section and in [General]")
+        << QByteArray("[main]\na=1\n[General]\nmain\\a=2\n") << QStringList{"main/a=3"}
+        << QByteArray("[main]\na=3\n[General]\nmain\\a=2\n");
     QTest::newRow("a new key after its section's last")
         << QByteArray("[main]\na=1\n\n[other]\nx=1\n") << QStringList{"main/b=2"}
         << QByteArray("[main]\na=1\nb=2\n\n[other]\nx=1\n");
