@@ -208,6 +208,8 @@ private slots:
     void faultText_data();
     void faultText();
     void framingResyncs();
+    void requestInTwoPieces_data();
+    void requestInTwoPieces();
     void requestLogKeepsOrder();
     void wireTimingHoldsAnswers();
     void answerLatencyHoldsEveryAnswer();
@@ -631,18 +633,56 @@ void TestSimCalc::framingResyncs()
     QVERIFY(line.exchange(QByteArray::fromHex("0102030405060708"), -1).isEmpty());
     // Garbage glued to the front of a request.
     QCOMPARE(line.exchange(QByteArray::fromHex("ff0110") + request, 7).size(), 7);
-    // A request in two pieces.
-    line.send(request.left(3));
-    QThread::msleep(30);
-    line.send(request.mid(3));
-    QCOMPARE(line.receive(7).size(), 7);
-    // A lost tail, then silence: the next request is answered.
+    // A lost tail, then silence: the next request is answered. (A request
+    // in two pieces is pinned on the simulator's own clock below: here the
+    // gap between the pieces would be whatever the machine's load made it.)
     QVERIFY(line.exchange(writeRequest(512, QByteArray(4, 1)).left(9), -1).isEmpty());
     QVERIFY(line.exchange(request, 7).size() == 7);
     // Another slave's request is not answered.
     QVERIFY(line.exchange(readRequest(259, 1, 2), -1).isEmpty());
-    QCOMPARE(rig.calc.requestCount(259), 3);
+    QCOMPARE(rig.calc.requestCount(259), 2);
     QVERIFY(rig.calc.writeLog().isEmpty());
+}
+
+void TestSimCalc::requestInTwoPieces_data()
+{
+    QTest::addColumn<bool>("wire");    // RTU silence at 115200 baud, or the pty's own
+    QTest::addColumn<bool>("quietEnd"); // the gap between the pieces ends the frame
+    QTest::newRow("pty, gap under the silence") << false << false;
+    QTest::newRow("pty, gap of the silence") << false << true;
+    QTest::newRow("wire timing, gap under the silence") << true << false;
+    QTest::newRow("wire timing, gap of the silence") << true << true;
+}
+
+void TestSimCalc::requestInTwoPieces()
+{
+    // On the simulator's own clock: the pieces of a request are put together
+    // while the line has not fallen silent between them; a silence ends the
+    // frame, and the first piece is dropped as garbage.
+    QFETCH(bool, wire);
+    QFETCH(bool, quietEnd);
+    SimCalculator calc(SimModel::M741, 1);
+    calc.setWireTiming(wire, 115200);
+    const QByteArray request = readRequest(259, 1);
+    QVERIFY(calc.feed(request.left(3), 1000).isEmpty());
+    const double silentAt = calc.nextPollMs();
+    QVERIFY2(silentAt > 1000, qPrintable(QString::number(silentAt)));
+    double secondAt = 1000 + (silentAt - 1000) / 2;
+    if (quietEnd) {
+        QVERIFY(calc.poll(silentAt).isEmpty());
+        QCOMPARE(calc.nextPollMs(), -1.0);
+        secondAt = silentAt;
+    }
+    QVector<SimChunk> out = calc.feed(request.mid(3), secondAt);
+    // What is left of a dropped request may still look like the start of a
+    // frame: the line falls silent until nothing is left waiting.
+    for (int n = 0; n < 8 && calc.nextPollMs() >= 0; ++n)
+        out += calc.poll(calc.nextPollMs());
+    QCOMPARE(calc.nextPollMs(), -1.0);
+    QCOMPARE(out.size(), quietEnd ? 0 : 1);
+    if (!quietEnd)
+        QCOMPARE(out.first().bytes.size(), 7);
+    QCOMPARE(calc.requestCount(259), quietEnd ? 0 : 1);
 }
 
 void TestSimCalc::requestLogKeepsOrder()
