@@ -1,6 +1,7 @@
-// The settings files edited in memory: whatever the old file holds, the new
-// bytes must read, to the settings object itself, as every value set and
-// every other key as it read before; or nothing is written at all.
+// The settings files written in memory: whatever the old file holds, the
+// new bytes are made, and they read, to the program's reader and to a fresh
+// read of the settings object itself, key by key, as every value set and
+// every other key as it read before.
 //
 // Input: one byte picks the codec (none, or UTF-8 as the connection
 // settings have it), one the number of values set (0 to 3); then each
@@ -8,25 +9,15 @@
 // byte 0x01; the rest is the old file.
 #include "fuzzinput.h"
 
+#include "../tests/support/inireadback.h"
 #include "store/iniedit.h"
+#include "store/initext.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
-#include <QFile>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTextCodec>
 
 namespace {
-
-/// A key the settings object lists and also reads by that name: it looks
-/// a key up without empty parts, so one listed with them ("a//b", from a
-/// file's "\\b" in [a], or an empty one) is read as another, or not at all.
-bool readableByName(const QString &sKey)
-{
-    return !sKey.isEmpty() && !sKey.contains(QLatin1String("//")) && !sKey.startsWith(QLatin1Char('/')) &&
-           !sKey.endsWith(QLatin1Char('/'));
-}
 
 /// Whether two values read are the same: equal, or the same to the byte (a
 /// NaN read from an "@Variant(...)" is not equal even to itself).
@@ -43,34 +34,6 @@ bool sameValue(const QVariant &a, const QVariant &b)
     return streamed(a) == streamed(b);
 }
 
-/// What the settings object reads of the ini bytes `data`. Every read is of
-/// a file of a new name: the settings object answers from what it keeps of
-/// a file whose size and time look unchanged.
-QVariantMap readBack(const QByteArray &data, QTextCodec *pCodec, bool *pOk)
-{
-    static QTemporaryDir dir;
-    static int iFile = 0;
-    const QString sPath = dir.filePath(QStringLiteral("settings%1.ini").arg(++iFile));
-    QFile file(sPath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size()) {
-        *pOk = false;
-        return QVariantMap();
-    }
-    file.close();
-    QVariantMap keys;
-    {
-        QSettings ini(sPath, QSettings::IniFormat);
-        if (pCodec)
-            ini.setIniCodec(pCodec);
-        for (const QString &sKey : ini.allKeys())
-            if (readableByName(sKey))
-                keys.insert(sKey, ini.value(sKey));
-    }
-    QFile::remove(sPath);
-    *pOk = true;
-    return keys;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
@@ -82,9 +45,10 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     fuzzinput::TInput in(data, size);
-    QTextCodec *const pCodec = in.byte() % 2 ? QTextCodec::codecForName("UTF-8") : nullptr;
-    static const char *const kKeys[] = {"main/sPort", "main/iAddr", "main/systColor_red", "sGroup/sName",
-                                        "General/x", "solo"};
+    const char *const pCodecName = in.byte() % 2 ? "UTF-8" : nullptr;
+    QTextCodec *const pCodec = pCodecName ? QTextCodec::codecForName(pCodecName) : nullptr;
+    static const char *const kKeys[] = {"main/sPort",   "main/iAddr", "main/systColor_red",
+                                        "sGroup/sName", "General/x",  "solo"};
     const int iValues = in.byte() % 4;
     QList<QPair<QString, QVariant>> values;
     QByteArray rest = in.rest();
@@ -102,19 +66,43 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     const QByteArray old = rest;
     const std::optional<QByteArray> edited = settingsfiles::iniWithValues(old, values, pCodec);
-    if (!edited)
-        return 0;
-    bool bOk = false;
-    QVariantMap expected = readBack(old, pCodec, &bOk);
-    if (!bOk)
-        return 0;
-    const QVariantMap got = readBack(*edited, pCodec, &bOk);
-    if (!bOk)
-        return 0;
+    fuzzinput::require(edited.has_value(), "every file takes the values set");
+
+    // The program's reader: each key set reads as set, every other key as before.
+    const settingsfiles::TIniText before(old, pCodec);
+    const settingsfiles::TIniText after(*edited, pCodec);
+    QMap<QString, settingsfiles::TIniValue> expected;
+    bool bReadable = true;
+    for (const auto &key : before.readableKeys()) {
+        expected.insert(key.first, key.second);
+        bReadable = bReadable && settingsfiles::iniReadable(key.second);
+    }
+    QStringList setKeys;
+    for (const auto &value : values) {
+        setKeys << value.first;
+        expected.remove(value.first);
+    }
+    QMap<QString, settingsfiles::TIniValue> read;
+    for (const auto &key : after.readableKeys())
+        read.insert(key.first, key.second);
+    QMap<QString, QString> lastSet; // a key set twice holds the last value
     for (const auto &value : values)
-        expected.insert(value.first, value.second.toString());
-    fuzzinput::require(got.keys() == expected.keys(), "the edited file holds the keys it held and those set");
-    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        lastSet.insert(value.first, value.second.toString());
+    for (auto it = lastSet.cbegin(); it != lastSet.cend(); ++it)
+        fuzzinput::require(read.contains(it.key()) &&
+                               settingsfiles::iniVariant(read.take(it.key())) == it.value(),
+                           "the program reads every key as set");
+    fuzzinput::require(read == expected, "the program reads every other key as before");
+
+    // The settings object, where it can read the file at all.
+    if (!bReadable)
+        return 0;
+    QVariantMap theirs = inireadback::iniKeysOfBytes(old, pCodecName, setKeys);
+    for (const auto &value : values)
+        theirs.insert(value.first, value.second.toString());
+    const QVariantMap got = inireadback::iniKeysOfBytes(*edited, pCodecName, theirs.keys());
+    fuzzinput::require(got.keys() == theirs.keys(), "the new file holds the keys read before and those set");
+    for (auto it = theirs.cbegin(); it != theirs.cend(); ++it)
         fuzzinput::require(sameValue(got.value(it.key()), it.value()),
                            "every key reads as before, or as it was set");
     return 0;

@@ -1112,8 +1112,24 @@ Load aborted</source>
         <translation>(это имя — символическая ссылка на файл в папке %1: имеется в виду диск, на котором находится эта папка)</translation>
     </message>
     <message>
-        <source>the file&apos;s lines could not be rewritten so that each key reads as before</source>
-        <translation>строки файла не удалось переписать так, чтобы каждый ключ читался как прежде</translation>
+        <source>the new settings would not read back as they were set, so the file was left as it was: move it aside (the program starts a new one), %1</source>
+        <translation>новые настройки не читались бы так, как заданы, поэтому файл оставлен как был: переместите его (программа начнёт новый), %1</translation>
+    </message>
+    <message>
+        <source>the settings made from the file and the values set read back otherwise</source>
+        <translation>настройки, составленные из файла и заданных значений, читаются иначе</translation>
+    </message>
+    <message>
+        <source>the file is %1 bytes long, far longer than settings are: move it aside, %2</source>
+        <translation>длина файла %1 байт, намного больше, чем бывают настройки: переместите его, %2</translation>
+    </message>
+    <message>
+        <source>Settings file %1 cannot be read whole: the value of %2 is not in a form the program reads; its default is used</source>
+        <translation>Файл настроек %1 не удалось прочитать целиком: значение %2 записано в виде, который программа не читает; используется значение по умолчанию</translation>
+    </message>
+    <message>
+        <source>Settings file %1 cannot be read whole: the values of %2 are not in a form the program reads; their defaults are used</source>
+        <translation>Файл настроек %1 не удалось прочитать целиком: значения %2 записаны в виде, который программа не читает; используются значения по умолчанию</translation>
     </message>
 </context>
 <context>

@@ -53,8 +53,8 @@ void QOrganizationInfo::readSettings(QStringList *pLog)
 {
     // Read only at start: a refused file is mended for the next start.
     const settingsfiles::TIniReader ini(settingsPath(), filewrite::TPlace::ReadAtStart);
-    if (pLog && !ini.reason().isEmpty())
-        *pLog << ini.refusal();
+    if (pLog && !ini.logLine().isEmpty())
+        *pLog << ini.logLine();
     for (const TField &f : kFields)
         this->*f.pMember =
             ini.value(QLatin1String(f.sKey), QCoreApplication::translate("MainWindow", f.sDefault))

@@ -299,9 +299,9 @@ void QManualConfigBase::initEditor()
         iLineUp = settings.value(QStringLiteral("main/lineUpManualconfig"), QStringLiteral("8")).toInt();
         // Said once the main window listens (it connects after construction),
         // as the failure it is.
-        if (!settings.reason().isEmpty())
+        if (!settings.logLine().isEmpty())
             QMetaObject::invokeMethod(
-                this, [this, sLine = settings.refusal()] { emit sigError(sLine); }, Qt::QueuedConnection);
+                this, [this, sLine = settings.logLine()] { emit sigError(sLine); }, Qt::QueuedConnection);
     }
     fitToSmallScreens();
     applyLineUp(iLineUp);

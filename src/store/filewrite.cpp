@@ -112,6 +112,30 @@ bool syncedToDisk(QSaveFile &out)
     return fd < 0 || syncFile(fd) == 0 || errno == EINVAL || errno == EROFS;
 }
 
+/// Gives the new file `out` the owner, group and mode of the file `sTarget`
+/// it replaces, as far as this user may: the new file would otherwise be
+/// the writer's, and a settings file stored once as root would no longer
+/// be written by its own user. Only the superuser gives a file away; any
+/// user may give it a group of theirs. Nothing for a new file.
+void keepOwnership(QSaveFile &out, const QString &sTarget)
+{
+#ifdef Q_OS_UNIX
+    struct stat old;
+    const int fd = out.handle();
+    if (fd < 0 || ::stat(QFile::encodeName(sTarget).constData(), &old) != 0)
+        return;
+    struct stat now;
+    if (::fstat(fd, &now) == 0 && (now.st_uid != old.st_uid || now.st_gid != old.st_gid) &&
+        ::fchown(fd, old.st_uid, old.st_gid) != 0 && now.st_gid != old.st_gid)
+        (void)::fchown(fd, uid_t(-1), old.st_gid);
+    // After the owner: a change of owner clears the set-id bits.
+    (void)::fchmod(fd, old.st_mode & 07777);
+#else
+    Q_UNUSED(out);
+    Q_UNUSED(sTarget);
+#endif
+}
+
 /// What the user reads of one kind of system error: what happened, then
 /// what can be done about it. A file the user named may go to another
 /// place, name or disk; one of the program's own stays where the program
@@ -203,13 +227,15 @@ QString systemReason(int iErrno, const QString &sSystemText, TPlace place)
     const TReasonWords &words = reasonWords(iErrno);
     const char *sRemedy =
         place == TPlace::UserChosen || !words.sProgramRemedy ? words.sChosenRemedy : words.sProgramRemedy;
-    // A file read only at start is read again by the next start alone.
-    const char *sThen = place == TPlace::ReadAtStart
-                            ? QT_TRANSLATE_NOOP("QObject", "then start the program again")
-                            : QT_TRANSLATE_NOOP("QObject", "then try again");
     return QCoreApplication::translate("QObject", words.sWhat) + QLatin1String(words.sJoin) +
-           QCoreApplication::translate("QObject", sRemedy) + QStringLiteral(", ") +
-           QCoreApplication::translate("QObject", sThen);
+           QCoreApplication::translate("QObject", sRemedy) + QStringLiteral(", ") + thenWords(place);
+}
+
+QString thenWords(TPlace place)
+{
+    // A file read only at start is read again by the next start alone.
+    return place == TPlace::ReadAtStart ? QObject::tr("then start the program again")
+                                        : QObject::tr("then try again");
 }
 
 int unreachableErrno(const QString &sPath)
@@ -264,6 +290,7 @@ TWriteResult writeWhole(const QString &sPath, const QByteArray &bytes, TPlace pl
         out.commit(); // removes the scratch file, leaves the target alone
         return refused(sError);
     }
+    keepOwnership(out, sPath);
     if (!checked(&iErrno, [&] { return out.commit(); }))
         return refused(out.errorString());
     return succeeded();
@@ -272,39 +299,37 @@ TWriteResult writeWhole(const QString &sPath, const QByteArray &bytes, TPlace pl
 TWriteResult writeIniValues(const QString &sPath, const QList<QPair<QString, QVariant>> &values, TPlace place,
                             const char *pCodec)
 {
-    {
-        // The old file is judged first: a named pipe or a device in its
-        // place would keep the reading waiting for ever, and is left alone.
-        // An old file this user may not read cannot keep its other keys.
-        const settingsfiles::TIniReader current(sPath, place);
-        if (!current.reason().isEmpty())
-            return standsInPlace(sPath) ? notRegular(place) : failed(current.error(), QString(), place);
+    // The old file is read first: a named pipe or a device in its place
+    // would keep the reading waiting for ever, and is left alone. An old
+    // file this user may not read cannot keep its other keys.
+    const settingsfiles::TIniReader current(sPath, place, iniCodec(pCodec));
+    if (!current.reason().isEmpty()) {
+        if (standsInPlace(sPath))
+            return notRegular(place);
+        TWriteResult r = failed(current.error(), QString(), place);
+        if (current.error() == EFBIG)
+            r.sError = r.sDetail = current.reason(); // too long to be read, not a full disk
+        return r;
     }
-    int iErrno = 0;
     const QFileInfo target(sPath);
-    QByteArray old;
-    if (target.isFile()) {
-        QFile file(sPath);
-        if (!checked(&iErrno, [&] { return file.open(QIODevice::ReadOnly); }))
-            return failed(iErrno, file.errorString(), place);
-        if (!checked(&iErrno, [&] {
-                old = file.readAll();
-                return file.error() == QFileDevice::NoError;
-            }))
-            return failed(iErrno, file.errorString(), place);
-    }
-    // The new file is made in memory from the old one's bytes: its one
+    const QByteArray &old = current.bytes();
+    // The new file is made in memory from what the old one reads: its one
     // write needs room for the new file alone, while the old one still
     // stands, and a failure is the write's own, said as the system said it.
     const std::optional<QByteArray> bytes = settingsfiles::iniWithValues(old, values, iniCodec(pCodec));
-    if (!bytes)
-        return failed(0,
-                      QObject::tr("the file's lines could not be rewritten so that each key reads as before"),
-                      place);
+    if (!bytes) {
+        TWriteResult r;
+        r.sError = QObject::tr("the new settings would not read back as they were set, so the file was left "
+                               "as it was: move it aside (the program starts a new one), %1")
+                       .arg(thenWords(place));
+        r.sDetail = QObject::tr("the settings made from the file and the values set read back otherwise");
+        return r;
+    }
     // Values the file already holds are not written again (an editor
     // stores its arrangement each time it opens).
     if (target.isFile() && *bytes == old)
         return succeeded();
+    int iErrno = 0;
     if (!checked(&iErrno, [&] { return QDir().mkpath(target.absolutePath()); })) {
         // Something that is no folder stands on the path.
         return failed(iErrno == EEXIST ? ENOTDIR : iErrno, QString(), place);

@@ -41,6 +41,11 @@ enum class TPlace {
 /// never shown.
 QString systemReason(int iErrno, const QString &sSystemText, TPlace place);
 
+/// What the user does once a file at `place` is mended: "then try again",
+/// or "then start the program again" for a file read only at start; to
+/// end the advice of a reason.
+QString thenWords(TPlace place);
+
 /// The refusal of a file that is no regular file: a folder, a named pipe
 /// or a device stands where it should be (opening a pipe would wait for
 /// the other end for ever; a folder cannot be used as a file). Its words

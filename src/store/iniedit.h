@@ -1,8 +1,9 @@
 #pragma once
 /// \file iniedit.h
-/// The settings' ini files edited as text, in memory: a store changes only
-/// the lines of the keys it sets and needs no scratch file, so it needs no
-/// more room than the new file itself.
+/// The settings' ini files written in memory: a store makes the whole new
+/// file from what the old one reads and the values set, and writes it in
+/// one piece (`filewrite::writeWhole`), so it needs room for the new file
+/// alone.
 
 #include <QByteArray>
 #include <QList>
@@ -16,23 +17,23 @@ class QTextCodec;
 
 namespace settingsfiles {
 
-/// The bytes of the ini file `old` with `values` (key, value) set, such
-/// that the settings object (ini format, codec `pCodec`, nullptr: none; a
-/// file that starts with a UTF-8 mark is read as UTF-8 whatever is asked)
-/// reads each of `values` as its text, and every other key as it read it in
-/// `old`. Only what changes is touched: a key the file holds (the line the
-/// settings object reads, when it is there twice) gets its new value in
-/// place, a new key goes after the last key of its section, or into a new
-/// section at the end; comments, order and the spelling of everything else
-/// are kept, and `old` comes back as it is when it already reads as every
-/// value. Values are written as the settings object writes them (texts,
-/// numbers, truth values), except that a character the codec cannot carry is
-/// written as its number, which reads back the same, rather than lost.
-/// Should the edited bytes read otherwise (a file that ends inside an open
-/// quotation would take the new lines into its last value), the file is
-/// written afresh from what it held, as the settings object itself writes
-/// one (its comments are lost, none of its keys); nothing when even that
-/// does not read back as it should.
+/// The bytes of the ini file `old` with `values` (key, value) set: every
+/// key that a read by its name finds in `old` (`TIniText::readableKeys`)
+/// keeps what it reads, each of `values` reads as its text, and nothing
+/// else is read. `pCodec`: the ini codec (nullptr: none; a file that starts
+/// with a UTF-8 mark is read, and written, as UTF-8 whatever is asked).
+///
+/// `old` comes back as it is when it already reads as every value set.
+/// Otherwise the file is written afresh, as the settings object writes one:
+/// a section for the first part of each key's name, the keys in the order
+/// the old file named them, then the new ones. The old file's comments,
+/// spacing and spelling go, and so do lines that no read reaches (a
+/// "main\\a" under [General], a key listed twice); a value the program does
+/// not read (`iniReadable`) is kept as its text. Values are written as the
+/// settings object writes them (texts, numbers, truth values), except that
+/// a character the codec cannot carry is written as its number, which
+/// reads back the same, rather than lost. Nothing when the new bytes would
+/// not read back so (which a file of any content is not expected to give).
 std::optional<QByteArray> iniWithValues(const QByteArray &old, const QList<QPair<QString, QVariant>> &values,
                                         QTextCodec *pCodec);
 

@@ -6,9 +6,9 @@
 #include "images/globals.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QObject>
-#include <QSettings>
 #include <QTextCodec>
 
 #include <cerrno>
@@ -35,55 +35,85 @@ TIniReader::TIniReader(const QString &sPath, filewrite::TPlace place, QTextCodec
         m_sReason = filewrite::notRegular(place).sError;
         return;
     }
-    // Unreadable, it would read as empty without a word: the defaults
-    // would replace the user's settings unexplained. So would a name that
-    // cannot be followed (a loop of symbolic links), which looks missing.
-    m_iErrno = info.exists() ? (info.isReadable() ? 0 : EACCES) : filewrite::unreachableErrno(sPath);
-    if (m_iErrno != 0) {
-        m_sReason = filewrite::systemReason(m_iErrno, qt_error_string(m_iErrno), place);
+    const auto refuse = [&](int iErrno) {
+        m_iErrno = iErrno;
+        m_sReason = filewrite::systemReason(iErrno, qt_error_string(iErrno), place);
+    };
+    if (!info.exists()) {
+        // A name that cannot be followed (a loop of symbolic links) looks
+        // missing; said, it is not taken for no file.
+        if (const int iErrno = filewrite::unreachableErrno(sPath))
+            refuse(iErrno);
         return;
     }
-    // QSettings creates nothing on reading; a missing file reads as empty.
-    m_pSettings.reset(new QSettings(sPath, QSettings::IniFormat));
-    if (pCodec)
-        m_pSettings->setIniCodec(pCodec);
+    if (info.size() > kMaxBytes) {
+        // No settings file is near that size; reading it whole could take
+        // more memory than there is.
+        m_iErrno = EFBIG;
+        m_sReason = QObject::tr("the file is %1 bytes long, far longer than settings are: move it aside, %2")
+                        .arg(info.size())
+                        .arg(filewrite::thenWords(place));
+        return;
+    }
+    // Unreadable, it would read as empty without a word: the defaults
+    // would replace the user's settings unexplained.
+    QFile file(sPath);
+    errno = 0;
+    if (!file.open(QIODevice::ReadOnly)) {
+        refuse(errno != 0 ? errno : EACCES);
+        return;
+    }
+    errno = 0;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError || bytes.size() > kMaxBytes) {
+        refuse(file.error() != QFileDevice::NoError && errno != 0 ? errno : EIO);
+        return;
+    }
+    m_bytes = bytes;
+    m_text = TIniText(m_bytes, pCodec);
+    for (const auto &key : m_text.readableKeys())
+        if (!iniReadable(key.second))
+            m_unread << key.first;
 }
 
 TIniReader::~TIniReader() = default;
 
 QVariant TIniReader::value(const QString &sKey, const QVariant &defaultValue) const
 {
-    return m_pSettings ? m_pSettings->value(sKey, defaultValue) : defaultValue;
+    const TIniValue *pValue = m_text.find(sKey);
+    if (!pValue)
+        return defaultValue;
+    bool bReadable = false;
+    const QVariant value = iniVariant(*pValue, &bReadable);
+    return bReadable ? value : defaultValue;
 }
 
 QStringList TIniReader::childKeys(const QString &sGroup) const
 {
-    if (!m_pSettings)
-        return QStringList();
-    m_pSettings->beginGroup(sGroup);
-    const QStringList keys = m_pSettings->childKeys();
-    m_pSettings->endGroup();
-    return keys;
+    return m_text.childKeys(sGroup);
 }
 
-bool TIniReader::isRead() const
+QString TIniReader::logLine() const
 {
-    return m_pSettings && m_pSettings->status() == QSettings::NoError;
-}
-
-QString TIniReader::refusal() const
-{
-    if (m_sReason.isEmpty())
-        return QString();
-    return QObject::tr("Settings file %1 cannot be read: %2; the defaults are used")
-        .arg(QDir::toNativeSeparators(m_sPath), m_sReason);
+    if (!m_sReason.isEmpty())
+        return QObject::tr("Settings file %1 cannot be read: %2; the defaults are used")
+            .arg(QDir::toNativeSeparators(m_sPath), m_sReason);
+    if (m_unread.size() == 1)
+        return QObject::tr("Settings file %1 cannot be read whole: the value of %2 is not in a form the "
+                           "program reads; its default is used")
+            .arg(QDir::toNativeSeparators(m_sPath), m_unread.first());
+    if (!m_unread.isEmpty())
+        return QObject::tr("Settings file %1 cannot be read whole: the values of %2 are not in a form the "
+                           "program reads; their defaults are used")
+            .arg(QDir::toNativeSeparators(m_sPath), m_unread.join(QStringLiteral(", ")));
+    return QString();
 }
 
 namespace {
 void noteRefusal(const TIniReader &ini, QStringList *pLog)
 {
-    if (pLog && !ini.reason().isEmpty())
-        *pLog << ini.refusal();
+    if (pLog && !ini.logLine().isEmpty())
+        *pLog << ini.logLine();
 }
 } // namespace
 

@@ -5,6 +5,7 @@
 
 #include "filewrite.h"
 #include "images/connparam.h"
+#include "initext.h"
 
 #include <QColor>
 #include <QString>
@@ -12,19 +13,22 @@
 #include <QVariant>
 #include <memory>
 
-class QSettings;
 class QTextCodec;
 
 namespace settingsfiles {
 
 /// A settings file opened for reading (ini format), the one way the program
-/// reads one. Only a regular file is read, a missing one reads as empty: a
-/// named pipe or a device would keep the settings object waiting (or
-/// reading) for ever, and a folder holds no settings. Anything else (a file
-/// this user may not read, a name that cannot be followed, such as a loop
-/// of symbolic links) is not opened; every key then reads as its default and
-/// `refusal()` says so for the log, with the advice that fits where the
-/// file lies.
+/// reads one. The file is read once, whole, and each key is then found as a
+/// fresh read of it by name finds it (`TIniText`), so that a key reads the
+/// same whatever was read before it, in this run or the next. Only a
+/// regular file is read, a missing one reads as empty: a named pipe or a
+/// device would keep the reading waiting (or reading) for ever, and a
+/// folder holds no settings. Anything else (a file this user may not read,
+/// a name that cannot be followed, such as a loop of symbolic links, a file
+/// far larger than settings are) is not read; every key then reads as its
+/// default and `logLine()` says so, with the advice that fits where the
+/// file lies. A value the program does not read (`iniReadable`) reads as
+/// its key's default, and `logLine()` names its key.
 class TIniReader
 {
 public:
@@ -35,27 +39,36 @@ public:
     TIniReader(const TIniReader &) = delete;
     TIniReader &operator=(const TIniReader &) = delete;
 
-    /// The value of `sKey`; `defaultValue` when the file lacks it or was refused.
+    /// The value of `sKey`; `defaultValue` when the file lacks it, its value
+    /// is not read, or the file was refused.
     QVariant value(const QString &sKey, const QVariant &defaultValue = QVariant()) const;
     /// The keys of the group `sGroup`; none when the file was refused.
     QStringList childKeys(const QString &sGroup) const;
-    /// True when the file was read without error (a missing file too).
-    bool isRead() const;
-    /// Why the file was not opened, with what to do about it where it lies;
+    /// Why the file was not read, with what to do about it where it lies;
     /// empty when it was (or is missing).
     const QString &reason() const { return m_sReason; }
-    /// The log line for a refused file: which file, why, and that the
-    /// defaults are used; empty when it was not refused.
-    QString refusal() const;
+    /// The log line for a file not read whole: which file, why, and that
+    /// the defaults are used (for every key of a refused file, or for the
+    /// keys it names); empty when the file was read whole (or is missing).
+    QString logLine() const;
     /// The system's error that stands for `reason()` (EISDIR for anything
-    /// but a regular file); 0 when the file was not refused.
+    /// but a regular file, EFBIG for one too large); 0 when the file was not
+    /// refused.
     int error() const { return m_iErrno; }
+    /// The file's bytes; empty when it is missing or was refused.
+    const QByteArray &bytes() const { return m_bytes; }
+
+    /// The most a settings file may hold and still be read: the program's
+    /// own are a few hundred bytes.
+    static constexpr qint64 kMaxBytes = 4 * 1024 * 1024;
 
 private:
     QString m_sPath;
     QString m_sReason;
     int m_iErrno = 0;
-    std::unique_ptr<QSettings> m_pSettings;
+    QByteArray m_bytes;
+    TIniText m_text;
+    QStringList m_unread; ///< keys whose values are not read
 };
 
 /// "cfg/connection.ini" under the program directory, whatever the current

@@ -336,6 +336,8 @@ void TestFileWrite::iniValuesReadBack_data()
         {"plain", QStringLiteral("COM4")},
         {"empty", QString()},
         {"blanks at the ends", QStringLiteral("  two blanks  ")},
+        {"a blank at the end only", QStringLiteral("x ")},
+        {"a blank at the start only", QStringLiteral(" x")},
         {"separators", QStringLiteral("a;b,c=d")},
         {"quotes and backslashes", QStringLiteral(R"(C:\dir\"q"\)")},
         {"backslash at an end of line", QStringLiteral("a\\\nb\\")},
@@ -415,58 +417,69 @@ void TestFileWrite::iniValuesReadBack()
 
 void TestFileWrite::iniEdits_data()
 {
+    // A store writes the file afresh, each key in the section its first
+    // part names, unless the file already reads as every value set.
     QTest::addColumn<QByteArray>("old");
-    QTest::addColumn<QStringList>("values");  // key=value
-    QTest::addColumn<QByteArray>("expected"); // null: refused, the old file kept
-    QTest::newRow("a key held gets its value in place")
+    QTest::addColumn<QStringList>("values"); // key=value
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("a key held gets its value")
         << QByteArray("[main]\na=1\nb=2\n") << QStringList{"main/a=3"} << QByteArray("[main]\na=3\nb=2\n");
     QTest::newRow("a value held is left as it is")
         << QByteArray("[main]\na = \"1\"  ; kept\n") << QStringList{"main/a=1"}
         << QByteArray("[main]\na = \"1\"  ; kept\n");
-    QTest::newRow("spacing and comments kept")
+    QTest::newRow("comments and spacing go")
         << QByteArray("; top\n[main]\n; about a\na = 1 ; note\n\n[other]\nx=1\n")
-        << QStringList{"main/a=2", "main/c=q"}
-        << QByteArray("; top\n[main]\n; about a\na = 2 ; note\nc=q\n\n[other]\nx=1\n");
+        << QStringList{"main/a=2", "main/c=q"} << QByteArray("[main]\na=2\nc=q\n\n[other]\nx=1\n");
     QTest::newRow("a value over several lines replaced whole")
         << QByteArray("[main]\na=\"x\ny\"\nb=1\\\n2\nc=3\n") << QStringList{"main/a=q", "main/b=r"}
         << QByteArray("[main]\na=q\nb=r\nc=3\n");
-    QTest::newRow("the line read of a key there twice")
-        << QByteArray("[main]\na=1\n[other]\nx=1\n[main]\na=2\n") << QStringList{"main/a=3"}
-        << QByteArray("[main]\na=1\n[other]\nx=1\n[main]\na=3\n");
-    // Sections are read in the order of their names, wherever they stand.
+    QTest::newRow("a key there twice: the line read counts")
+        << QByteArray("[main]\na=1\nb=1\n[other]\nx=1\n[main]\na=2\n") << QStringList{"main/b=3"}
+        << QByteArray("[main]\na=2\nb=3\n\n[other]\nx=1\n");
+    // A read by name looks in the one section the name leads to: a line
+    // elsewhere is never read, and goes.
     QTest::newRow("a key in its own section and in [General]")
-        << QByteArray("[main]\na=1\n[General]\nmain\\a=2\n") << QStringList{"main/a=3"}
-        << QByteArray("[main]\na=3\n[General]\nmain\\a=2\n");
+        << QByteArray("[main]\na=1\n[General]\nmain\\a=2\nmain\\b=5\n") << QStringList{"main/a=3"}
+        << QByteArray("[main]\na=3\n");
+    QTest::newRow("keys of its section in [General] only")
+        << QByteArray("[General]\nmain\\a=1\nmain\\c=9\n[main]\nb=2\n") << QStringList{"main/a=3"}
+        << QByteArray("[main]\nb=2\na=3\n");
+    QTest::newRow("keys of its section before any header")
+        << QByteArray("main\\a=1\n[main]\nb=2\n") << QStringList{"main/a=3"}
+        << QByteArray("[main]\nb=2\na=3\n");
+    QTest::newRow("a key behind a section that sorts before it")
+        << QByteArray("[main]\na=1\n[main\\a]\nx=1\n") << QStringList{"main/b=2"}
+        << QByteArray("[main]\na=1\na\\x=1\nb=2\n");
     QTest::newRow("a new key after its section's last")
         << QByteArray("[main]\na=1\n\n[other]\nx=1\n") << QStringList{"main/b=2"}
         << QByteArray("[main]\na=1\nb=2\n\n[other]\nx=1\n");
     QTest::newRow("a new section at the end") << QByteArray("[main]\na=1\n") << QStringList{"other/x=y"}
                                               << QByteArray("[main]\na=1\n\n[other]\nx=y\n");
-    QTest::newRow("no end of line at the end")
-        << QByteArray("[main]\na=1") << QStringList{"main/b=2"} << QByteArray("[main]\na=1\nb=2\n");
+    QTest::newRow("no end of line at the end, after a comment")
+        << QByteArray("[main]\na=1 ; c") << QStringList{"main/b=2"} << QByteArray("[main]\na=1\nb=2\n");
     QTest::newRow("Windows ends of line")
         << QByteArray("[main]\r\na=1\r\n") << QStringList{"main/b=2", "other/c=3"}
-        << QByteArray("[main]\r\na=1\r\nb=2\r\n\r\n[other]\r\nc=3\r\n");
+        << QByteArray("[main]\na=1\nb=2\n\n[other]\nc=3\n");
     QTest::newRow("keys of no section") << QByteArray("x=1\n[main]\na=1\n") << QStringList{"x=2", "y=3"}
-                                        << QByteArray("x=2\ny=3\n[main]\na=1\n");
+                                        << QByteArray("[General]\nx=2\ny=3\n\n[main]\na=1\n");
     QTest::newRow("a [General] section") << QByteArray("[main]\na=1\n[General]\nx=1\n") << QStringList{"y=2"}
-                                         << QByteArray("[main]\na=1\n[General]\nx=1\ny=2\n");
+                                         << QByteArray("[main]\na=1\n\n[General]\nx=1\ny=2\n");
     QTest::newRow("keys spelled another way")
-        << QByteArray("[General]\nmain\\a=1\n[main]\n%62=2\n") << QStringList{"main/a=3", "main/b=4"}
-        << QByteArray("[General]\nmain\\a=3\n[main]\n%62=4\n");
+        << QByteArray("[m%61in]\n%62=2\n") << QStringList{"main/a=3"} << QByteArray("[main]\nb=2\na=3\n");
     QTest::newRow("an empty file") << QByteArray("") << QStringList{"main/a=1"}
                                    << QByteArray("[main]\na=1\n");
-    QTest::newRow("a UTF-8 mark: raw UTF-8")
-        << QByteArray("\xEF\xBB\xBF[main]\na=1\n") << QStringList{QString::fromUtf8("main/b=Ж")}
-        << QByteArray("\xEF\xBB\xBF[main]\na=1\nb=\xD0\x96\n");
-    // The new line would go into the last value: the file is written afresh.
+    QTest::newRow("a UTF-8 mark: kept, and raw UTF-8")
+        << QByteArray("\xEF\xBB\xBF; c\n[main]\na=\xD0\x96\n[General]\nmain\\a=1\n")
+        << QStringList{QString::fromUtf8("main/b=Ж")}
+        << QByteArray("\xEF\xBB\xBF[main]\na=\xD0\x96\nb=\xD0\x96\n");
     QTest::newRow("an open quotation at the end")
         << QByteArray("; lost\n[main]\nlist=, x\na=\"x\n") << QStringList{"main/b=1"}
         << QByteArray("[main]\nlist=, x\na=x\\n\nb=1\n");
-    // Nor would a file written afresh read as before: "[%general]" comes
-    // back as "[%General]", another section.
-    QTest::newRow("neither read as before")
-        << QByteArray("[%general]\nx=1\n[main]\na=\"x\n") << QStringList{"main/b=1"} << QByteArray();
+    // The settings object would write "[%General]", which reads back as
+    // another section.
+    QTest::newRow("a section named general")
+        << QByteArray("[%general]\nx=1\n[main]\na=1\n") << QStringList{"main/b=1"}
+        << QByteArray("[%general]\nx=1\n\n[main]\na=1\nb=1\n");
 }
 
 void TestFileWrite::iniEdits()
@@ -477,22 +490,22 @@ void TestFileWrite::iniEdits()
     QTemporaryDir tmp;
     const QString sPath = tmp.filePath(QStringLiteral("some.ini"));
     QVERIFY(writePlain(sPath, old));
-    QVariantMap keys = iniKeysOf(sPath);
+    QStringList setKeys;
     QList<QPair<QString, QVariant>> set;
     for (const QString &sValue : values) {
         const int iEquals = sValue.indexOf('=');
         set.append({sValue.left(iEquals), sValue.mid(iEquals + 1)});
-        keys[sValue.left(iEquals)] = sValue.mid(iEquals + 1);
+        setKeys << sValue.left(iEquals);
     }
+    QVariantMap keys = iniKeysOf(sPath, nullptr, setKeys);
+    for (const auto &value : set)
+        keys[value.first] = value.second;
     const filewrite::TWriteResult r = filewrite::writeIniValues(sPath, set, kProgramFile);
-    QCOMPARE(r.bOk, !expected.isNull());
-    QCOMPARE(readFile(sPath), expected.isNull() ? old : expected);
-    // Read as the settings object reads it: the keys set as set, the others
-    // as they were.
-    if (r.bOk)
-        QCOMPARE(iniKeysOf(sPath), keys);
-    else
-        QCOMPARE(r.sError, filewrite::systemReason(0, QString(), kProgramFile));
+    QVERIFY2(r.bOk, qPrintable(r.sError));
+    QCOMPARE(readFile(sPath), expected);
+    // Read key by key as a fresh start reads it: the keys set as set, the
+    // others as they were.
+    QCOMPARE(iniKeysOf(sPath, nullptr, keys.keys()), keys);
     QCOMPARE(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"some.ini"});
 }
 

@@ -1,30 +1,118 @@
 #pragma once
-// Every key of an ini file as the settings object reads it, as a later
-// start of the program would: from a copy under a name never read before.
-// (The settings object answers from what it keeps of a file it has read
-// while the file's size and time, to the millisecond, look unchanged; a
-// file rewritten within that millisecond would read as it was.)
+// What the settings object (Qt's own ini reader) reads of an ini file, key
+// by key, as a later start of a program would: each key by its name, from
+// a settings object of its own on a copy under a name never read before.
+// Both matter: the settings object answers from what it keeps of a file it
+// has read while the file's size and time look unchanged, and a read by
+// name finds a key only in the one section its name leads to, while a list
+// of all keys gathers every section (a "main\\a" under [General] is listed,
+// and never read as "main/a").
+//
+// Never give it a file that holds a damaged value in the settings object's
+// binary form: the settings object itself may stop the program on one.
 //
 //     QCOMPARE(iniKeysOf(sPath, "UTF-8"), expected);
 
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QVariantMap>
 
-/// `pCodec`: the ini codec (nullptr: the settings' default); a missing file
-/// has no keys.
-inline QVariantMap iniKeysOf(const QString &sPath, const char *pCodec = nullptr)
+namespace inireadback {
+
+/// A copy of `data` under a name never used before (nothing when it cannot be made).
+inline QString freshCopy(const QByteArray &data)
 {
-    QTemporaryDir dir;
-    const QString sCopy = dir.filePath(QStringLiteral("read.ini"));
-    if (!QFile::copy(sPath, sCopy))
-        return QVariantMap();
-    QSettings ini(sCopy, QSettings::IniFormat);
-    if (pCodec)
-        ini.setIniCodec(pCodec);
-    QVariantMap keys;
-    for (const QString &sKey : ini.allKeys())
-        keys[sKey] = ini.value(sKey);
+    static QTemporaryDir dir;
+    static int iFile = 0;
+    const QString sPath = dir.filePath(QStringLiteral("read%1.ini").arg(++iFile));
+    QFile file(sPath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
+        return QString();
+    return sPath;
+}
+
+inline QByteArray bytesOf(const QString &sPath)
+{
+    QFile file(sPath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+/// What a fresh read of `sKey` gives; `*pFound` false (and an invalid
+/// value) when the read finds no such key.
+inline QVariant freshValue(const QByteArray &data, const QString &sKey, const char *pCodec, bool *pFound)
+{
+    // A default no file holds tells a key read as nothing from no key.
+    static const QString kAbsent = QStringLiteral("\x01\x02 no such key \x02\x01");
+    const QString sCopy = freshCopy(data);
+    QVariant value;
+    {
+        QSettings ini(sCopy, QSettings::IniFormat);
+        if (pCodec)
+            ini.setIniCodec(pCodec);
+        value = ini.value(sKey, kAbsent);
+    }
+    QFile::remove(sCopy);
+    *pFound = value != QVariant(kAbsent);
+    return *pFound ? value : QVariant();
+}
+
+/// The keys of `sGroup` that a fresh read lists.
+inline QStringList freshChildKeys(const QByteArray &data, const QString &sGroup, const char *pCodec)
+{
+    const QString sCopy = freshCopy(data);
+    QStringList keys;
+    {
+        QSettings ini(sCopy, QSettings::IniFormat);
+        if (pCodec)
+            ini.setIniCodec(pCodec);
+        ini.beginGroup(sGroup);
+        keys = ini.childKeys();
+    }
+    QFile::remove(sCopy);
     return keys;
+}
+
+/// Every key of the ini bytes `data` that a fresh read by its name finds,
+/// with what it reads; `extraKeys` are tried too (a key the list of all keys
+/// does not name can still be found by its name).
+inline QVariantMap iniKeysOfBytes(const QByteArray &data, const char *pCodec,
+                                  const QStringList &extraKeys = QStringList())
+{
+    QStringList keys = extraKeys;
+    {
+        const QString sCopy = freshCopy(data);
+        {
+            QSettings ini(sCopy, QSettings::IniFormat);
+            if (pCodec)
+                ini.setIniCodec(pCodec);
+            keys += ini.allKeys();
+        }
+        QFile::remove(sCopy);
+    }
+    QVariantMap read;
+    for (const QString &sKey : keys) {
+        // Listed with empty parts ("a//b"), a key is looked up as another.
+        if (sKey.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/')) != sKey)
+            continue;
+        bool bFound = false;
+        const QVariant value = freshValue(data, sKey, pCodec, &bFound);
+        if (bFound)
+            read.insert(sKey, value);
+    }
+    return read;
+}
+
+} // namespace inireadback
+
+/// Every key of the ini file `sPath` that a fresh read by its name finds,
+/// with what it reads. `pCodec`: the ini codec (nullptr: the settings'
+/// default); a missing file has no keys.
+inline QVariantMap iniKeysOf(const QString &sPath, const char *pCodec = nullptr,
+                             const QStringList &extraKeys = QStringList())
+{
+    if (!QFile::exists(sPath))
+        return QVariantMap();
+    return inireadback::iniKeysOfBytes(inireadback::bytesOf(sPath), pCodec, extraKeys);
 }

@@ -1,0 +1,98 @@
+// The settings readers: whatever a settings file holds, reading it ends, and
+// stops nothing; where the settings object itself can read the file (it
+// holds no value of its binary form that the program does not read), every
+// key, and every group's list of keys, reads as a fresh start of the
+// settings object reads it.
+//
+// Input: one byte picks the codec (none, UTF-8 as the connection settings
+// have it, or the code page of the steel list); the rest is the file.
+#include "fuzzinput.h"
+
+#include "../tests/support/inireadback.h"
+#include "store/filewrite.h"
+#include "store/initext.h"
+#include "store/settingsfiles.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QTemporaryDir>
+#include <QTextCodec>
+
+namespace {
+
+/// Whether two values read are the same: equal, or the same to the byte (a
+/// NaN read from an "@Variant(...)" is not equal even to itself).
+bool sameValue(const QVariant &a, const QVariant &b)
+{
+    if (a == b && a.userType() == b.userType())
+        return true;
+    const auto streamed = [](const QVariant &value) {
+        QByteArray bytes;
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
+        stream << value;
+        return bytes;
+    };
+    return streamed(a) == streamed(b);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    static QCoreApplication app(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    fuzzinput::TInput in(data, size);
+    static const char *const kCodecs[] = {nullptr, "UTF-8", "Windows-1251"};
+    const char *const pCodecName = kCodecs[in.byte() % 3];
+    QTextCodec *const pCodec = pCodecName ? QTextCodec::codecForName(pCodecName) : nullptr;
+    const QByteArray bytes = in.rest();
+
+    static QTemporaryDir dir;
+    const QString sPath = dir.filePath(QStringLiteral("settings.ini"));
+    {
+        QFile file(sPath);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return 0;
+    }
+    const settingsfiles::TIniReader reader(sPath, filewrite::TPlace::ProgramFile, pCodec);
+    fuzzinput::require(reader.reason().isEmpty() && reader.bytes() == bytes, "a regular file is read whole");
+    // The keys the program reads, and every key the file names.
+    QStringList keys{"main/sPort", "main/iAddr",   "main/systColor_red", "main/lineUpManualconfig",
+                     "main/name",  "solo",         "steelType/type01",   "General/x",
+                     "main/a/b",   "/main//sPort/"};
+    const settingsfiles::TIniText text(bytes, pCodec);
+    bool bReadable = true;
+    for (const auto &key : text.readableKeys()) {
+        keys << key.first;
+        bReadable = bReadable && settingsfiles::iniReadable(key.second);
+        fuzzinput::require(text.find(key.first) && *text.find(key.first) == key.second,
+                           "a key listed as read is found with its value");
+    }
+    static const QString kAbsent = QStringLiteral("\x01 absent \x01");
+    QMap<QString, QVariant> ours;
+    for (const QString &sKey : keys)
+        ours.insert(sKey, reader.value(sKey, kAbsent));
+    const QStringList groups{"main", "steelType", "General"};
+    for (const QString &sGroup : groups)
+        reader.childKeys(sGroup);
+    fuzzinput::require(bReadable == reader.logLine().isEmpty(), "a value not read is said in the log");
+
+    // A value of its binary form that the program does not read may stop
+    // the settings object: it is asked about files without one.
+    if (!bReadable)
+        return 0;
+    for (const QString &sKey : keys) {
+        bool bFound = false;
+        const QVariant theirs = inireadback::freshValue(bytes, sKey, pCodecName, &bFound);
+        fuzzinput::require(bFound ? sameValue(ours[sKey], theirs) : ours[sKey] == QVariant(kAbsent),
+                           "every key reads as a fresh read of the settings object reads it");
+    }
+    for (const QString &sGroup : groups)
+        fuzzinput::require(reader.childKeys(sGroup) == inireadback::freshChildKeys(bytes, sGroup, pCodecName),
+                           "a group lists the keys that a fresh read of the settings object lists");
+    return 0;
+}

@@ -1,0 +1,103 @@
+#pragma once
+/// \file initext.h
+/// The settings' ini files as the program reads them. The text is cut into
+/// sections, keys and values as the settings object (Qt's ini format) cuts
+/// it, a key is found where a fresh read of it by name finds it (in the one
+/// section the key's name leads to), and a value is made what the settings
+/// object makes of it. The settings reader and the store share this one
+/// reading, so that what a store writes is what the next start reads.
+///
+/// Unlike the settings object, this reading never decodes a value of its
+/// binary form ("@Variant(...)") of a kind a setting never is (a list, a
+/// map, a picture...): decoding such a value trusts counts and nesting
+/// written in it, and a damaged one may ask for more memory or stack than
+/// there is. Such a value is not read (`iniReadable`), and its key reads as
+/// its default.
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class QTextCodec;
+
+namespace settingsfiles {
+
+/// A key's value as its line holds it, before the settings object takes its
+/// '@' forms apart: one text, or a list of them (a comma outside quotes).
+struct TIniValue {
+    QStringList texts;
+    bool bList = false;
+    bool operator==(const TIniValue &other) const { return bList == other.bList && texts == other.texts; }
+    bool operator!=(const TIniValue &other) const { return !(*this == other); }
+};
+
+/// An ini file's text, read.
+class TIniText
+{
+public:
+    TIniText() = default;
+    /// `pCodec`: what the values' bytes are read with (nullptr: each byte is
+    /// a character); a file that starts with a UTF-8 mark is read as UTF-8
+    /// whatever is asked, as the settings object reads it.
+    TIniText(const QByteArray &data, QTextCodec *pCodec);
+
+    /// What a read of `sKey` by its name finds: the last line of the key in
+    /// the section that the name leads to (the section whose name, with a
+    /// '/' after it, is the greatest that does not sort after the key's; the
+    /// keys of no section or of [General] for a name without '/'). nullptr
+    /// when it finds nothing: a key standing elsewhere (a "main\\a" under
+    /// [General], or an [main] key behind a section "[main\\a]") is not read.
+    const TIniValue *find(const QString &sKey) const;
+    /// The names of the keys right under `sGroup` (not of its groups), sorted,
+    /// as a read of them finds them.
+    QStringList childKeys(const QString &sGroup) const;
+    /// Every key a read by its name finds, each with the value found, in
+    /// the order the file first names them.
+    QList<QPair<QString, TIniValue>> readableKeys() const;
+
+    /// What the values are read with (UTF-8 for a file with a UTF-8 mark).
+    QTextCodec *codec() const { return m_pCodec; }
+    /// True when the file starts with a UTF-8 mark.
+    bool hasMark() const { return m_bMark; }
+
+private:
+    struct TEntry {
+        QString sKey; ///< with its section: "main/sPort"
+        TIniValue value;
+    };
+    struct TSection {
+        QHash<QString, int> last; ///< each key's last line in the section
+    };
+    const TSection *sectionFor(const QString &sKey) const;
+
+    QList<TEntry> m_entries; ///< in the file's order
+    /// Each section by the name its keys start with ("main/"; none for the
+    /// keys of no section and [General]); a section under several headers
+    /// is one.
+    QMap<QString, TSection> m_sections;
+    QTextCodec *m_pCodec = nullptr;
+    bool m_bMark = false;
+};
+
+/// `sKey` as a read by name takes it: without empty parts ("/main//a/" is
+/// "main/a").
+QString normalizedIniKey(const QString &sKey);
+
+/// True when `value` is read (`iniVariant`): false for a value in the
+/// settings object's binary form of a kind that no setting is. Decodes
+/// nothing.
+bool iniReadable(const TIniValue &value);
+
+/// What the settings object makes of `value`: a text (its "@@" doubled at
+/// the start undone), a list of texts, a byte array, a rectangle, size or
+/// point, nothing ("@Invalid()"), or a value of its binary form. A value
+/// that is not read (`iniReadable`) gives an invalid variant and
+/// `*pReadable` false.
+QVariant iniVariant(const TIniValue &value, bool *pReadable = nullptr);
+
+} // namespace settingsfiles
