@@ -329,6 +329,5 @@ private:
     /// The configuration writes the update asked for makes after the image.
     enum class TFirmwareWrites { None, Blank, Migration };
     TFirmwareWrites m_firmwareWrites = TFirmwareWrites::None;
-    bool m_bFirmwareNewRules = true; ///< `g_bNewRules` when the update was asked for
-    bool m_bCheckQueued = false;     ///< the check of the whole database file is started or queued
+    bool m_bCheckQueued = false; ///< the check of the whole database file is started or queued
 };

@@ -65,15 +65,6 @@ QString versionText(quint16 iVersion)
     return QString::number(iVersion >> 8) + QLatin1Char('.') + QString::number(iVersion & 0xFF);
 }
 
-/// The step texts of the blocks a configuration write of `iDevType` sends, in order.
-QStringList writeSteps(int iDevType, bool bNewRules)
-{
-    QStringList steps;
-    for (const TBlockStep &step : writePlan(iDevType, bNewRules))
-        steps << step.sStepText;
-    return steps;
-}
-
 } // namespace
 
 // ---- helpers -------------------------------------------------------------------------
@@ -192,8 +183,7 @@ void MainWindow::reportDone(TDeviceCommand command, const QString &sTimeText, co
         // A write that stopped part way has left some of its blocks in the
         // device: the last line says so, with what to do.
         reportExchangeFailed(command, sTimeText, iElapsedMs,
-                             writeMayBePartial(writeSteps(g_iDevType, g_bNewRules), pRequest->lastStep(),
-                                               lastExchangeError()));
+                             writeMayBePartial(pRequest->lastWrite(), lastExchangeError()));
         return;
     }
     showElapsed(sTimeText, iElapsedMs);
@@ -415,7 +405,6 @@ void MainWindow::startFirmwareUpdate(bool bOldRules)
         m_firmwareWrites = TFirmwareWrites::Migration;
     else
         m_firmwareWrites = TFirmwareWrites::None;
-    m_bFirmwareNewRules = g_bNewRules;
     m_bFirmwareRunning = true;
     pRequest->bWriteFirmware = 1;
     applyWindowBlock();
@@ -442,8 +431,7 @@ void MainWindow::reportFirmwareOutcome()
     // the one before, so any of its failures leaves part of it.
     bool bPartial = false;
     if (outcome.bImageWritten && m_firmwareWrites == TFirmwareWrites::Blank)
-        bPartial =
-            writeMayBePartial(writeSteps(typeDev742New, m_bFirmwareNewRules), outcome.sStep, outcome.iError);
+        bPartial = writeMayBePartial(outcome.blankWrite, outcome.iError);
     else if (outcome.bImageWritten && m_firmwareWrites == TFirmwareWrites::Migration)
         bPartial = !outcome.sStep.isEmpty();
     QString sLine = commandFailedText(TDeviceCommand::Firmware, outcome.sStep, outcome.iError, bPartial);

@@ -103,18 +103,9 @@ QString interfaceMayBePartialText()
         "The device's user interface may now be incomplete: repeat the update before using it.");
 }
 
-bool writeMayBePartial(const QStringList &planSteps, const QString &sStep, int iErrCode)
+bool writeMayBePartial(const TWriteRecord &written, int iErrCode)
 {
-    const int iStep = planSteps.indexOf(sStep);
-    if (iStep < 0 || iErrCode == errOk)
-        return false; // no block was asked for (or none failed)
-    if (iStep > 0)
-        return true; // the blocks before it were accepted
-    // The first block: an exception answer is the device's refusal of it;
-    // anything else (no answer, a damaged one) may follow a block taken.
-    const bool bRefused =
-        iErrCode == errUnknown || (iErrCode <= errInvalidFunction && iErrCode >= errExternFlash);
-    return !bRefused;
+    return iErrCode != errOk && written.mayBePartial();
 }
 
 QString elapsedToString(quint32 iMsec)

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "link/linkerrors.h"
+#include "link/writerecord.h"
 
 
 /// Text of a link error code: "OK" for 0 (never translated), the translated
@@ -27,14 +28,14 @@ QString commandFailedText(TDeviceCommand command, const QString &sStep, int iErr
 /// its image was being sent: the interface may be incomplete.
 QString interfaceMayBePartialText();
 
-/// Whether a configuration write that ended with `iErrCode` at `sStep` may
-/// have left the device with part of it. `planSteps`: the step texts of the
-/// write's blocks, in order. A block before the failing one was accepted,
-/// or the failing block's request went out and may have been taken though
-/// its answer was lost; only a write that stopped before its first block
-/// (opening the port, say) or whose first block the device refused with an
-/// exception answer changed nothing.
-bool writeMayBePartial(const QStringList &planSteps, const QString &sStep, int iErrCode);
+/// Whether a configuration write that ended with `iErrCode` may have left
+/// the device with part of it, judged by what the link saw go out
+/// (`written`): blocks the device accepted before the failure, or a write
+/// frame that got no whole answer and may have been taken all the same. A
+/// write that stopped before any write frame went out (the port would not
+/// open, the line could not be brought back in step), or whose first block
+/// the device refused or answered busy to the end, changed nothing.
+bool writeMayBePartial(const TWriteRecord &written, int iErrCode);
 
 /// Duration of an exchange: "<m>min <s>sec <r>msec" (units translated).
 /// Takes the full 32-bit count, so 70 s reads 1min 10sec 0msec.

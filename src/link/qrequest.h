@@ -36,6 +36,7 @@
 #include "modbusrtu.h"
 #include "owedanswers.h"
 #include "requestflag.h"
+#include "writerecord.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -98,6 +99,8 @@ struct TFirmwareOutcome {
     /// Records of the image went to the boot loader but not all were taken:
     /// the device's interface may be incomplete.
     bool bImageStarted = false;
+    /// What the blank configuration's write sent, as far as it went.
+    TWriteRecord blankWrite;
 };
 
 class QRequest : public QThread
@@ -195,10 +198,15 @@ public:
     /// end, a line that could not be brought back in step before it) was
     /// refused nothing, whatever its code: only this tells the two apart.
     bool lastRequestRefused() const { return m_bRefused; }
+    /// What the last configuration write sent: whether a write that failed
+    /// may have left part of the configuration in the device. Read after
+    /// `bWriteCfg` cleared.
+    TWriteRecord lastWrite() const { return TWriteRecord{m_iWriteAccepted, m_bWriteUnknown}; }
     /// Attempts of the reads that bring the line back in step which waited
     /// all the way to their deadline (nothing came, an answer cut short, a
-    /// damaged one with noise behind it), since the loop started: what a
-    /// resync cost in waiting, counted rather than timed.
+    /// damaged one with noise behind it until the deadline or past it),
+    /// since the loop started: what a resync cost in waiting, counted rather
+    /// than timed.
     int resyncFullWaits() const { return m_iResyncFullWaits; }
 
     /// Passport records of a sensor kind (0 flowmeters, 1 thermometers,
@@ -258,7 +266,9 @@ protected:
     void updateInterfaceFirmware();
 
     // ---- link layer -------------------------------------------------------------
-    void sendFrame(QByteArray frame);
+    /// Sends `frame` once the line is quiet; false when it did not go out
+    /// (no port, or an abort first).
+    bool sendFrame(QByteArray frame);
     /// `answerBytes`: the byte counts the answer may state (empty: 2 x count).
     void readRegisters(uchar address, ushort firstRegister, int count, QString stepText,
                        const QVector<int> &answerBytes = {});
@@ -411,11 +421,14 @@ private:
         QVector<int> answerBytes; ///< the byte counts its read answer may state
     };
     QVector<TStaleRequest> m_stale;
-    /// The last answer wait ran to its deadline, whatever came meanwhile.
+    /// The last answer wait ran to its deadline, whatever came meanwhile and
+    /// however it then ended.
     bool m_bWaitRanOut = false;
     std::atomic<int> m_iResyncFullWaits{0};
-    std::atomic<bool> m_bRefused{false}; ///< lastRequestRefused()
-    QVector<int> m_answerBytes; ///< byte counts the current read's answer may state
+    std::atomic<bool> m_bRefused{false};      ///< lastRequestRefused()
+    std::atomic<int> m_iWriteAccepted{0};     ///< lastWrite(); counted by each write request
+    std::atomic<bool> m_bWriteUnknown{false}; ///< lastWrite()
+    QVector<int> m_answerBytes;               ///< byte counts the current read's answer may state
 
     TLinkTiming m_timing;
     mutable QMutex m_timingMutex;

@@ -26,21 +26,21 @@ uint QRequest::calcCrc(QByteArray data)
     return modbus::calcCrc(data);
 }
 
-void QRequest::sendFrame(QByteArray frame)
+bool QRequest::sendFrame(QByteArray frame)
 {
     bDiscardInput = true;
     if (!pPort || !pPort->isOpen()) {
         doOpenPort(connParam);
         if (!pPort || !pPort->isOpen())
-            return;
+            return false;
     }
     if (bLogChann)
         logChann(frame, QLatin1String(kDirRequest));
     if (bAbort)
-        return;
+        return false;
     waitLineQuiet();
     if (bAbort)
-        return;
+        return false;
     // Only input is ever discarded: pending output is a frame of ours still
     // on its way (the echo probe at a low rate), and flushing it would
     // throw it away unsent.
@@ -56,6 +56,7 @@ void QRequest::sendFrame(QByteArray frame)
     t.start();
     while (pPort->bytesToWrite() > 0 && t.elapsed() < kFrameOutMs && !bAbort)
         pollPort(int(qMin<qint64>(kPollStepMs, kFrameOutMs - t.elapsed())));
+    return true;
 }
 
 void QRequest::waitLineQuiet()
@@ -143,6 +144,16 @@ bool QRequest::waitReceived(qint64 iSilenceNs, const std::function<TArrival(cons
     m_bWaitRanOut = false;
     QElapsedTimer t;
     t.start();
+    const qint64 iDeadlineNs = m_lineClock.nsecsElapsed() + iTimeout * kNsPerMs;
+    // The wait ran its whole length when the line let it end only at its
+    // deadline or later: its last bytes came then, or the silence behind
+    // them ended then. Told by when the bytes came rather than by when this
+    // thread looked, so that a thread kept from running does not count a
+    // wait the line had ended in time.
+    auto endsAt = [&](qint64 iEndNs) {
+        m_bWaitRanOut = iEndNs >= iDeadlineNs;
+        return true;
+    };
     for (;;) {
         if (bAbort)
             return false;
@@ -159,10 +170,12 @@ bool QRequest::waitReceived(qint64 iSilenceNs, const std::function<TArrival(cons
                 arrival = judge(answerData.mid(iEcho), iEcho);
         }
         if (arrival == TArrival::Complete)
-            return true;
+            return endsAt(m_iLastRxNs);
         const bool bAtSilence = arrival == TArrival::CompleteAtSilence;
+        // A damaged answer whose noise went on past the deadline ends here
+        // too, once the noise stops within the time a frame is let finish.
         if (bAtSilence && iSilentNs >= iSilenceNs)
-            return true;
+            return endsAt(m_iLastRxNs < 0 ? 0 : m_iLastRxNs + iSilenceNs);
         const qint64 left = iTimeout - t.elapsed();
         // Bytes still arriving at the deadline: the frame is let finish.
         // The wait ran its whole length, whatever came meanwhile (nothing,
@@ -187,6 +200,8 @@ int QRequest::transact(TRequestKind kind, const QString &stepText, TResyncTally 
     // Only this request's own answer can say it was refused.
     if (!bResync)
         m_bRefused = false;
+    // The last attempt's answer was the device's refusal of this request.
+    bool bRefused = false;
     // What the last request still owes comes first; from here on every
     // attempt of this one that goes unanswered is owed.
     drainOwedAnswers();
@@ -216,11 +231,24 @@ int QRequest::transact(TRequestKind kind, const QString &stepText, TResyncTally 
         TOwedAnswers &owed;
         ~TClose() { owed.close(); }
     } close{m_owed};
+    // A write frame that went out and got no whole answer of its own may
+    // have been taken all the same.
+    bool bWriteUnknown = false;
     // A resync's outcome is its caller's to judge: it leaves the last error
     // as the operation's requests made it.
     auto ends = [&](int iEnd) {
-        if (!bResync)
-            iLastError = iEnd;
+        if (bResync)
+            return iEnd;
+        iLastError = iEnd;
+        // Refused is how the request ended, not how an attempt before its
+        // last did: a write asked again after a refusal may yet be taken.
+        m_bRefused = iEnd != errOk && iEnd != errCancelled && bRefused;
+        if (kind == TRequestKind::Write) {
+            if (iEnd == errOk)
+                ++m_iWriteAccepted;
+            else if (bWriteUnknown)
+                m_bWriteUnknown = true;
+        }
         return iEnd;
     };
     int iCode = errTimeout;
@@ -232,10 +260,11 @@ int QRequest::transact(TRequestKind kind, const QString &stepText, TResyncTally 
         modbus::TAnswerScan scan;
         QByteArray late;
         bool bRanOut = false;
+        bool bSent = false;
         // The answer to an earlier attempt that came after its time-out, on
         // the way to this one or as it left, answers this request all the same.
         if (!takeLateAnswer(&late)) {
-            sendFrame(requestData);
+            bSent = sendFrame(requestData);
             if (pPort && pPort->isOpen())
                 m_owed.attemptSent(m_iLineFreeNs);
             if (!bResync)
@@ -252,8 +281,10 @@ int QRequest::transact(TRequestKind kind, const QString &stepText, TResyncTally 
                     m_owed.addLate(answerData.mid(iEcho));
             } else {
                 bDiscardInput = false;
-                if (!waitAnswer(&scan))
+                if (!waitAnswer(&scan)) {
+                    bWriteUnknown = bWriteUnknown || bSent;
                     return ends(errCancelled);
+                }
                 bDiscardInput = true;
                 bRanOut = m_bWaitRanOut;
             }
@@ -290,6 +321,10 @@ int QRequest::transact(TRequestKind kind, const QString &stepText, TResyncTally 
                 iCode = answerData.isEmpty() ? errTimeout : errCrc;
             }
         }
+        // This attempt's own answer is still owed when none came whole, or
+        // when an earlier attempt's came in its place.
+        if (bSent && (!late.isEmpty() || scan.state != modbus::TAnswerScan::Whole))
+            bWriteUnknown = true;
         if (iCode == errOk)
             return ends(errOk);
         // A busy device asks to be asked again a little later. Any other
@@ -306,25 +341,27 @@ int QRequest::transact(TRequestKind kind, const QString &stepText, TResyncTally 
             if (bRanOut)
                 ++m_iResyncFullWaits;
             // Every attempt that waited to its deadline counts, whatever came
-            // meanwhile: silence, an answer cut short, or a damaged one with
-            // noise behind it each cost the whole wait. So does an attempt
-            // with nothing to show that could not wait at all (no port).
+            // meanwhile and however its wait then ended: silence, an answer
+            // cut short, or a damaged one with noise behind it until the
+            // deadline or past it each cost the whole wait. So does an
+            // attempt with nothing to show that could not wait at all (no
+            // port).
             const bool bAnswered = !late.isEmpty() || scan.state == modbus::TAnswerScan::Whole ||
                                    scan.state == modbus::TAnswerScan::Damaged;
             if ((bRanOut || !bAnswered) && ++pTally->iUnanswered >= kResyncAttempts)
                 return iCode;
         } else {
             // Whole and with its checksum right: the device's own word.
-            m_bRefused = iCode != errCrc && modbus::isRefusal(answer);
+            bRefused = iCode != errCrc && modbus::isRefusal(answer);
             emit sigErr(iCode);
             iLastError = iCode;
         }
         if (kind == TRequestKind::Read && iCode == errExchange && !bBusy)
-            return iCode;
+            return ends(iCode);
         if ((kind != TRequestKind::Write && iCode == errTimeout) || bBusy)
             listen(timing().iUnansweredPauseMs);
     }
-    return iCode;
+    return ends(iCode);
 }
 
 namespace {

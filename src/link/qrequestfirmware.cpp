@@ -201,6 +201,7 @@ TFirmwareOutcome QRequest::runFirmwareUpdate(const TFirmwareJob &job)
         if (!writeBlankConfiguration(job)) {
             TFirmwareOutcome blank = failure(iLastError, lastStep(), sUpdateFailed);
             blank.bImageWritten = true;
+            blank.blankWrite = lastWrite();
             return blank;
         }
         emit sigInfo(sUpdated);
@@ -259,6 +260,9 @@ int QRequest::transferImage(const QVector<QByteArray> &records)
 
 bool QRequest::writeBlankConfiguration(const TFirmwareJob &job)
 {
+    // Nothing of the configuration has gone out until its write starts.
+    m_iWriteAccepted = 0;
+    m_bWriteUnknown = false;
     pause(timing().iBlankRestartMs);
     if (bAbort)
         iLastError = errCancelled;

@@ -173,6 +173,8 @@ void QRequest::writeConfiguration(int iDevType)
 void QRequest::writeImage(int iDevType, bool bNewRules, const QByteArray &source)
 {
     iReqCounter = 1;
+    m_iWriteAccepted = 0;
+    m_bWriteUnknown = false;
     for (const TBlockStep &step : writePlan(iDevType, bNewRules)) {
         if (iLastError != errOk)
             break;

@@ -1,11 +1,15 @@
 // A refusal is the device's own exception (not "busy") to the request
-// itself. A request that ends otherwise failed, whatever its code says:
-// busy to the end, or the read that brings the line back in step before it
-// busy, unanswered or damaged to the end. Each way a request can end is
-// crossed with the three commands that tell a refusal from a failure: the
-// configuration read (a refused block ends the read with what came before
-// it), the identification's version read (a refused version is 0) and the
-// float byte order (a refused read is "not supported").
+// itself, whole and with its checksum right. A request that ends otherwise
+// failed, whatever its code says: an exception damaged on the way, busy to
+// the end, or the read that brings the line back in step before it busy,
+// unanswered or damaged to the end. Each way a request can end is crossed
+// with the commands that tell a refusal from a failure: the configuration
+// read (a refused block ends the read with what came before it), the
+// identification's model read (a refused model register is a 742 under the
+// Old rules) and version read (a refused version is 0), the float byte
+// order (a refused read is "not supported") and the configuration write (a
+// first block refused, or busy, or never sent, leaves the device as it was;
+// one sent whose taking is unknown may have changed it).
 //
 // The line is scripted (support/scriptedline.h): the attempt whose answer
 // is lost, and so the read of the line's place before the next request,
@@ -25,15 +29,17 @@
 
 namespace {
 
-enum class TCaller { Read, Version, FloatOrder };
+enum class TCaller { Read, Model, Version, FloatOrder, Write };
 
 /// How the caller's request ends.
 enum class TEnd {
-    Refused,          ///< exception 2 to the request itself
-    Busy,             ///< "busy" to every attempt of the request itself
-    ResyncBusy,       ///< its resync answered "busy" to the end
-    ResyncUnanswered, ///< its resync unanswered
-    ResyncDamaged,    ///< its resync answered damaged every time
+    Refused,            ///< exception 2 to the request itself
+    RefusalDamaged,     ///< exception 2 to every attempt, its checksum damaged on the way
+    Busy,               ///< "busy" to every attempt of the request itself
+    UnansweredThenBusy, ///< its first attempt unanswered, "busy" to every attempt after it
+    ResyncBusy,         ///< its resync answered "busy" to the end
+    ResyncUnanswered,   ///< its resync unanswered
+    ResyncDamaged,      ///< its resync answered damaged every time
 };
 
 /// Register of the read a frame asks for; -1 for any other frame.
@@ -42,6 +48,11 @@ int readRegister(const QByteArray &frame)
     if (frame.size() != 8 || quint8(frame.at(1)) != modbus::kFnRead)
         return -1;
     return (quint8(frame.at(2)) << 8) | quint8(frame.at(3));
+}
+
+bool isResyncRead(const SimRequestRecord &r)
+{
+    return r.function == modbus::kFnRead && r.reg == 258;
 }
 
 /// Scripted line waits: the answers come where the script puts them, so
@@ -79,26 +90,43 @@ void TstDeviceRefusal::requestEnds_data()
 {
     QTest::addColumn<TCaller>("caller");
     QTest::addColumn<TEnd>("end");
-    QTest::addColumn<int>("code"); // the failure's code; 0 for a refusal
+    QTest::addColumn<int>("code"); // the failure's code; 0 for a refusal a read goes on from
     const struct {
         const char *name;
         TCaller caller;
-    } callers[] = {
-        {"read", TCaller::Read}, {"version read", TCaller::Version}, {"float order", TCaller::FloatOrder}};
+    } callers[] = {{"read", TCaller::Read},
+                   {"model read", TCaller::Model},
+                   {"version read", TCaller::Version},
+                   {"float order", TCaller::FloatOrder},
+                   {"write", TCaller::Write}};
     const struct {
         const char *name;
         TEnd end;
         int code;
     } ends[] = {
         {"refused", TEnd::Refused, 0},
+        {"refused, damaged every time", TEnd::RefusalDamaged, errCrc},
         {"busy to the end", TEnd::Busy, errExchange},
+        {"unanswered, then busy to the end", TEnd::UnansweredThenBusy, errExchange},
         {"its resync busy to the end", TEnd::ResyncBusy, errExchange},
         {"its resync unanswered", TEnd::ResyncUnanswered, errTimeout},
         {"its resync damaged every time", TEnd::ResyncDamaged, errCrc},
     };
     for (const auto &c : callers)
-        for (const auto &e : ends)
-            QTest::addRow("%s, %s", c.name, e.name) << c.caller << e.end << e.code;
+        for (const auto &e : ends) {
+            // An order read damaged is written all the same; after an
+            // unanswered attempt a read ends as one busy from the start.
+            if ((c.caller == TCaller::FloatOrder && e.end == TEnd::RefusalDamaged) ||
+                (c.caller != TCaller::Write && e.end == TEnd::UnansweredThenBusy))
+                continue;
+            int iCode = e.code;
+            // A write's refusal and busy end with the exception's own code.
+            if (c.caller == TCaller::Write && e.end == TEnd::Refused)
+                iCode = errInvalidStartRegister;
+            if (c.caller == TCaller::Write && (e.end == TEnd::Busy || e.end == TEnd::UnansweredThenBusy))
+                iCode = errArrayTooSmall;
+            QTest::addRow("%s, %s", c.name, e.name) << c.caller << e.end << iCode;
+        }
 }
 
 void TstDeviceRefusal::requestEnds()
@@ -116,22 +144,43 @@ void TstDeviceRefusal::requestEnds()
 
     // The caller's own request, and the request before it whose lost
     // answer brings a read of the line's place (register 258) before it.
-    const TBlockStep first = readPlan(iDevType).first();
-    const quint16 iOwn = caller == TCaller::Read ? first.iRegister : caller == TCaller::Version ? 1801 : 1544;
+    // The model read and the float order come in a command of their own,
+    // after one that leaves the answer it lost behind (the identification
+    // with the calibration block, 257, last).
+    const bool bWrite = caller == TCaller::Write;
+    const bool bCommandBefore = caller == TCaller::Model || caller == TCaller::FloatOrder;
+    const TBlockStep first = bWrite ? writePlan(iDevType, true).first() : readPlan(iDevType).first();
+    const quint16 iOwn = caller == TCaller::Model        ? 1800
+                         : caller == TCaller::Version    ? 1801
+                         : caller == TCaller::FloatOrder ? 1544
+                                                         : first.iRegister;
+    const quint8 iOwnFunction = bWrite ? modbus::kFnWrite : modbus::kFnRead;
     const int iBefore = caller == TCaller::Version ? 1800 : 257;
     // The identification reads the calibration block (257) too, before the
-    // read's plan asks for it again: its own attempts come first.
-    const QString sOwnAttempts = iOwn == 257 ? QStringLiteral(",attempts=2-") : QString();
-    const QString sStep = caller == TCaller::Read      ? first.sStepText
-                          : caller == TCaller::Version ? QStringLiteral("Interface version reading")
-                                                       : QStringLiteral("float sequence reading");
-    QVERIFY(iOwn != 258);
+    // read's plan asks for it again, and the command before the model read
+    // identifies the device as well: their own attempts come first.
+    const QString sOwnAttempts = (caller == TCaller::Read && iOwn == 257) || caller == TCaller::Model
+                                     ? QStringLiteral(",attempts=2-")
+                                     : QString();
+    const QString sStep = caller == TCaller::Model        ? QStringLiteral("Does device support new rules?")
+                          : caller == TCaller::Version    ? QStringLiteral("Interface version reading")
+                          : caller == TCaller::FloatOrder ? QStringLiteral("float sequence reading")
+                                                          : first.sStepText;
+    const QString sOwn = QStringLiteral("reg=%1,fc=%2,").arg(iOwn).arg(iOwnFunction);
     switch (end) {
     case TEnd::Refused:
-        addFault(b.sim, QStringLiteral("reg=%1,fc=3,kind=exception,code=2").arg(iOwn) + sOwnAttempts);
+        addFault(b.sim, sOwn + QStringLiteral("kind=exception,code=2") + sOwnAttempts);
+        break;
+    case TEnd::RefusalDamaged:
+        addFault(b.sim, sOwn + QStringLiteral("kind=exception,code=2") + sOwnAttempts);
+        addFault(b.sim, sOwn + QStringLiteral("kind=crc") + sOwnAttempts);
         break;
     case TEnd::Busy:
-        addFault(b.sim, QStringLiteral("reg=%1,fc=3,kind=exception,code=6").arg(iOwn) + sOwnAttempts);
+        addFault(b.sim, sOwn + QStringLiteral("kind=exception,code=6") + sOwnAttempts);
+        break;
+    case TEnd::UnansweredThenBusy:
+        addFault(b.sim, sOwn + QStringLiteral("kind=silence,attempts=1"));
+        addFault(b.sim, sOwn + QStringLiteral("kind=exception,code=6,attempts=2-"));
         break;
     case TEnd::ResyncBusy:
         addFault(b.sim, QStringLiteral("reg=258,fc=3,kind=exception,code=6"));
@@ -143,7 +192,13 @@ void TstDeviceRefusal::requestEnds()
         addFault(b.sim, QStringLiteral("reg=258,fc=3,kind=crc"));
         break;
     }
-    const bool bResync = end != TEnd::Refused && end != TEnd::Busy;
+    const bool bResync =
+        end == TEnd::ResyncBusy || end == TEnd::ResyncUnanswered || end == TEnd::ResyncDamaged;
+    if (bWrite) {
+        // The configuration the write sends: the newest stored one.
+        clearVelorConfig();
+        b.store(iDevType);
+    }
     TScriptedLine line(b.sim);
     line.setScript([bResync, iBefore](const QByteArray &frame, int iAttempt) {
         return bResync && iAttempt == 1 && readRegister(frame) == iBefore ? TScriptedLine::TWhen::Never
@@ -153,23 +208,32 @@ void TstDeviceRefusal::requestEnds()
     b.w->show();
 
     // A configuration of the program's own, which a failed read leaves alone.
-    clearVelorConfig();
-    g_cfg742New.iStructUseV = 1;
-    g_cfg742New.iReportDay = 17;
-    g_cfg742New.sComment = QStringLiteral("stored");
-    g_cfg742New.iVerInterface = 0x0111;
-    g_iDevType = iDevType;
-    const QByteArray before = recordBytes(iDevType);
-    if (caller == TCaller::FloatOrder) {
+    if (!bWrite) {
+        clearVelorConfig();
+        g_cfg742New.iStructUseV = 1;
+        g_cfg742New.iReportDay = 17;
+        g_cfg742New.sComment = QStringLiteral("stored");
+        g_cfg742New.iVerInterface = 0x0111;
+        g_iDevType = iDevType;
+    }
+    if (bCommandBefore) {
         // The command before it leaves the answer it lost behind.
         b.child<QPushButton>("btnReadCoef")->click();
         QTRY_VERIFY_WITH_TIMEOUT(b.child<QPushButton>("btnReadDevice")->isEnabled(), 30000);
-        QCOMPARE(b.status(), QStringLiteral(" Info: The calibration constants have been copied to the clipboard"));
-        b.ui.answerMessage(QMessageBox::Yes);
+        QCOMPARE(b.status(),
+                 QStringLiteral(" Info: The calibration constants have been copied to the clipboard"));
+    }
+    // The record as that command left it (its identification takes the
+    // device's version in).
+    const QByteArray before = recordBytes(iDevType);
+    const QByteArray deviceBefore = b.sim.image();
+    b.ui.answerMessage(QMessageBox::Yes);
+    if (caller == TCaller::FloatOrder) {
         b.ui.answerItem(QStringLiteral("3 2 1 0"));
         QTest::keyClick(b.child<QTableView>("tableView"), Qt::Key_F, Qt::AltModifier);
+    } else if (bWrite) {
+        b.child<QPushButton>("pbWriteCfgToDev")->click();
     } else {
-        b.ui.answerMessage(QMessageBox::Yes);
         b.child<QPushButton>("btnReadDevice")->click();
     }
     QTRY_VERIFY_WITH_TIMEOUT(b.child<QPushButton>("btnReadDevice")->isEnabled(), 30000);
@@ -178,18 +242,21 @@ void TstDeviceRefusal::requestEnds()
     // place failed before it and was the last it took.
     const QVector<SimRequestRecord> log = b.sim.requestLog();
     QVERIFY(!log.isEmpty());
-    if (end == TEnd::Refused || end == TEnd::Busy) {
-        QVERIFY(std::any_of(log.begin(), log.end(), [iOwn](const SimRequestRecord &r) { return r.reg == iOwn; }));
+    if (!bResync) {
+        QVERIFY(std::any_of(log.begin(), log.end(), [&](const SimRequestRecord &r) {
+            return r.reg == iOwn && r.function == iOwnFunction;
+        }));
     } else {
-        QCOMPARE(int(log.last().reg), 258);
         for (const SimRequestRecord &r : log.mid(log.size() - 2))
-            QCOMPARE(int(r.reg), 258);
+            QVERIFY(isResyncRead(r));
     }
-    // Refused version reads let the read go on.
-    if (caller != TCaller::Version || end != TEnd::Refused)
+    // Refused model and version reads let the read go on.
+    if ((caller != TCaller::Version && caller != TCaller::Model) || end != TEnd::Refused)
         QCOMPARE(b.w->request()->lastRequestRefused(), end == TEnd::Refused);
 
-    const TDeviceCommand command = caller == TCaller::FloatOrder ? TDeviceCommand::FloatOrder : TDeviceCommand::Read;
+    const TDeviceCommand command = caller == TCaller::FloatOrder ? TDeviceCommand::FloatOrder
+                                   : bWrite                      ? TDeviceCommand::Write
+                                                                 : TDeviceCommand::Read;
     const QString sFailed = QStringLiteral(" Error: ") + commandFailedText(command, sStep, code);
     switch (caller) {
     case TCaller::Read:
@@ -202,6 +269,15 @@ void TstDeviceRefusal::requestEnds()
                      QStringLiteral(" Info: The device has refused \"%1\": the configuration holds what was "
                                     "read before it")
                          .arg(sStep));
+            return;
+        }
+        break;
+    case TCaller::Model:
+        if (end == TEnd::Refused) {
+            // A device without the model register: a 742 under the Old
+            // rules, whose configuration is read next.
+            QCOMPARE(g_iDevType, int(typeDev742Old));
+            QVERIFY(!b.status().startsWith(QStringLiteral(" Error:")));
             return;
         }
         break;
@@ -232,6 +308,15 @@ void TstDeviceRefusal::requestEnds()
         }
         QVERIFY(b.sim.writes(1544).isEmpty());
         return;
+    case TCaller::Write: {
+        // The first block failed, and nothing of the configuration is in the
+        // device. It may have been, though, when a write frame went out and
+        // got no whole answer: then the last line says so.
+        const bool bPartial = end == TEnd::RefusalDamaged || end == TEnd::UnansweredThenBusy;
+        QCOMPARE(b.status(), QStringLiteral(" Error: ") + commandFailedText(command, sStep, code, bPartial));
+        QCOMPARE(b.sim.image().toHex(), deviceBefore.toHex());
+        return;
+    }
     }
     // A failed read: said so, with the step and the reason, and the record
     // as it was, the version read before among it.

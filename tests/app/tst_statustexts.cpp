@@ -73,28 +73,31 @@ void TestStatusTexts::elapsed()
 
 void TestStatusTexts::partialWrite_data()
 {
-    QTest::addColumn<QString>("step");
+    QTest::addColumn<int>("accepted"); // blocks the device acknowledged
+    QTest::addColumn<bool>("unknown"); // a write frame went out without a whole answer
     QTest::addColumn<int>("code");
     QTest::addColumn<bool>("partial");
-    // A write of three blocks.
-    QTest::newRow("before the first block") << "Opening the port COM1" << int(errDeviceNotFound) << false;
-    QTest::newRow("no step at all") << QString() << int(errTimeout) << false;
-    QTest::newRow("first block refused") << "A writing" << int(errWorkMode) << false;
-    QTest::newRow("first block, unknown exception") << "A writing" << int(errUnknown) << false;
-    QTest::newRow("first block unanswered: may be taken") << "A writing" << int(errTimeout) << true;
-    QTest::newRow("first block, answer damaged") << "A writing" << int(errCrc) << true;
-    QTest::newRow("first block, stopped") << "A writing" << int(errCancelled) << true;
-    QTest::newRow("second block refused") << "B writing" << int(errWorkMode) << true;
-    QTest::newRow("last block unanswered") << "C writing" << int(errTimeout) << true;
+    // Whatever the code, only what went out says what the device may hold.
+    QTest::newRow("no write frame went out") << 0 << false << int(errTimeout) << false;
+    QTest::newRow("first block refused") << 0 << false << int(errWorkMode) << false;
+    QTest::newRow("first block busy to the end") << 0 << false << int(errArrayTooSmall) << false;
+    QTest::newRow("first block unanswered: may be taken") << 0 << true << int(errTimeout) << true;
+    QTest::newRow("first block unanswered once, then busy to the end")
+        << 0 << true << int(errArrayTooSmall) << true;
+    QTest::newRow("stopped waiting for a block's answer") << 0 << true << int(errCancelled) << true;
+    QTest::newRow("a block refused after two accepted") << 2 << false << int(errWorkMode) << true;
+    QTest::newRow("done") << 3 << false << int(errOk) << false;
 }
 
 void TestStatusTexts::partialWrite()
 {
-    QFETCH(QString, step);
+    QFETCH(int, accepted);
+    QFETCH(bool, unknown);
     QFETCH(int, code);
     QFETCH(bool, partial);
-    QCOMPARE(writeMayBePartial({"A writing", "B writing", "C writing"}, step, code), partial);
-    const QString sLine = commandFailedText(TDeviceCommand::Write, step, code, partial);
+    QCOMPARE(writeMayBePartial(TWriteRecord{accepted, unknown}, code), partial);
+    const QString sLine =
+        commandFailedText(TDeviceCommand::Write, QStringLiteral("A writing"), code, partial);
     QCOMPARE(sLine.contains("partial configuration"), partial);
     QVERIFY(sLine.startsWith("Writing the configuration failed"));
 }

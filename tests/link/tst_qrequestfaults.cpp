@@ -108,6 +108,12 @@ void TstQRequestFaults::faultMatrix_data()
             << 10;
     QTest::newRow("write: exception 9")
         << opWrite << "reg=1538,kind=exception,code=9" << -11 << 1538 << 10 << 10;
+    // Asked again after a refusal, the block is taken: the write was not
+    // refused. The last block, so that no request after it says so instead.
+    const int iLastBlock = writePlan(typeDev742New, true).last().iRegister;
+    QTest::newRow("write: last block refused once, then taken")
+        << opWrite << QString("reg=%1,kind=exception,code=2,attempts=1").arg(iLastBlock) << 0 << iLastBlock
+        << 2 << 0;
     QTest::newRow("write: echoing line") << opWrite << "kind=echo" << 0 << 1538 << 1 << 0;
     QTest::newRow("write: fragments") << opWrite << "kind=fragment,size=1,gap=1" << 0 << 1538 << 1 << 0;
 }
@@ -163,6 +169,9 @@ void TstQRequestFaults::faultMatrix()
     QTRY_COMPARE_WITH_TIMEOUT(h.sim.requestCount(quint16(reg)), attempts, 10000);
     QCOMPARE(h.sig.errorsFrom(stepTextOf(op, reg), code), code ? errSignals : 0);
     QCOMPARE(h.sig.blocks, QList<bool>({true, false}));
+    // Refused is how the last request ended: by the device's own exception.
+    QCOMPARE(r.lastRequestRefused(),
+             f.kind == SimFaultKind::Exception && f.code != modbus::kExcBusy && code != 0);
     // A refused block ends the read with what came before it (checked with
     // the read command); any other failure leaves the record as it was. A
     // device still busy after every attempt has refused nothing.

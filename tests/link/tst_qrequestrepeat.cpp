@@ -15,14 +15,16 @@
 // never comes. It is given up on, and the line's place is read again
 // before the next request; that read is asked again as long as answers
 // come, damaged or busy, and fails the request only when two of its
-// attempts wait all the way to their deadline (nothing came, or an answer
-// cut short), however many it takes: those waits are counted, not timed.
+// attempts wait all the way to their deadline (nothing came, an answer cut
+// short, or noise behind a damaged one that went on past the deadline),
+// however many it takes: those waits are counted, not timed.
 
 #include "linkharness.h"
 #include "testshare.h"
 
 #include "link/linkerrors.h"
 #include "link/modbusrtu.h"
+#include "link/qrequestwaits.h"
 
 #include "simfault.h"
 
@@ -35,14 +37,31 @@ Q_DECLARE_METATYPE(TScriptedLine::TWhen)
 
 namespace {
 
+constexpr int kTimeoutMs = 2;
+
 /// Short waits: every first attempt waits out its time-out, and what comes
 /// back does not hang on how long the waits are.
 TLinkTiming repeatTiming()
 {
-    TLinkTiming t = fastTiming(2);
+    TLinkTiming t = fastTiming(kTimeoutMs);
     t.iUnansweredPauseMs = 0;
     t.iOwedMarginMs = 0;
     return t;
+}
+
+/// Noise behind the resync's answers: none, until the next frame, or else
+/// ending this many milliseconds past the deadline of the wait it follows.
+constexpr int kNoNoise = -1;
+constexpr int kNoiseToNextFrame = -2;
+
+/// How long the wait for a resync's answer lasts at the least: the read's
+/// time-out, shared out over a request's attempts, and both frames' time on
+/// the wire (at 115200 baud).
+int resyncDeadlineMs()
+{
+    using namespace linkwaits;
+    return qMax(kTimeoutMs, kTimeoutMs * 10 / kResyncAttempts) +
+           ceilMs(wireNs(modbus::readRequest(1, 258, 6).size() + modbus::readAnswerLength(6), 115200));
 }
 
 /// The requests the device took, in order.
@@ -162,7 +181,9 @@ void TstQRequestRepeat::resyncAfterALostAttempt_data()
     // (or right behind it), where it must not be taken for the resync's.
     QTest::addColumn<QString>("lost");
     QTest::addColumn<QStringList>("resyncFaults");
-    QTest::addColumn<bool>("noisy");     // the line never falls silent behind a resync's answer
+    // Behind the resync's answers: kNoNoise, kNoiseToNextFrame, or the ms
+    // past the deadline the noise ends.
+    QTest::addColumn<int>("noise");
     QTest::addColumn<QList<int>>("resyncReads"); // first registers of the resync's reads, in order
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("fullWaits"); // resync attempts that waited to their deadline
@@ -174,59 +195,68 @@ void TstQRequestRepeat::resyncAfterALostAttempt_data()
         inTurn << QStringLiteral("reg=258,kind=crc,attempts=%1").arg(i)
                << QStringLiteral("reg=258,kind=truncate,size=10,attempts=%1").arg(i + 1);
     QTest::newRow("damaged twice, then whole")
-        << sUnheard << QStringList{"reg=258,kind=crc,attempts=1-2"} << false << times(3) << 0 << 0;
+        << sUnheard << QStringList{"reg=258,kind=crc,attempts=1-2"} << kNoNoise << times(3) << 0 << 0;
     QTest::newRow("damaged nine times, then whole")
-        << sUnheard << QStringList{"reg=258,kind=crc,attempts=1-9"} << false << times(10) << 0 << 0;
+        << sUnheard << QStringList{"reg=258,kind=crc,attempts=1-9"} << kNoNoise << times(10) << 0 << 0;
     QTest::newRow("cut short once, then whole")
-        << sUnheard << QStringList{"reg=258,kind=truncate,size=10,attempts=1"} << false << times(2) << 0 << 1;
-    QTest::newRow("cut short every time") << sUnheard
-                                          << QStringList{"reg=258,kind=truncate,size=10,attempts=all"}
-                                          << false << times(2) << int(errCrc) << 2;
+        << sUnheard << QStringList{"reg=258,kind=truncate,size=10,attempts=1"} << kNoNoise << times(2) << 0
+        << 1;
+    QTest::newRow("cut short every time")
+        << sUnheard << QStringList{"reg=258,kind=truncate,size=10,attempts=all"} << kNoNoise << times(2)
+        << int(errCrc) << 2;
     QTest::newRow("cut to the device's address every time")
-        << sUnheard << QStringList{"reg=258,kind=truncate,size=1,attempts=all"} << false << times(2)
+        << sUnheard << QStringList{"reg=258,kind=truncate,size=1,attempts=all"} << kNoNoise << times(2)
         << int(errCrc) << 2;
     // Answered every time: said as damaged, as a request of the plan says it.
-    QTest::newRow("damaged every time")
-        << sUnheard << QStringList{"reg=258,kind=crc,attempts=all"} << false << times(10) << int(errCrc) << 0;
+    QTest::newRow("damaged every time") << sUnheard << QStringList{"reg=258,kind=crc,attempts=all"}
+                                        << kNoNoise << times(10) << int(errCrc) << 0;
     // Damaged, but the line goes on with noise past the deadline: each
     // attempt waited all the way, as one cut short does.
     QTest::newRow("damaged every time, noise behind past the deadline")
-        << sUnheard << QStringList{"reg=258,kind=crc,attempts=all"} << true << times(2) << int(errCrc) << 2;
-    QTest::newRow("unanswered twice")
-        << sUnheard << QStringList{"reg=258,kind=silence,attempts=1-2"} << false << times(2) << int(errTimeout)
-        << 2;
+        << sUnheard << QStringList{"reg=258,kind=crc,attempts=all"} << kNoiseToNextFrame << times(2)
+        << int(errCrc) << 2;
+    // Noise that stops just past the deadline, before the frame it might
+    // be is given up on: the wait ends at silence, but it ran its whole
+    // length all the same.
+    for (int iPastMs : {1, 15, 30})
+        QTest::addRow("damaged every time, noise behind ending %d ms past the deadline", iPastMs)
+            << sUnheard << QStringList{"reg=258,kind=crc,attempts=all"} << iPastMs << times(2) << int(errCrc)
+            << 2;
+    QTest::newRow("damaged once, noise behind ending past the deadline, then whole")
+        << sUnheard << QStringList{"reg=258,kind=crc,attempts=1"} << 15 << times(2) << 0 << 1;
+    QTest::newRow("unanswered twice") << sUnheard << QStringList{"reg=258,kind=silence,attempts=1-2"}
+                                      << kNoNoise << times(2) << int(errTimeout) << 2;
     QTest::newRow("damaged and cut short in turn, every time")
-        << sUnheard << inTurn << false << times(4) << int(errCrc) << 2;
+        << sUnheard << inTurn << kNoNoise << times(4) << int(errCrc) << 2;
     // Asked again, as a request of the plan is; a busy answer could be the
     // read given up on, so another block confirms the line's place.
     QTest::newRow("busy three times, then whole")
-        << sUnheard << QStringList{"reg=258,kind=exception,code=6,attempts=1-3"} << false
+        << sUnheard << QStringList{"reg=258,kind=exception,code=6,attempts=1-3"} << kNoNoise
         << times(4) + QList<int>{262} << 0 << 0;
     // Busy in a round is kept across the round's attempts.
     QTest::newRow("busy, then damaged, then whole")
-        << sUnheard
-        << QStringList{"reg=258,kind=exception,code=6,attempts=1", "reg=258,kind=crc,attempts=2"} << false
-        << times(3) + QList<int>{262} << 0 << 0;
+        << sUnheard << QStringList{"reg=258,kind=exception,code=6,attempts=1", "reg=258,kind=crc,attempts=2"}
+        << kNoNoise << times(3) + QList<int>{262} << 0 << 0;
     // Every round leaves the line's place unknown: as good as no answer.
     const QStringList busyEveryRound{
         "reg=258,kind=exception,code=6,attempts=1", "reg=258,kind=exception,code=6,attempts=3",
         "reg=262,kind=exception,code=6,attempts=1", "reg=262,kind=exception,code=6,attempts=3"};
-    QTest::newRow("busy in every round") << sUnheard << busyEveryRound << false
-                                         << QList<int>{258, 258, 262, 262, 258, 258, 262, 262}
-                                         << int(errTimeout) << 0;
+    QTest::newRow("busy in every round")
+        << sUnheard << busyEveryRound << kNoNoise << QList<int>{258, 258, 262, 262, 258, 258, 262, 262}
+        << int(errTimeout) << 0;
     // A read whose answer may have any length can be taken for every
     // block's: the first round is ambiguous whatever comes, the others busy.
     QTest::newRow("a read of any length given up on, then busy in every round")
         << QStringLiteral("float order unheard")
         << QStringList{"reg=262,kind=exception,code=6,attempts=1", "reg=258,kind=exception,code=6,attempts=2",
                        "reg=262,kind=exception,code=6,attempts=3"}
-        << false << QList<int>{258, 262, 262, 258, 258, 262, 262} << int(errTimeout) << 0;
+        << kNoNoise << QList<int>{258, 262, 262, 258, 258, 262, 262} << int(errTimeout) << 0;
     // The waits are the whole resync's, whichever of its reads they fall to.
     QTest::newRow("a wait in each of two reads")
         << sUnheard
         << QStringList{"reg=258,kind=truncate,size=10,attempts=1", "reg=258,kind=exception,code=6,attempts=2",
                        "reg=262,kind=silence,attempts=all"}
-        << false << times(3) + QList<int>{262} << int(errTimeout) << 2;
+        << kNoNoise << times(3) + QList<int>{262} << int(errTimeout) << 2;
     // The refusal of the request given up on is no answer to the resync's
     // read, whether it comes among the answers owed to the resync's first
     // attempt (as the second goes out) or ahead of an answer: the resync's
@@ -234,10 +264,10 @@ void TstQRequestRepeat::resyncAfterALostAttempt_data()
     // is owed in turn: another block confirms the line's place.
     QTest::newRow("an earlier request's refusal lands as the resync's repeat goes out")
         << QStringLiteral("refused, lands with the resync's repeat")
-        << QStringList{"reg=258,kind=silence,attempts=1"} << false << times(2) + QList<int>{262} << 0 << 1;
+        << QStringList{"reg=258,kind=silence,attempts=1"} << kNoNoise << times(2) + QList<int>{262} << 0 << 1;
     QTest::newRow("an earlier request's refusal lands right behind the resync's read")
-        << QStringLiteral("refused, lands behind the resync's read") << QStringList() << false << times(1) << 0
-        << 0;
+        << QStringLiteral("refused, lands behind the resync's read") << QStringList() << kNoNoise << times(1)
+        << 0 << 0;
 }
 
 void TstQRequestRepeat::resyncAfterALostAttempt()
@@ -245,7 +275,7 @@ void TstQRequestRepeat::resyncAfterALostAttempt()
     VELOR_TEST_SHARE();
     QFETCH(QString, lost);
     QFETCH(QStringList, resyncFaults);
-    QFETCH(bool, noisy);
+    QFETCH(int, noise);
     QFETCH(QList<int>, resyncReads);
     QFETCH(int, code);
     QFETCH(int, fullWaits);
@@ -294,8 +324,9 @@ void TstQRequestRepeat::resyncAfterALostAttempt()
     }
     for (const QString &sFault : resyncFaults)
         addFault(sFault);
-    if (noisy)
-        line.setNoise([](const QByteArray &frame, int) { return frame == modbus::readRequest(1, 258, 6); });
+    if (noise != kNoNoise)
+        line.setNoise([](const QByteArray &frame, int) { return frame == modbus::readRequest(1, 258, 6); },
+                      noise == kNoiseToNextFrame ? -1 : resyncDeadlineMs() + noise);
     const QByteArray before = recordBytes(iDevType);
     const QByteArray deviceBefore = h.sim.image();
     const int iWaitsBefore = r.resyncFullWaits();

@@ -1,5 +1,6 @@
 #include "scriptedline.h"
 
+#include <QElapsedTimer>
 #include <QMutexLocker>
 #include <QThread>
 
@@ -23,6 +24,7 @@ public:
         m_behind.clear();
         m_iToWrite = 0;
         m_bNoise = false;
+        m_noiseClock.invalidate();
     }
     bool isOpen() const override { return m_bOpen; }
     int error() const override { return 0; }
@@ -60,6 +62,8 @@ public:
         m_behind += w.behind;
         m_iToWrite = data.size();
         m_bNoise = w.bNoise;
+        m_iNoiseMs = w.iNoiseMs;
+        m_noiseClock.invalidate();
         return data.size();
     }
     bool waitForReadyRead(int iMs) override
@@ -67,6 +71,14 @@ public:
         if (deliver())
             return true;
         if (m_bNoise) {
+            // Noise that ends is timed from the link's first wait behind the
+            // frame; the look that finds its time up brings the last byte.
+            if (m_iNoiseMs >= 0) {
+                if (!m_noiseClock.isValid())
+                    m_noiseClock.start();
+                else if (m_noiseClock.elapsed() >= m_iNoiseMs)
+                    m_bNoise = false;
+            }
             // A stray byte at the end of every wait (at most a millisecond):
             // the line is never found silent, yet not flooded.
             QThread::msleep(ulong(qBound(0, iMs, 1)));
@@ -101,7 +113,9 @@ private:
     QByteArray m_input;  ///< arrived, not read yet
     QByteArray m_behind; ///< comes right behind the frame being written
     qint64 m_iToWrite = 0;
-    bool m_bNoise = false; ///< noise until the next frame
+    bool m_bNoise = false;      ///< noise until the next frame, or until its time is up
+    int m_iNoiseMs = -1;        ///< how long the noise lasts (-1: until the next frame)
+    QElapsedTimer m_noiseClock; ///< started at the first wait behind the frame
 };
 
 TScriptedLine::TWritten TScriptedLine::written(const QByteArray &frame)
@@ -144,6 +158,7 @@ TScriptedLine::TWritten TScriptedLine::written(const QByteArray &frame)
         break;
     }
     w.bNoise = m_noisy && m_noisy(frame, m_iAttempt);
+    w.iNoiseMs = m_iNoiseMs;
     return w;
 }
 
@@ -153,10 +168,11 @@ void TScriptedLine::setRelease(std::function<bool(const QByteArray &, int)> rele
     m_release = std::move(release);
 }
 
-void TScriptedLine::setNoise(std::function<bool(const QByteArray &, int)> noisy)
+void TScriptedLine::setNoise(std::function<bool(const QByteArray &, int)> noisy, int iForMs)
 {
     QMutexLocker lock(&m_mutex);
     m_noisy = std::move(noisy);
+    m_iNoiseMs = iForMs;
 }
 
 void TScriptedLine::setScript(TScript script)

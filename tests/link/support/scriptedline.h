@@ -57,7 +57,13 @@ public:
     /// never silent until the next frame is written: every wait on it
     /// brings a stray byte that starts no answer. So the link's wait for
     /// that answer ends only at its deadline, whatever the machine's speed.
-    void setNoise(std::function<bool(const QByteArray &frame, int iAttempt)> noisy);
+    /// With `iForMs` the noise ends instead: its last byte comes at the
+    /// first look at the line `iForMs` or more after the link began waiting
+    /// on it behind the frame, and nothing after. So the noise goes on at
+    /// least that long past the start of the link's wait, however late the
+    /// link looks, and stops where a test puts it: past the deadline, say,
+    /// yet before the link would stop waiting for it.
+    void setNoise(std::function<bool(const QByteArray &frame, int iAttempt)> noisy, int iForMs = -1);
     /// Answers held back, not yet delivered.
     int heldAnswers() const;
 
@@ -72,6 +78,7 @@ private:
         QByteArray with;
         QByteArray behind;
         bool bNoise = false; ///< noise behind it until the next frame
+        int iNoiseMs = -1;   ///< how long the noise lasts (-1: until the next frame)
     };
     TWritten written(const QByteArray &frame);
 
@@ -85,6 +92,7 @@ private:
     mutable QMutex m_mutex;
     TScript m_script;
     std::function<bool(const QByteArray &, int)> m_noisy;
+    int m_iNoiseMs = -1;
     std::function<bool(const QByteArray &, int)> m_release;
     bool m_bEcho = false;
     QByteArray m_lastFrame;
