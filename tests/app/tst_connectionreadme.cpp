@@ -131,6 +131,8 @@ void TestConnectionReadme::quotedMessages()
            "corner),physical line connection of a device and device connection settings")
             .left(35),
         mw(" Error: ").trimmed(),
+        mw("The device may now hold a partial configuration: repeat the write before using it.")
+            .section(QLatin1Char(':'), 0, 0),
     };
     QCoreApplication::removeTranslator(&ru);
     for (const QString &sText : quoted)
