@@ -72,11 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const settingsfiles::TIniText before(old, pCodec);
     const settingsfiles::TIniText after(*edited, pCodec);
     QMap<QString, settingsfiles::TIniValue> expected;
-    bool bReadable = true;
-    for (const auto &key : before.readableKeys()) {
+    for (const auto &key : before.readableKeys())
         expected.insert(key.first, key.second);
-        bReadable = bReadable && settingsfiles::iniReadable(key.second);
-    }
     QStringList setKeys;
     for (const auto &value : values) {
         setKeys << value.first;
@@ -94,8 +91,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                            "the program reads every key as set");
     fuzzinput::require(read == expected, "the program reads every other key as before");
 
-    // The settings object, where it can read the file at all.
-    if (!bReadable)
+    // The settings object, where it can read the file at all (it decodes
+    // every line of a section it reads).
+    if (before.holdsUnreadValue())
         return 0;
     QVariantMap theirs = inireadback::iniKeysOfBytes(old, pCodecName, setKeys);
     for (const auto &value : values)

@@ -82,8 +82,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzzinput::require(bReadable == reader.logLine().isEmpty(), "a value not read is said in the log");
 
     // A value of its binary form that the program does not read may stop
-    // the settings object: it is asked about files without one.
-    if (!bReadable)
+    // the settings object (on any line of a section it reads): it is asked
+    // about files without one.
+    if (text.holdsUnreadValue())
         return 0;
     for (const QString &sKey : keys) {
         bool bFound = false;

@@ -40,11 +40,12 @@ TWriteResult failed(int iErrno, const QString &sFileText, TPlace place)
 }
 
 /// True when `sPath` names something that is there but is no regular file
-/// (a link is followed; a missing file is no such thing).
+/// (a link is followed; a missing file is no such thing, nor is one behind
+/// a folder this user may not enter, which a plain look takes for one).
 bool standsInPlace(const QString &sPath)
 {
     const QFileInfo info(sPath);
-    return info.exists() && !info.isFile();
+    return info.exists() && !info.isFile() && unreachableErrno(sPath) == 0;
 }
 
 /// The file that the symbolic link `sPath` leads to, through a chain of

@@ -494,6 +494,12 @@ QList<QPair<QString, TIniValue>> TIniText::readableKeys() const
     return keys;
 }
 
+bool TIniText::holdsUnreadValue() const
+{
+    return std::any_of(m_entries.cbegin(), m_entries.cend(),
+                       [](const TEntry &entry) { return !iniReadable(entry.value); });
+}
+
 QString normalizedIniKey(const QString &sKey)
 {
     return sKey.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));

@@ -60,6 +60,12 @@ public:
     /// the order the file first names them.
     QList<QPair<QString, TIniValue>> readableKeys() const;
 
+    /// True when any line of the file, one a read finds or not, holds a
+    /// value the program does not read (`iniReadable`). The settings object
+    /// decodes every line of each section it reads, lines a later one
+    /// overrides included.
+    bool holdsUnreadValue() const;
+
     /// What the values are read with (UTF-8 for a file with a UTF-8 mark).
     QTextCodec *codec() const { return m_pCodec; }
     /// True when the file starts with a UTF-8 mark.

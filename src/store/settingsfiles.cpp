@@ -27,6 +27,17 @@ namespace settingsfiles {
 
 TIniReader::TIniReader(const QString &sPath, filewrite::TPlace place, QTextCodec *pCodec) : m_sPath(sPath)
 {
+    const auto refuse = [&](int iErrno) {
+        m_iErrno = iErrno;
+        m_sReason = filewrite::systemReason(iErrno, qt_error_string(iErrno), place);
+    };
+    // A name that cannot be followed (a loop of symbolic links, a folder on
+    // the way this user may not enter) looks missing to a plain look, or
+    // there but no file: said as what it is.
+    if (const int iErrno = filewrite::unreachableErrno(sPath)) {
+        refuse(iErrno);
+        return;
+    }
     // Asked before anything opens it: opening a named pipe waits for a writer.
     const QFileInfo info(sPath);
     if (info.exists() && !info.isFile()) {
@@ -35,17 +46,8 @@ TIniReader::TIniReader(const QString &sPath, filewrite::TPlace place, QTextCodec
         m_sReason = filewrite::notRegular(place).sError;
         return;
     }
-    const auto refuse = [&](int iErrno) {
-        m_iErrno = iErrno;
-        m_sReason = filewrite::systemReason(iErrno, qt_error_string(iErrno), place);
-    };
-    if (!info.exists()) {
-        // A name that cannot be followed (a loop of symbolic links) looks
-        // missing; said, it is not taken for no file.
-        if (const int iErrno = filewrite::unreachableErrno(sPath))
-            refuse(iErrno);
+    if (!info.exists())
         return;
-    }
     if (info.size() > kMaxBytes) {
         // No settings file is near that size; reading it whole could take
         // more memory than there is.

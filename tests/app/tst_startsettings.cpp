@@ -6,6 +6,7 @@
 // its arrangement in "cfg/ui.ini" without waiting either, and says why too
 // (the next editor reads it again).
 #include "app/mainwindow.h"
+#include "damagedini.h"
 #include "documents/qorganizationinfo.h"
 #include "editors/qmanualconfig741.h"
 #include "images/globals.h"
@@ -14,6 +15,7 @@
 #include "store/programdir.h"
 #include "tempprogramdir.h"
 
+#include <QAction>
 #include <QDir>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -28,6 +30,8 @@ class TestStartSettings : public QObject
 private slots:
     void unusableSettings_data();
     void unusableSettings();
+    void damagedValues_data();
+    void damagedValues();
 };
 
 void TestStartSettings::unusableSettings_data()
@@ -111,6 +115,76 @@ void TestStartSettings::unusableSettings()
         const QFileInfo after(sPath);
         QVERIFY(!after.isFile());
         QCOMPARE(after.isSymLink(), kind == "symlink loop");
+    }
+}
+
+void TestStartSettings::damagedValues_data()
+{
+    QTest::addColumn<int>("kind"); // damagedini::kinds()
+    const QList<damagedini::TKind> kinds = damagedini::kinds();
+    for (int i = 0; i < kinds.size(); ++i)
+        QTest::newRow(kinds[i].sName) << i;
+}
+
+void TestStartSettings::damagedValues()
+{
+    // A damaged value of the settings object's binary form in each file read
+    // at start (and by an editor as it opens) stops nothing: its key reads as
+    // its default, every other key as stored, the log names the file and the
+    // key, and the files are left as they are.
+    QFETCH(int, kind);
+    const QByteArray damaged = damagedini::value(damagedini::kinds().at(kind));
+    TTempProgramDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("cfg")));
+    QScriptedUi scripted;
+    const struct {
+        const char *sFile;
+        QByteArray bytes;
+        const char *sKey; ///< the damaged one
+    } files[] = {
+        {"cfg/connection.ini", "[main]\nsPort=COM4\niAddr=" + damaged + "\nsBaudRate=9600\n", "main/iAddr"},
+        {"cfg/ui.ini",
+         "[main]\nsystColor_red=10\nsystColor_green=20\nsystColor_blue=" + damaged +
+             "\nlineUpManualconfig=1\n",
+         "main/systColor_blue"},
+        {"cfg/organization.ini", "[main]\nname=" + damaged + "\ntel=123\n", "main/name"},
+    };
+    for (const auto &f : files) {
+        QFile file(programdir::file(QLatin1String(f.sFile)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(f.bytes), qint64(f.bytes.size()));
+    }
+    g_systColor = Qt::black;
+
+    const MainWindow w(QStringList{"velorconfigurator", "restart", "1"});
+    const QManualConfig741 editor;
+    QSignalSpy editorError(&editor, &QManualConfigBase::sigError);
+
+    QCOMPARE(g_connParam.sPort, QStringLiteral("COM4"));
+    QCOMPARE(g_connParam.sBaudRate, QStringLiteral("9600"));
+    QCOMPARE(g_connParam.iAddr, 1);
+    QCOMPARE(g_systColor, QColor(10, 20, 9));
+    const QOrganizationInfo *info = w.findChild<QOrganizationInfo *>();
+    QCOMPARE(info->sName, QStringLiteral("Name Organization"));
+    QCOMPARE(info->sTel, QStringLiteral("123"));
+    QVERIFY(editor.findChild<QAction *>(QStringLiteral("actionSmallMonitor"))->isChecked());
+    const QString sLine =
+        QStringLiteral("Settings file %1 cannot be read whole: the value of %2 is not in a form "
+                       "the program reads; its default is used");
+    const QString sLog = w.findChild<QTextEdit *>(QStringLiteral("teLog"))->toPlainText();
+    for (const auto &f : files) {
+        const QString sPath = QDir::toNativeSeparators(programdir::file(QLatin1String(f.sFile)));
+        QVERIFY2(sLog.contains(sLine.arg(sPath, QLatin1String(f.sKey))), qPrintable(sLog));
+    }
+    QTRY_COMPARE(editorError.count(), 1);
+    QCOMPARE(editorError.first().first().toString(),
+             sLine.arg(QDir::toNativeSeparators(programdir::file(QStringLiteral("cfg/ui.ini"))),
+                       QStringLiteral("main/systColor_blue")));
+    // Left as they were: the editor's arrangement read is the one it stores.
+    for (const auto &f : files) {
+        QFile file(programdir::file(QLatin1String(f.sFile)));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll() == f.bytes);
     }
 }
 

@@ -22,6 +22,8 @@
 #include <QtTest>
 #include <cerrno>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -66,6 +68,10 @@ private slots:
     void iniFolderNotMade();
     void iniOnFullDiskKeepsTheOldFile();
     void iniGrownPastTheLimitIsRefused();
+    void keepsOwnerGroupAndMode_data();
+    void keepsOwnerGroupAndMode();
+    void noRoomThroughALinkNamesItsFolder_data();
+    void noRoomThroughALinkNamesItsFolder();
 };
 
 void TestFileWrite::fullDiskKeepsTheOldFile_data()
@@ -599,6 +605,96 @@ void TestFileWrite::iniGrownPastTheLimitIsRefused()
     // Said as the system said it, as a program's file is.
     QCOMPARE(r.sError, filewrite::systemReason(EFBIG, QString(), kProgramFile));
     QCOMPARE(readFile(sPath), old);
+}
+
+void TestFileWrite::keepsOwnerGroupAndMode_data()
+{
+    QTest::addColumn<bool>("link"); // the name is a symbolic link to the file, in another folder
+    QTest::newRow("the file") << false;
+    QTest::newRow("through a link") << true;
+}
+
+void TestFileWrite::keepsOwnerGroupAndMode()
+{
+    // A store made as the superuser (the program started with sudo, say) of
+    // a user's settings: the file stays the user's, with its mode, so that
+    // the user's own stores, and reads, go on.
+    QFETCH(bool, link);
+    if (::geteuid() != 0)
+        QSKIP("only the superuser writes a file of another user");
+    constexpr uid_t kUser = 65534; // the one TUnprivilegedFiles acts as
+    QTemporaryDir tmp;
+    const QString sFileDir = tmp.filePath(QStringLiteral("files"));
+    QVERIFY(QDir().mkpath(sFileDir));
+    const QString sFile = sFileDir + QStringLiteral("/some.ini");
+    const QString sName = link ? tmp.filePath(QStringLiteral("some.ini")) : sFile;
+    if (link)
+        QVERIFY(QFile::link(sFile, sName));
+    QVERIFY(writePlain(sFile, "[main]\na=1\n"));
+    for (const QString &sPath : {tmp.path(), sFileDir, sFile})
+        QCOMPARE(::chown(QFile::encodeName(sPath).constData(), kUser, kUser), 0);
+    QCOMPARE(::chmod(QFile::encodeName(sFile).constData(), 0600), 0);
+    const auto owned = [&] {
+        struct stat st;
+        return ::stat(QFile::encodeName(sFile).constData(), &st) == 0 && st.st_uid == kUser &&
+               st.st_gid == kUser && (st.st_mode & 07777) == 0600;
+    };
+
+    QVERIFY(filewrite::writeIniValues(sName, {{"main/a", 2}}, kProgramFile).bOk);
+    QVERIFY(owned());
+    QVERIFY(QFileInfo(sName).isSymLink() == link);
+    filewrite::TWriteResult r;
+    {
+        TUnprivilegedFiles asUser;
+        QVERIFY(asUser.isBound());
+        r = filewrite::writeIniValues(sName, {{"main/a", 3}}, kProgramFile);
+    }
+    QVERIFY2(r.bOk, qPrintable(r.sError));
+    QVERIFY(owned());
+    QCOMPARE(readFile(sFile), QByteArray("[main]\na=3\n"));
+}
+
+void TestFileWrite::noRoomThroughALinkNamesItsFolder_data()
+{
+    QTest::addColumn<int>("error");
+    QTest::addColumn<bool>("noRoom"); // said as a disk without room, which names the folder
+    QTest::newRow("full disk") << ENOSPC << true;
+    QTest::newRow("quota used up") << EDQUOT << true;
+    QTest::newRow("file size limit") << EFBIG << true;
+    QTest::newRow("input/output error") << EIO << false;
+}
+
+void TestFileWrite::noRoomThroughALinkNamesItsFolder()
+{
+    // Written through a link, the file lies on the disk of the file the link
+    // leads to: every kind of "no room" names that file's folder.
+    QFETCH(int, error);
+    QFETCH(bool, noRoom);
+    QTemporaryDir tmp;
+    const QString sFileDir = tmp.filePath(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkpath(sFileDir));
+    const QString sFile = sFileDir + QStringLiteral("/some.ini");
+    const QString sLink = tmp.filePath(QStringLiteral("some.ini"));
+    QVERIFY(writePlain(sFile, "[main]\na=1\n"));
+    QVERIFY(QFile::link(sFile, sLink));
+    filewrite::TWriteResult r;
+    if (error == EFBIG) {
+        TFileSizeLimit limit(20);
+        r = filewrite::writeIniValues(sLink, {{"main/a", QString(100, QLatin1Char('v'))}}, kProgramFile);
+    } else {
+        // A network share or a delayed-allocation disk says so at the sync.
+        filewrite::setSyncFault(error);
+        r = filewrite::writeIniValues(sLink, {{"main/a", 2}}, kProgramFile);
+        filewrite::setSyncFault(0);
+    }
+    QVERIFY(!r.bOk);
+    const QString sNote =
+        QStringLiteral(" (the name is a symbolic link to a file in %1: the disk meant is the "
+                       "one that folder is on)")
+            .arg(QDir::toNativeSeparators(sFileDir));
+    QCOMPARE(r.sError,
+             filewrite::systemReason(error, QString(), kProgramFile) + (noRoom ? sNote : QString()));
+    QCOMPARE(readFile(sFile), QByteArray("[main]\na=1\n"));
 }
 
 QTEST_GUILESS_MAIN(TestFileWrite)

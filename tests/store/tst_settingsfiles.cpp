@@ -3,6 +3,7 @@
 // check; settings writes that fail keep the old file and say why, and need
 // room for the new file alone, beside the file a link leads to; a settings
 // file that is no regular file is neither read nor written (nor waited on).
+#include "damagedini.h"
 #include "fullfilesystem.h"
 #include "images/globals.h"
 #include "inireadback.h"
@@ -12,6 +13,7 @@
 #include "store/programdir.h"
 #include "store/settingsfiles.h"
 #include "systemtempfolder.h"
+#include "unprivileged.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +24,7 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -77,6 +80,12 @@ private slots:
     void unusableFile_data();
     void unusableFile();
     void unreadableSaysWhy();
+    void damagedValues_data();
+    void damagedValues();
+    void farTooLong();
+    void unchangedStoreWritesNothing_data();
+    void unchangedStoreWritesNothing();
+    void behindAFolderNotEntered();
 };
 
 void TestSettingsFiles::steelList_data()
@@ -152,8 +161,9 @@ void TestSettingsFiles::address()
     QCOMPARE(par.sPort, QStringLiteral("/dev/ttyS1"));
     QCOMPARE(!sWarning.isEmpty(), warned);
     if (warned)
-        QCOMPARE(sWarning, QStringLiteral("The device address %1 in %2 is not one of 1 to 247; address 1 is used")
-                               .arg(stored, sPath));
+        QCOMPARE(sWarning,
+                 QStringLiteral("The device address %1 in %2 is not one of 1 to 247; address 1 is used")
+                     .arg(stored, sPath));
 }
 
 void TestSettingsFiles::failedWriteKeepsTheFile()
@@ -168,7 +178,11 @@ void TestSettingsFiles::failedWriteKeepsTheFile()
     par.iAddr = 17;
     QVERIFY(settingsfiles::writeConnParam(sConn, par).bOk);
     QVERIFY(settingsfiles::writeSystColor(QColor(1, 2, 3)).bOk);
-    const QByteArray oldConn = [&] { QFile f(sConn); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    const QByteArray oldConn = [&] {
+        QFile f(sConn);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
 
     par.iAddr = 18;
     filewrite::TWriteResult conn;
@@ -388,6 +402,240 @@ void TestSettingsFiles::unreadableSaysWhy()
     QCOMPARE(filewrite::writeIniValues(sPath, {{"main/iAddr", 2}}, filewrite::TPlace::ProgramFile).sError,
              filewrite::systemReason(EACCES, QString(), filewrite::TPlace::ProgramFile));
     programdir::setOverride(QString());
+}
+
+void TestSettingsFiles::damagedValues_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("kind"); // damagedini::kinds()
+    const QList<damagedini::TKind> kinds = damagedini::kinds();
+    for (const char *sFile : {"connection.ini", "ui.ini", "tech.ini", "organization.ini"})
+        for (int i = 0; i < kinds.size(); ++i)
+            QTest::addRow("%s, %s", sFile, kinds[i].sName) << sFile << i;
+}
+
+void TestSettingsFiles::damagedValues()
+{
+    // A damaged value of the binary form stops nothing: its key reads as its
+    // default, the others as they are, the log names it, and the file is
+    // left as it is until a store, which keeps every key that reads and
+    // the damaged value's text (it may be mended by hand).
+    QFETCH(QString, file);
+    QFETCH(int, kind);
+    const QByteArray damaged = damagedini::value(damagedini::kinds().at(kind));
+    g_pCodecName = "Windows-1251";
+    QTemporaryDir dir;
+    programdir::setOverride(dir.path());
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("cfg")));
+    const QString sPath = dir.filePath(QStringLiteral("cfg/") + file);
+    // The second key is one a store sets, the last one no store sets.
+    const QByteArray old = file == "connection.ini"
+                               ? "[main]\nsPort=COM4\nsBaudRate=" + damaged + "\niAddr=9\nx=" + damaged + "\n"
+                           : file == "ui.ini" ? "[main]\nsystColor_red=10\nsystColor_green=" + damaged +
+                                                    "\nsystColor_blue=30\nx=" + damaged + "\n"
+                           : file == "tech.ini"
+                               ? "[steelType]\ntype01=A\ntype02=" + damaged + "\n"
+                               : "[main]\nname=N\naddress=" + damaged + "\nx=" + damaged + "\n";
+    {
+        QFile f(sPath);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(old), qint64(old.size()));
+    }
+    const QString sDamaged =
+        QStringLiteral("Settings file %1 cannot be read whole: the values of %2 are not in "
+                       "a form the program reads; their defaults are used")
+            .arg(QDir::toNativeSeparators(sPath));
+    QStringList log;
+    if (file == "connection.ini") {
+        const QConnParam par = settingsfiles::readConnParam(sPath, nullptr, &log);
+        QCOMPARE(QStringList({par.sPort, par.sBaudRate, QString::number(par.iAddr)}),
+                 QStringList({"COM4", "19200", "9"}));
+        QCOMPARE(log, QStringList{sDamaged.arg("main/sBaudRate, main/x")});
+    } else if (file == "ui.ini") {
+        QCOMPARE(settingsfiles::readSystColor(&log), QColor(10, 212, 30));
+        QCOMPARE(log, QStringList{sDamaged.arg("main/systColor_green, main/x")});
+    } else if (file == "tech.ini") {
+        QCOMPARE(settingsfiles::readSteelTypes(sPath, "No value", &log), QStringList({"1-A", "2-No value"}));
+        QCOMPARE(log, QStringList{QStringLiteral("Settings file %1 cannot be read whole: the value of "
+                                                 "steelType/type02 is not in a form the program reads; its "
+                                                 "default is used")
+                                      .arg(QDir::toNativeSeparators(sPath))});
+    } else {
+        const settingsfiles::TIniReader ini(sPath, filewrite::TPlace::ReadAtStart);
+        QCOMPARE(ini.value("main/name", "-").toString(), QStringLiteral("N"));
+        QCOMPARE(ini.value("main/address", "-").toString(), QStringLiteral("-"));
+        QCOMPARE(ini.logLine(), sDamaged.arg("main/address, main/x"));
+    }
+    const auto bytes = [&] { return readFile(sPath); };
+    QCOMPARE(bytes(), old);
+    if (file == "tech.ini")
+        return; // never stored
+
+    // A store, as each file is stored: the damaged value it sets is
+    // replaced, the other kept.
+    filewrite::TWriteResult r;
+    QMap<QString, QString> expected;
+    if (file == "connection.ini") {
+        QConnParam par;
+        par.sPort = QStringLiteral("COM5");
+        par.sBaudRate = QStringLiteral("9600");
+        par.iIndexBaudrate = 3;
+        par.iAddr = 10;
+        r = settingsfiles::writeConnParam(sPath, par);
+        expected = {{"main/sPort", "COM5"},
+                    {"main/sBaudRate", "9600"},
+                    {"main/iIndexBaudrate", "3"},
+                    {"main/iAddr", "10"}};
+    } else if (file == "ui.ini") {
+        r = settingsfiles::writeSystColor(QColor(1, 2, 3));
+        expected = {{"main/systColor_red", "1"}, {"main/systColor_green", "2"}, {"main/systColor_blue", "3"}};
+    } else {
+        r = filewrite::writeIniValues(sPath, {{"main/address", "A"}}, filewrite::TPlace::ProgramFile);
+        expected = {{"main/name", "N"}, {"main/address", "A"}};
+    }
+    programdir::setOverride(QString());
+    QVERIFY2(r.bOk, qPrintable(r.sError));
+    const settingsfiles::TIniReader after(sPath, filewrite::TPlace::ReadAtStart);
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        QCOMPARE(after.value(it.key()).toString(), it.value());
+    QCOMPARE(after.logLine(), sDamaged.arg("main/x")
+                                  .replace("values of", "value of")
+                                  .replace("are not", "is not")
+                                  .replace("their defaults are", "its default is"));
+    QTextCodec *const pCodec = file == "connection.ini" ? QTextCodec::codecForName("UTF-8") : nullptr;
+    const settingsfiles::TIniText before(old, pCodec);
+    const settingsfiles::TIniText now(bytes(), pCodec);
+    QVERIFY(before.find("main/x") && now.find("main/x"));
+    QVERIFY(*now.find("main/x") == *before.find("main/x"));
+}
+
+void TestSettingsFiles::farTooLong()
+{
+    // A file far longer than settings are is not read (reading it whole
+    // could take more memory than there is), and not stored into.
+    QTemporaryDir dir;
+    const QString sPath = dir.filePath(QStringLiteral("connection.ini"));
+    {
+        QFile f(sPath);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[main]\nsPort=COM4\n");
+        QVERIFY(f.resize(settingsfiles::TIniReader::kMaxBytes + 1));
+    }
+    QStringList log;
+    QCOMPARE(settingsfiles::readConnParam(sPath, nullptr, &log).sPort, QStringLiteral("COM1"));
+    const QString sReason =
+        QStringLiteral("the file is %1 bytes long, far longer than settings are: move it aside, ")
+            .arg(settingsfiles::TIniReader::kMaxBytes + 1);
+    QCOMPARE(log, QStringList{
+                      QStringLiteral("Settings file %1 cannot be read: %2; the defaults are used")
+                          .arg(QDir::toNativeSeparators(sPath), sReason + "then start the program again")});
+    QConnParam par;
+    par.sPort = QStringLiteral("COM5");
+    const filewrite::TWriteResult r = settingsfiles::writeConnParam(sPath, par);
+    QVERIFY(!r.bOk);
+    QCOMPARE(r.sError, sReason + "then try again");
+    QCOMPARE(QFileInfo(sPath).size(), settingsfiles::TIniReader::kMaxBytes + 1);
+    QVERIFY(readFile(sPath).startsWith("[main]\nsPort=COM4\n"));
+}
+
+void TestSettingsFiles::unchangedStoreWritesNothing_data()
+{
+    QTest::addColumn<QString>("store");
+    for (const char *sStore : {"connection", "colour", "arrangement", "organisation"})
+        QTest::newRow(sStore) << sStore;
+}
+
+void TestSettingsFiles::unchangedStoreWritesNothing()
+{
+    // Values the file already holds are not written again: such a store
+    // succeeds in a folder this user may not write, and the file is the same
+    // file (an editor stores its arrangement each time it opens).
+    QFETCH(QString, store);
+    QTemporaryDir dir;
+    // Every folder on the way may be entered by anyone.
+    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                  QFileDevice::ExeOther));
+    programdir::setOverride(dir.path());
+    const QString sCfg = dir.filePath(QStringLiteral("cfg"));
+    QVERIFY(QDir().mkpath(sCfg));
+    const QString sPath = sCfg + (store == "connection"     ? "/connection.ini"
+                                  : store == "organisation" ? "/organization.ini"
+                                                            : "/ui.ini");
+    QConnParam par;
+    par.sPort = QString::fromUtf8("/dev/ttyUSB0 (стенд)");
+    par.iAddr = 17;
+    const QList<QPair<QString, QVariant>> organisation{{"main/name", QString::fromUtf8("ООО «Тепло»")},
+                                                       {"main/address", "  a, b  "},
+                                                       {"main/tel", "@1"},
+                                                       {"main/email", "C:\\x\\"}};
+    const auto doStore = [&] {
+        if (store == "connection")
+            return settingsfiles::writeConnParam(sPath, par);
+        if (store == "colour")
+            return settingsfiles::writeSystColor(QColor(1, 2, 3));
+        if (store == "arrangement")
+            return filewrite::writeIniValues(sPath, {{"main/lineUpManualconfig", 1}},
+                                             filewrite::TPlace::ProgramFile);
+        return filewrite::writeIniValues(sPath, organisation, filewrite::TPlace::ProgramFile);
+    };
+    QVERIFY(doStore().bOk);
+    const QByteArray bytes = readFile(sPath);
+    struct stat before;
+    QCOMPARE(::stat(QFile::encodeName(sPath).constData(), &before), 0);
+    QVERIFY(QFile::setPermissions(sCfg, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                            QFileDevice::ReadOther | QFileDevice::ExeOther));
+    filewrite::TWriteResult r;
+    {
+        TUnprivilegedFiles asUser;
+        QVERIFY(asUser.isBound());
+        r = doStore();
+    }
+    QVERIFY(QFile::setPermissions(sCfg,
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    programdir::setOverride(QString());
+    QVERIFY2(r.bOk, qPrintable(r.sError));
+    struct stat after;
+    QCOMPARE(::stat(QFile::encodeName(sPath).constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(readFile(sPath), bytes);
+}
+
+void TestSettingsFiles::behindAFolderNotEntered()
+{
+    // A settings file behind a folder this user may not enter looks to a
+    // plain look as if something stood there that is no file: it is said
+    // as the refused access it is, read and stored alike.
+    QTemporaryDir dir;
+    const QString sPath = dir.filePath(QStringLiteral("cfg/connection.ini"));
+    QVERIFY(QDir().mkpath(QFileInfo(sPath).absolutePath()));
+    {
+        QFile f(sPath);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[main]\nsPort=COM4\n");
+    }
+    QVERIFY(QFile::setPermissions(dir.path(),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    QStringList log;
+    QConnParam par;
+    filewrite::TWriteResult r;
+    {
+        TUnprivilegedFiles asUser;
+        QVERIFY(asUser.isBound());
+        struct stat st;
+        if (::stat(QFile::encodeName(sPath).constData(), &st) == 0)
+            QSKIP("this user may enter any folder");
+        par = settingsfiles::readConnParam(sPath, nullptr, &log);
+        r = settingsfiles::writeConnParam(sPath, par);
+    }
+    QCOMPARE(par.sPort, QStringLiteral("COM1"));
+    QCOMPARE(log, QStringList{
+                      QStringLiteral("Settings file %1 cannot be read: %2; the defaults are used")
+                          .arg(QDir::toNativeSeparators(sPath),
+                               filewrite::systemReason(EACCES, QString(), filewrite::TPlace::ReadAtStart))});
+    QVERIFY(!r.bOk);
+    QCOMPARE(r.sError, filewrite::systemReason(EACCES, QString(), filewrite::TPlace::ProgramFile));
+    QCOMPARE(readFile(sPath), QByteArray("[main]\nsPort=COM4\n"));
 }
 
 void TestSettingsFiles::notAFileInRussian()

@@ -1,0 +1,51 @@
+#pragma once
+/// Values of the settings object's binary form ("@Variant(...)") that a
+/// settings file may hold damaged or made by hand, whose decoding trusts a
+/// count or a nesting written in them: the settings object asks for more
+/// memory than there is (and throws) or more stack (and crashes) on them.
+///
+///     file.write("[main]\nsPort=COM4\nx=" + damagedini::value(damagedini::kinds().first()) + "\n");
+
+#include <QByteArray>
+#include <QList>
+
+namespace damagedini {
+
+struct TKind {
+    const char *sName;
+    QByteArray payload; ///< the value's binary form, before it is written as text
+    const char *sForm = "@Variant(";
+};
+
+/// One of each kind.
+inline QList<TKind> kinds()
+{
+    const auto be32 = [](quint32 i) {
+        return QByteArray(1, char(i >> 24)) + char(i >> 16) + char(i >> 8) + char(i);
+    };
+    QByteArray nested;
+    // Deeper than a thread's stack holds in the settings object's decoding.
+    for (int i = 0; i < 40000; ++i)
+        nested += be32(9) + be32(1); // a list of one value, that value...
+    nested += be32(2) + be32(5);     // ... down to the number 5
+    return {
+        {"a list that claims 2^31 values", be32(9) + be32(0x7fffffff)},
+        {"a list of texts that claims 2^31 texts", be32(11) + be32(0x7fffffff)},
+        {"lists nested 40000 deep", nested},
+        // The form of a date and time, holding the same list instead (its
+        // stream version has a null flag after the kind).
+        {"a date form holding a list that claims 2^31 values",
+         be32(9) + QByteArray(1, '\0') + be32(0x7fffffff), "@DateTime("},
+    };
+}
+
+/// The value as a settings file holds it: its form, each byte by its number.
+inline QByteArray value(const TKind &kind)
+{
+    QByteArray text = kind.sForm;
+    for (const char c : kind.payload)
+        text += '\\' + QByteArray::number(uchar(c), 8); // the next '\\' ends each number
+    return text + ')';
+}
+
+} // namespace damagedini
