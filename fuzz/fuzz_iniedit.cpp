@@ -14,27 +14,7 @@
 #include "store/initext.h"
 
 #include <QCoreApplication>
-#include <QDataStream>
 #include <QTextCodec>
-
-namespace {
-
-/// Whether two values read are the same: equal, or the same to the byte (a
-/// NaN read from an "@Variant(...)" is not equal even to itself).
-bool sameValue(const QVariant &a, const QVariant &b)
-{
-    if (a == b)
-        return true;
-    const auto streamed = [](const QVariant &value) {
-        QByteArray bytes;
-        QDataStream stream(&bytes, QIODevice::WriteOnly);
-        stream << value;
-        return bytes;
-    };
-    return streamed(a) == streamed(b);
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
@@ -101,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QVariantMap got = inireadback::iniKeysOfBytes(*edited, pCodecName, theirs.keys());
     fuzzinput::require(got.keys() == theirs.keys(), "the new file holds the keys read before and those set");
     for (auto it = theirs.cbegin(); it != theirs.cend(); ++it)
-        fuzzinput::require(sameValue(got.value(it.key()), it.value()),
+        fuzzinput::require(inireadback::sameValue(got.value(it.key()), it.value()),
                            "every key reads as before, or as it was set");
     return 0;
 }

@@ -14,28 +14,8 @@
 #include "store/settingsfiles.h"
 
 #include <QCoreApplication>
-#include <QDataStream>
 #include <QTemporaryDir>
 #include <QTextCodec>
-
-namespace {
-
-/// Whether two values read are the same: equal, or the same to the byte (a
-/// NaN read from an "@Variant(...)" is not equal even to itself).
-bool sameValue(const QVariant &a, const QVariant &b)
-{
-    if (a == b && a.userType() == b.userType())
-        return true;
-    const auto streamed = [](const QVariant &value) {
-        QByteArray bytes;
-        QDataStream stream(&bytes, QIODevice::WriteOnly);
-        stream << value;
-        return bytes;
-    };
-    return streamed(a) == streamed(b);
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
@@ -89,7 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const QString &sKey : keys) {
         bool bFound = false;
         const QVariant theirs = inireadback::freshValue(bytes, sKey, pCodecName, &bFound);
-        fuzzinput::require(bFound ? sameValue(ours[sKey], theirs) : ours[sKey] == QVariant(kAbsent),
+        fuzzinput::require(bFound ? inireadback::sameValue(ours[sKey], theirs)
+                                  : ours[sKey] == QVariant(kAbsent),
                            "every key reads as a fresh read of the settings object reads it");
     }
     for (const QString &sGroup : groups)

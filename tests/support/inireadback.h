@@ -13,6 +13,7 @@
 //
 //     QCOMPARE(iniKeysOf(sPath, "UTF-8"), expected);
 
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -20,6 +21,21 @@
 #include <QVariantMap>
 
 namespace inireadback {
+
+/// Whether two values read are the same: equal and of one type, or the same
+/// to the byte (a NaN read from an "@Variant(...)" is not equal even to itself).
+inline bool sameValue(const QVariant &a, const QVariant &b)
+{
+    if (a == b && a.userType() == b.userType())
+        return true;
+    const auto streamed = [](const QVariant &value) {
+        QByteArray bytes;
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
+        stream << value;
+        return bytes;
+    };
+    return streamed(a) == streamed(b);
+}
 
 /// A copy of `data` under a name never used before (nothing when it cannot be made).
 inline QString freshCopy(const QByteArray &data)
