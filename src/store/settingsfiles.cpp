@@ -48,13 +48,16 @@ TIniReader::TIniReader(const QString &sPath, filewrite::TPlace place, QTextCodec
     }
     if (!info.exists())
         return;
-    if (info.size() > kMaxBytes) {
-        // No settings file is near that size; reading it whole could take
-        // more memory than there is.
+    // No settings file is near that size; reading it whole could take more
+    // memory than there is.
+    const auto tooLong = [&](qint64 iSize) {
         m_iErrno = EFBIG;
         m_sReason = QObject::tr("the file is %1 bytes long, far longer than settings are: move it aside, %2")
-                        .arg(info.size())
+                        .arg(iSize)
                         .arg(filewrite::thenWords(place));
+    };
+    if (info.size() > kMaxBytes) {
+        tooLong(info.size());
         return;
     }
     // Unreadable, it would read as empty without a word: the defaults
@@ -67,8 +70,12 @@ TIniReader::TIniReader(const QString &sPath, filewrite::TPlace place, QTextCodec
     }
     errno = 0;
     const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError || bytes.size() > kMaxBytes) {
-        refuse(file.error() != QFileDevice::NoError && errno != 0 ? errno : EIO);
+    if (file.error() != QFileDevice::NoError) {
+        refuse(errno != 0 ? errno : EIO);
+        return;
+    }
+    if (bytes.size() > kMaxBytes) {
+        tooLong(bytes.size()); // grown since it was looked at
         return;
     }
     m_bytes = bytes;
