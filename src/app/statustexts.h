@@ -10,7 +10,6 @@
 #include "link/linkerrors.h"
 #include "link/writerecord.h"
 
-
 /// Text of a link error code: "OK" for 0 (never translated), the translated
 /// text for -1 to -27, an empty text for anything else (-28 among them).
 QString errorText(int iErrCode);

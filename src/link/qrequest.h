@@ -193,7 +193,8 @@ public:
     /// read (`lastRequestRefused` at its read), or an empty text when none was.
     QString refusedBlock() const;
     /// True when the last request ended with the device's refusal: an
-    /// exception other than "busy", answering that request itself. A request
+    /// exception other than "busy", whole and with its checksum right,
+    /// answering that request itself, to its last attempt. A request
     /// that failed otherwise (no answer, a damaged one, a device busy to the
     /// end, a line that could not be brought back in step before it) was
     /// refused nothing, whatever its code: only this tells the two apart.
