@@ -21,7 +21,7 @@ namespace settingsfiles {
 /// key that a read by its name finds in `old` (`TIniText::readableKeys`)
 /// keeps what it reads, each of `values` reads as its text, and nothing
 /// else is read. `pCodec`: the ini codec (nullptr: none; a file that starts
-/// with a UTF-8 mark is read, and written, as UTF-8 whatever is asked).
+/// with a UTF-8 mark is read, and written, as UTF-8 when none is asked).
 ///
 /// `old` comes back as it is when it already reads as every value set.
 /// Otherwise the file is written afresh, as the settings object writes one:

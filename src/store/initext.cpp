@@ -383,7 +383,10 @@ QVariant textVariant(const QString &sText)
 TIniText::TIniText(const QByteArray &data, QTextCodec *pCodec)
 {
     m_bMark = data.startsWith(kUtf8Mark);
-    m_pCodec = m_bMark ? QTextCodec::codecForName("UTF-8") : pCodec;
+    // The settings object takes a UTF-8 mark for its codec as it reads the
+    // file, and a codec asked for after that (as the program asks, once the
+    // settings object is made) in its place.
+    m_pCodec = pCodec ? pCodec : m_bMark ? QTextCodec::codecForName("UTF-8") : nullptr;
     // The settings object cuts the file into sections at their headers and
     // reads each one's lines on their own, from the end of its header's line
     // (the keys before the first header from the file's first byte, a UTF-8

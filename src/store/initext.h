@@ -42,8 +42,8 @@ class TIniText
 public:
     TIniText() = default;
     /// `pCodec`: what the values' bytes are read with (nullptr: each byte is
-    /// a character); a file that starts with a UTF-8 mark is read as UTF-8
-    /// whatever is asked, as the settings object reads it.
+    /// a character, or UTF-8 in a file that starts with a UTF-8 mark), as the
+    /// settings object reads them when the codec is asked for once it is made.
     TIniText(const QByteArray &data, QTextCodec *pCodec);
 
     /// What a read of `sKey` by its name finds: the last line of the key in
@@ -66,7 +66,7 @@ public:
     /// overrides included.
     bool holdsUnreadValue() const;
 
-    /// What the values are read with (UTF-8 for a file with a UTF-8 mark).
+    /// What the values are read with.
     QTextCodec *codec() const { return m_pCodec; }
     /// True when the file starts with a UTF-8 mark.
     bool hasMark() const { return m_bMark; }
