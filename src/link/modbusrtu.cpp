@@ -209,12 +209,14 @@ int writeAnswerCode(const QByteArray &answer, quint8 iAddress)
 
 bool isBusyAnswer(const QByteArray &answer)
 {
-    return answer.size() == kExceptionLen && (byteAt(answer, 1) & 0x80) && byteAt(answer, 2) == kExcBusy;
+    return answer.size() == kExceptionLen && (byteAt(answer, 1) & 0x80) && byteAt(answer, 2) == kExcBusy &&
+           calcCrc(answer) == 0;
 }
 
 bool isRefusal(const QByteArray &answer)
 {
-    return answer.size() == kExceptionLen && (byteAt(answer, 1) & 0x80) && byteAt(answer, 2) != kExcBusy;
+    return answer.size() == kExceptionLen && (byteAt(answer, 1) & 0x80) && byteAt(answer, 2) != kExcBusy &&
+           calcCrc(answer) == 0;
 }
 
 QByteArray answerData(const QByteArray &answer)

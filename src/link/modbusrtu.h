@@ -86,10 +86,11 @@ int readAnswerCode(const QByteArray &answer, quint8 iAddress);
 int writeAnswerCode(const QByteArray &answer, quint8 iAddress);
 
 /// True for an exception answer whose code says the device is busy and the
-/// request should be repeated later (it refuses nothing).
+/// request should be repeated later (it refuses nothing). Only with its
+/// checksum right: one damaged on the way may not be "busy" at all.
 bool isBusyAnswer(const QByteArray &answer);
-/// True for an exception answer with any other code: the device's refusal
-/// of the request it answers.
+/// True for an exception answer with any other code, its checksum right:
+/// the device's refusal of the request it answers.
 bool isRefusal(const QByteArray &answer);
 
 /// The payload a good read answer of `iFirstRegister` contributes to the read

@@ -203,11 +203,11 @@ public:
     /// may have left part of the configuration in the device. Read after
     /// `bWriteCfg` cleared.
     TWriteRecord lastWrite() const { return TWriteRecord{m_iWriteAccepted, m_bWriteUnknown}; }
-    /// Attempts of the reads that bring the line back in step which waited
-    /// all the way to their deadline (nothing came, an answer cut short, a
-    /// damaged one with noise behind it until the deadline or past it),
-    /// since the loop started: what a resync cost in waiting, counted rather
-    /// than timed.
+    /// Attempts of the reads that bring the line back in step which were
+    /// charged a whole wait because they waited half their wait or more, to
+    /// the deadline or short of it (nothing came, an answer cut short, a
+    /// damaged one with noise behind it), since the loop started: what a
+    /// resync cost in waiting, counted rather than timed.
     int resyncFullWaits() const { return m_iResyncFullWaits; }
 
     /// Passport records of a sensor kind (0 flowmeters, 1 thermometers,
@@ -294,11 +294,11 @@ private:
     bool callInWorker(const std::function<void()> &job);
     void serveJob();
     void serveRequests();
-    /// What the reads of one resync share: its attempts that waited to
-    /// their deadline, of which kResyncAttempts end it, and whether the
-    /// device answered one busy.
+    /// What the reads of one resync share: what its attempts waited, in
+    /// whole waits as transact charges them (kResyncAttempts end it), and
+    /// whether the device answered one busy.
     struct TResyncTally {
-        int iUnanswered = 0;
+        double dWaited = 0;
         bool bBusy = false;
     };
     /// Sends `requestData` with its attempts and takes its answer; the
@@ -311,8 +311,8 @@ private:
     /// order, so once it has come nothing older is on the way. errOk when
     /// in step; errCancelled on abort; else how its last read ended
     /// (errTimeout unanswered, errCrc answered only damaged or cut short,
-    /// errExchange busy to the end). Of all its reads' attempts, only
-    /// kResyncAttempts may wait to their deadline.
+    /// errExchange busy to the end). All its reads' attempts together wait
+    /// kResyncAttempts whole waits, and less than one more at the last.
     int resynchronise();
     /// Waits for the answer to `requestData`; false on abort. `*pScan` says
     /// where in answerData the answer lies when one is whole.
@@ -422,9 +422,10 @@ private:
         QVector<int> answerBytes; ///< the byte counts its read answer may state
     };
     QVector<TStaleRequest> m_stale;
-    /// The last answer wait ran to its deadline, whatever came meanwhile and
-    /// however it then ended.
-    bool m_bWaitRanOut = false;
+    /// How much of its length the last answer wait took, by where the line
+    /// let it end (1 or more: it ran to its deadline, whatever came
+    /// meanwhile and however it then ended).
+    double m_dWaitShare = 0;
     std::atomic<int> m_iResyncFullWaits{0};
     std::atomic<bool> m_bRefused{false};      ///< lastRequestRefused()
     std::atomic<int> m_iWriteAccepted{0};     ///< lastWrite(); counted by each write request

@@ -141,17 +141,19 @@ bool QRequest::waitReceived(qint64 iSilenceNs, const std::function<TArrival(cons
     const qint64 iTimeout = iAnswerTimeout + ceilMs(wireNs(requestData.size() + iExpectedLen, iBaud));
     const qint64 iFinishMs = ceilMs(wireNs(kMaxFrameLen, iBaud)) + kPollStepMs;
     const qint64 iGap = interFrameGapNs(iBaud);
-    m_bWaitRanOut = false;
+    m_dWaitShare = 0;
     QElapsedTimer t;
     t.start();
-    const qint64 iDeadlineNs = m_lineClock.nsecsElapsed() + iTimeout * kNsPerMs;
-    // The wait ran its whole length when the line let it end only at its
-    // deadline or later: its last bytes came then, or the silence behind
-    // them ended then. Told by when the bytes came rather than by when this
-    // thread looked, so that a thread kept from running does not count a
-    // wait the line had ended in time.
+    const qint64 iStartNs = m_lineClock.nsecsElapsed();
+    const qint64 iLengthNs = iTimeout * kNsPerMs;
+    const qint64 iDeadlineNs = iStartNs + iLengthNs;
+    // How long the wait took is where the line let it end: its last bytes
+    // came then, or the silence behind them ended then (at its deadline or
+    // later: it ran its whole length). Told by when the bytes came rather
+    // than by when this thread looked, so that a thread kept from running
+    // does not lengthen a wait the line had ended in time.
     auto endsAt = [&](qint64 iEndNs) {
-        m_bWaitRanOut = iEndNs >= iDeadlineNs;
+        m_dWaitShare = double(qMax<qint64>(0, iEndNs - iStartNs)) / double(iLengthNs);
         return true;
     };
     for (;;) {
@@ -180,10 +182,8 @@ bool QRequest::waitReceived(qint64 iSilenceNs, const std::function<TArrival(cons
         // Bytes still arriving at the deadline: the frame is let finish.
         // The wait ran its whole length, whatever came meanwhile (nothing,
         // an answer cut short, a damaged one with noise behind it).
-        if (left <= 0 && (iSilentNs >= iGap || -left > iFinishMs)) {
-            m_bWaitRanOut = true;
-            return true;
-        }
+        if (left <= 0 && (iSilentNs >= iGap || -left > iFinishMs))
+            return endsAt(qMax(iDeadlineNs, m_lineClock.nsecsElapsed()));
         int iPollMs = int(qBound<qint64>(1, left, kPollStepMs));
         if (bAtSilence)
             iPollMs = qMin(iPollMs, qMax(1, ceilMs(iSilenceNs - iSilentNs)));
@@ -219,9 +219,8 @@ int QRequest::transact(TRequestKind kind, const QString &stepText, TResyncTally 
     }
     // A resync's read is asked again as long as answers come (damaged ones,
     // on a noisy line; a busy device), like any request. But each of its
-    // attempts waits several time-outs, so those that wait all the way
-    // (nothing came, or an answer cut short) are shared by the whole resync:
-    // after kResyncAttempts of them it gives up.
+    // attempts may wait several time-outs, so what they wait is shared by
+    // the whole resync: after kResyncAttempts whole waits it gives up.
     const int iAttempts = bResync ? qMax<int>(kResyncAttempts, iRetries) : qMax<int>(1, iRetries);
     const qint32 iBaud = baudRateOfIndex(connParam.iIndexBaudrate);
     m_owed.begin(requestData, m_answerBytes,
@@ -259,7 +258,7 @@ int QRequest::transact(TRequestKind kind, const QString &stepText, TResyncTally 
             return ends(errCancelled);
         modbus::TAnswerScan scan;
         QByteArray late;
-        bool bRanOut = false;
+        double dWaitShare = 0;
         bool bSent = false;
         // The answer to an earlier attempt that came after its time-out, on
         // the way to this one or as it left, answers this request all the same.
@@ -286,7 +285,7 @@ int QRequest::transact(TRequestKind kind, const QString &stepText, TResyncTally 
                     return ends(errCancelled);
                 }
                 bDiscardInput = true;
-                bRanOut = m_bWaitRanOut;
+                dWaitShare = m_dWaitShare;
             }
         }
         {
@@ -329,8 +328,11 @@ int QRequest::transact(TRequestKind kind, const QString &stepText, TResyncTally 
             return ends(errOk);
         // A busy device asks to be asked again a little later. Any other
         // exception to a read is the device's refusal of the block, final.
+        // Either is the device's word only whole and with its checksum
+        // right: a damaged answer merely shaped like one is a damaged answer.
         const QByteArray answer = lastAnswer();
-        const bool bBusy = modbus::isBusyAnswer(answer);
+        const bool bWord = iCode != errCrc;
+        const bool bBusy = bWord && modbus::isBusyAnswer(answer);
         if (bResync) {
             pTally->bBusy = pTally->bBusy || bBusy;
             // Nothing of what came may stay for a caller to take as its answer.
@@ -338,21 +340,30 @@ int QRequest::transact(TRequestKind kind, const QString &stepText, TResyncTally 
                 QMutexLocker lock(&m_answerMutex);
                 answerData.clear();
             }
-            if (bRanOut)
-                ++m_iResyncFullWaits;
-            // Every attempt that waited to its deadline counts, whatever came
-            // meanwhile and however its wait then ended: silence, an answer
-            // cut short, or a damaged one with noise behind it until the
-            // deadline or past it each cost the whole wait. So does an
-            // attempt with nothing to show that could not wait at all (no
-            // port).
+            // Every attempt is charged what it waited, as a share of its
+            // wait (from its frame leaving to where the line let the wait
+            // end), whatever came meanwhile: silence, an answer cut short, a
+            // damaged one with noise behind it that stops past the deadline
+            // or just short of it. The resync gives up once the charges come
+            // to kResyncAttempts whole waits, so no line makes it wait much
+            // longer than that: less than one wait more, the last attempt's,
+            // as the charges were short of it before. Quick answers, damaged
+            // or busy, cost a small share and are asked again up to a
+            // request's attempts. A wait of half its length or more is
+            // charged a whole one, so that whether its last bytes came just
+            // before the deadline or just after changes nothing. An attempt
+            // with nothing to show that could not wait at all (no port) is
+            // charged a whole one too.
             const bool bAnswered = !late.isEmpty() || scan.state == modbus::TAnswerScan::Whole ||
                                    scan.state == modbus::TAnswerScan::Damaged;
-            if ((bRanOut || !bAnswered) && ++pTally->iUnanswered >= kResyncAttempts)
+            const bool bWhole = dWaitShare >= kResyncWholeWaitShare;
+            if (bWhole)
+                ++m_iResyncFullWaits;
+            pTally->dWaited += bWhole || !bAnswered ? 1.0 : dWaitShare;
+            if (pTally->dWaited >= kResyncAttempts)
                 return iCode;
         } else {
-            // Whole and with its checksum right: the device's own word.
-            bRefused = iCode != errCrc && modbus::isRefusal(answer);
+            bRefused = bWord && modbus::isRefusal(answer);
             emit sigErr(iCode);
             iLastError = iCode;
         }

@@ -16,10 +16,14 @@ constexpr int kEchoProbeLen = 8;
 /// Longest Modbus RTU frame: a frame still arriving at the deadline is done
 /// within its wire time.
 constexpr int kMaxFrameLen = 256;
-/// Unanswered attempts of a resync's read, sharing the time a request's
-/// attempts all may take (resynchronise); answers that come damaged are
-/// asked for again up to a request's attempts.
+/// Whole waits a resync's attempts may spend together, each attempt charged
+/// the share of its wait it took (transact), sharing the time a request's
+/// attempts all may take (resynchronise); answers that come quickly, damaged
+/// or busy, cost little and are asked for again up to a request's attempts.
 constexpr int kResyncAttempts = 2;
+/// A resync attempt that waited this share of its wait or more is charged a
+/// whole wait.
+constexpr double kResyncWholeWaitShare = 0.5;
 constexpr qint64 kNsPerMs = 1000000;
 /// The end of the silence before a frame that is waited for by looking at
 /// the clock rather than sleeping (waitLineQuiet).

@@ -2,7 +2,9 @@
 // itself, whole and with its checksum right. A request that ends otherwise
 // failed, whatever its code says: an exception damaged on the way, busy to
 // the end, or the read that brings the line back in step before it busy,
-// unanswered or damaged to the end. Each way a request can end is crossed
+// unanswered or damaged to the end. "Busy" too is the device's word only
+// with its checksum right: damaged, it is a damaged answer, to the request
+// and to the read before it alike. Each way a request can end is crossed
 // with the commands that tell a refusal from a failure: the configuration
 // read (a refused block ends the read with what came before it), the
 // identification's model read (a refused model register is a 742 under the
@@ -25,6 +27,7 @@
 
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -36,10 +39,14 @@ enum class TEnd {
     Refused,            ///< exception 2 to the request itself
     RefusalDamaged,     ///< exception 2 to every attempt, its checksum damaged on the way
     Busy,               ///< "busy" to every attempt of the request itself
+    BusyDamaged,        ///< "busy" to every attempt, its checksum damaged on the way
     UnansweredThenBusy, ///< its first attempt unanswered, "busy" to every attempt after it
     ResyncBusy,         ///< its resync answered "busy" to the end
     ResyncUnanswered,   ///< its resync unanswered
     ResyncDamaged,      ///< its resync answered damaged every time
+    /// exception 2 to the request itself, after its resync was answered
+    /// "busy" damaged on the way, then whole, in every round it might make
+    RefusedAfterResyncBusyDamaged,
 };
 
 /// Register of the read a frame asks for; -1 for any other frame.
@@ -64,6 +71,9 @@ TLinkTiming refusalTiming()
     t.iOwedMarginMs = 0;
     return t;
 }
+
+/// Far longer than any command here takes, on a loaded machine too.
+constexpr int kCommandMs = 20000;
 
 void addFault(SimCalculator &sim, const QString &sFault)
 {
@@ -107,6 +117,8 @@ void TstDeviceRefusal::requestEnds_data()
         {"refused", TEnd::Refused, 0},
         {"refused, damaged every time", TEnd::RefusalDamaged, errCrc},
         {"busy to the end", TEnd::Busy, errExchange},
+        {"busy, damaged every time", TEnd::BusyDamaged, errCrc},
+        {"refused, its resync answered busy damaged first", TEnd::RefusedAfterResyncBusyDamaged, 0},
         {"unanswered, then busy to the end", TEnd::UnansweredThenBusy, errExchange},
         {"its resync busy to the end", TEnd::ResyncBusy, errExchange},
         {"its resync unanswered", TEnd::ResyncUnanswered, errTimeout},
@@ -116,12 +128,14 @@ void TstDeviceRefusal::requestEnds_data()
         for (const auto &e : ends) {
             // An order read damaged is written all the same; after an
             // unanswered attempt a read ends as one busy from the start.
-            if ((c.caller == TCaller::FloatOrder && e.end == TEnd::RefusalDamaged) ||
+            if ((c.caller == TCaller::FloatOrder &&
+                 (e.end == TEnd::RefusalDamaged || e.end == TEnd::BusyDamaged)) ||
                 (c.caller != TCaller::Write && e.end == TEnd::UnansweredThenBusy))
                 continue;
             int iCode = e.code;
             // A write's refusal and busy end with the exception's own code.
-            if (c.caller == TCaller::Write && e.end == TEnd::Refused)
+            if (c.caller == TCaller::Write &&
+                (e.end == TEnd::Refused || e.end == TEnd::RefusedAfterResyncBusyDamaged))
                 iCode = errInvalidStartRegister;
             if (c.caller == TCaller::Write && (e.end == TEnd::Busy || e.end == TEnd::UnansweredThenBusy))
                 iCode = errArrayTooSmall;
@@ -149,6 +163,12 @@ void TstDeviceRefusal::requestEnds()
     // with the calibration block, 257, last).
     const bool bWrite = caller == TCaller::Write;
     const bool bCommandBefore = caller == TCaller::Model || caller == TCaller::FloatOrder;
+    const bool bResync =
+        end == TEnd::ResyncBusy || end == TEnd::ResyncUnanswered || end == TEnd::ResyncDamaged;
+    // The request before it loses an answer, and the line's place is read
+    // before the caller's own request.
+    const bool bLost = bResync || end == TEnd::RefusedAfterResyncBusyDamaged;
+    const bool bRefusedEnd = end == TEnd::Refused || end == TEnd::RefusedAfterResyncBusyDamaged;
     const TBlockStep first = bWrite ? writePlan(iDevType, true).first() : readPlan(iDevType).first();
     const quint16 iOwn = caller == TCaller::Model        ? 1800
                          : caller == TCaller::Version    ? 1801
@@ -157,9 +177,12 @@ void TstDeviceRefusal::requestEnds()
     const quint8 iOwnFunction = bWrite ? modbus::kFnWrite : modbus::kFnRead;
     const int iBefore = caller == TCaller::Version ? 1800 : 257;
     // The identification reads the calibration block (257) too, before the
-    // read's plan asks for it again, and the command before the model read
-    // identifies the device as well: their own attempts come first.
-    const QString sOwnAttempts = (caller == TCaller::Read && iOwn == 257) || caller == TCaller::Model
+    // read's plan asks for it again (twice when its first answer is lost),
+    // and the command before the model read identifies the device as well:
+    // their own attempts come first.
+    const QString sOwnAttempts = caller == TCaller::Read && iOwn == 257 && bLost
+                                     ? QStringLiteral(",attempts=3-")
+                                 : (caller == TCaller::Read && iOwn == 257) || caller == TCaller::Model
                                      ? QStringLiteral(",attempts=2-")
                                      : QString();
     const QString sStep = caller == TCaller::Model        ? QStringLiteral("Does device support new rules?")
@@ -178,6 +201,25 @@ void TstDeviceRefusal::requestEnds()
     case TEnd::Busy:
         addFault(b.sim, sOwn + QStringLiteral("kind=exception,code=6") + sOwnAttempts);
         break;
+    case TEnd::BusyDamaged:
+        addFault(b.sim, sOwn + QStringLiteral("kind=exception,code=6") + sOwnAttempts);
+        addFault(b.sim, sOwn + QStringLiteral("kind=crc") + sOwnAttempts);
+        break;
+    case TEnd::RefusedAfterResyncBusyDamaged:
+        addFault(b.sim, sOwn + QStringLiteral("kind=exception,code=2") + sOwnAttempts);
+        // The resync's read is answered "busy" damaged on the way, then
+        // whole. Were that busy taken for the device's word, every round
+        // would read another block (258 and 262 by turns, each twice) and
+        // meet the same, the line's place never found. The plan's own reads
+        // of these blocks are asked again past them.
+        for (const char *sAttempt : {"attempts=1", "attempts=3"})
+            for (const char *sBlock : {"reg=258,fc=3,", "reg=262,fc=3,"}) {
+                addFault(b.sim, QLatin1String(sBlock) + QStringLiteral("kind=exception,code=6,") +
+                                    QLatin1String(sAttempt));
+                addFault(b.sim,
+                         QLatin1String(sBlock) + QStringLiteral("kind=crc,") + QLatin1String(sAttempt));
+            }
+        break;
     case TEnd::UnansweredThenBusy:
         addFault(b.sim, sOwn + QStringLiteral("kind=silence,attempts=1"));
         addFault(b.sim, sOwn + QStringLiteral("kind=exception,code=6,attempts=2-"));
@@ -192,19 +234,25 @@ void TstDeviceRefusal::requestEnds()
         addFault(b.sim, QStringLiteral("reg=258,fc=3,kind=crc"));
         break;
     }
-    const bool bResync =
-        end == TEnd::ResyncBusy || end == TEnd::ResyncUnanswered || end == TEnd::ResyncDamaged;
     if (bWrite) {
         // The configuration the write sends: the newest stored one.
         clearVelorConfig();
         b.store(iDevType);
     }
     TScriptedLine line(b.sim);
-    line.setScript([bResync, iBefore](const QByteArray &frame, int iAttempt) {
-        return bResync && iAttempt == 1 && readRegister(frame) == iBefore ? TScriptedLine::TWhen::Never
-                                                                          : TScriptedLine::TWhen::Behind;
+    line.setScript([bLost, iBefore](const QByteArray &frame, int iAttempt) {
+        return bLost && iAttempt == 1 && readRegister(frame) == iBefore ? TScriptedLine::TWhen::Never
+                                                                        : TScriptedLine::TWhen::Behind;
     });
-    QVERIFY(b.openOn(line, refusalTiming()));
+    TLinkTiming timing = refusalTiming();
+    // A busy answer brings a pause before the next attempt, a damaged one
+    // none. Here that pause is far longer than the command takes: a link
+    // that makes one is stopped, and the command ends cancelled.
+    if (end == TEnd::BusyDamaged)
+        timing.iUnansweredPauseMs = 10 * kCommandMs;
+    QVERIFY(b.openOn(line, timing));
+    if (end == TEnd::BusyDamaged)
+        QTimer::singleShot(kCommandMs, b.w.get(), [&b] { b.w->request()->bAbort = 1; });
     b.w->show();
 
     // A configuration of the program's own, which a failed read leaves alone.
@@ -251,8 +299,8 @@ void TstDeviceRefusal::requestEnds()
             QVERIFY(isResyncRead(r));
     }
     // Refused model and version reads let the read go on.
-    if ((caller != TCaller::Version && caller != TCaller::Model) || end != TEnd::Refused)
-        QCOMPARE(b.w->request()->lastRequestRefused(), end == TEnd::Refused);
+    if ((caller != TCaller::Version && caller != TCaller::Model) || !bRefusedEnd)
+        QCOMPARE(b.w->request()->lastRequestRefused(), bRefusedEnd);
 
     const TDeviceCommand command = caller == TCaller::FloatOrder ? TDeviceCommand::FloatOrder
                                    : bWrite                      ? TDeviceCommand::Write
@@ -260,7 +308,7 @@ void TstDeviceRefusal::requestEnds()
     const QString sFailed = QStringLiteral(" Error: ") + commandFailedText(command, sStep, code);
     switch (caller) {
     case TCaller::Read:
-        if (end == TEnd::Refused) {
+        if (bRefusedEnd) {
             // The device lacks the block: the read ends there, with the
             // blocks before it (none).
             QCOMPARE(b.w->request()->refusedBlock(), sStep);
@@ -273,7 +321,7 @@ void TstDeviceRefusal::requestEnds()
         }
         break;
     case TCaller::Model:
-        if (end == TEnd::Refused) {
+        if (bRefusedEnd) {
             // A device without the model register: a 742 under the Old
             // rules, whose configuration is read next.
             QCOMPARE(g_iDevType, int(typeDev742Old));
@@ -282,7 +330,7 @@ void TstDeviceRefusal::requestEnds()
         }
         break;
     case TCaller::Version:
-        if (end == TEnd::Refused) {
+        if (bRefusedEnd) {
             // Firmware without the version register: version 0, and the
             // read goes on.
             QCOMPARE(int(g_cfg742New.iVerInterface), 0);
@@ -301,10 +349,10 @@ void TstDeviceRefusal::requestEnds()
             // The box of an order the device does not give; the status line
             // says whether it refused or the exchange failed.
             QCOMPARE(int(b.w->request()->iFloatOrder), -2);
-            QCOMPARE(b.status(), end == TEnd::Refused
-                                     ? QStringLiteral(" Error: The device not support order of sequence bytes "
-                                                      "in float. Writing parameter in device is stopped")
-                                     : sFailed);
+            QCOMPARE(b.status(),
+                     bRefusedEnd ? QStringLiteral(" Error: The device not support order of sequence bytes "
+                                                  "in float. Writing parameter in device is stopped")
+                                 : sFailed);
         }
         QVERIFY(b.sim.writes(1544).isEmpty());
         return;
@@ -312,7 +360,8 @@ void TstDeviceRefusal::requestEnds()
         // The first block failed, and nothing of the configuration is in the
         // device. It may have been, though, when a write frame went out and
         // got no whole answer: then the last line says so.
-        const bool bPartial = end == TEnd::RefusalDamaged || end == TEnd::UnansweredThenBusy;
+        const bool bPartial =
+            end == TEnd::RefusalDamaged || end == TEnd::BusyDamaged || end == TEnd::UnansweredThenBusy;
         QCOMPARE(b.status(), QStringLiteral(" Error: ") + commandFailedText(command, sStep, code, bPartial));
         QCOMPARE(b.sim.image().toHex(), deviceBefore.toHex());
         return;

@@ -14,10 +14,11 @@
 // the answer to the next attempt pays it, and the answer that one is owed
 // never comes. It is given up on, and the line's place is read again
 // before the next request; that read is asked again as long as answers
-// come, damaged or busy, and fails the request only when two of its
-// attempts wait all the way to their deadline (nothing came, an answer cut
-// short, or noise behind a damaged one that went on past the deadline),
-// however many it takes: those waits are counted, not timed.
+// come, damaged or busy, and fails the request only when its attempts have
+// waited two whole waits together: each that waited half its wait or more
+// (nothing came, an answer cut short, or noise behind a damaged one that
+// stopped past the deadline or short of it) as a whole one, each shorter
+// one for its share. Those charged whole are counted, not timed.
 
 #include "linkharness.h"
 #include "testshare.h"
@@ -32,6 +33,8 @@
 #include <QSet>
 #include <QtTest>
 
+#include <limits>
+
 Q_DECLARE_METATYPE(SimModel)
 Q_DECLARE_METATYPE(TScriptedLine::TWhen)
 
@@ -41,18 +44,29 @@ constexpr int kTimeoutMs = 2;
 
 /// Short waits: every first attempt waits out its time-out, and what comes
 /// back does not hang on how long the waits are.
-TLinkTiming repeatTiming()
+TLinkTiming repeatTiming(int iTimeoutMs = kTimeoutMs)
 {
-    TLinkTiming t = fastTiming(kTimeoutMs);
+    TLinkTiming t = fastTiming(iTimeoutMs);
     t.iUnansweredPauseMs = 0;
     t.iOwedMarginMs = 0;
     return t;
 }
 
+/// The resync rows' time-out: their waits are charged as shares of the
+/// resync's wait, so that wait is long beside what a loaded machine may add
+/// to a quick answer's wait, or to noise that stops at a share of it.
+constexpr int kResyncTimeoutMs = 50;
+
 /// Noise behind the resync's answers: none, until the next frame, or else
-/// ending this many milliseconds past the deadline of the wait it follows.
-constexpr int kNoNoise = -1;
-constexpr int kNoiseToNextFrame = -2;
+/// ending this many milliseconds past the deadline of the wait it follows
+/// (before it when negative).
+constexpr int kNoNoise = std::numeric_limits<int>::min();
+constexpr int kNoiseToNextFrame = std::numeric_limits<int>::max();
+/// The look that finds the noise over, its last byte and the silence behind
+/// it that ends the wait (1.75 ms at 115200 baud) take this long at most on
+/// a quiet machine: noise that stops so long before the deadline lets the
+/// wait end before it.
+constexpr int kNoiseEndingMs = 4;
 
 /// How long the wait for a resync's answer lasts at the least: the read's
 /// time-out, shared out over a request's attempts, and both frames' time on
@@ -60,7 +74,7 @@ constexpr int kNoiseToNextFrame = -2;
 int resyncDeadlineMs()
 {
     using namespace linkwaits;
-    return qMax(kTimeoutMs, kTimeoutMs * 10 / kResyncAttempts) +
+    return qMax(kResyncTimeoutMs, kResyncTimeoutMs * 10 / kResyncAttempts) +
            ceilMs(wireNs(modbus::readRequest(1, 258, 6).size() + modbus::readAnswerLength(6), 115200));
 }
 
@@ -182,11 +196,12 @@ void TstQRequestRepeat::resyncAfterALostAttempt_data()
     QTest::addColumn<QString>("lost");
     QTest::addColumn<QStringList>("resyncFaults");
     // Behind the resync's answers: kNoNoise, kNoiseToNextFrame, or the ms
-    // past the deadline the noise ends.
+    // past the deadline the noise ends (before it when negative).
     QTest::addColumn<int>("noise");
     QTest::addColumn<QList<int>>("resyncReads"); // first registers of the resync's reads, in order
     QTest::addColumn<int>("code");
-    QTest::addColumn<int>("fullWaits"); // resync attempts that waited to their deadline
+    QTest::addColumn<int>("fullWaits"); // resync attempts charged a whole wait
+    const int iDeadlineMs = resyncDeadlineMs();
     auto times = [](int n) { return QList<int>() << QVector<int>(n, 258).toList(); };
     const QString sUnheard = QStringLiteral("unheard");
     // The resync's answers in turn damaged and cut short, for as long as it asks.
@@ -224,6 +239,32 @@ void TstQRequestRepeat::resyncAfterALostAttempt_data()
             << 2;
     QTest::newRow("damaged once, noise behind ending past the deadline, then whole")
         << sUnheard << QStringList{"reg=258,kind=crc,attempts=1"} << 15 << times(2) << 0 << 1;
+    // Noise that stops short of the deadline, and the silence behind it
+    // too: the wait ends before its deadline, having cost most of it, and
+    // is charged a whole one. The most a resync waits on such a line is
+    // then two whole waits, not ten: the last row, noise that stops as late
+    // as lets the wait end before the deadline, every time.
+    const struct {
+        const char *name;
+        int iBeforeMs;
+    } shortOf[] = {{"the wait's 40%", iDeadlineMs * 4 / 10},
+                   {"the wait's 10%", iDeadlineMs / 10},
+                   {"15 ms", 15},
+                   {"as late as ends the wait", kNoiseEndingMs + 1}};
+    for (const auto &b : shortOf)
+        QTest::addRow("damaged every time, noise behind stopping %s before the deadline", b.name)
+            << sUnheard << QStringList{"reg=258,kind=crc,attempts=all"} << -b.iBeforeMs << times(2)
+            << int(errCrc) << 2;
+    QTest::newRow("damaged once, noise behind stopping just before the deadline, then whole")
+        << sUnheard << QStringList{"reg=258,kind=crc,attempts=1"} << -(kNoiseEndingMs + 1) << times(2) << 0
+        << 1;
+    // Waits shorter than half are charged their share, and add up: five
+    // that stop at a third of the wait come to most of two whole ones, and
+    // one that waits to its deadline ends the resync. That is about the
+    // most it can wait: the charges short of two whole waits, then one more.
+    QTest::newRow("damaged five times, noise behind stopping at a third of the wait, then unanswered")
+        << sUnheard << QStringList{"reg=258,kind=crc,attempts=1-5", "reg=258,kind=silence,attempts=6-"}
+        << iDeadlineMs / 3 - iDeadlineMs << times(6) << int(errTimeout) << 1;
     QTest::newRow("unanswered twice") << sUnheard << QStringList{"reg=258,kind=silence,attempts=1-2"}
                                       << kNoNoise << times(2) << int(errTimeout) << 2;
     QTest::newRow("damaged and cut short in turn, every time")
@@ -237,6 +278,11 @@ void TstQRequestRepeat::resyncAfterALostAttempt_data()
     QTest::newRow("busy, then damaged, then whole")
         << sUnheard << QStringList{"reg=258,kind=exception,code=6,attempts=1", "reg=258,kind=crc,attempts=2"}
         << kNoNoise << times(3) + QList<int>{262} << 0 << 0;
+    // Busy only with its checksum right: one damaged on the way is a damaged
+    // answer, and the whole answer after it finds the line's place.
+    QTest::newRow("busy, damaged on the way, then whole")
+        << sUnheard << QStringList{"reg=258,kind=exception,code=6,attempts=1", "reg=258,kind=crc,attempts=1"}
+        << kNoNoise << times(2) << 0 << 0;
     // Every round leaves the line's place unknown: as good as no answer.
     const QStringList busyEveryRound{
         "reg=258,kind=exception,code=6,attempts=1", "reg=258,kind=exception,code=6,attempts=3",
@@ -282,7 +328,7 @@ void TstQRequestRepeat::resyncAfterALostAttempt()
     const int iDevType = typeDev742New;
     TLinkHarness h(SimModel::M742New);
     TScriptedLine line(h.sim);
-    QVERIFY(h.startScripted(line, repeatTiming()));
+    QVERIFY(h.startScripted(line, repeatTiming(kResyncTimeoutMs)));
     QRequest &r = *h.request;
     QVERIFY(h.identify());
     h.sim.clearRecords();
