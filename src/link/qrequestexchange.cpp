@@ -356,10 +356,9 @@ int QRequest::transact(TRequestKind kind, const QString &stepText, TResyncTally 
             // charged a whole one too.
             const bool bAnswered = !late.isEmpty() || scan.state == modbus::TAnswerScan::Whole ||
                                    scan.state == modbus::TAnswerScan::Damaged;
-            const bool bWhole = dWaitShare >= kResyncWholeWaitShare;
-            if (bWhole)
+            if (dWaitShare >= kResyncWholeWaitShare)
                 ++m_iResyncFullWaits;
-            pTally->dWaited += bWhole || !bAnswered ? 1.0 : dWaitShare;
+            pTally->dWaited += resyncCharge(dWaitShare, bAnswered);
             if (pTally->dWaited >= kResyncAttempts)
                 return iCode;
         } else {

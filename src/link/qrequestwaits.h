@@ -24,6 +24,18 @@ constexpr int kResyncAttempts = 2;
 /// A resync attempt that waited this share of its wait or more is charged a
 /// whole wait.
 constexpr double kResyncWholeWaitShare = 0.5;
+
+/// What a resync attempt is charged, in whole waits, for having waited
+/// `dShare` of its wait (from its frame leaving to where the line let the
+/// wait end): a whole wait from half of it on, so that whether its last
+/// bytes came just before the deadline or just after changes nothing, and
+/// for an attempt with nothing to show (`bAnswered` false: it could not
+/// wait at all, having no port); else its share. The resync gives up once
+/// its attempts' charges come to kResyncAttempts.
+inline double resyncCharge(double dShare, bool bAnswered)
+{
+    return dShare >= kResyncWholeWaitShare || !bAnswered ? 1.0 : dShare;
+}
 constexpr qint64 kNsPerMs = 1000000;
 /// The end of the silence before a frame that is waited for by looking at
 /// the clock rather than sleeping (waitLineQuiet).

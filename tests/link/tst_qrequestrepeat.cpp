@@ -107,6 +107,8 @@ private slots:
     void answerCrossingTheRepeat();
     void resyncAfterALostAttempt_data();
     void resyncAfterALostAttempt();
+    void resyncCharges_data();
+    void resyncCharges();
 };
 
 void TstQRequestRepeat::answerCrossingTheRepeat_data()
@@ -258,13 +260,6 @@ void TstQRequestRepeat::resyncAfterALostAttempt_data()
     QTest::newRow("damaged once, noise behind stopping just before the deadline, then whole")
         << sUnheard << QStringList{"reg=258,kind=crc,attempts=1"} << -(kNoiseEndingMs + 1) << times(2) << 0
         << 1;
-    // Waits shorter than half are charged their share, and add up: five
-    // that stop at a third of the wait come to most of two whole ones, and
-    // one that waits to its deadline ends the resync. That is about the
-    // most it can wait: the charges short of two whole waits, then one more.
-    QTest::newRow("damaged five times, noise behind stopping at a third of the wait, then unanswered")
-        << sUnheard << QStringList{"reg=258,kind=crc,attempts=1-5", "reg=258,kind=silence,attempts=6-"}
-        << iDeadlineMs / 3 - iDeadlineMs << times(6) << int(errTimeout) << 1;
     QTest::newRow("unanswered twice") << sUnheard << QStringList{"reg=258,kind=silence,attempts=1-2"}
                                       << kNoNoise << times(2) << int(errTimeout) << 2;
     QTest::newRow("damaged and cut short in turn, every time")
@@ -396,6 +391,50 @@ void TstQRequestRepeat::resyncAfterALostAttempt()
     QCOMPARE(r.resyncFullWaits() - iWaitsBefore, fullWaits);
     QCOMPARE(recordBytes(iDevType), code == 0 ? expectedAfterRead(iDevType, before, deviceBefore) : before);
     QCOMPARE(line.heldAnswers(), 0);
+}
+
+void TstQRequestRepeat::resyncCharges_data()
+{
+    // What each resync attempt waited, as a share of its wait, where the
+    // line let it end; the charges decide when the resync gives up. Pinned
+    // here on scripted shares: on a line, a share is as long as the machine
+    // lets it be.
+    QTest::addColumn<QList<double>>("shares");
+    QTest::addColumn<int>("attempts"); // made before the resync gives up; 0: not within these
+    QTest::newRow("quick answers, damaged or busy")
+        << QList<double>{0.02, 0.02, 0.02, 0.02, 0.02, 0.02, 0.02, 0.02, 0.02, 0.02} << 0;
+    QTest::newRow("silence twice") << QList<double>{1.0, 1.0} << 2;
+    QTest::newRow("noise past the deadline, once short of it")
+        << QList<double>{1.2, 0.02, 0.97} << 3;
+    QTest::newRow("half a wait is a whole one") << QList<double>{0.5, 0.5} << 2;
+    QTest::newRow("shorter waits add up: five at a third, then silence")
+        << QList<double>{1.0 / 3, 1.0 / 3, 1.0 / 3, 1.0 / 3, 1.0 / 3, 1.0} << 6;
+    // The most a resync waits: charges just short of two whole waits, each
+    // wait just short of half, then one whole wait more.
+    QTest::newRow("worst case") << QList<double>{0.499, 0.499, 0.499, 0.499, 1.0} << 5;
+}
+
+void TstQRequestRepeat::resyncCharges()
+{
+    QFETCH(QList<double>, shares);
+    QFETCH(int, attempts);
+    double dCharged = 0;
+    double dWaited = 0; // to each deadline, a wait's own run past it aside
+    int iMade = 0;
+    for (const double dShare : shares) {
+        ++iMade;
+        dWaited += qMin(dShare, 1.0);
+        dCharged += linkwaits::resyncCharge(dShare, true);
+        if (dCharged >= linkwaits::kResyncAttempts)
+            break;
+    }
+    QCOMPARE(dCharged >= linkwaits::kResyncAttempts ? iMade : 0, attempts);
+    // Whatever the waits, the resync waits less than one whole wait more
+    // than the whole waits it may spend.
+    QVERIFY(dWaited < linkwaits::kResyncAttempts + 1);
+    // An attempt with nothing to show, having had no port to wait on, is a
+    // whole wait whatever its share.
+    QCOMPARE(linkwaits::resyncCharge(0, false), 1.0);
 }
 
 QTEST_MAIN(TstQRequestRepeat)
