@@ -1116,10 +1116,6 @@ Load aborted</source>
         <translation>новые настройки не читались бы так, как заданы, поэтому файл оставлен как был: переместите его (программа начнёт новый), %1</translation>
     </message>
     <message>
-        <source>the settings made from the file and the values set read back otherwise</source>
-        <translation>настройки, составленные из файла и заданных значений, читаются иначе</translation>
-    </message>
-    <message>
         <source>the file is %1 bytes long, far longer than settings are: move it aside, %2</source>
         <translation>длина файла %1 байт, намного больше, чем бывают настройки: переместите его, %2</translation>
     </message>
@@ -1130,6 +1126,10 @@ Load aborted</source>
     <message>
         <source>Settings file %1 cannot be read whole: the values of %2 are not in a form the program reads; their defaults are used</source>
         <translation>Файл настроек %1 не удалось прочитать целиком: значения %2 записаны в виде, который программа не читает; используются значения по умолчанию</translation>
+    </message>
+    <message>
+        <source>the settings would be %1 bytes long, far longer than settings are, so the file was left as it was: move it aside (the program starts a new one), %2</source>
+        <translation>длина настроек была бы %1 байт, намного больше, чем бывают настройки, поэтому файл оставлен как был: переместите его (программа начнёт новый), %2</translation>
     </message>
 </context>
 <context>

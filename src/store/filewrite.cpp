@@ -307,10 +307,14 @@ TWriteResult writeIniValues(const QString &sPath, const QList<QPair<QString, QVa
     if (!current.reason().isEmpty()) {
         if (standsInPlace(sPath))
             return notRegular(place);
-        TWriteResult r = failed(current.error(), QString(), place);
-        if (current.error() == EFBIG)
-            r.sError = r.sDetail = current.reason(); // too long to be read, not a full disk
-        return r;
+        if (current.error() == EFBIG) {
+            // Too long to be read, not a full disk: the program's own words,
+            // and nothing the system said.
+            TWriteResult r;
+            r.sError = current.reason();
+            return r;
+        }
+        return failed(current.error(), QString(), place);
     }
     const QFileInfo target(sPath);
     const QByteArray &old = current.bytes();
@@ -323,13 +327,22 @@ TWriteResult writeIniValues(const QString &sPath, const QList<QPair<QString, QVa
         r.sError = QObject::tr("the new settings would not read back as they were set, so the file was left "
                                "as it was: move it aside (the program starts a new one), %1")
                        .arg(thenWords(place));
-        r.sDetail = QObject::tr("the settings made from the file and the values set read back otherwise");
         return r;
     }
     // Values the file already holds are not written again (an editor
     // stores its arrangement each time it opens).
     if (target.isFile() && *bytes == old)
         return succeeded();
+    // The next read would refuse a file that long: every setting would be
+    // its default.
+    if (bytes->size() > settingsfiles::TIniReader::kMaxBytes) {
+        TWriteResult r;
+        r.sError = QObject::tr("the settings would be %1 bytes long, far longer than settings are, so the file "
+                               "was left as it was: move it aside (the program starts a new one), %2")
+                       .arg(bytes->size())
+                       .arg(thenWords(place));
+        return r;
+    }
     int iErrno = 0;
     if (!checked(&iErrno, [&] { return QDir().mkpath(target.absolutePath()); })) {
         // Something that is no folder stands on the path.

@@ -16,7 +16,7 @@ namespace filewrite {
 struct TWriteResult {
     bool bOk = false;
     QString sError;  ///< why nothing was written, in the user's words; empty on success
-    QString sDetail; ///< the system's own text of the failure, for the log
+    QString sDetail; ///< the system's own text of the failure, for the log; empty when the system said nothing
 };
 
 /// Where a file lies, which decides what the user can do about a failure.

@@ -227,9 +227,12 @@ TIniValue readIniValue(const QByteArray &data, int i, int iTo, QTextCodec *pCode
 
 /// The settings object's ids of the kinds of value decoded from its binary
 /// form: nothing, truth values, numbers, characters, texts, byte arrays,
-/// dates and times. Each is decoded from a fixed number of bytes, or from as
-/// many as it says it holds and the value has (texts and byte arrays are
-/// read in steps), never from a count or nesting it merely claims.
+/// dates and times of day. Each is decoded from a fixed number of bytes, or
+/// from as many as it says it holds and the value has (texts and byte arrays
+/// are read in steps), never from a count or nesting it merely claims, and
+/// from the value alone: a date with a time may name a time zone, which is
+/// looked up as a file by that name (one that leads to a named pipe would
+/// keep the reading waiting for ever), so it is not decoded.
 bool decodedKind(quint32 iType)
 {
     switch (iType) {
@@ -245,7 +248,6 @@ bool decodedKind(quint32 iType)
     case QMetaType::QByteArray:
     case QMetaType::QDate:
     case QMetaType::QTime:
-    case QMetaType::QDateTime:
     case QMetaType::Long:
     case QMetaType::Short:
     case QMetaType::Char:
@@ -417,11 +419,12 @@ TIniText::TIniText(const QByteArray &data, QTextCodec *pCodec)
         if (data[line.iStart] != '[')
             continue;
         readSection(line.iStart);
-        const int iClose = data.indexOf(']', line.iStart);
-        const QByteArray name =
-            data.mid(line.iStart + 1,
-                     (iClose == -1 || iClose >= line.iEnd ? line.iEnd : iClose) - line.iStart - 1)
-                .trimmed();
+        // Up to its ']', or to the line's end without one; looked for in the
+        // line alone, so that a file of headers without one is not read
+        // again to its end for each.
+        const char *const pLine = data.constData() + line.iStart;
+        const char *const pClose = std::find(pLine, data.constData() + line.iEnd, ']');
+        const QByteArray name = data.mid(line.iStart + 1, int(pClose - pLine) - 1).trimmed();
         // Compared whole, past a nul byte too: "[General\0x]" is a section of its own.
         if (name.compare("general", Qt::CaseInsensitive) == 0)
             sPrefix.clear();
@@ -505,6 +508,10 @@ bool TIniText::holdsUnreadValue() const
 
 QString normalizedIniKey(const QString &sKey)
 {
+    // Nearly every key has no empty part: it is taken as it is.
+    if (!sKey.startsWith(QLatin1Char('/')) && !sKey.endsWith(QLatin1Char('/')) &&
+        !sKey.contains(QLatin1String("//")))
+        return sKey;
     return sKey.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
 }
 

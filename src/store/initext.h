@@ -9,9 +9,10 @@
 ///
 /// Unlike the settings object, this reading never decodes a value of its
 /// binary form ("@Variant(...)") of a kind a setting never is (a list, a
-/// map, a picture...): decoding such a value trusts counts and nesting
-/// written in it, and a damaged one may ask for more memory or stack than
-/// there is. Such a value is not read (`iniReadable`), and its key reads as
+/// map, a picture, a date with a time...): decoding such a value trusts
+/// counts and nesting written in it, and a damaged one may ask for more
+/// memory or stack than there is, or name a time zone that is looked up as
+/// a file, which may keep the reading waiting. Such a value is not read (`iniReadable`), and its key reads as
 /// its default.
 
 #include <QByteArray>

@@ -15,6 +15,7 @@
 #include "systemtempfolder.h"
 #include "unprivileged.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -83,6 +84,7 @@ private slots:
     void damagedValues_data();
     void damagedValues();
     void farTooLong();
+    void zonedDateNotDecoded();
     void unchangedStoreWritesNothing_data();
     void unchangedStoreWritesNothing();
     void behindAFolderNotEntered();
@@ -534,8 +536,64 @@ void TestSettingsFiles::farTooLong()
     const filewrite::TWriteResult r = settingsfiles::writeConnParam(sPath, par);
     QVERIFY(!r.bOk);
     QCOMPARE(r.sError, sReason + "then try again");
+    QVERIFY(r.sDetail.isEmpty()); // nothing the system said
     QCOMPARE(QFileInfo(sPath).size(), settingsfiles::TIniReader::kMaxBytes + 1);
     QVERIFY(readFile(sPath).startsWith("[main]\nsPort=COM4\n"));
+
+    // A file that is read, but that a store would make too long to be read
+    // again: each byte beyond ASCII of a file without a codec is written as
+    // its number, four bytes.
+    const QString sUi = dir.filePath(QStringLiteral("ui.ini"));
+    const QByteArray ui = "[main]\nnote=" + QByteArray(1200 * 1000, '\xE9') + "\n";
+    {
+        QFile f(sUi);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(ui), qint64(ui.size()));
+    }
+    const filewrite::TWriteResult grown =
+        filewrite::writeIniValues(sUi, {{"main/systColor_red", 12}}, filewrite::TPlace::ProgramFile);
+    QVERIFY(!grown.bOk);
+    QVERIFY2(grown.sError.startsWith(QStringLiteral("the settings would be ")) &&
+                 grown.sError.endsWith(QStringLiteral(" bytes long, far longer than settings are, so the file was "
+                                                      "left as it was: move it aside (the program starts a new "
+                                                      "one), then try again")),
+             qPrintable(grown.sError));
+    QVERIFY(grown.sDetail.isEmpty());
+    QCOMPARE(readFile(sUi), ui);
+}
+
+void TestSettingsFiles::zonedDateNotDecoded()
+{
+    // A date with a time may name its time zone, which the toolkit looks up
+    // as a file by that name: one that leads to a named pipe would keep the
+    // start waiting for ever. Such a value is not decoded.
+    QTemporaryDir dir;
+    const TNamedPipe pipe(dir.filePath(QStringLiteral("zone")));
+    QVERIFY(pipe.isMade());
+    QByteArray payload;
+    QDataStream stream(&payload, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_5_6);
+    stream << quint32(QMetaType::QDateTime) << qint8(0) << qint64(2459000) << quint32(1000)
+           << qint8(Qt::TimeZone) << (QStringLiteral("../../..") + pipe.path());
+    QByteArray value = "@DateTime(";
+    for (const char c : payload)
+        value += '\\' + QByteArray::number(uchar(c), 8);
+    value += ')';
+    const QString sPath = dir.filePath(QStringLiteral("connection.ini"));
+    {
+        QFile f(sPath);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[main]\nsPort=COM2\niAddr=" + value + "\n");
+    }
+    QConnParam par;
+    QStringList log;
+    QVERIFY2(pipe.returnsWithoutWriter([&] { par = settingsfiles::readConnParam(sPath, nullptr, &log); }),
+             "the reading waited for a writer of a named pipe");
+    QCOMPARE(par.sPort, QStringLiteral("COM2"));
+    QCOMPARE(par.iAddr, 1);
+    QCOMPARE(log, QStringList{QStringLiteral("Settings file %1 cannot be read whole: the value of main/iAddr is "
+                                             "not in a form the program reads; its default is used")
+                                  .arg(QDir::toNativeSeparators(sPath))});
 }
 
 void TestSettingsFiles::unchangedStoreWritesNothing_data()
