@@ -80,7 +80,7 @@ wait
 failed=()
 for d in "${drivers[@]}"; do
     if [ "$(cat "$build/findings/$d.rc" 2>/dev/null)" = 0 ]; then
-        runs=$(grep -o 'number_of_executed_units: *[0-9]*' "$build/findings/$d.log" | grep -o '[0-9]*$' || true)
+        runs=$(grep -ao 'number_of_executed_units: *[0-9]*' "$build/findings/$d.log" | grep -o '[0-9]*$' || true)
         echo "$d: no finding in $seconds s (${runs:-?} inputs run)"
     else
         failed+=("$d")
