@@ -490,6 +490,17 @@ void QRequest::pollPort(int iMs)
         QThread::msleep(ulong(iMs - t.elapsed()));
 }
 
+bool QRequest::takeArrived()
+{
+    const qint64 iBefore = m_iLastRxNs;
+    if (pPort && pPort->isOpen() && pPort->bytesToWrite() == 0) {
+        pPort->waitForReadyRead(0);
+        if (pPort->bytesAvailable() > 0)
+            slotPortReadyRead();
+    }
+    return m_iLastRxNs != iBefore;
+}
+
 void QRequest::slotPortReadyRead()
 {
     if (!pPort || QThread::currentThread() != this || !pPort->isOpen())

@@ -352,6 +352,8 @@ private:
     int echoToSkip(const QByteArray &received) const;
     /// Lets the port work for up to `iMs`: flushes pending output, collects input.
     void pollPort(int iMs);
+    /// Takes what has come on the line without waiting; true when anything did.
+    bool takeArrived();
     /// Sleeps up to `iMs`, ending early on abort.
     void pause(int iMs);
     /// Lets the port work for `iMs` (ending early on abort), so that what

@@ -176,8 +176,14 @@ bool QRequest::waitReceived(qint64 iSilenceNs, const std::function<TArrival(cons
         const bool bAtSilence = arrival == TArrival::CompleteAtSilence;
         // A damaged answer whose noise went on past the deadline ends here
         // too, once the noise stops within the time a frame is let finish.
-        if (bAtSilence && iSilentNs >= iSilenceNs)
+        // The line was silent only if nothing came while this thread was
+        // not looking (kept from running on a loaded machine): what did is
+        // taken first, and the wait goes on.
+        if (bAtSilence && iSilentNs >= iSilenceNs) {
+            if (takeArrived())
+                continue;
             return endsAt(m_iLastRxNs < 0 ? 0 : m_iLastRxNs + iSilenceNs);
+        }
         const qint64 left = iTimeout - t.elapsed();
         // Bytes still arriving at the deadline: the frame is let finish.
         // The wait ran its whole length, whatever came meanwhile (nothing,
