@@ -346,23 +346,16 @@ int QRequest::transact(TRequestKind kind, const QString &stepText, TResyncTally 
                 QMutexLocker lock(&m_answerMutex);
                 answerData.clear();
             }
-            // Every attempt is charged what it waited, as a share of its
-            // wait (from its frame leaving to where the line let the wait
-            // end), whatever came meanwhile: silence, an answer cut short, a
-            // damaged one with noise behind it that stops past the deadline
-            // or just short of it. The resync gives up once the charges come
-            // to kResyncAttempts whole waits, so no line makes it wait much
-            // longer than that: less than one wait more, the last attempt's,
-            // as the charges were short of it before. Quick answers, damaged
-            // or busy, cost a small share and are asked again up to a
-            // request's attempts. A wait of half its length or more is
-            // charged a whole one, so that whether its last bytes came just
-            // before the deadline or just after changes nothing. An attempt
-            // with nothing to show that could not wait at all (no port) is
-            // charged a whole one too.
+            // Every attempt is charged what it waited (resyncCharge), whatever
+            // came meanwhile: silence, an answer cut short, a damaged one
+            // with noise behind it that stops past the deadline or short of
+            // it. Once the charges come to kResyncAttempts whole waits the
+            // resync gives up, so no line makes it wait a whole wait more
+            // than that; quick answers, damaged or busy, cost a small share
+            // and are asked again up to a request's attempts.
             const bool bAnswered = !late.isEmpty() || scan.state == modbus::TAnswerScan::Whole ||
                                    scan.state == modbus::TAnswerScan::Damaged;
-            if (dWaitShare >= kResyncWholeWaitShare)
+            if (waitedWhole(dWaitShare))
                 ++m_iResyncFullWaits;
             pTally->dWaited += resyncCharge(dWaitShare, bAnswered);
             if (pTally->dWaited >= kResyncAttempts)

@@ -36,6 +36,12 @@ inline double resyncCharge(double dShare, bool bAnswered)
 {
     return dShare >= kResyncWholeWaitShare || !bAnswered ? 1.0 : dShare;
 }
+/// True when a resync attempt that waited `dShare` of its wait is charged a
+/// whole one for the wait itself (`QRequest::resyncFullWaits` counts them).
+inline bool waitedWhole(double dShare)
+{
+    return resyncCharge(dShare, true) >= 1.0;
+}
 constexpr qint64 kNsPerMs = 1000000;
 /// The end of the silence before a frame that is waited for by looking at
 /// the clock rather than sleeping (waitLineQuiet).

@@ -303,7 +303,8 @@ TWriteResult writeIniValues(const QString &sPath, const QList<QPair<QString, QVa
     // The old file is read first: a named pipe or a device in its place
     // would keep the reading waiting for ever, and is left alone. An old
     // file this user may not read cannot keep its other keys.
-    const settingsfiles::TIniReader current(sPath, place, iniCodec(pCodec));
+    QTextCodec *const codec = iniCodec(pCodec);
+    const settingsfiles::TIniReader current(sPath, place, codec);
     if (!current.reason().isEmpty()) {
         if (standsInPlace(sPath))
             return notRegular(place);
@@ -321,7 +322,7 @@ TWriteResult writeIniValues(const QString &sPath, const QList<QPair<QString, QVa
     // The new file is made in memory from what the old one reads: its one
     // write needs room for the new file alone, while the old one still
     // stands, and a failure is the write's own, said as the system said it.
-    const std::optional<QByteArray> bytes = settingsfiles::iniWithValues(old, values, iniCodec(pCodec));
+    const std::optional<QByteArray> bytes = settingsfiles::iniWithValues(old, values, codec);
     if (!bytes) {
         TWriteResult r;
         r.sError = QObject::tr("the new settings would not read back as they were set, so the file was left "

@@ -149,12 +149,12 @@ QByteArray freshIni(const QList<QString> &order, const QMap<QString, TIniValue> 
     QList<QString> sections;
     QMap<QString, QByteArray> lines;
     for (const QString &sKey : order) {
-        // A key of no section that starts with '/' is written whole.
+        // Keys without empty parts: one without '/' is of no section.
         const int iSlash = sKey.indexOf(QLatin1Char('/'));
-        const QString sSection = iSlash > 0 ? sKey.left(iSlash) : QString();
+        const QString sSection = sKey.left(qMax(iSlash, 0));
         if (!lines.contains(sSection))
             sections << sSection;
-        lines[sSection] += iniKeyBytes(iSlash > 0 ? sKey.mid(iSlash + 1) : sKey) + '=' +
+        lines[sSection] += iniKeyBytes(sKey.mid(iSlash + 1)) + '=' +
                            iniValueBytes(keys[sKey], pCodec) + '\n';
     }
     QByteArray bytes = bMark ? QByteArray(kUtf8Mark) : QByteArray();

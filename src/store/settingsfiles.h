@@ -11,7 +11,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <memory>
 
 class QTextCodec;
 
