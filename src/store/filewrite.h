@@ -15,8 +15,9 @@ namespace filewrite {
 /// Outcome of a write.
 struct TWriteResult {
     bool bOk = false;
-    QString sError;  ///< why nothing was written, in the user's words; empty on success
-    QString sDetail; ///< the system's own text of the failure, for the log; empty when the system said nothing
+    QString sError; ///< why nothing was written, in the user's words; empty on success
+    QString
+        sDetail; ///< the system's own text of the failure, for the log; empty when the system said nothing
 };
 
 /// Where a file lies, which decides what the user can do about a failure.
@@ -69,21 +70,24 @@ int unreachableErrno(const QString &sPath);
 /// link (or a chain of them) stays a link: the file it leads to is the one
 /// replaced, from a scratch file beside it, so that only its disk matters,
 /// and a failure for want of room names its folder (the path the user
-/// reads is the link's). The reason of a failure gives the advice that fits
+/// reads is the link's). The new file gets the old one's owner, group and
+/// mode, as far as this user may give them. The reason of a failure gives the advice that fits
 /// `place`.
 TWriteResult writeWhole(const QString &sPath, const QByteArray &bytes, TPlace place);
 
 /// Sets `values` (key, value; texts and numbers) in the ini file `sPath`
 /// (created with its folder when missing) and keeps its other keys, each
-/// reading as it did. The new file is made in memory from the old one's
-/// bytes, changing only the lines of the keys set
-/// (`settingsfiles::iniWithValues`), and written through `writeWhole`: a
-/// store needs room for the new file alone, a failed write keeps the old
-/// file whole and says why (a full disk as such), and nothing is left
+/// reading as it did to the program's reader (`settingsfiles::TIniReader`).
+/// The new file is made afresh in memory from what the old one reads and
+/// the values set (`settingsfiles::iniWithValues`), read back key by key,
+/// and written through `writeWhole`: a store needs room for the new file
+/// alone, keeps the file's owner, group and mode, a failed write keeps the
+/// old file whole and says why (a full disk as such), and nothing is left
 /// beside it. Values the file already holds are not written again.
 /// Anything but a regular file in its place (a folder, a named pipe, a
 /// device) is refused and left as it is, and so is a file this user may not
-/// read: their old keys cannot be read. `place`: where the file lies
+/// read (its old keys cannot be kept), a file too long to be read, and a
+/// store that would make it so. `place`: where the file lies
 /// (`writeWhole`); `pCodec`: the ini codec (nullptr: the settings' default).
 TWriteResult writeIniValues(const QString &sPath, const QList<QPair<QString, QVariant>> &values, TPlace place,
                             const char *pCodec = nullptr);
