@@ -1,8 +1,11 @@
 // The settings readers: whatever a settings file holds, reading it ends, and
-// stops nothing; where the settings object itself can read the file (it
-// holds no value of its binary form that the program does not read), every
-// key, and every group's list of keys, reads as a fresh start of the
-// settings object reads it.
+// stops nothing; a file longer than the reader takes is refused as such.
+// Where the settings object itself can read the file (it holds no value of
+// its binary form that the program does not read), the keys compared with a
+// fresh read of it by name are: those the program's reader lists, those a
+// fresh read lists (which a read by name may yet not find), and ten fixed
+// names, among them the ones the program reads; and the lists of keys of
+// three groups ("main", "steelType", "General").
 //
 // Input: one byte picks the codec (none, UTF-8 as the connection settings
 // have it, or the code page of the steel list); the rest is the file.
@@ -16,6 +19,8 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QTextCodec>
+
+#include <cerrno>
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
@@ -39,6 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             return 0;
     }
     const settingsfiles::TIniReader reader(sPath, filewrite::TPlace::ProgramFile, pCodec);
+    if (bytes.size() > settingsfiles::TIniReader::kMaxBytes) {
+        fuzzinput::require(reader.error() == EFBIG && reader.bytes().isEmpty(), "a file too long is refused");
+        return 0;
+    }
     fuzzinput::require(reader.reason().isEmpty() && reader.bytes() == bytes, "a regular file is read whole");
     // The keys the program reads, and every key the file names.
     QStringList keys{"main/sPort", "main/iAddr",   "main/systColor_red", "main/lineUpManualconfig",
@@ -66,11 +75,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // about files without one.
     if (text.holdsUnreadValue())
         return 0;
-    for (const QString &sKey : keys) {
+    for (const QString &sKey : inireadback::freshAllKeys(bytes, pCodecName))
+        if (!ours.contains(sKey))
+            ours.insert(sKey, reader.value(sKey, kAbsent));
+    for (auto it = ours.cbegin(); it != ours.cend(); ++it) {
+        const QString &sKey = it.key();
         bool bFound = false;
         const QVariant theirs = inireadback::freshValue(bytes, sKey, pCodecName, &bFound);
-        fuzzinput::require(bFound ? inireadback::sameValue(ours[sKey], theirs)
-                                  : ours[sKey] == QVariant(kAbsent),
+        fuzzinput::require(bFound ? inireadback::sameValue(it.value(), theirs)
+                                  : it.value() == QVariant(kAbsent),
                            "every key reads as a fresh read of the settings object reads it");
     }
     for (const QString &sGroup : groups)

@@ -1116,10 +1116,6 @@ Load aborted</source>
         <translation>новые настройки не читались бы так, как заданы, поэтому файл оставлен как был: переместите его (программа начнёт новый), %1</translation>
     </message>
     <message>
-        <source>the file is %1 bytes long, far longer than settings are: move it aside, %2</source>
-        <translation>длина файла %1 байт, намного больше, чем бывают настройки: переместите его, %2</translation>
-    </message>
-    <message>
         <source>Settings file %1 cannot be read whole: the value of %2 is not in a form the program reads; its default is used</source>
         <translation>Файл настроек %1 не удалось прочитать целиком: значение %2 записано в виде, который программа не читает; используется значение по умолчанию</translation>
     </message>
@@ -1128,8 +1124,12 @@ Load aborted</source>
         <translation>Файл настроек %1 не удалось прочитать целиком: значения %2 записаны в виде, который программа не читает; используются значения по умолчанию</translation>
     </message>
     <message>
-        <source>the settings would be %1 bytes long, far longer than settings are, so the file was left as it was: move it aside (the program starts a new one), %2</source>
-        <translation>длина настроек была бы %1 байт, намного больше, чем бывают настройки, поэтому файл оставлен как был: переместите его (программа начнёт новый), %2</translation>
+        <source>the settings would be %1 bytes long, longer than the %2 bytes a settings file may hold, so the file was left as it was: move it aside (the program starts a new one), %3</source>
+        <translation>длина настроек была бы %1 байт, больше %2 байт, допустимых для файла настроек, поэтому файл оставлен как был: переместите его (программа начнёт новый), %3</translation>
+    </message>
+    <message>
+        <source>the file is %1 bytes long, longer than the %2 bytes a settings file may hold: move it aside, %3</source>
+        <translation>длина файла %1 байт, больше %2 байт, допустимых для файла настроек: переместите его, %3</translation>
     </message>
 </context>
 <context>

@@ -53,12 +53,13 @@ void QOrganizationInfo::readSettings(QStringList *pLog)
 {
     // Read only at start: a refused file is mended for the next start.
     const settingsfiles::TIniReader ini(settingsPath(), filewrite::TPlace::ReadAtStart);
-    if (pLog && !ini.logLine().isEmpty())
-        *pLog << ini.logLine();
     for (const TField &f : kFields)
         this->*f.pMember =
             ini.value(QLatin1String(f.sKey), QCoreApplication::translate("MainWindow", f.sDefault))
                 .toString();
+    // Once the keys are read: it names those that could not be.
+    if (pLog && !ini.logLine().isEmpty())
+        *pLog << ini.logLine();
 }
 
 void QOrganizationInfo::loadInfoToForm()

@@ -338,10 +338,13 @@ TWriteResult writeIniValues(const QString &sPath, const QList<QPair<QString, QVa
     // its default.
     if (bytes->size() > settingsfiles::TIniReader::kMaxBytes) {
         TWriteResult r;
-        r.sError = QObject::tr("the settings would be %1 bytes long, far longer than settings are, so the file "
-                               "was left as it was: move it aside (the program starts a new one), %2")
-                       .arg(bytes->size())
-                       .arg(thenWords(place));
+        r.sError =
+            QObject::tr("the settings would be %1 bytes long, longer than the %2 bytes a settings file "
+                        "may hold, so the file was left as it was: move it aside (the program starts a "
+                        "new one), %3")
+                .arg(bytes->size())
+                .arg(settingsfiles::TIniReader::kMaxBytes)
+                .arg(thenWords(place));
         return r;
     }
     int iErrno = 0;

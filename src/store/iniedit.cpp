@@ -1,6 +1,9 @@
-// The ini text written as the settings object (Qt 5's ini format) writes
-// it, to the byte: a value written here reads back, to the program's reader
-// and to the settings object alike, as the value set.
+// The ini text written in the settings object's format (Qt 5's ini
+// format): a value written here reads back, to the program's reader and to
+// the settings object alike, as the value set. The bytes are not the
+// settings object's own: its sections and keys keep the order the old file
+// named them in (the settings object sorts them), every line ends in LF
+// alone, and a section named "general" keeps its case.
 
 #include "iniedit.h"
 
@@ -141,8 +144,9 @@ QByteArray iniValueBytes(const TIniValue &value, QTextCodec *pCodec)
     return texts.join(", ");
 }
 
-/// The file that holds `keys` as the settings object writes one: a section
-/// for each first part of the keys, in the order they come.
+/// The file that holds `keys` in the settings object's format: a section
+/// for each first part of the keys, sections and keys in the order they
+/// come.
 QByteArray freshIni(const QList<QString> &order, const QMap<QString, TIniValue> &keys, QTextCodec *pCodec,
                     bool bMark)
 {
@@ -154,8 +158,7 @@ QByteArray freshIni(const QList<QString> &order, const QMap<QString, TIniValue> 
         const QString sSection = sKey.left(qMax(iSlash, 0));
         if (!lines.contains(sSection))
             sections << sSection;
-        lines[sSection] += iniKeyBytes(sKey.mid(iSlash + 1)) + '=' +
-                           iniValueBytes(keys[sKey], pCodec) + '\n';
+        lines[sSection] += iniKeyBytes(sKey.mid(iSlash + 1)) + '=' + iniValueBytes(keys[sKey], pCodec) + '\n';
     }
     QByteArray bytes = bMark ? QByteArray(kUtf8Mark) : QByteArray();
     for (const QString &sSection : sections)

@@ -1,6 +1,6 @@
-// The ini text read as the settings object (Qt 5's ini format) reads it, to
-// the byte, with one change: a value of its binary form is decoded only when
-// it is of a kind whose decoding asks for no more than the value's own bytes.
+// The ini text read as the settings object (Qt 5's ini format) reads it,
+// with one change: a value of its binary form is decoded only when it is of
+// one of a fixed list of kinds (decodedKind).
 
 #include "initext.h"
 
@@ -226,13 +226,17 @@ TIniValue readIniValue(const QByteArray &data, int i, int iTo, QTextCodec *pCode
 }
 
 /// The settings object's ids of the kinds of value decoded from its binary
-/// form: nothing, truth values, numbers, characters, texts, byte arrays,
-/// dates and times of day. Each is decoded from a fixed number of bytes, or
-/// from as many as it says it holds and the value has (texts and byte arrays
-/// are read in steps), never from a count or nesting it merely claims, and
-/// from the value alone: a date with a time may name a time zone, which is
-/// looked up as a file by that name (one that leads to a named pipe would
-/// keep the reading waiting for ever), so it is not decoded.
+/// form, a fixed list: nothing, truth values, numbers, characters, texts,
+/// byte arrays, dates and times of day. Each is decoded from a fixed number of
+/// bytes, or from as many as it says it holds and the value has (texts and
+/// byte arrays are read in steps), never from a count or nesting it merely
+/// claims, and from the value alone. Every other kind is left undecoded,
+/// those whose decoding trusts such a count or nesting (lists, maps) or
+/// looks outside the value (a date with a time may name a time zone, which
+/// is looked up as a file by that name: one that leads to a named pipe
+/// would keep the reading waiting for ever), and also those that would
+/// decode as safely (colours, rectangles, sizes, points): no setting of the
+/// program is of those kinds, and the list is not widened for them.
 bool decodedKind(quint32 iType)
 {
     switch (iType) {

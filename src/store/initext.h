@@ -7,13 +7,13 @@
 /// object makes of it. The settings reader and the store share this one
 /// reading, so that what a store writes is what the next start reads.
 ///
-/// Unlike the settings object, this reading never decodes a value of its
-/// binary form ("@Variant(...)") of a kind a setting never is (a list, a
-/// map, a picture, a date with a time...): decoding such a value trusts
-/// counts and nesting written in it, and a damaged one may ask for more
-/// memory or stack than there is, or name a time zone that is looked up as
-/// a file, which may keep the reading waiting. Such a value is not read (`iniReadable`), and its key reads as
-/// its default.
+/// Unlike the settings object, this reading decodes a value of its binary
+/// form ("@Variant(...)", "@DateTime(...)") only of a few kinds, a fixed
+/// list (`iniReadable`): the decoding of others may trust counts and
+/// nesting written in the value, and a damaged one may ask for more memory
+/// or stack than there is, or name a time zone that is looked up as a
+/// file, which may keep the reading waiting. A value of any other kind is
+/// not read, and its key reads as its default.
 
 #include <QByteArray>
 #include <QHash>
@@ -96,8 +96,11 @@ private:
 QString normalizedIniKey(const QString &sKey);
 
 /// True when `value` is read (`iniVariant`): false for a value in the
-/// settings object's binary form of a kind that no setting is. Decodes
-/// nothing.
+/// settings object's binary form of any kind but nothing, a truth value, a
+/// number, a character, a text, a byte array, a date and a time of day.
+/// Kinds that would decode as safely (a colour, a rectangle, a size, a
+/// point) are not read either: no setting of the program is of those
+/// kinds. Decodes nothing.
 bool iniReadable(const TIniValue &value);
 
 /// What the settings object makes of `value`: a text (its "@@" doubled at

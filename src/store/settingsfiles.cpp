@@ -48,18 +48,6 @@ TIniReader::TIniReader(const QString &sPath, filewrite::TPlace place, QTextCodec
     }
     if (!info.exists())
         return;
-    // No settings file is near that size; reading it whole could take more
-    // memory than there is.
-    const auto tooLong = [&](qint64 iSize) {
-        m_iErrno = EFBIG;
-        m_sReason = QObject::tr("the file is %1 bytes long, far longer than settings are: move it aside, %2")
-                        .arg(iSize)
-                        .arg(filewrite::thenWords(place));
-    };
-    if (info.size() > kMaxBytes) {
-        tooLong(info.size());
-        return;
-    }
     // Unreadable, it would read as empty without a word: the defaults
     // would replace the user's settings unexplained.
     QFile file(sPath);
@@ -68,21 +56,29 @@ TIniReader::TIniReader(const QString &sPath, filewrite::TPlace place, QTextCodec
         refuse(errno != 0 ? errno : EACCES);
         return;
     }
+    // No settings file is near the limit. A byte past it is read at most:
+    // enough to tell a file too long (or grown since it was looked at),
+    // whatever its length.
     errno = 0;
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = file.read(kMaxBytes + 1);
     if (file.error() != QFileDevice::NoError) {
         refuse(errno != 0 ? errno : EIO);
         return;
     }
-    if (bytes.size() > kMaxBytes) {
-        tooLong(bytes.size()); // grown since it was looked at
+    const qint64 iSize = qMax<qint64>(file.size(), bytes.size());
+    if (iSize > kMaxBytes) {
+        m_iErrno = EFBIG;
+        m_sReason =
+            QObject::tr(
+                "the file is %1 bytes long, longer than the %2 bytes a settings file may hold: move it "
+                "aside, %3")
+                .arg(iSize)
+                .arg(kMaxBytes)
+                .arg(filewrite::thenWords(place));
         return;
     }
     m_bytes = bytes;
     m_text = TIniText(m_bytes, pCodec);
-    for (const auto &key : m_text.readableKeys())
-        if (!iniReadable(key.second))
-            m_unread << key.first;
 }
 
 TIniReader::~TIniReader() = default;
@@ -94,7 +90,12 @@ QVariant TIniReader::value(const QString &sKey, const QVariant &defaultValue) co
         return defaultValue;
     bool bReadable = false;
     const QVariant value = iniVariant(*pValue, &bReadable);
-    return bReadable ? value : defaultValue;
+    if (bReadable)
+        return value;
+    const QString sName = normalizedIniKey(sKey);
+    if (!m_unread.contains(sName))
+        m_unread << sName;
+    return defaultValue;
 }
 
 QStringList TIniReader::childKeys(const QString &sGroup) const
@@ -119,6 +120,8 @@ QString TIniReader::logLine() const
 }
 
 namespace {
+/// Adds the reader's log line, if any, to `*pLog`: once the keys are read,
+/// as it names those that could not be.
 void noteRefusal(const TIniReader &ini, QStringList *pLog)
 {
     if (pLog && !ini.logLine().isEmpty())
@@ -135,7 +138,6 @@ QConnParam readConnParam(const QString &sPath, QString *pWarning, QStringList *p
 {
     QConnParam par;
     const TIniReader ini(sPath, filewrite::TPlace::ReadAtStart, QTextCodec::codecForName("UTF-8"));
-    noteRefusal(ini, pLog);
     par.sPort = ini.value(QStringLiteral("main/sPort"), QStringLiteral("COM1")).toString();
     par.sBaudRate = ini.value(QStringLiteral("main/sBaudRate"), QStringLiteral("19200")).toString();
     par.iIndexBaudrate = ini.value(QStringLiteral("main/iIndexBaudrate"), 4).toInt();
@@ -154,6 +156,7 @@ QConnParam readConnParam(const QString &sPath, QString *pWarning, QStringList *p
                             .arg(kDefaultAddr);
         par.iAddr = kDefaultAddr;
     }
+    noteRefusal(ini, pLog);
     return par;
 }
 
@@ -172,9 +175,10 @@ filewrite::TWriteResult writeConnParam(const QString &sPath, const QConnParam &p
 QColor readSystColor(QStringList *pLog)
 {
     const TIniReader ini(programdir::file(kUiIni), filewrite::TPlace::ReadAtStart);
+    const QColor color(ini.value(kRed, 74).toInt(), ini.value(kGreen, 212).toInt(),
+                       ini.value(kBlue, 9).toInt(), 255);
     noteRefusal(ini, pLog);
-    return QColor(ini.value(kRed, 74).toInt(), ini.value(kGreen, 212).toInt(), ini.value(kBlue, 9).toInt(),
-                  255);
+    return color;
 }
 
 filewrite::TWriteResult writeSystColor(const QColor &color)
@@ -190,7 +194,6 @@ QStringList readSteelTypes(const QString &sPath, const QString &sNoValue, QStrin
 {
     QStringList list;
     const TIniReader ini(sPath, filewrite::TPlace::ProgramFile, deviceCodec());
-    noteRefusal(ini, pLog);
     // The keys are counted; their names play no part, the entries are read by number.
     const int n = ini.childKeys(QStringLiteral("steelType")).size();
     for (int i = 1; i <= n; ++i) {
@@ -199,6 +202,7 @@ QStringList readSteelTypes(const QString &sPath, const QString &sNoValue, QStrin
             value.isValid() ? value.toString().replace(QLatin1Char(' '), QStringLiteral(", ")) : sNoValue;
         list << QString::number(i) + QLatin1Char('-') + sValue;
     }
+    noteRefusal(ini, pLog);
     return list;
 }
 

@@ -24,10 +24,11 @@ namespace settingsfiles {
 /// device would keep the reading waiting (or reading) for ever, and a
 /// folder holds no settings. Anything else (a file this user may not read,
 /// a name that cannot be followed, such as a loop of symbolic links, a file
-/// far larger than settings are) is not read; every key then reads as its
+/// longer than `kMaxBytes`) is not read; every key then reads as its
 /// default and `logLine()` says so, with the advice that fits where the
 /// file lies. A value the program does not read (`iniReadable`) reads as
-/// its key's default, and `logLine()` names its key.
+/// its key's default when it is asked for, and `logLine()` then names its
+/// key; a key never asked for is no error, whatever its value.
 class TIniReader
 {
 public:
@@ -39,7 +40,8 @@ public:
     TIniReader &operator=(const TIniReader &) = delete;
 
     /// The value of `sKey`; `defaultValue` when the file lacks it, its value
-    /// is not read, or the file was refused.
+    /// is not read (the key is then named by `logLine()`), or the file was
+    /// refused.
     QVariant value(const QString &sKey, const QVariant &defaultValue = QVariant()) const;
     /// The keys of the group `sGroup`; none when the file was refused.
     QStringList childKeys(const QString &sGroup) const;
@@ -48,7 +50,9 @@ public:
     const QString &reason() const { return m_sReason; }
     /// The log line for a file not read whole: which file, why, and that
     /// the defaults are used (for every key of a refused file, or for the
-    /// keys it names); empty when the file was read whole (or is missing).
+    /// keys it names: those asked for so far whose values are not read);
+    /// empty when the file was read (or is missing) as far as it was asked.
+    /// Taken once the keys have been read.
     QString logLine() const;
     /// The system's error that stands for `reason()` (EISDIR for anything
     /// but a regular file, EFBIG for one too large); 0 when the file was not
@@ -58,8 +62,9 @@ public:
     const QByteArray &bytes() const { return m_bytes; }
 
     /// The most a settings file may hold and still be read: the program's
-    /// own are a few hundred bytes.
-    static constexpr qint64 kMaxBytes = 4 * 1024 * 1024;
+    /// own are a few hundred bytes, and a file this long costs a few
+    /// milliseconds at most to read or to store, in the window's thread.
+    static constexpr qint64 kMaxBytes = 32 * 1024;
 
 private:
     QString m_sPath;
@@ -67,7 +72,8 @@ private:
     int m_iErrno = 0;
     QByteArray m_bytes;
     TIniText m_text;
-    QStringList m_unread; ///< keys whose values are not read
+    /// Keys asked for whose values are not read, in the order first asked.
+    mutable QStringList m_unread;
 };
 
 /// "cfg/connection.ini" under the program directory, whatever the current

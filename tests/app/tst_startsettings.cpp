@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QDir>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTextEdit>
 #include <QtTest>
@@ -32,6 +33,8 @@ private slots:
     void unusableSettings();
     void damagedValues_data();
     void damagedValues();
+    void valuesOfAnotherTool_data();
+    void valuesOfAnotherTool();
 };
 
 void TestStartSettings::unusableSettings_data()
@@ -129,9 +132,10 @@ void TestStartSettings::damagedValues_data()
 void TestStartSettings::damagedValues()
 {
     // A damaged value of the settings object's binary form in each file read
-    // at start (and by an editor as it opens) stops nothing: its key reads as
-    // its default, every other key as stored, the log names the file and the
-    // key, and the files are left as they are.
+    // at start stops nothing: its key reads as its default, every other key
+    // as stored, the log names the file and the key, and the files are left
+    // as they are. An editor, which reads another key of "cfg/ui.ini", says
+    // nothing of it.
     QFETCH(int, kind);
     const QByteArray damaged = damagedini::value(damagedini::kinds().at(kind));
     TTempProgramDir dir;
@@ -176,15 +180,68 @@ void TestStartSettings::damagedValues()
         const QString sPath = QDir::toNativeSeparators(programdir::file(QLatin1String(f.sFile)));
         QVERIFY2(sLog.contains(sLine.arg(sPath, QLatin1String(f.sKey))), qPrintable(sLog));
     }
-    QTRY_COMPARE(editorError.count(), 1);
-    QCOMPARE(editorError.first().first().toString(),
-             sLine.arg(QDir::toNativeSeparators(programdir::file(QStringLiteral("cfg/ui.ini"))),
-                       QStringLiteral("main/systColor_blue")));
+    QCoreApplication::processEvents(); // where the editor would say it
+    QCOMPARE(editorError.count(), 0);
     // Left as they were: the editor's arrangement read is the one it stores.
     for (const auto &f : files) {
         QFile file(programdir::file(QLatin1String(f.sFile)));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll() == f.bytes);
+    }
+}
+
+void TestStartSettings::valuesOfAnotherTool_data()
+{
+    QTest::addColumn<bool>("ownKey"); // the editor's own key holds such a value too
+    QTest::newRow("under a key the program never reads") << false;
+    QTest::newRow("under the editors' key too") << true;
+}
+
+void TestStartSettings::valuesOfAnotherTool()
+{
+    // Another tool stored a colour in "cfg/ui.ini" in the settings object's
+    // binary form, a kind the program does not read. Under a key the program
+    // never reads it is no error, at start nor in an editor; under the key
+    // an editor reads, that editor says so, naming the file and the key, and
+    // takes the default arrangement.
+    QFETCH(bool, ownKey);
+    TTempProgramDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("cfg")));
+    QScriptedUi scripted;
+    const QString sUi = programdir::file(QStringLiteral("cfg/ui.ini"));
+    {
+        QSettings other(sUi, QSettings::IniFormat);
+        other.setValue(QStringLiteral("main/systColor_red"), 10);
+        other.setValue(QStringLiteral("main/favourite"), QColor(1, 2, 3));
+        if (ownKey)
+            other.setValue(QStringLiteral("main/lineUpManualconfig"), QColor(4, 5, 6));
+        else
+            other.setValue(QStringLiteral("main/lineUpManualconfig"), 1);
+    }
+    {
+        QFile f(sUi);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().contains("favourite=@Variant("));
+    }
+    g_systColor = Qt::black;
+
+    const MainWindow w(QStringList{"velorconfigurator", "restart", "1"});
+    const QManualConfig741 editor;
+    QSignalSpy editorError(&editor, &QManualConfigBase::sigError);
+    QCOMPARE(g_systColor, QColor(10, 212, 9));
+    const QString sLog = w.findChild<QTextEdit *>(QStringLiteral("teLog"))->toPlainText();
+    QVERIFY2(!sLog.contains(QStringLiteral("cannot be read")), qPrintable(sLog));
+    QCOMPARE(editor.findChild<QAction *>(QStringLiteral("actionSmallMonitor"))->isChecked(), !ownKey);
+    if (ownKey) {
+        QTRY_COMPARE(editorError.count(), 1);
+        QCOMPARE(
+            editorError.first().first().toString(),
+            QStringLiteral("Settings file %1 cannot be read whole: the value of main/lineUpManualconfig is "
+                           "not in a form the program reads; its default is used")
+                .arg(QDir::toNativeSeparators(sUi)));
+    } else {
+        QCoreApplication::processEvents(); // where the editor would say it
+        QCOMPARE(editorError.count(), 0);
     }
 }
 

@@ -72,7 +72,10 @@ struct TFirmwareHarness : TLinkHarness {
     }
     /// Runs an update that ends with the end sequence and waits until the
     /// device answers Modbus again.
-    bool update() { return runUpdate() && waitFor([this] { return !sim.bootLoader().holdsLine(); }, 5000); }
+    bool update()
+    {
+        return runUpdate() && waitFor([this] { return !sim.bootLoader().holdsLine(); }, 5000);
+    }
 };
 
 } // namespace
@@ -311,6 +314,9 @@ void TstFirmware::migration()
     QCOMPARE(h.request->firmwareOutcome().bOk, ok);
     QCOMPARE(h.request->firmwareOutcome().sText,
              ok ? QString() : QString("Updating user interface is finished whith ERRORS"));
+    // Failed before its first block: no part of a configuration went out.
+    if (!ok)
+        QVERIFY(!h.request->firmwareOutcome().blankWrite.mayBePartial());
     QVERIFY(h.sig.infos.contains("Waiting 1sec"));
 
     // Under its new firmware the device answers the model register.
@@ -323,10 +329,14 @@ void TstFirmware::blankConfiguration_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("fault");
     QTest::addColumn<bool>("ok");
-    QTest::newRow("TU2010") << int(typeDev742Tu2010) << QString() << true;
-    QTest::newRow("TU2015") << int(typeDev742Tu2015) << QString() << true;
+    QTest::addColumn<bool>("writtenBefore"); // a configuration was written earlier in the same run
+    QTest::newRow("TU2010") << int(typeDev742Tu2010) << QString() << true << false;
+    QTest::newRow("TU2015") << int(typeDev742Tu2015) << QString() << true << false;
     QTest::newRow("serial number refused after the restart")
-        << int(typeDev742Tu2010) << "reg=257,kind=exception,code=2" << false;
+        << int(typeDev742Tu2010) << "reg=257,kind=exception,code=2" << false << false;
+    // What the earlier write sent has no part in this one's outcome.
+    QTest::newRow("silent after the restart, a configuration written before")
+        << int(typeDev742Tu2010) << "reg=257,kind=silence" << false << true;
 }
 
 void TstFirmware::blankConfiguration()
@@ -334,15 +344,25 @@ void TstFirmware::blankConfiguration()
     QFETCH(int, type);
     QFETCH(QString, fault);
     QFETCH(bool, ok);
+    QFETCH(bool, writtenBefore);
     TFirmwareHarness h(SimModel::M742New);
     h.sim.setSerialNumber(QString());
+    QVERIFY(h.start());
+    h.request->setClock([] { return testClock(); });
+    if (writtenBefore) {
+        g_iDevType = typeDev742New;
+        QVERIFY(h.run(h.request->bWriteCfg));
+        QCOMPARE(int(h.request->iLastError), 0);
+        QVERIFY(h.request->lastWrite().iAccepted > 0);
+        h.sim.clearRecords();
+        // The serial number is asked twice, not ten times, of a silent device.
+        h.request->iRetries = 2;
+    }
     if (!fault.isEmpty()) {
         SimFault f;
         QVERIFY(SimFault::parse(fault, &f));
         h.sim.addFault(f);
     }
-    QVERIFY(h.start());
-    h.request->setClock([] { return testClock(); });
     // What the main window does: the variant's type, the defaults, the request.
     g_iDevType = type;
     clearVelorConfig();
@@ -351,7 +371,7 @@ void TstFirmware::blankConfiguration()
 
     const QString sImage = type == typeDev742Tu2010 ? "742(TU2010)" : "742(TU2015)";
     QCOMPARE(h.sim.bootLoader().records(), recordsOf(sImage));
-    QCOMPARE(h.sim.requestCount(257), 1);
+    QCOMPARE(h.sim.requestCount(257), writtenBefore ? 2 : 1);
     QList<quint16> planned;
     for (const TBlockStep &s : writePlan(typeDev742New, g_bNewRules))
         planned << s.iRegister;
@@ -361,6 +381,9 @@ void TstFirmware::blankConfiguration()
     QCOMPARE(h.sig.infos.contains("Updating user interface successfull"), ok);
     QCOMPARE(h.request->firmwareOutcome().sText,
              ok ? QString() : QString("Updating user interface is finished whith ERRORS"));
+    // Failed before its first block: no part of a configuration went out.
+    if (!ok)
+        QVERIFY(!h.request->firmwareOutcome().blankWrite.mayBePartial());
     QVERIFY(!h.sig.infos.contains("User interface writing successfull"));
 }
 

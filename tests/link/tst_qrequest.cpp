@@ -37,6 +37,7 @@ private slots:
     void floatOrderAndSerialNumber();
     void abortEndsEveryWait();
     void portThatWillNotOpen();
+    void writeRecord();
     void frameLog();
 };
 
@@ -289,6 +290,23 @@ void TstQRequest::abortEndsEveryWait()
     QVERIFY(h.sig.infos.contains(QStringLiteral("Поток опроса завершён")));
     QCOMPARE(recordBytes(typeDev742New), before);
 
+    // A stop while a write waits for its first block's answer: the frame
+    // went out, and the device may have taken it.
+    TLinkHarness hw(SimModel::M742New);
+    QVERIFY(hw.start(slow));
+    QVERIFY(hw.identify());
+    const quint16 iFirst = writePlan(typeDev742New, g_bNewRules).first().iRegister;
+    QVERIFY(SimFault::parse(QStringLiteral("reg=%1,fc=16,kind=silence").arg(iFirst), &f));
+    hw.sim.addFault(f);
+    hw.request->bWriteCfg = 1;
+    QVERIFY(TLinkHarness::waitFor([&hw, iFirst] { return hw.sim.requestCount(iFirst) > 0; }, 10000));
+    hw.request->stopThread();
+    QVERIFY(TLinkHarness::waitFor([&hw] { return !hw.request->bAbort; }, 5000));
+    QVERIFY(hw.request->wait(2000));
+    QCOMPARE(int(hw.request->iLastError), int(errCancelled));
+    QCOMPARE(hw.request->lastWrite().iAccepted, 0);
+    QVERIFY(hw.request->lastWrite().bUnknown);
+
     // A stop during the settle wait after opening the port ends as promptly,
     // and the identification it cuts short reports no silent device.
     TLinkHarness h2(SimModel::M741);
@@ -343,6 +361,9 @@ void TstQRequest::portThatWillNotOpen()
     for (int i = 0; i < 10; ++i)
         expected << errDeviceNotFound << errTimeout;
     QCOMPARE(h.sig.errors, expected);
+    // No frame went out: the device holds nothing of it.
+    QCOMPARE(r.lastWrite().iAccepted, 0);
+    QVERIFY(!r.lastWrite().bUnknown);
 
     // Without a running loop there is no port at all.
     QVERIFY(h.stop());
@@ -362,6 +383,50 @@ void TstQRequest::portThatWillNotOpen()
     QCOMPARE(good.sig.infos, QStringList({"ОШИБКА ИМЕНИ ПОРТА - " + ok.sPort,
                                           "New communication params: " + ok.sPort + ":19200:3"}));
     good.request->closePort();
+}
+
+void TstQRequest::writeRecord()
+{
+    // What a write sent, which tells whether a failed write may have left
+    // part of a configuration in the device, is each write's own.
+    TLinkHarness h(SimModel::M742New);
+    QVERIFY(h.start());
+    QRequest &r = *h.request;
+    r.setClock([] { return testClock(); });
+    QVERIFY(h.identify());
+    const QVector<TBlockStep> plan = writePlan(typeDev742New, g_bNewRules);
+    const QString sFirst = QStringLiteral("reg=%1,fc=16,").arg(plan.first().iRegister);
+    SimFault f;
+
+    // Its first block unanswered (every attempt, each waited out briefly):
+    // the device may have taken it.
+    QVERIFY(SimFault::parse(sFirst + QStringLiteral("kind=silence"), &f));
+    h.sim.addFault(f);
+    r.setTiming(fastTiming(kShortTimeoutMs));
+    r.iLastError = 0;
+    QVERIFY(h.run(r.bWriteCfg));
+    QCOMPARE(int(r.iLastError), int(errTimeout));
+    QCOMPARE(r.lastWrite().iAccepted, 0);
+    QVERIFY(r.lastWrite().bUnknown);
+
+    // Then a write the device takes whole.
+    h.sim.clearFaults();
+    r.setTiming(fastTiming());
+    r.iLastError = 0;
+    QVERIFY(h.run(r.bWriteCfg));
+    QCOMPARE(int(r.iLastError), 0);
+    QCOMPARE(r.lastWrite().iAccepted, plan.size());
+    QVERIFY(!r.lastWrite().bUnknown);
+
+    // Then one refused at its first block: nothing of it is in the device,
+    // whatever the writes before it sent.
+    QVERIFY(SimFault::parse(sFirst + QStringLiteral("kind=exception,code=2"), &f));
+    h.sim.addFault(f);
+    r.iLastError = 0;
+    QVERIFY(h.run(r.bWriteCfg));
+    QVERIFY(r.iLastError != 0);
+    QCOMPARE(r.lastWrite().iAccepted, 0);
+    QVERIFY(!r.lastWrite().bUnknown);
 }
 
 void TstQRequest::frameLog()

@@ -19,8 +19,10 @@
 #include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QVector>
 #include <QtTest>
 #include <cerrno>
+#include <grp.h>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -70,6 +72,7 @@ private slots:
     void iniGrownPastTheLimitIsRefused();
     void keepsOwnerGroupAndMode_data();
     void keepsOwnerGroupAndMode();
+    void keepsTheGroupOfASharedFile();
     void noRoomThroughALinkNamesItsFolder_data();
     void noRoomThroughALinkNamesItsFolder();
 };
@@ -481,6 +484,10 @@ void TestFileWrite::iniEdits_data()
     QTest::newRow("an open quotation at the end")
         << QByteArray("; lost\n[main]\nlist=, x\na=\"x\n") << QStringList{"main/b=1"}
         << QByteArray("[main]\nlist=, x\na=x\\n\nb=1\n");
+    // Blanks after a quoted part are the value's own, in a list too.
+    QTest::newRow("a quoted part with blanks after it")
+        << QByteArray("[main]\nx=\"a\" b \nl=\"c\" d , e\n") << QStringList{"main/y=1"}
+        << QByteArray("[main]\nx=\"ab \"\nl=\"cd \", e\ny=1\n");
     // The settings object would write "[%General]", which reads back as
     // another section.
     QTest::newRow("a section named general")
@@ -651,6 +658,50 @@ void TestFileWrite::keepsOwnerGroupAndMode()
     }
     QVERIFY2(r.bOk, qPrintable(r.sError));
     QVERIFY(owned());
+    QCOMPARE(readFile(sFile), QByteArray("[main]\na=3\n"));
+}
+
+void TestFileWrite::keepsTheGroupOfASharedFile()
+{
+    // A file of another user that a group shares, stored by a member of the
+    // group: only the superuser gives a file away, so the new file is the
+    // storing user's, but it keeps the group and the mode, and the other
+    // members can still read it.
+    if (::geteuid() != 0)
+        QSKIP("only the superuser makes a file of another user");
+    constexpr uid_t kUser = 65534; // the one TUnprivilegedFiles acts as
+    constexpr uid_t kOwner = 1;
+    // The storing user is in this group besides its own: the process's
+    // groups are the ones it belongs to, for the test's time.
+    constexpr gid_t kGroup = 100;
+    QVector<gid_t> groups(qMax(0, ::getgroups(0, nullptr)));
+    groups.resize(qMax(0, ::getgroups(groups.size(), groups.data())));
+    if (::setgroups(1, &kGroup) != 0)
+        QSKIP("the process's groups cannot be set here");
+    struct TRestore {
+        const QVector<gid_t> &groups;
+        ~TRestore() { (void)::setgroups(size_t(groups.size()), groups.data()); }
+    } restore{groups};
+    const gid_t group = kGroup;
+    QTemporaryDir tmp;
+    QCOMPARE(::chown(QFile::encodeName(tmp.path()).constData(), kUser, kUser), 0);
+    const QString sFile = tmp.filePath(QStringLiteral("some.ini"));
+    QVERIFY(writePlain(sFile, "[main]\na=1\n"));
+    QCOMPARE(::chown(QFile::encodeName(sFile).constData(), kOwner, group), 0);
+    QCOMPARE(::chmod(QFile::encodeName(sFile).constData(), 0664), 0);
+
+    filewrite::TWriteResult r;
+    {
+        TUnprivilegedFiles asUser;
+        QVERIFY(asUser.isBound());
+        r = filewrite::writeIniValues(sFile, {{"main/a", 3}}, kProgramFile);
+    }
+    QVERIFY2(r.bOk, qPrintable(r.sError));
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(sFile).constData(), &st), 0);
+    QCOMPARE(st.st_uid, kUser);
+    QCOMPARE(st.st_gid, group);
+    QCOMPARE(st.st_mode & 07777, mode_t(0664));
     QCOMPARE(readFile(sFile), QByteArray("[main]\na=3\n"));
 }
 

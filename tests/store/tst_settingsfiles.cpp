@@ -83,7 +83,10 @@ private slots:
     void unreadableSaysWhy();
     void damagedValues_data();
     void damagedValues();
-    void farTooLong();
+    void sizeLimit_data();
+    void sizeLimit();
+    void storeOfOneChangedKey_data();
+    void storeOfOneChangedKey();
     void zonedDateNotDecoded();
     void unchangedStoreWritesNothing_data();
     void unchangedStoreWritesNothing();
@@ -109,6 +112,9 @@ void TestSettingsFiles::steelList_data()
         expected << QString("%1-S%1").arg(i);
     }
     QTest::newRow("two digits") << twelve << expected;
+    // Keys of a group below it are none of its own.
+    QTest::newRow("a group below it") << "[steelType]\ntype01=A\ntype02=B\nold\\type01=C\n"
+                                      << QStringList{"1-A", "2-B"};
 }
 
 void TestSettingsFiles::steelList()
@@ -443,30 +449,33 @@ void TestSettingsFiles::damagedValues()
         QVERIFY(f.open(QIODevice::WriteOnly));
         QCOMPARE(f.write(old), qint64(old.size()));
     }
+    // Only the keys read are named: "x" is read by no one, and is no error.
     const QString sDamaged =
-        QStringLiteral("Settings file %1 cannot be read whole: the values of %2 are not in "
-                       "a form the program reads; their defaults are used")
+        QStringLiteral("Settings file %1 cannot be read whole: the value of %2 is not in "
+                       "a form the program reads; its default is used")
             .arg(QDir::toNativeSeparators(sPath));
     QStringList log;
     if (file == "connection.ini") {
         const QConnParam par = settingsfiles::readConnParam(sPath, nullptr, &log);
         QCOMPARE(QStringList({par.sPort, par.sBaudRate, QString::number(par.iAddr)}),
                  QStringList({"COM4", "19200", "9"}));
-        QCOMPARE(log, QStringList{sDamaged.arg("main/sBaudRate, main/x")});
+        QCOMPARE(log, QStringList{sDamaged.arg("main/sBaudRate")});
     } else if (file == "ui.ini") {
         QCOMPARE(settingsfiles::readSystColor(&log), QColor(10, 212, 30));
-        QCOMPARE(log, QStringList{sDamaged.arg("main/systColor_green, main/x")});
+        QCOMPARE(log, QStringList{sDamaged.arg("main/systColor_green")});
     } else if (file == "tech.ini") {
         QCOMPARE(settingsfiles::readSteelTypes(sPath, "No value", &log), QStringList({"1-A", "2-No value"}));
-        QCOMPARE(log, QStringList{QStringLiteral("Settings file %1 cannot be read whole: the value of "
-                                                 "steelType/type02 is not in a form the program reads; its "
-                                                 "default is used")
-                                      .arg(QDir::toNativeSeparators(sPath))});
+        QCOMPARE(log, QStringList{sDamaged.arg("steelType/type02")});
     } else {
         const settingsfiles::TIniReader ini(sPath, filewrite::TPlace::ReadAtStart);
         QCOMPARE(ini.value("main/name", "-").toString(), QStringLiteral("N"));
+        QCOMPARE(ini.logLine(), QString());
         QCOMPARE(ini.value("main/address", "-").toString(), QStringLiteral("-"));
-        QCOMPARE(ini.logLine(), sDamaged.arg("main/address, main/x"));
+        QCOMPARE(ini.value("main/x", "-").toString(), QStringLiteral("-"));
+        QCOMPARE(ini.logLine(), QStringLiteral("Settings file %1 cannot be read whole: the values of "
+                                               "main/address, main/x are not in a form the program reads; "
+                                               "their defaults are used")
+                                    .arg(QDir::toNativeSeparators(sPath)));
     }
     const auto bytes = [&] { return readFile(sPath); };
     QCOMPARE(bytes(), old);
@@ -500,10 +509,9 @@ void TestSettingsFiles::damagedValues()
     const settingsfiles::TIniReader after(sPath, filewrite::TPlace::ReadAtStart);
     for (auto it = expected.cbegin(); it != expected.cend(); ++it)
         QCOMPARE(after.value(it.key()).toString(), it.value());
-    QCOMPARE(after.logLine(), sDamaged.arg("main/x")
-                                  .replace("values of", "value of")
-                                  .replace("are not", "is not")
-                                  .replace("their defaults are", "its default is"));
+    QCOMPARE(after.logLine(), QString());
+    QVERIFY(!after.value("main/x").isValid());
+    QCOMPARE(after.logLine(), sDamaged.arg("main/x"));
     QTextCodec *const pCodec = file == "connection.ini" ? QTextCodec::codecForName("UTF-8") : nullptr;
     const settingsfiles::TIniText before(old, pCodec);
     const settingsfiles::TIniText now(bytes(), pCodec);
@@ -511,55 +519,142 @@ void TestSettingsFiles::damagedValues()
     QVERIFY(*now.find("main/x") == *before.find("main/x"));
 }
 
-void TestSettingsFiles::farTooLong()
+void TestSettingsFiles::sizeLimit_data()
 {
-    // A file far longer than settings are is not read (reading it whole
-    // could take more memory than there is), and not stored into.
+    QTest::addColumn<int>("over"); // bytes past the limit: 0 for a file exactly as long as it
+    QTest::newRow("exactly the limit") << 0;
+    QTest::newRow("a byte past it") << 1;
+}
+
+void TestSettingsFiles::sizeLimit()
+{
+    // A file longer than settings files may be is not read (it would cost
+    // the window's thread more than a settings file should), and not stored
+    // into; one exactly as long is read. A store that would make a file
+    // longer than that is refused; one that makes it exactly as long is not.
+    QFETCH(int, over);
+    constexpr qint64 kMax = settingsfiles::TIniReader::kMaxBytes;
     QTemporaryDir dir;
     const QString sPath = dir.filePath(QStringLiteral("connection.ini"));
-    {
-        QFile f(sPath);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("[main]\nsPort=COM4\n");
-        QVERIFY(f.resize(settingsfiles::TIniReader::kMaxBytes + 1));
-    }
+    const auto writeFile = [](const QString &sFile, const QByteArray &bytes) {
+        QFile f(sFile);
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    };
+    const QByteArray head = "[main]\nsPort=COM4\nx=";
+    const QByteArray conn = head + QByteArray(int(kMax + over - head.size() - 1), 'v') + '\n';
+    QCOMPARE(conn.size(), kMax + over);
+    QVERIFY(writeFile(sPath, conn));
     QStringList log;
-    QCOMPARE(settingsfiles::readConnParam(sPath, nullptr, &log).sPort, QStringLiteral("COM1"));
     const QString sReason =
-        QStringLiteral("the file is %1 bytes long, far longer than settings are: move it aside, ")
-            .arg(settingsfiles::TIniReader::kMaxBytes + 1);
-    QCOMPARE(log, QStringList{
-                      QStringLiteral("Settings file %1 cannot be read: %2; the defaults are used")
-                          .arg(QDir::toNativeSeparators(sPath), sReason + "then start the program again")});
-    QConnParam par;
-    par.sPort = QStringLiteral("COM5");
-    const filewrite::TWriteResult r = settingsfiles::writeConnParam(sPath, par);
-    QVERIFY(!r.bOk);
-    QCOMPARE(r.sError, sReason + "then try again");
-    QVERIFY(r.sDetail.isEmpty()); // nothing the system said
-    QCOMPARE(QFileInfo(sPath).size(), settingsfiles::TIniReader::kMaxBytes + 1);
-    QVERIFY(readFile(sPath).startsWith("[main]\nsPort=COM4\n"));
-
-    // A file that is read, but that a store would make too long to be read
-    // again: each byte beyond ASCII of a file without a codec is written as
-    // its number, four bytes.
-    const QString sUi = dir.filePath(QStringLiteral("ui.ini"));
-    const QByteArray ui = "[main]\nnote=" + QByteArray(1200 * 1000, '\xE9') + "\n";
-    {
-        QFile f(sUi);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        QCOMPARE(f.write(ui), qint64(ui.size()));
+        QStringLiteral("the file is %1 bytes long, longer than the %2 bytes a settings file "
+                       "may hold: move it aside, ")
+            .arg(kMax + over)
+            .arg(kMax);
+    QCOMPARE(settingsfiles::readConnParam(sPath, nullptr, &log).sPort,
+             over ? QStringLiteral("COM1") : QStringLiteral("COM4"));
+    QCOMPARE(log,
+             over ? QStringList{QStringLiteral("Settings file %1 cannot be read: %2; the defaults are used")
+                                    .arg(QDir::toNativeSeparators(sPath), sReason + "then start the "
+                                                                                    "program again")}
+                  : QStringList());
+    if (over) {
+        QConnParam par;
+        par.sPort = QStringLiteral("COM5");
+        const filewrite::TWriteResult r = settingsfiles::writeConnParam(sPath, par);
+        QVERIFY(!r.bOk);
+        QCOMPARE(r.sError, sReason + "then try again");
+        QVERIFY(r.sDetail.isEmpty()); // nothing the system said
+        QCOMPARE(readFile(sPath), conn);
     }
+
+    // A store that makes the file `over` bytes longer than the limit: the
+    // new file is the old one's section with the key set after its key.
+    const QString sUi = dir.filePath(QStringLiteral("ui.ini"));
+    const QByteArray uiHead = "[main]\nnote=";
+    const QByteArray set = "systColor_red=12\n";
+    const QByteArray ui = uiHead + QByteArray(int(kMax + over - uiHead.size() - 1 - set.size()), 'n') + '\n';
+    QVERIFY(writeFile(sUi, ui));
     const filewrite::TWriteResult grown =
         filewrite::writeIniValues(sUi, {{"main/systColor_red", 12}}, filewrite::TPlace::ProgramFile);
-    QVERIFY(!grown.bOk);
-    QVERIFY2(grown.sError.startsWith(QStringLiteral("the settings would be ")) &&
-                 grown.sError.endsWith(QStringLiteral(" bytes long, far longer than settings are, so the file was "
-                                                      "left as it was: move it aside (the program starts a new "
-                                                      "one), then try again")),
-             qPrintable(grown.sError));
-    QVERIFY(grown.sDetail.isEmpty());
-    QCOMPARE(readFile(sUi), ui);
+    if (over) {
+        QVERIFY(!grown.bOk);
+        QCOMPARE(grown.sError,
+                 QStringLiteral("the settings would be %1 bytes long, longer than the %2 bytes a "
+                                "settings file may hold, so the file was left as it was: move it "
+                                "aside (the program starts a new one), then try again")
+                     .arg(kMax + over)
+                     .arg(kMax));
+        QVERIFY(grown.sDetail.isEmpty());
+        QCOMPARE(readFile(sUi), ui);
+    } else {
+        QVERIFY2(grown.bOk, qPrintable(grown.sError));
+        QCOMPARE(readFile(sUi), ui + set);
+        const settingsfiles::TIniReader after(sUi, filewrite::TPlace::ProgramFile);
+        QCOMPARE(after.value("main/systColor_red").toInt(), 12);
+    }
+}
+
+void TestSettingsFiles::storeOfOneChangedKey_data()
+{
+    QTest::addColumn<QString>("store");
+    QTest::addColumn<int>(
+        "changed"); // the one key of those stored that changes, in the order they are stored
+    for (int i = 0; i < 4; ++i)
+        QTest::addRow("connection, key %d of 4", i + 1) << "connection" << i;
+    for (int i = 0; i < 3; ++i)
+        QTest::addRow("colour, key %d of 3", i + 1) << "colour" << i;
+}
+
+void TestSettingsFiles::storeOfOneChangedKey()
+{
+    // A store whose keys the file holds already, all but one: that one is
+    // written, and the next start reads it.
+    QFETCH(QString, store);
+    QFETCH(int, changed);
+    QTemporaryDir dir;
+    programdir::setOverride(dir.path());
+    const QString sConn = dir.filePath(QStringLiteral("cfg/connection.ini"));
+    QConnParam par;
+    par.sPort = QStringLiteral("COM4");
+    par.sBaudRate = QStringLiteral("9600");
+    par.iIndexBaudrate = 3;
+    par.iAddr = 17;
+    int rgb[] = {10, 20, 30};
+    const auto doStore = [&] {
+        return store == "connection" ? settingsfiles::writeConnParam(sConn, par)
+                                     : settingsfiles::writeSystColor(QColor(rgb[0], rgb[1], rgb[2]));
+    };
+    QVERIFY(doStore().bOk);
+    if (store == "connection") {
+        switch (changed) {
+        case 0:
+            par.sPort = QStringLiteral("COM5");
+            break;
+        case 1:
+            par.sBaudRate = QStringLiteral("4800");
+            break;
+        case 2:
+            par.iIndexBaudrate = 2;
+            break;
+        default:
+            par.iAddr = 18;
+            break;
+        }
+    } else {
+        ++rgb[changed];
+    }
+    const filewrite::TWriteResult r = doStore();
+    QVERIFY2(r.bOk, qPrintable(r.sError));
+    if (store == "connection") {
+        const QConnParam read = settingsfiles::readConnParam(sConn);
+        QCOMPARE(QStringList({read.sPort, read.sBaudRate, QString::number(read.iIndexBaudrate),
+                              QString::number(read.iAddr)}),
+                 QStringList({par.sPort, par.sBaudRate, QString::number(par.iIndexBaudrate),
+                              QString::number(par.iAddr)}));
+    } else {
+        QCOMPARE(settingsfiles::readSystColor(), QColor(rgb[0], rgb[1], rgb[2]));
+    }
+    programdir::setOverride(QString());
 }
 
 void TestSettingsFiles::zonedDateNotDecoded()
@@ -591,9 +686,10 @@ void TestSettingsFiles::zonedDateNotDecoded()
              "the reading waited for a writer of a named pipe");
     QCOMPARE(par.sPort, QStringLiteral("COM2"));
     QCOMPARE(par.iAddr, 1);
-    QCOMPARE(log, QStringList{QStringLiteral("Settings file %1 cannot be read whole: the value of main/iAddr is "
-                                             "not in a form the program reads; its default is used")
-                                  .arg(QDir::toNativeSeparators(sPath))});
+    QCOMPARE(log,
+             QStringList{QStringLiteral("Settings file %1 cannot be read whole: the value of main/iAddr is "
+                                        "not in a form the program reads; its default is used")
+                             .arg(QDir::toNativeSeparators(sPath))});
 }
 
 void TestSettingsFiles::unchangedStoreWritesNothing_data()

@@ -2,7 +2,9 @@
 /// Values of the settings object's binary form ("@Variant(...)") that a
 /// settings file may hold damaged or made by hand, whose decoding trusts a
 /// count or a nesting written in them: the settings object asks for more
-/// memory than there is (and throws) or more stack (and crashes) on them.
+/// memory than there is (and throws) on a count, and goes as deep as the
+/// nesting says (on a file longer than the program reads, deeper than a
+/// thread's stack holds).
 ///
 ///     file.write("[main]\nsPort=COM4\nx=" + damagedini::value(damagedini::kinds().first()) + "\n");
 
@@ -24,14 +26,15 @@ inline QList<TKind> kinds()
         return QByteArray(1, char(i >> 24)) + char(i >> 16) + char(i >> 8) + char(i);
     };
     QByteArray nested;
-    // Deeper than a thread's stack holds in the settings object's decoding.
-    for (int i = 0; i < 40000; ++i)
+    // As deep as a settings file the program reads holds twice, written as
+    // text (17 bytes a level).
+    for (int i = 0; i < 900; ++i)
         nested += be32(9) + be32(1); // a list of one value, that value...
     nested += be32(2) + be32(5);     // ... down to the number 5
     return {
         {"a list that claims 2^31 values", be32(9) + be32(0x7fffffff)},
         {"a list of texts that claims 2^31 texts", be32(11) + be32(0x7fffffff)},
-        {"lists nested 40000 deep", nested},
+        {"lists nested 900 deep", nested},
         // The form of a date and time, holding the same list instead (its
         // stream version has a null flag after the kind).
         {"a date form holding a list that claims 2^31 values",

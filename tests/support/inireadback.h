@@ -90,23 +90,29 @@ inline QStringList freshChildKeys(const QByteArray &data, const QString &sGroup,
     return keys;
 }
 
+/// Every key that a fresh read lists (`allKeys`), as it lists them: found by
+/// their names or not.
+inline QStringList freshAllKeys(const QByteArray &data, const char *pCodec)
+{
+    const QString sCopy = freshCopy(data);
+    QStringList keys;
+    {
+        QSettings ini(sCopy, QSettings::IniFormat);
+        if (pCodec)
+            ini.setIniCodec(pCodec);
+        keys = ini.allKeys();
+    }
+    QFile::remove(sCopy);
+    return keys;
+}
+
 /// Every key of the ini bytes `data` that a fresh read by its name finds,
 /// with what it reads; `extraKeys` are tried too (a key the list of all keys
 /// does not name can still be found by its name).
 inline QVariantMap iniKeysOfBytes(const QByteArray &data, const char *pCodec,
                                   const QStringList &extraKeys = QStringList())
 {
-    QStringList keys = extraKeys;
-    {
-        const QString sCopy = freshCopy(data);
-        {
-            QSettings ini(sCopy, QSettings::IniFormat);
-            if (pCodec)
-                ini.setIniCodec(pCodec);
-            keys += ini.allKeys();
-        }
-        QFile::remove(sCopy);
-    }
+    const QStringList keys = extraKeys + freshAllKeys(data, pCodec);
     QVariantMap read;
     for (const QString &sKey : keys) {
         // Listed with empty parts ("a//b"), a key is looked up as another.
