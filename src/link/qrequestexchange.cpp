@@ -149,9 +149,11 @@ bool QRequest::waitReceived(qint64 iSilenceNs, const std::function<TArrival(cons
     const qint64 iDeadlineNs = iStartNs + iLengthNs;
     // How long the wait took is where the line let it end: its last bytes
     // came then, or the silence behind them ended then (at its deadline or
-    // later: it ran its whole length). Told by when the bytes came rather
-    // than by when this thread looked, so that a thread kept from running
-    // does not lengthen a wait the line had ended in time.
+    // later: it ran its whole length). Told by the stamp on the last bytes
+    // rather than by when this thread next looks at the clock. The stamp is
+    // put on as this thread takes the bytes in: one kept from running (a
+    // loaded machine) stamps them late, and its wait counts longer than the
+    // line made it, never shorter.
     auto endsAt = [&](qint64 iEndNs) {
         m_dWaitShare = double(qMax<qint64>(0, iEndNs - iStartNs)) / double(iLengthNs);
         return true;

@@ -341,7 +341,8 @@ void TstQRequestRepeat::resyncAfterALostAttempt()
         addFault(QStringLiteral("reg=1544,fc=3,kind=silence,attempts=1"));
         QVERIFY(h.run(r.bReadFloatOrder));
         QCOMPARE(int(r.iFloatOrder), int(h.sim.floatOrder()));
-        expected << TPlanned{quint8(3), quint16(1544), quint16(0)} << TPlanned{quint8(3), quint16(1544), quint16(0)};
+        expected << TPlanned{quint8(3), quint16(1544), quint16(0)}
+                 << TPlanned{quint8(3), quint16(1544), quint16(0)};
     } else if (lost == QLatin1String("unheard")) {
         // The device does not hear the first attempt of the read's first block.
         addFault(QStringLiteral("reg=%1,fc=3,kind=silence,attempts=1").arg(iFirst));
@@ -404,14 +405,17 @@ void TstQRequestRepeat::resyncCharges_data()
     QTest::newRow("quick answers, damaged or busy")
         << QList<double>{0.02, 0.02, 0.02, 0.02, 0.02, 0.02, 0.02, 0.02, 0.02, 0.02} << 0;
     QTest::newRow("silence twice") << QList<double>{1.0, 1.0} << 2;
-    QTest::newRow("noise past the deadline, once short of it")
-        << QList<double>{1.2, 0.02, 0.97} << 3;
+    QTest::newRow("noise past the deadline, once short of it") << QList<double>{1.2, 0.02, 0.97} << 3;
     QTest::newRow("half a wait is a whole one") << QList<double>{0.5, 0.5} << 2;
     QTest::newRow("shorter waits add up: five at a third, then silence")
         << QList<double>{1.0 / 3, 1.0 / 3, 1.0 / 3, 1.0 / 3, 1.0 / 3, 1.0} << 6;
     // The most a resync waits: charges just short of two whole waits, each
     // wait just short of half, then one whole wait more.
-    QTest::newRow("worst case") << QList<double>{0.499, 0.499, 0.499, 0.499, 1.0} << 5;
+    QTest::newRow("worst case to the deadlines") << QList<double>{0.499, 0.499, 0.499, 0.499, 1.0} << 5;
+    // A whole wait runs past its deadline by up to a frame's finishing
+    // time (here about 0.42 of the wait, as at 2400 baud): noise stopping
+    // just short of half the wait and noise past the deadline, by turns.
+    QTest::newRow("worst case past the deadlines") << QList<double>{0.499, 1.417, 0.499, 1.417} << 4;
 }
 
 void TstQRequestRepeat::resyncCharges()
@@ -419,19 +423,21 @@ void TstQRequestRepeat::resyncCharges()
     QFETCH(QList<double>, shares);
     QFETCH(int, attempts);
     double dCharged = 0;
-    double dWaited = 0; // to each deadline, a wait's own run past it aside
+    double dWaited = 0;
+    double dPast = 0; // the most a wait here ran past its deadline
     int iMade = 0;
     for (const double dShare : shares) {
         ++iMade;
-        dWaited += qMin(dShare, 1.0);
+        dWaited += dShare;
+        dPast = qMax(dPast, dShare - 1.0);
         dCharged += linkwaits::resyncCharge(dShare, true);
         if (dCharged >= linkwaits::kResyncAttempts)
             break;
     }
     QCOMPARE(dCharged >= linkwaits::kResyncAttempts ? iMade : 0, attempts);
     // Whatever the waits, the resync waits less than one whole wait more
-    // than the whole waits it may spend.
-    QVERIFY(dWaited < linkwaits::kResyncAttempts + 1);
+    // than the whole waits it may spend, and two runs past a deadline.
+    QVERIFY2(dWaited < linkwaits::kResyncAttempts + 1 + 2 * dPast, qPrintable(QString::number(dWaited)));
     // An attempt with nothing to show, having had no port to wait on, is a
     // whole wait whatever its share.
     QCOMPARE(linkwaits::resyncCharge(0, false), 1.0);
