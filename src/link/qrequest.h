@@ -82,19 +82,19 @@ extern std::atomic<bool> g_bEcho;
 /// asked for: the GUI does not wait for the update, so the update never
 /// reads the shared records, which the GUI may change meanwhile.
 struct TFirmwareJob {
-    bool bValid = false;        ///< handed over by prepareFirmwareUpdate()
-    int iDevType = 0;           ///< the device type the image is chosen for
-    bool bOldRules = false;     ///< the Old-rules image
-    bool bNewRules = true;      ///< `g_bNewRules`: the blank configuration's write plan
+    bool bValid = false;       ///< handed over by prepareFirmwareUpdate()
+    int iDevType = 0;          ///< the device type the image is chosen for
+    bool bOldRules = false;    ///< the Old-rules image
+    bool bNewRules = true;     ///< `g_bNewRules`: the blank configuration's write plan
     TImage742New image742New{}; ///< the New-Rules record: migration blocks, blank configuration
 };
 
 /// How the last firmware update ended.
 struct TFirmwareOutcome {
     bool bOk = false;
-    int iError = 0;             ///< the link code that ended it (0 when the text alone says why)
-    QString sStep;              ///< the step it failed at; empty when none was under way
-    QString sText;              ///< the failure in words, when there is more to say than the code
+    int iError = 0;  ///< the link code that ended it (0 when the text alone says why)
+    QString sStep;   ///< the step it failed at; empty when none was under way
+    QString sText;   ///< the failure in words, when there is more to say than the code
     bool bImageWritten = false; ///< the image was sent whole: it failed in what follows it
     /// Records of the image went to the boot loader but not all were taken:
     /// the device's interface may be incomplete.
@@ -115,11 +115,11 @@ public:
     ~QRequest() override;
 
     // ---- shared with the GUI ----------------------------------------------------
-    TRequestFlag bReadCfg{&m_wake};     ///< request: read the configuration of `g_iDevType`
-    TRequestFlag bAbort{&m_wake};       ///< set by stopThread(): every wait ends with errCancelled
-    std::atomic<bool> bLogChann{false}; ///< frame log on
-    TRequestFlag bWriteCfg{&m_wake};    ///< request: write the configuration of `g_iDevType`
-    TRequestFlag bIdentify{&m_wake};    ///< request: identify the device, then read its calibration block
+    TRequestFlag bReadCfg{&m_wake};       ///< request: read the configuration of `g_iDevType`
+    TRequestFlag bAbort{&m_wake};         ///< set by stopThread(): every wait ends with errCancelled
+    std::atomic<bool> bLogChann{false};   ///< frame log on
+    TRequestFlag bWriteCfg{&m_wake};      ///< request: write the configuration of `g_iDevType`
+    TRequestFlag bIdentify{&m_wake};      ///< request: identify the device, then read its calibration block
     /// request: update the interface firmware, from the copy prepareFirmwareUpdate() took (not waited for)
     TRequestFlag bWriteFirmware{&m_wake};
     std::atomic<bool> bFirmwareOldRules{false}; ///< with bWriteFirmware: the Old-rules image
