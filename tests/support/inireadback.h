@@ -59,6 +59,12 @@ inline QByteArray bytesOf(const QString &sPath)
 /// value) when the read finds no such key.
 inline QVariant freshValue(const QByteArray &data, const QString &sKey, const char *pCodec, bool *pFound)
 {
+    // A name of no parts is refused (with a warning and no value, whatever
+    // the default): no read by name finds such a key.
+    if (sKey.split(QLatin1Char('/'), Qt::SkipEmptyParts).isEmpty()) {
+        *pFound = false;
+        return QVariant();
+    }
     // A default no file holds tells a key read as nothing from no key.
     static const QString kAbsent = QStringLiteral("\x01\x02 no such key \x02\x01");
     const QString sCopy = freshCopy(data);
