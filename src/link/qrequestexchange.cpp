@@ -348,13 +348,15 @@ int QRequest::transact(TRequestKind kind, const QString &stepText, TResyncTally 
                 QMutexLocker lock(&m_answerMutex);
                 answerData.clear();
             }
-            // Every attempt is charged what it waited (resyncCharge), whatever
-            // came meanwhile: silence, an answer cut short, a damaged one
-            // with noise behind it that stops past the deadline or short of
-            // it. Once the charges come to kResyncAttempts whole waits the
-            // resync gives up, so no line makes it wait a whole wait more
-            // than that; quick answers, damaged or busy, cost a small share
-            // and are asked again up to a request's attempts.
+            // Every attempt that gets no whole answer is charged what it
+            // waited (resyncCharge), whatever came meanwhile: silence, an
+            // answer cut short, a damaged one with noise behind it that
+            // stops past the deadline or short of it. Once the charges come
+            // to kResyncAttempts whole waits the resync gives up, so such
+            // attempts wait less than a whole wait more than that, and two
+            // runs past a deadline (a frame let finish); quick answers,
+            // damaged or busy, cost a small share and are asked again up to
+            // a request's attempts.
             const bool bAnswered = !late.isEmpty() || scan.state == modbus::TAnswerScan::Whole ||
                                    scan.state == modbus::TAnswerScan::Damaged;
             if (waitedWhole(dWaitShare))

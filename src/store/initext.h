@@ -99,8 +99,9 @@ QString normalizedIniKey(const QString &sKey);
 /// settings object's binary form of any kind but nothing, a truth value, a
 /// number, a character, a text, a byte array, a date and a time of day.
 /// Kinds that would decode as safely (a colour, a rectangle, a size, a
-/// point) are not read either: no setting of the program is of those
-/// kinds. Decodes nothing.
+/// point) are not read either in that form: no setting of the program is
+/// of those kinds. (The text forms "@Rect(...)", "@Size(...)" and
+/// "@Point(...)" are no binary form, and are read.) Decodes nothing.
 bool iniReadable(const TIniValue &value);
 
 /// What the settings object makes of `value`: a text (its "@@" doubled at

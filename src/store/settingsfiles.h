@@ -62,8 +62,9 @@ public:
     const QByteArray &bytes() const { return m_bytes; }
 
     /// The most a settings file may hold and still be read: the program's
-    /// own are a few hundred bytes, and a file this long costs a few
-    /// milliseconds at most to read or to store, in the window's thread.
+    /// own are a few hundred bytes, and the costliest file this long takes
+    /// some milliseconds to read and tens of them to store, in the window's
+    /// thread (bench_settings).
     static constexpr qint64 kMaxBytes = 32 * 1024;
 
 private:

@@ -334,7 +334,7 @@ void TstFirmware::blankConfiguration_data()
     QTest::newRow("TU2015") << int(typeDev742Tu2015) << QString() << true << false;
     QTest::newRow("serial number refused after the restart")
         << int(typeDev742Tu2010) << "reg=257,kind=exception,code=2" << false << false;
-    // What the earlier write sent has no part in this one's outcome.
+    // What an earlier write sent has no part in this one's outcome.
     QTest::newRow("silent after the restart, a configuration written before")
         << int(typeDev742Tu2010) << "reg=257,kind=silence" << false << true;
 }
@@ -350,13 +350,23 @@ void TstFirmware::blankConfiguration()
     QVERIFY(h.start());
     h.request->setClock([] { return testClock(); });
     if (writtenBefore) {
+        // A write whose first block was taken and whose second went
+        // unanswered (each asked twice, not ten times): the record it leaves
+        // has both a block taken and one whose taking is unknown.
+        h.request->iRetries = 2;
+        SimFault f;
+        QVERIFY(SimFault::parse(QStringLiteral("reg=%1,fc=16,kind=silence")
+                                    .arg(writePlan(typeDev742New, g_bNewRules).at(1).iRegister),
+                                &f));
+        h.sim.addFault(f);
         g_iDevType = typeDev742New;
         QVERIFY(h.run(h.request->bWriteCfg));
-        QCOMPARE(int(h.request->iLastError), 0);
-        QVERIFY(h.request->lastWrite().iAccepted > 0);
+        QCOMPARE(int(h.request->iLastError), int(errTimeout));
+        QCOMPARE(h.request->lastWrite().iAccepted, 1);
+        QVERIFY(h.request->lastWrite().bUnknown);
+        h.sim.clearFaults();
         h.sim.clearRecords();
-        // The serial number is asked twice, not ten times, of a silent device.
-        h.request->iRetries = 2;
+        h.request->iLastError = 0;
     }
     if (!fault.isEmpty()) {
         SimFault f;

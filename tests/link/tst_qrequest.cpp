@@ -326,6 +326,22 @@ void TstQRequest::abortEndsEveryWait()
     QCOMPARE(int(h2.request->iLastError), int(errCancelled));
     QVERIFY(h2.sig.errors.isEmpty());
     QCOMPARE(g_iDevType, 0);
+
+    // A stop before the write's first frame leaves (in the settle wait after
+    // the port opens): nothing of it went out.
+    TLinkHarness hs(SimModel::M742New);
+    QVERIFY(hs.start(settle));
+    g_iDevType = typeDev742New;
+    hs.request->bWriteCfg = 1;
+    // The port-name notice comes just before the port is opened.
+    QVERIFY(TLinkHarness::waitFor([&hs] { return !hs.sig.infos.isEmpty(); }, 5000));
+    hs.request->stopThread();
+    QVERIFY(TLinkHarness::waitFor([&hs] { return !hs.request->bAbort; }, 5000));
+    QVERIFY(hs.request->wait(2000));
+    QCOMPARE(int(hs.request->iLastError), int(errCancelled));
+    QCOMPARE(hs.sim.requestLog().size(), 0);
+    QCOMPARE(hs.request->lastWrite().iAccepted, 0);
+    QVERIFY(!hs.request->lastWrite().bUnknown);
 }
 
 void TstQRequest::portThatWillNotOpen()

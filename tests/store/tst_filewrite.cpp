@@ -72,6 +72,7 @@ private slots:
     void iniGrownPastTheLimitIsRefused();
     void keepsOwnerGroupAndMode_data();
     void keepsOwnerGroupAndMode();
+    void keepsTheGroupOfASharedFile_data();
     void keepsTheGroupOfASharedFile();
     void noRoomThroughALinkNamesItsFolder_data();
     void noRoomThroughALinkNamesItsFolder();
@@ -484,9 +485,10 @@ void TestFileWrite::iniEdits_data()
     QTest::newRow("an open quotation at the end")
         << QByteArray("; lost\n[main]\nlist=, x\na=\"x\n") << QStringList{"main/b=1"}
         << QByteArray("[main]\nlist=, x\na=x\\n\nb=1\n");
-    // Blanks after a quoted part are the value's own, in a list too.
+    // Blanks after a quoted part are the value's own, in a list too; an
+    // unquoted item after it loses its own.
     QTest::newRow("a quoted part with blanks after it")
-        << QByteArray("[main]\nx=\"a\" b \nl=\"c\" d , e\n") << QStringList{"main/y=1"}
+        << QByteArray("[main]\nx=\"a\" b \nl=\"c\" d , e \n") << QStringList{"main/y=1"}
         << QByteArray("[main]\nx=\"ab \"\nl=\"cd \", e\ny=1\n");
     // The settings object would write "[%General]", which reads back as
     // another section.
@@ -661,16 +663,24 @@ void TestFileWrite::keepsOwnerGroupAndMode()
     QCOMPARE(readFile(sFile), QByteArray("[main]\na=3\n"));
 }
 
+void TestFileWrite::keepsTheGroupOfASharedFile_data()
+{
+    QTest::addColumn<bool>("own"); // the storing user owns the file; else another user does
+    QTest::newRow("another user's file") << false;
+    QTest::newRow("the storing user's file") << true;
+}
+
 void TestFileWrite::keepsTheGroupOfASharedFile()
 {
-    // A file of another user that a group shares, stored by a member of the
-    // group: only the superuser gives a file away, so the new file is the
-    // storing user's, but it keeps the group and the mode, and the other
-    // members can still read it.
+    // A file that a group shares, stored by a member of the group: it keeps
+    // the group and the mode, and the other members can still read it. Only
+    // the superuser gives a file away, so the new file is the storing
+    // user's.
+    QFETCH(bool, own);
     if (::geteuid() != 0)
         QSKIP("only the superuser makes a file of another user");
     constexpr uid_t kUser = 65534; // the one TUnprivilegedFiles acts as
-    constexpr uid_t kOwner = 1;
+    const uid_t kOwner = own ? kUser : 1;
     // The storing user is in this group besides its own: the process's
     // groups are the ones it belongs to, for the test's time.
     constexpr gid_t kGroup = 100;

@@ -524,6 +524,7 @@ void TestSettingsFiles::sizeLimit_data()
     QTest::addColumn<int>("over"); // bytes past the limit: 0 for a file exactly as long as it
     QTest::newRow("exactly the limit") << 0;
     QTest::newRow("a byte past it") << 1;
+    QTest::newRow("far past it") << 40000 - int(settingsfiles::TIniReader::kMaxBytes);
 }
 
 void TestSettingsFiles::sizeLimit()
@@ -567,8 +568,11 @@ void TestSettingsFiles::sizeLimit()
         QCOMPARE(readFile(sPath), conn);
     }
 
-    // A store that makes the file `over` bytes longer than the limit: the
-    // new file is the old one's section with the key set after its key.
+    // A store that makes the file `over` bytes longer than the limit (no
+    // more than the line it adds): the new file is the old one's section
+    // with the key set after its key.
+    if (over > 1)
+        return;
     const QString sUi = dir.filePath(QStringLiteral("ui.ini"));
     const QByteArray uiHead = "[main]\nnote=";
     const QByteArray set = "systColor_red=12\n";
