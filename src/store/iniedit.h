@@ -29,7 +29,8 @@ namespace settingsfiles {
 /// section for the first part of each key's name, sections and keys in the
 /// order the old file named them, then the new ones (the settings object
 /// sorts them), every line ending in LF alone, and a section named
-/// "general" in any case headed "[%general]" in that case. The old file's
+/// "general" (in any case) headed by its name as it is, after a '%'
+/// ("[%general]"). The old file's
 /// comments, spacing and spelling go, and so do lines that no read reaches
 /// (a "main\\a" under [General], a key listed twice); a value the program
 /// does not read (`iniReadable`) is kept as its text. Values are written as
