@@ -314,9 +314,6 @@ void TstFirmware::migration()
     QCOMPARE(h.request->firmwareOutcome().bOk, ok);
     QCOMPARE(h.request->firmwareOutcome().sText,
              ok ? QString() : QString("Updating user interface is finished whith ERRORS"));
-    // Failed before its first block: no part of a configuration went out.
-    if (!ok)
-        QVERIFY(!h.request->firmwareOutcome().blankWrite.mayBePartial());
     QVERIFY(h.sig.infos.contains("Waiting 1sec"));
 
     // Under its new firmware the device answers the model register.

@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QVariantMap>
 
+#include <utility>
+
 namespace inireadback {
 
 /// Whether two values read are the same: equal and of one type, or the same
@@ -55,6 +57,22 @@ inline QByteArray bytesOf(const QString &sPath)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+/// What `read(settings)` gives of a settings object of its own (with the
+/// ini codec `pCodec`, if any) on a fresh copy of `data`.
+template <typename Read> auto freshRead(const QByteArray &data, const char *pCodec, Read read)
+{
+    const QString sCopy = freshCopy(data);
+    decltype(read(std::declval<QSettings &>())) result;
+    {
+        QSettings ini(sCopy, QSettings::IniFormat);
+        if (pCodec)
+            ini.setIniCodec(pCodec);
+        result = read(ini);
+    }
+    QFile::remove(sCopy);
+    return result;
+}
+
 /// What a fresh read of `sKey` gives; `*pFound` false (and an invalid
 /// value) when the read finds no such key.
 inline QVariant freshValue(const QByteArray &data, const QString &sKey, const char *pCodec, bool *pFound)
@@ -67,15 +85,7 @@ inline QVariant freshValue(const QByteArray &data, const QString &sKey, const ch
     }
     // A default no file holds tells a key read as nothing from no key.
     static const QString kAbsent = QStringLiteral("\x01\x02 no such key \x02\x01");
-    const QString sCopy = freshCopy(data);
-    QVariant value;
-    {
-        QSettings ini(sCopy, QSettings::IniFormat);
-        if (pCodec)
-            ini.setIniCodec(pCodec);
-        value = ini.value(sKey, kAbsent);
-    }
-    QFile::remove(sCopy);
+    const QVariant value = freshRead(data, pCodec, [&](QSettings &ini) { return ini.value(sKey, kAbsent); });
     *pFound = value != QVariant(kAbsent);
     return *pFound ? value : QVariant();
 }
@@ -83,33 +93,17 @@ inline QVariant freshValue(const QByteArray &data, const QString &sKey, const ch
 /// The keys of `sGroup` that a fresh read lists.
 inline QStringList freshChildKeys(const QByteArray &data, const QString &sGroup, const char *pCodec)
 {
-    const QString sCopy = freshCopy(data);
-    QStringList keys;
-    {
-        QSettings ini(sCopy, QSettings::IniFormat);
-        if (pCodec)
-            ini.setIniCodec(pCodec);
+    return freshRead(data, pCodec, [&](QSettings &ini) {
         ini.beginGroup(sGroup);
-        keys = ini.childKeys();
-    }
-    QFile::remove(sCopy);
-    return keys;
+        return ini.childKeys();
+    });
 }
 
 /// Every key that a fresh read lists (`allKeys`), as it lists them: found by
 /// their names or not.
 inline QStringList freshAllKeys(const QByteArray &data, const char *pCodec)
 {
-    const QString sCopy = freshCopy(data);
-    QStringList keys;
-    {
-        QSettings ini(sCopy, QSettings::IniFormat);
-        if (pCodec)
-            ini.setIniCodec(pCodec);
-        keys = ini.allKeys();
-    }
-    QFile::remove(sCopy);
-    return keys;
+    return freshRead(data, pCodec, [](QSettings &ini) { return ini.allKeys(); });
 }
 
 /// Every key of the ini bytes `data` that a fresh read by its name finds,
