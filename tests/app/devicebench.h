@@ -108,6 +108,24 @@ public:
     }
     QString log() const { return child<QTextEdit>("teLog")->toPlainText(); }
 
+    /// The device once its line has stopped (`TLinkHarness::settledDevice`):
+    /// the window's exchange thread ends, and the simulator takes what the
+    /// line still held before its thread is joined. The window stays as the
+    /// command left it, to read what it shows (it no longer hears the
+    /// thread, whose end it would show); no command runs after this.
+    SimState settledDevice()
+    {
+        if (QRequest *r = w ? w->request() : nullptr) {
+            QObject::disconnect(r, nullptr, w.get(), nullptr);
+            r->stopThread();
+            TLinkHarness::waitFor([r] { return !r->bAbort; }, 5000);
+            r->wait(5000);
+            QCoreApplication::processEvents();
+        }
+        server.drainAndStop();
+        return sim.state();
+    }
+
     QTemporaryDir dir;
     QScriptedUi ui;
     SimCalculator sim;

@@ -287,8 +287,10 @@ void TstDeviceRefusal::requestEnds()
     QTRY_VERIFY_WITH_TIMEOUT(b.child<QPushButton>("btnReadDevice")->isEnabled(), 30000);
 
     // The device took the caller's own request, or the read of the line's
-    // place failed before it and was the last it took.
-    const QVector<SimRequestRecord> log = b.sim.requestLog();
+    // place failed before it and was the last it took. Judged once the line
+    // has stopped: a request given up on may still be on it.
+    const SimState device = b.settledDevice();
+    const QVector<SimRequestRecord> &log = device.requests;
     QVERIFY(!log.isEmpty());
     if (!bResync) {
         QVERIFY(std::any_of(log.begin(), log.end(), [&](const SimRequestRecord &r) {
@@ -354,7 +356,7 @@ void TstDeviceRefusal::requestEnds()
                                                   "in float. Writing parameter in device is stopped")
                                  : sFailed);
         }
-        QVERIFY(b.sim.writes(1544).isEmpty());
+        QVERIFY(device.writesOf(1544).isEmpty());
         return;
     case TCaller::Write: {
         // The first block failed, and nothing of the configuration is in the
@@ -363,7 +365,7 @@ void TstDeviceRefusal::requestEnds()
         const bool bPartial =
             end == TEnd::RefusalDamaged || end == TEnd::BusyDamaged || end == TEnd::UnansweredThenBusy;
         QCOMPARE(b.status(), QStringLiteral(" Error: ") + commandFailedText(command, sStep, code, bPartial));
-        QCOMPARE(b.sim.image().toHex(), deviceBefore.toHex());
+        QCOMPARE(device.image.toHex(), deviceBefore.toHex());
         return;
     }
     }

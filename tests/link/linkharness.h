@@ -15,9 +15,11 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QSet>
 #include <QStringList>
 #include <QThread>
 #include <QTimer>
+#include <QtTest>
 
 #include <memory>
 #include <tuple>
@@ -182,15 +184,37 @@ public:
     /// Stops the thread as the main window's destructor does.
     bool stop()
     {
-        bool ok = true;
-        if (request) {
-            request->stopThread();
-            ok = waitFor([this] { return !request->bAbort; }, 5000);
-            request->wait(5000);
-            QCoreApplication::processEvents();
-            request.reset();
-        }
+        const bool ok = stopExchange();
+        request.reset();
         server.stop();
+        return ok;
+    }
+
+    /// The device as it is once its line has stopped: the exchange thread
+    /// has ended (its port closed), the simulator has taken every frame the
+    /// line still held, and its thread is joined, so nothing changes the
+    /// device after it is judged. An operation that gave up on a block may
+    /// leave frames on the line that the simulator's thread, held back on a
+    /// loaded machine, has not taken yet: read while it runs, the image and
+    /// the records could each come from either side of them. The request
+    /// stays, to read what it left; no exchange runs after this.
+    SimState settledDevice()
+    {
+        stopExchange();
+        server.drainAndStop();
+        return sim.state();
+    }
+
+    /// Ends the exchange thread and waits for it, as the main window's
+    /// destructor does; false when it hung. The request stays.
+    bool stopExchange()
+    {
+        if (!request || request->isFinished())
+            return true;
+        request->stopThread();
+        const bool ok = waitFor([this] { return !request->bAbort; }, 5000);
+        request->wait(5000);
+        QCoreApplication::processEvents();
         return ok;
     }
 
@@ -335,4 +359,26 @@ inline QVector<TPlanned> plannedRequests(int iDevType, bool bWrite)
             planned << TPlanned{quint8(16), s.iRegister, quint16(0)};
     }
     return planned;
+}
+
+/// The outcome of a configuration write of `record` (type `iDevType`) that
+/// ended with `iCode`, on the device settled after it: each block the
+/// device took holds the record's bytes and every other byte is as it was
+/// (`deviceBefore`), and a write reported whole reached every block. A
+/// write that failed may have left any of its blocks taken.
+inline void checkWritten(const SimState &device, const QByteArray &deviceBefore, const QByteArray &record,
+                         int iDevType, int iCode)
+{
+    QSet<quint16> written;
+    for (const SimWriteRecord &w : device.writes)
+        written << w.reg;
+    QByteArray expected = deviceBefore;
+    for (const TBlockStep &s : writePlan(iDevType, g_bNewRules)) {
+        if (s.kind != TBlockKind::Write)
+            continue;
+        QVERIFY2(iCode != 0 || written.contains(s.iRegister), qPrintable(QString::number(s.iRegister)));
+        if (written.contains(s.iRegister))
+            expected.replace(s.iOffset, s.iLength, record.mid(s.iOffset, s.iLength));
+    }
+    QCOMPARE(device.image, expected);
 }

@@ -351,16 +351,18 @@ void TstFirmware::blankConfiguration()
         // unanswered (each asked twice, not ten times): the record it leaves
         // has both a block taken and one whose taking is unknown.
         h.request->iRetries = 2;
+        const quint16 iSecond = writePlan(typeDev742New, g_bNewRules).at(1).iRegister;
         SimFault f;
-        QVERIFY(SimFault::parse(QStringLiteral("reg=%1,fc=16,kind=silence")
-                                    .arg(writePlan(typeDev742New, g_bNewRules).at(1).iRegister),
-                                &f));
+        QVERIFY(SimFault::parse(QStringLiteral("reg=%1,fc=16,kind=silence").arg(iSecond), &f));
         h.sim.addFault(f);
         g_iDevType = typeDev742New;
         QVERIFY(h.run(h.request->bWriteCfg));
         QCOMPARE(int(h.request->iLastError), int(errTimeout));
         QCOMPARE(h.request->lastWrite().iAccepted, 1);
         QVERIFY(h.request->lastWrite().bUnknown);
+        // Both attempts taken, unanswered, before the fault goes: one still
+        // on the line would otherwise be taken, and written, afterwards.
+        QVERIFY(TLinkHarness::waitFor([&h, iSecond] { return h.sim.requestCount(iSecond) == 2; }, 10000));
         h.sim.clearFaults();
         h.sim.clearRecords();
         h.request->iLastError = 0;
@@ -377,14 +379,15 @@ void TstFirmware::blankConfiguration()
     QVERIFY(h.update());
 
     const QString sImage = type == typeDev742Tu2010 ? "742(TU2010)" : "742(TU2015)";
+    const SimState device = h.settledDevice();
     QCOMPARE(h.sim.bootLoader().records(), recordsOf(sImage));
-    QCOMPARE(h.sim.requestCount(257), writtenBefore ? 2 : 1);
+    QCOMPARE(device.requestCount(257), writtenBefore ? 2 : 1);
     QList<quint16> planned;
     for (const TBlockStep &s : writePlan(typeDev742New, g_bNewRules))
         planned << s.iRegister;
-    QCOMPARE(registersOf(h.sim.requestLog(), 16), ok ? planned : QList<quint16>());
+    QCOMPARE(registersOf(device.requests, 16), ok ? planned : QList<quint16>());
     if (ok) // the device holds the default configuration
-        QCOMPARE(h.sim.image().mid(0x3A, 12), recordBytes(typeDev742New).mid(0x3A, 12));
+        QCOMPARE(device.image.mid(0x3A, 12), recordBytes(typeDev742New).mid(0x3A, 12));
     QCOMPARE(h.sig.infos.contains("Updating user interface successfull"), ok);
     QCOMPARE(h.request->firmwareOutcome().sText,
              ok ? QString() : QString("Updating user interface is finished whith ERRORS"));
@@ -476,9 +479,12 @@ void TstFirmware::failures()
 
     QCOMPARE(h.sig.errors, errors);
     QCOMPARE(int(h.request->iLastError), lastError);
+    // Judged once the line has stopped: a record the update gave up on is
+    // among what the device saw, however late its thread took it.
+    const SimState device = h.settledDevice();
     QCOMPARE(kindsOf(h.sim.bootLoader().events()), events);
     if (images != "test") {
-        QVERIFY(h.sim.requestLog().isEmpty());
+        QVERIFY(device.requests.isEmpty());
         QCOMPARE(h.request->firmwareOutcome().sText,
                  QString("The firmware image 743 is %1. Nothing has been sent to the device")
                      .arg(images == "damaged" ? "damaged" : "missing"));

@@ -339,7 +339,8 @@ void TstQRequest::abortEndsEveryWait()
     QVERIFY(TLinkHarness::waitFor([&hs] { return !hs.request->bAbort; }, 5000));
     QVERIFY(hs.request->wait(2000));
     QCOMPARE(int(hs.request->iLastError), int(errCancelled));
-    QCOMPARE(hs.sim.requestLog().size(), 0);
+    // Judged once the line has stopped: a frame sent would have been taken.
+    QCOMPARE(hs.settledDevice().requests.size(), 0);
     QCOMPARE(hs.request->lastWrite().iAccepted, 0);
     QVERIFY(!hs.request->lastWrite().bUnknown);
 }

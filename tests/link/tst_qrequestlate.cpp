@@ -9,7 +9,6 @@
 
 #include "simfault.h"
 
-#include <QSet>
 #include <QtTest>
 
 enum TOperation { opRead, opWrite };
@@ -25,6 +24,7 @@ private slots:
     void lateAnswer_data();
     void lateAnswer();
     void notBackInStep();
+    void judgedOnceTheLineStopped();
     void echoAtEveryRate_data();
     void echoAtEveryRate();
 };
@@ -81,24 +81,10 @@ void TstQRequestLate::lateAnswer()
     if (op == opRead) {
         // Every block holds the device's bytes, or the read failed and
         // changed nothing.
-        QCOMPARE(recordBytes(iDevType),
-                 iCode == 0 ? expectedAfterRead(iDevType, before, h.sim.image()) : before);
+        QCOMPARE(recordBytes(iDevType), iCode == 0 ? expectedAfterRead(iDevType, before, deviceBefore) : before);
         return;
     }
-    // Each block the device took holds the record's bytes, and a write
-    // reported whole reached every block.
-    QByteArray expected = deviceBefore;
-    QSet<quint16> written;
-    for (const SimWriteRecord &w : h.sim.writeLog())
-        written << w.reg;
-    for (const TBlockStep &s : writePlan(iDevType, g_bNewRules)) {
-        if (s.kind != TBlockKind::Write)
-            continue;
-        QVERIFY(iCode != 0 || written.contains(s.iRegister));
-        if (written.contains(s.iRegister))
-            expected.replace(s.iOffset, s.iLength, before.mid(s.iOffset, s.iLength));
-    }
-    QCOMPARE(h.sim.image(), expected);
+    checkWritten(h.settledDevice(), deviceBefore, before, iDevType, iCode);
 }
 
 void TstQRequestLate::notBackInStep()
@@ -136,6 +122,54 @@ void TstQRequestLate::notBackInStep()
     h.sim.clearFaults();
     QVERIFY(h.identify());
     QCOMPARE(g_iDevType, int(typeDev742New));
+}
+
+void TstQRequestLate::judgedOnceTheLineStopped()
+{
+    // The simulator's thread held back, as a loaded machine may hold it: the
+    // frames of a write wait on the line unread, the first block goes
+    // unanswered at every attempt, and the link gives up on it with its
+    // frames still queued. Judged once its line has stopped, the device has
+    // taken them, and nothing changes it afterwards: a device judged while
+    // its line still ran would be changed behind the judgement by the
+    // frames its thread took later.
+    VELOR_TEST_SHARE();
+    TLinkHarness h(SimModel::M741);
+    QVERIFY(h.start());
+    QRequest &r = *h.request;
+    r.setClock([] { return testClock(); });
+    QVERIFY(h.identify());
+    const QByteArray deviceBefore = h.sim.image();
+    const QByteArray mine = otherImage(deviceBefore);
+    QByteArray record = recordBytes(typeDev741);
+    record.replace(4, mine.size() - 4, mine.mid(4));
+    setRecordBytes(typeDev741, record);
+    // Nothing can answer while the reads are held: the waits can be short.
+    r.setTiming(fastTiming(20));
+    r.iRetries = 2;
+    const quint16 iFirst = writePlan(typeDev741, g_bNewRules).first().iRegister;
+    h.sim.clearRecords();
+    h.server.holdReads(true);
+    r.iLastError = 0;
+    QVERIFY(h.run(r.bWriteCfg));
+    QCOMPARE(int(r.iLastError), int(errTimeout));
+    QCOMPARE(r.lastWrite().iAccepted, 0);
+    QVERIFY(r.lastWrite().bUnknown);
+    QVERIFY(h.sim.requestLog().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(h.server.unreadBytes() > 0, 10000);
+
+    const SimState device = h.settledDevice();
+    // The hold ends, as a held thread's does sooner or later: whatever the
+    // line still held would now reach the device.
+    h.server.holdReads(false);
+    QVERIFY(TLinkHarness::waitFor(
+        [&h, iFirst] { return !h.server.isRunning() || h.sim.requestCount(iFirst) > 0; }, 10000));
+    const SimState after = h.sim.state();
+    QCOMPARE(after.image, device.image);
+    QCOMPARE(after.requests.size(), device.requests.size());
+    QCOMPARE(device.requestCount(iFirst), r.iRetries);
+    QCOMPARE(device.requests.size(), r.iRetries);
+    checkWritten(device, deviceBefore, record, typeDev741, r.iLastError);
 }
 
 void TstQRequestLate::echoAtEveryRate_data()

@@ -18,7 +18,6 @@
 
 #include "link/linkerrors.h"
 
-#include <QSet>
 #include <QtTest>
 
 #include <functional>
@@ -164,21 +163,8 @@ void checkSimulator(SimModel model, TOperation op, int iBaudIndex, const TLinkTi
         QCOMPARE(recordBytes(iDevType), iCode == 0 ? expectedAfterRead(iDevType, before, deviceBefore) : before);
         return;
     }
-    // A write reported whole reached every block, and each block the device
-    // took holds the record's bytes.
     QCOMPARE(recordBytes(iDevType), before);
-    QSet<quint16> written;
-    for (const SimWriteRecord &w : h.sim.writeLog())
-        written << w.reg;
-    QByteArray expected = deviceBefore;
-    for (const TBlockStep &s : writePlan(iDevType, g_bNewRules)) {
-        if (s.kind != TBlockKind::Write)
-            continue;
-        QVERIFY2(iCode != 0 || written.contains(s.iRegister), qPrintable(QString::number(s.iRegister)));
-        if (written.contains(s.iRegister))
-            expected.replace(s.iOffset, s.iLength, before.mid(s.iOffset, s.iLength));
-    }
-    QCOMPARE(h.sim.image(), expected);
+    checkWritten(h.settledDevice(), deviceBefore, before, iDevType, iCode);
 }
 
 } // namespace
@@ -318,6 +304,7 @@ void TstQRequestLatency::varyingLatencyPeer()
         return;
     }
     QCOMPARE(recordBytes(iType), before);
+    run.settle();
     const QByteArray device = run.peer.memory();
     for (const TProtocolPeer::TBlock &blk : TProtocolPeer::blocks(model)) {
         if (blk.iWriteBytes == 0 || (bOld && blk.iRegister >= 785 && blk.iRegister <= 787))

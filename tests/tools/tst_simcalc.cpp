@@ -211,6 +211,8 @@ private slots:
     void requestInTwoPieces_data();
     void requestInTwoPieces();
     void requestLogKeepsOrder();
+    void heldReadsWaitOnTheLine_data();
+    void heldReadsWaitOnTheLine();
     void wireTimingHoldsAnswers();
     void answerLatencyHoldsEveryAnswer();
     void probeDoesNotHoldTheNextRequest_data();
@@ -704,6 +706,45 @@ void TestSimCalc::requestLogKeepsOrder()
     rig.calc.clearRecords();
     QVERIFY(rig.calc.requestLog().isEmpty());
     QCOMPARE(rig.calc.requestCount(259), 0);
+}
+
+void TestSimCalc::heldReadsWaitOnTheLine_data()
+{
+    QTest::addColumn<bool>("drain");
+    QTest::newRow("stopped") << false;
+    QTest::newRow("drained") << true;
+}
+
+void TestSimCalc::heldReadsWaitOnTheLine()
+{
+    // While the server's reads are held, what the client sends waits on the
+    // line and the calculator takes none of it. Stopped, the server leaves
+    // it there and tells how many bytes; drained, the calculator takes every
+    // whole frame, drops the piece of one behind which the line fell
+    // silent, and nothing is left.
+    QFETCH(bool, drain);
+    Rig rig(SimModel::M742Old);
+    QVERIFY(rig.ok());
+    const QByteArray before = rig.calc.image();
+    rig.server.holdReads(true);
+    const QByteArray write = writeRequest(259, QByteArray::fromHex("0f00"));
+    const QByteArray piece = readRequest(259, 1).left(5);
+    rig.line->send(write + piece);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.server.unreadBytes(), write.size() + piece.size(), 10000);
+    QVERIFY(rig.calc.requestLog().isEmpty());
+
+    if (drain)
+        rig.server.drainAndStop();
+    else
+        rig.server.stop();
+    QVERIFY(!rig.server.isRunning());
+    const SimState state = rig.calc.state();
+    QCOMPARE(rig.server.unreadBytes(), drain ? 0 : write.size() + piece.size());
+    QCOMPARE(state.requests.size(), drain ? 1 : 0);
+    QCOMPARE(state.writesOf(259).size(), drain ? 1 : 0);
+    QCOMPARE(state.requestCount(259), drain ? 1 : 0);
+    QCOMPARE(quint8(state.image.at(0x46)), drain ? quint8(0x0F) : quint8(before.at(0x46)));
+    QVERIFY(!rig.calc.receiving());
 }
 
 void TestSimCalc::wireTimingHoldsAnswers()

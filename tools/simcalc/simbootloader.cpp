@@ -203,6 +203,12 @@ double SimBootLoader::nextPollMs() const
     return -1;
 }
 
+bool SimBootLoader::receiving() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_state == State::Loading && !m_rx.isEmpty();
+}
+
 bool SimBootLoader::poll(double nowMs)
 {
     QMutexLocker lock(&m_mutex);

@@ -82,6 +82,8 @@ public:
     Take takeFromModbus(QByteArray &rx, bool bAtSilence, QByteArray *pAnswer);
     /// When poll() has work, or -1.
     double nextPollMs() const;
+    /// True while bytes of a record wait for the quiet line that ends it.
+    bool receiving() const;
     /// True once, when the restart after a transfer is over.
     bool poll(double nowMs);
     void setModel(SimModel model);

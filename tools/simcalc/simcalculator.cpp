@@ -7,6 +7,7 @@
 #include <QMutexLocker>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -394,6 +395,28 @@ bool SimCalculator::isDead() const
     return locked(m_dead);
 }
 
+QVector<SimWriteRecord> SimState::writesOf(quint16 reg) const
+{
+    QVector<SimWriteRecord> out;
+    for (const SimWriteRecord &w : writes) {
+        if (w.reg == reg)
+            out.append(w);
+    }
+    return out;
+}
+
+int SimState::requestCount(quint16 reg) const
+{
+    return int(std::count_if(requests.cbegin(), requests.cend(),
+                             [reg](const SimRequestRecord &r) { return r.reg == reg; }));
+}
+
+SimState SimCalculator::state() const
+{
+    QMutexLocker lock(&m_mutex);
+    return SimState{m_image, m_writes, m_requests};
+}
+
 QVector<SimWriteRecord> SimCalculator::writeLog() const
 {
     QMutexLocker lock(&m_mutex);
@@ -487,6 +510,12 @@ double SimCalculator::nextPollMs() const
     if (modbusAt < 0 || bootAt < 0)
         return qMax(modbusAt, bootAt);
     return qMin(modbusAt, bootAt);
+}
+
+bool SimCalculator::receiving() const
+{
+    QMutexLocker lock(&m_mutex);
+    return !m_rx.isEmpty() || m_boot.receiving();
 }
 
 double SimCalculator::deviceGapMs() const

@@ -31,6 +31,19 @@ struct SimRequestRecord {
     double atMs = 0; ///< when it was taken whole, on the clock of feed() (fractions kept)
 };
 
+/// What the device holds and has recorded, taken at one moment. Read apart,
+/// the image and the records could come from either side of a frame the
+/// line still held, which the device's thread takes whenever it next runs.
+struct SimState {
+    QByteArray image;
+    QVector<SimWriteRecord> writes;
+    QVector<SimRequestRecord> requests;
+    /// The accepted writes of `reg`, in order.
+    QVector<SimWriteRecord> writesOf(quint16 reg) const;
+    /// The requests of `reg` the device took, whatever became of them.
+    int requestCount(quint16 reg) const;
+};
+
 /// Bytes for the line, to leave no earlier than `atMs` on the feeder's clock
 /// (milliseconds, fractions kept: at 115200 baud a byte takes 0.087 ms).
 struct SimChunk {
@@ -144,9 +157,14 @@ public:
     QVector<SimChunk> poll(double nowMs);
     /// When poll() has work, or -1.
     double nextPollMs() const;
+    /// True while received bytes wait to be made a frame (or a boot
+    /// record): the line has not yet been quiet long enough to end them.
+    bool receiving() const;
     /// One complete frame (CRC included) received at \a nowMs.
     QVector<SimChunk> handleFrame(const QByteArray &frame, double nowMs = 0);
 
+    /// The image and both records together, under one lock.
+    SimState state() const;
     QVector<SimWriteRecord> writeLog() const;
     QVector<SimWriteRecord> writes(quint16 reg) const;
     QVector<SimRequestRecord> requestLog() const;

@@ -19,6 +19,9 @@ namespace {
 /// The end of a wait for an answer's time that is spent looking at the
 /// clock rather than sleeping, in milliseconds.
 constexpr double kSpinMs = 0.2;
+/// How long a line must stay empty to count as drained: bytes the client
+/// wrote reach the master's queue a little after its write returned.
+constexpr double kDrainQuietMs = 50;
 
 QString errnoText(const char *what)
 {
@@ -71,6 +74,30 @@ bool SimPtyServer::lineClosed() const
     return m_lineClosed;
 }
 
+void SimPtyServer::holdReads(bool hold)
+{
+    m_holdReads = hold;
+    wake();
+}
+
+int SimPtyServer::unreadBytes() const
+{
+    if (!m_thread.joinable())
+        return m_unreadAtStop;
+    if (m_lineClosed)
+        return 0; // the hang-up closed the line, and what it held went with it
+    int queued = 0;
+    return ::ioctl(m_master, FIONREAD, &queued) == 0 ? queued : 0;
+}
+
+void SimPtyServer::wake()
+{
+    if (m_wake[1] >= 0) {
+        const char byte = 1;
+        [[maybe_unused]] const ssize_t n = ::write(m_wake[1], &byte, 1);
+    }
+}
+
 bool SimPtyServer::start(QString *error)
 {
     stop();
@@ -108,7 +135,10 @@ bool SimPtyServer::start(QString *error)
     setFlags(m_wake[1], O_NONBLOCK);
 
     m_stop = false;
+    m_drain = false;
+    m_holdReads = false;
     m_lineClosed = false;
+    m_unreadAtStop = 0;
     m_running = true;
     m_thread = std::thread([this] { run(); });
     return true;
@@ -117,14 +147,27 @@ bool SimPtyServer::start(QString *error)
 void SimPtyServer::stop()
 {
     m_stop = true;
-    if (m_wake[1] >= 0) {
-        const char byte = 1;
-        [[maybe_unused]] const ssize_t n = ::write(m_wake[1], &byte, 1);
-    }
-    if (m_thread.joinable())
+    wake();
+    if (m_thread.joinable()) {
         m_thread.join();
+        int queued = 0;
+        m_unreadAtStop = m_master >= 0 && ::ioctl(m_master, FIONREAD, &queued) == 0 ? queued : 0;
+    }
     closeFds();
     m_running = false;
+}
+
+void SimPtyServer::drainAndStop(int iLimitMs)
+{
+    if (m_thread.joinable()) {
+        m_drainLimitMs = iLimitMs;
+        m_drain = true;
+        m_holdReads = false;
+        wake();
+        // The thread ends by itself once the line has drained.
+        m_thread.join();
+    }
+    stop();
 }
 
 void SimPtyServer::closeFds()
@@ -151,8 +194,27 @@ void SimPtyServer::run()
     // well under a millisecond, and rounding every answer up to the next
     // millisecond would slow the line down.
     auto nowMs = [&clock] { return clock.nsecsElapsed() / 1e6; };
+    double drainUntil = -1;
+    double quietSince = -1;
     while (!m_stop) {
         const double now = nowMs();
+        // Drained once nothing has been left unread, and the calculator has
+        // held no bytes that wait to be made a frame, for kDrainQuietMs:
+        // what was read is always fed before the loop comes round again,
+        // and bytes the client wrote reach the master's queue a little
+        // after its write returned.
+        if (m_drain) {
+            if (drainUntil < 0)
+                drainUntil = now + m_drainLimitMs;
+            int queued = 0;
+            const bool bError = ::ioctl(m_master, FIONREAD, &queued) != 0;
+            if (queued > 0 || m_calculator.receiving())
+                quietSince = -1;
+            else if (quietSince < 0)
+                quietSince = now;
+            if (bError || now >= drainUntil || (quietSince >= 0 && now - quietSince >= kDrainQuietMs))
+                break;
+        }
         // Chunks leave in order, each no earlier than its time.
         while (outgoing.isEmpty() && !hangupAfterOutgoing && !queue.empty() && queue.front().atMs <= now) {
             outgoing = queue.front().bytes;
@@ -193,6 +255,8 @@ void SimPtyServer::run()
         double wakeAt = pollAt;
         if (outgoing.isEmpty() && !queue.empty())
             wakeAt = wakeAt < 0 ? queue.front().atMs : qMin(wakeAt, queue.front().atMs);
+        if (m_drain && quietSince >= 0)
+            wakeAt = wakeAt < 0 ? quietSince + kDrainQuietMs : qMin(wakeAt, quietSince + kDrainQuietMs);
         // A timed wait ends some tens of microseconds late (timer slack,
         // wake-up), as long as a byte takes at 115200 baud: the last of it
         // is spent looking at the line and the clock, so that an answer
@@ -204,7 +268,8 @@ void SimPtyServer::run()
             timeout.tv_sec = time_t(ns / 1000000000);
             timeout.tv_nsec = long(ns % 1000000000);
         }
-        pollfd fds[2] = {{m_master, short(POLLIN | (outgoing.isEmpty() ? 0 : POLLOUT)), 0},
+        const short readEvents = m_holdReads ? 0 : POLLIN;
+        pollfd fds[2] = {{m_master, short(readEvents | (outgoing.isEmpty() ? 0 : POLLOUT)), 0},
                          {m_wake[0], POLLIN, 0}};
         if (::ppoll(fds, 2, wakeAt < 0 ? nullptr : &timeout, nullptr) < 0 && errno != EINTR)
             break;

@@ -29,16 +29,34 @@ public:
     bool start(QString *error = nullptr);
     /// Stops serving and closes the pty; returns promptly whatever the line does.
     void stop();
+    /// Takes what the line still holds (a hold on reads ends), lets the
+    /// calculator make frames of it, and once the line has stayed empty a
+    /// moment (bytes a client wrote reach the server a little after its
+    /// write returned), stops as stop() does: what the calculator took is
+    /// then everything sent to it before, and nothing changes it afterwards.
+    /// Call once the client has stopped sending. Stops all the same after
+    /// `iLimitMs` of a line that never drains.
+    void drainAndStop(int iLimitMs = 10000);
     bool isRunning() const;
     /// Path of the slave side (for example /dev/pts/5), valid after start().
     QString slavePath() const;
     /// True once a hangup fault has closed the line.
     bool lineClosed() const;
+    /// While held, the server leaves what the line brings unread, as a
+    /// device's thread kept from running does: the frames wait on the line,
+    /// to be taken once the hold ends (or never, if the server stops first).
+    /// Answers already due still leave.
+    void holdReads(bool hold);
+    /// Bytes the line holds that the server has not taken: while it runs,
+    /// now; once stopped, those it left when it stopped.
+    int unreadBytes() const;
     SimCalculator &calculator() const;
 
 private:
     void run();
     void closeFds();
+    /// Wakes the server's thread to look at its flags again.
+    void wake();
 
     SimCalculator &m_calculator;
     QString m_slavePath;
@@ -49,4 +67,8 @@ private:
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_running{false};
     std::atomic<bool> m_lineClosed{false};
+    std::atomic<bool> m_holdReads{false};
+    std::atomic<bool> m_drain{false};
+    std::atomic<int> m_drainLimitMs{0};
+    int m_unreadAtStop = 0;
 };

@@ -59,6 +59,12 @@ bool TPeerRun::run(TRequestFlag &flag)
     return harness->run(flag, 600000);
 }
 
+void TPeerRun::settle()
+{
+    harness->stopExchange();
+    peer.stop();
+}
+
 QList<QPair<const char *, TPeerModel>> namedPeerModels()
 {
     return {{"741", TPeerModel::M741},

@@ -38,6 +38,10 @@ public:
     QRequest &r();
     /// Sets a request flag and pumps events until the thread clears it.
     bool run(TRequestFlag &flag);
+    /// Stops the exchange thread, then the peer's (joined): what the peer
+    /// holds and took is then final, whatever the line still held. The
+    /// request stays, to read what it left; no exchange runs after this.
+    void settle();
 
     TProtocolPeer peer;
     std::unique_ptr<TLinkHarness> harness;
