@@ -292,11 +292,13 @@ void QManualConfigBase::initEditor()
     setMouseTracking(true);
     if (m_w.tabWidget_2)
         m_w.tabWidget_2->hide();
+    bool bFileRefused = false;
     {
         // Read again by every editor that opens.
         const settingsfiles::TIniReader settings(programdir::file(QStringLiteral("cfg/ui.ini")),
                                                  filewrite::TPlace::ProgramFile);
         iLineUp = settings.value(QStringLiteral("main/lineUpManualconfig"), QStringLiteral("8")).toInt();
+        bFileRefused = !settings.reason().isEmpty();
         // Said once the main window listens (it connects after construction),
         // as the failure it is.
         if (!settings.logLine().isEmpty())
@@ -304,7 +306,14 @@ void QManualConfigBase::initEditor()
                 this, [this, sLine = settings.logLine()] { emit sigError(sLine); }, Qt::QueuedConnection);
     }
     fitToSmallScreens();
-    applyLineUp(iLineUp);
+    // The mode read is stored again. A file that does not take it (a disk
+    // full, a file near its limit) is said as a choice the file does not
+    // keep, and as late; a file that could not be read was said already,
+    // and refuses the store for the same reason.
+    const filewrite::TWriteResult written = applyLineUp(iLineUp);
+    if (!written.bOk && !bFileRefused)
+        QMetaObject::invokeMethod(
+            this, [this, written] { sayLineUpNotKept(written); }, Qt::QueuedConnection);
     installEventFilter(this);
     setWindowTitle(trm(m_layout.sTitle));
     if (m_w.statusbar)
@@ -606,8 +615,12 @@ filewrite::TWriteResult QManualConfigBase::applyLineUp(int iMode)
 void QManualConfigBase::chooseLineUp(int iMode)
 {
     const filewrite::TWriteResult written = applyLineUp(iMode);
-    if (written.bOk)
-        return;
+    if (!written.bOk)
+        sayLineUpNotKept(written);
+}
+
+void QManualConfigBase::sayLineUpNotKept(const filewrite::TWriteResult &written)
+{
     // The system's words go to the log first; the status line ends with the user's.
     if (!written.sDetail.isEmpty())
         emit sigSystemDetail(written.sDetail);

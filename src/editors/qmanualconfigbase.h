@@ -408,6 +408,10 @@ private:
     /// file cannot keep it, said on `sigError` as the subsystem colour is
     /// (a preference: no box).
     void chooseLineUp(int iMode);
+    /// Says that the settings file did not keep the layout mode (`written`
+    /// refused): the system's words on `sigSystemDetail`, then what was not
+    /// kept and why on `sigError`.
+    void sayLineUpNotKept(const filewrite::TWriteResult &written);
     /// A title text in the model's context.
     QString trm(const char *sText) const;
     QStringList comboTexts(const QList<codes::TComboItem> &items) const;

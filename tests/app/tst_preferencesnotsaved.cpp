@@ -4,13 +4,16 @@
 // the user reads, as an error in the status line and in the log, that it was
 // not saved and why, with what to do that fits a file the program keeps in
 // its own folder (no other place, name or disk can be chosen for it). A
-// preference asks for no box. Every editor, each way the file can refuse.
+// preference asks for no box. Every editor, each way the file can refuse;
+// and the arrangement an editor stores as it opens, which a file it can
+// read may refuse all the same.
 #include "app/mainwindow.h"
 #include "editors/qmanualconfigbase.h"
 #include "fullfilesystem.h"
 #include "images/globals.h"
 #include "scriptedui.h"
 #include "store/programdir.h"
+#include "store/settingsfiles.h"
 #include "tempprogramdir.h"
 
 #include <QAction>
@@ -24,7 +27,7 @@
 namespace {
 
 enum class TChoice { SmallMonitor, BigMonitor, Colour };
-enum class TRefusal { Folder, FullDisk, Immutable };
+enum class TRefusal { Folder, FullDisk, Immutable, NearTheLimit };
 
 } // namespace
 
@@ -40,6 +43,8 @@ private slots:
     void cleanup();
     void saidAsAnError_data();
     void saidAsAnError();
+    void openingSaysItToo_data();
+    void openingSaysItToo();
 
 private:
     QString statusText() const { return m_w->findChild<QLabel *>("labStatus")->text(); }
@@ -192,6 +197,114 @@ void TestPreferencesNotSaved::saidAsAnError()
     QCOMPARE(m_ui->countOf(QScriptedUi::Message), iBoxes);
     // The file is left as it was.
     QCOMPARE(QFileInfo(sIni).isDir(), refusal == TRefusal::Folder);
+}
+
+void TestPreferencesNotSaved::openingSaysItToo_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<TRefusal>("refusal");
+    QTest::addColumn<QString>("reason");      // what happened and what to do, to the end
+    QTest::addColumn<QString>("systemWords"); // the system's own, for the log alone; empty: none
+    const struct {
+        const char *sName;
+        int iModel;
+    } models[] = {{"741", typeDev741},
+                  {"742 Old rules", typeDev742Old},
+                  {"742 New Rules", typeDev742New},
+                  {"743", typeDev743}};
+    constexpr qint64 kMax = settingsfiles::TIniReader::kMaxBytes;
+    const struct {
+        const char *sName;
+        TRefusal refusal;
+        QString sReason;
+        const char *sSystem;
+    } refusals[] = {
+        {"file at the limit without the arrangement", TRefusal::NearTheLimit,
+         QStringLiteral("the settings would be %1 bytes long, longer than the %2 bytes a settings file may "
+                        "hold, so the file was left as it was: move it aside (the program starts a new "
+                        "one), then try again")
+             .arg(kMax + qint64(sizeof("lineUpManualconfig=8\n")) - 1)
+             .arg(kMax),
+         ""},
+        {"full disk", TRefusal::FullDisk,
+         "no room is left for the file on the disk: free some space on it, then try again", "File too large"},
+        {"file nobody may change", TRefusal::Immutable,
+         "access was refused: the file or its folder is read-only or may not be used by this user; allow "
+         "this user to read and write the file and its folder, or ask for access to them, then try again",
+         "Operation not permitted"},
+    };
+    for (const auto &m : models)
+        for (const auto &r : refusals)
+            QTest::addRow("%s, %s", m.sName, r.sName) << m.iModel << r.refusal << r.sReason << r.sSystem;
+}
+
+void TestPreferencesNotSaved::openingSaysItToo()
+{
+    // An editor stores the arrangement it read as it opens. A file it read
+    // whole that does not take the store is said as a choice's refusal is,
+    // once the window listens; the file is left as it was.
+    QFETCH(int, model);
+    QFETCH(TRefusal, refusal);
+    QFETCH(QString, reason);
+    QFETCH(QString, systemWords);
+    const QString sIni = programdir::file("cfg/ui.ini");
+    QVERIFY(QDir().mkpath(programdir::file("cfg")));
+    // A file the editor reads whole, without the arrangement: the store
+    // must add it.
+    QByteArray old = "[main]\nsystColor_red=10\n";
+    if (refusal == TRefusal::NearTheLimit) {
+        const QByteArray head = "[main]\nnote=";
+        old = head + QByteArray(int(settingsfiles::TIniReader::kMaxBytes) - head.size() - 1, 'n') + '\n';
+    }
+    if (refusal != TRefusal::FullDisk) {
+        QFile f(sIni);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(old), qint64(old.size()));
+    }
+    m_w.reset(new MainWindow(QStringList{"velorconfigurator", "restart", "1"}));
+    g_bLogToFile = false; // the day's log file would meet the full disk too
+    QCoreApplication::processEvents();
+    const int iLog = logText().size();
+    const int iBoxes = m_ui->countOf(QScriptedUi::Message);
+    clearVelorConfig();
+    g_iDevType = model;
+    const quint16 iType = quint16(model);
+    memcpy(imageBytes(model).pData, &iType, sizeof(iType));
+    g_sIdCfg = "-1";
+    const auto open = [&] { return m_w->openCfg(MainWindow::TOpenedFrom::NewConfiguration); };
+    if (refusal == TRefusal::FullDisk) {
+        TFileSizeLimit limit(20);
+        QVERIFY(open());
+    } else if (refusal == TRefusal::Immutable) {
+        TImmutableFile locked(sIni);
+        if (!locked.isSet())
+            QSKIP("no right to make a file immutable here; the other refusals say the same advice");
+        QVERIFY(open());
+    } else {
+        QVERIFY(open());
+    }
+    QVERIFY(m_w->manualEditor(model));
+
+    const QString sWords = QStringLiteral(" Error: The arrangement of the editor windows");
+    QTRY_VERIFY2(statusText().startsWith(sWords), qPrintable(statusText()));
+    const QString sStatus = statusText();
+    QVERIFY2(sStatus.contains(QDir::toNativeSeparators(sIni)) && sStatus.endsWith("\n" + reason),
+             qPrintable(sStatus));
+    const QString sLog = logText().mid(iLog);
+    QVERIFY2(sLog.contains(sWords) && sLog.contains(reason), qPrintable(sLog));
+    if (!systemWords.isEmpty()) {
+        QVERIFY2(sLog.contains(" Error: The system said: " + systemWords), qPrintable(sLog));
+        QVERIFY2(sLog.indexOf(systemWords) < sLog.indexOf(sWords), qPrintable(sLog));
+        QVERIFY2(!sStatus.contains(systemWords), qPrintable(sStatus));
+    }
+    QCOMPARE(m_ui->countOf(QScriptedUi::Message), iBoxes);
+    QFile f(sIni);
+    if (refusal == TRefusal::FullDisk) {
+        QVERIFY(!f.exists());
+    } else {
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll() == old);
+    }
 }
 
 QTEST_MAIN(TestPreferencesNotSaved)
