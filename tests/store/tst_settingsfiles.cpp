@@ -85,6 +85,7 @@ private slots:
     void damagedValues();
     void sizeLimit_data();
     void sizeLimit();
+    void limitAsDocumented();
     void storeOfOneChangedKey_data();
     void storeOfOneChangedKey();
     void zonedDateNotDecoded();
@@ -531,8 +532,9 @@ void TestSettingsFiles::sizeLimit()
 {
     // A file longer than settings files may be is not read (it would cost
     // the window's thread more than a settings file should), and not stored
-    // into; one exactly as long is read. A store that would make a file
-    // longer than that is refused; one that makes it exactly as long is not.
+    // into; one exactly as long is read, to its last byte. A store that
+    // would make a file longer than that is refused; one that makes it
+    // exactly as long is not.
     QFETCH(int, over);
     constexpr qint64 kMax = settingsfiles::TIniReader::kMaxBytes;
     QTemporaryDir dir;
@@ -541,8 +543,10 @@ void TestSettingsFiles::sizeLimit()
         QFile f(sFile);
         return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
     };
-    const QByteArray head = "[main]\nsPort=COM4\nx=";
-    const QByteArray conn = head + QByteArray(int(kMax + over - head.size() - 1), 'v') + '\n';
+    // The port's value ends at the file's last byte, with no end of line.
+    const QByteArray head = "[main]\nx=";
+    const QByteArray tail = "\nsPort=COM12";
+    const QByteArray conn = head + QByteArray(int(kMax + over - head.size() - tail.size()), 'v') + tail;
     QCOMPARE(conn.size(), kMax + over);
     QVERIFY(writeFile(sPath, conn));
     QStringList log;
@@ -552,7 +556,9 @@ void TestSettingsFiles::sizeLimit()
             .arg(kMax + over)
             .arg(kMax);
     QCOMPARE(settingsfiles::readConnParam(sPath, nullptr, &log).sPort,
-             over ? QStringLiteral("COM1") : QStringLiteral("COM4"));
+             over ? QStringLiteral("COM1") : QStringLiteral("COM12"));
+    QCOMPARE(settingsfiles::TIniReader(sPath, filewrite::TPlace::ReadAtStart).bytes(),
+             over ? QByteArray() : conn);
     QCOMPARE(log,
              over ? QStringList{QStringLiteral("Settings file %1 cannot be read: %2; the defaults are used")
                                     .arg(QDir::toNativeSeparators(sPath), sReason + "then start the "
@@ -595,6 +601,28 @@ void TestSettingsFiles::sizeLimit()
         QCOMPARE(readFile(sUi), ui + set);
         const settingsfiles::TIniReader after(sUi, filewrite::TPlace::ProgramFile);
         QCOMPARE(after.value("main/systColor_red").toInt(), 12);
+    }
+}
+
+void TestSettingsFiles::limitAsDocumented()
+{
+    // The limit the README and the user's guide promise, in the words each
+    // states it with.
+    constexpr qint64 kMax = settingsfiles::TIniReader::kMaxBytes;
+    QCOMPARE(kMax % 1024, qint64(0));
+    const QString sKiB = QString::number(kMax / 1024) + QStringLiteral(" KiB");
+    const struct {
+        const char *sFile;
+        QString sWords;
+    } promises[] = {
+        {"README.md", QStringLiteral("file longer than %1 is not read at all").arg(sKiB)},
+        {"docs/usage.md", QStringLiteral("at most %1 (%2 bytes;").arg(sKiB, QLocale(QLocale::English).toString(kMax))},
+    };
+    for (const auto &p : promises) {
+        QFile f(QStringLiteral(VELOR_SOURCE_DIR "/") + QLatin1String(p.sFile));
+        QVERIFY2(f.open(QIODevice::ReadOnly), p.sFile);
+        const QString sText = QString::fromUtf8(f.readAll()).simplified();
+        QVERIFY2(sText.contains(p.sWords), qPrintable(QStringLiteral("%1 does not say: %2").arg(p.sFile, p.sWords)));
     }
 }
 
