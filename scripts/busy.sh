@@ -6,9 +6,9 @@
 # the machine to about four times its cores. Runs until stopped (Ctrl+C, or
 # kill its process); stops everything it started.
 #
-#   scripts/busy.sh &
+#   scripts/busy.sh & busy_pid=$!
 #   ./scripts/test.sh        # or: (cd build && ctest ...) several times
-#   kill %1
+#   kill $busy_pid
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # In a process group of its own, so that stopping it stops all it started
