@@ -150,10 +150,12 @@ bool QRequest::waitReceived(qint64 iSilenceNs, const std::function<TArrival(cons
     // How long the wait took is where the line let it end: its last bytes
     // came then, or the silence behind them ended then (at its deadline or
     // later: it ran its whole length). Told by the stamp on the last bytes
-    // rather than by when this thread next looks at the clock. The stamp is
-    // put on as this thread takes the bytes in: one kept from running (a
-    // loaded machine) stamps them late, and its wait counts longer than the
-    // line made it, never shorter.
+    // rather than by when this thread next looks at the clock. Both stamps
+    // are this thread's: the start once the frame is written, the end as the
+    // bytes are taken in. A thread kept from running (a loaded machine) may
+    // make the wait count longer than the line made it (the end stamped
+    // late) or shorter (the start stamped late; bytes taken in before it
+    // count as no wait).
     auto endsAt = [&](qint64 iEndNs) {
         m_dWaitShare = double(qMax<qint64>(0, iEndNs - iStartNs)) / double(iLengthNs);
         return true;
