@@ -27,7 +27,58 @@
 namespace {
 
 enum class TChoice { SmallMonitor, BigMonitor, Colour };
-enum class TRefusal { Folder, FullDisk, Immutable, NearTheLimit };
+enum class TRefusal { Folder, FullDisk, Immutable, AtTheLimit };
+
+const struct {
+    const char *sName;
+    int iModel;
+} kModels[] = {{"741", typeDev741},
+               {"742 Old rules", typeDev742Old},
+               {"742 New Rules", typeDev742New},
+               {"743", typeDev743}};
+
+struct TRefusalRow {
+    const char *sName;
+    TRefusal refusal;
+    QString sReason; ///< what happened and what to do, to the end; %1 the length refused
+    QString sSystem; ///< the system's own words, for the log alone; empty: none
+};
+
+/// Each way "cfg/ui.ini" refuses a store.
+QList<TRefusalRow> refusalRows()
+{
+    return {
+        {"folder in its place", TRefusal::Folder,
+         "a folder, a named pipe or a device stands where the file should be: move it aside, then try again",
+         "not a regular file"},
+        {"full disk", TRefusal::FullDisk,
+         "no room is left for the file on the disk: free some space on it, then try again", "File too large"},
+        {"file nobody may change", TRefusal::Immutable,
+         "access was refused: the file or its folder is read-only or may not be used by this user; allow "
+         "this user to read and write the file and its folder, or ask for access to them, then try again",
+         "Operation not permitted"},
+        {"file at the limit without the keys", TRefusal::AtTheLimit,
+         QStringLiteral("the settings would be %1 bytes long, longer than the ") +
+             QString::number(settingsfiles::TIniReader::kMaxBytes) +
+             QStringLiteral(" bytes a settings file may hold, so the file was left as it was: move it aside "
+                            "(the program starts a new one), then try again"),
+         QString()},
+    };
+}
+
+/// A settings file as long as one may be, none of whose keys a store sets.
+QByteArray fileAtTheLimit()
+{
+    const QByteArray head = "[main]\nnote=";
+    return head + QByteArray(int(settingsfiles::TIniReader::kMaxBytes) - head.size() - 1, 'n') + '\n';
+}
+
+/// Writes `bytes` as the file `sPath`.
+bool writeFile(const QString &sPath, const QByteArray &bytes)
+{
+    QFile f(sPath);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
 
 } // namespace
 
@@ -79,46 +130,29 @@ void TestPreferencesNotSaved::saidAsAnError_data()
     QTest::addColumn<int>("model");
     QTest::addColumn<TChoice>("choice");
     QTest::addColumn<TRefusal>("refusal");
-    QTest::addColumn<QString>("words"); // what was not saved
+    QTest::addColumn<QString>("words");       // what was not saved
     QTest::addColumn<QString>("reason");      // what happened and what to do, to the end
-    QTest::addColumn<QString>("systemWords"); // the system's own, for the log alone
-    const struct {
-        const char *sName;
-        int iModel;
-    } models[] = {{"741", typeDev741},
-                  {"742 Old rules", typeDev742Old},
-                  {"742 New Rules", typeDev742New},
-                  {"743", typeDev743}};
+    QTest::addColumn<QString>("systemWords"); // the system's own, for the log alone; empty: none
+    QTest::addColumn<int>("added");           // the bytes the store adds to the file
     const struct {
         const char *sName;
         TChoice choice;
         const char *sWords;
+        int iAdded;
     } choices[] = {
-        {"for small monitor", TChoice::SmallMonitor, "The arrangement of the editor windows"},
-        {"for big monitor", TChoice::BigMonitor, "The arrangement of the editor windows"},
-        {"subsystem colour", TChoice::Colour, "The colour of the subsystems"},
+        {"for small monitor", TChoice::SmallMonitor, "The arrangement of the editor windows",
+         int(sizeof("lineUpManualconfig=1\n")) - 1},
+        {"for big monitor", TChoice::BigMonitor, "The arrangement of the editor windows",
+         int(sizeof("lineUpManualconfig=0\n")) - 1},
+        {"subsystem colour", TChoice::Colour, "The colour of the subsystems",
+         int(sizeof("systColor_red=10\nsystColor_green=20\nsystColor_blue=30\n")) - 1},
     };
-    const struct {
-        const char *sName;
-        TRefusal refusal;
-        const char *sReason;
-        const char *sSystem;
-    } refusals[] = {
-        {"folder in its place", TRefusal::Folder,
-         "a folder, a named pipe or a device stands where the file should be: move it aside, then try again",
-         "not a regular file"},
-        {"full disk", TRefusal::FullDisk,
-         "no room is left for the file on the disk: free some space on it, then try again", "File too large"},
-        {"file nobody may change", TRefusal::Immutable,
-         "access was refused: the file or its folder is read-only or may not be used by this user; allow "
-         "this user to read and write the file and its folder, or ask for access to them, then try again",
-         "Operation not permitted"},
-    };
-    for (const auto &m : models)
+    for (const auto &m : kModels)
         for (const auto &c : choices)
-            for (const auto &r : refusals)
-                QTest::addRow("%s, %s, %s", m.sName, c.sName, r.sName)
-                    << m.iModel << c.choice << r.refusal << c.sWords << r.sReason << r.sSystem;
+            for (const TRefusalRow &r : refusalRows())
+                QTest::addRow("%s, %s, %s", m.sName, c.sName, r.sName) << m.iModel << c.choice << r.refusal
+                                                                       << QString(c.sWords) << r.sReason
+                                                                       << r.sSystem << c.iAdded;
 }
 
 void TestPreferencesNotSaved::saidAsAnError()
@@ -129,8 +163,13 @@ void TestPreferencesNotSaved::saidAsAnError()
     QFETCH(QString, words);
     QFETCH(QString, reason);
     QFETCH(QString, systemWords);
+    QFETCH(int, added);
     const QString sIni = programdir::file("cfg/ui.ini");
     QVERIFY(QDir().mkpath(refusal == TRefusal::Folder ? sIni : programdir::file("cfg")));
+    if (refusal == TRefusal::AtTheLimit) {
+        QVERIFY(writeFile(sIni, fileAtTheLimit()));
+        reason = reason.arg(settingsfiles::TIniReader::kMaxBytes + added);
+    }
     m_w.reset(new MainWindow(QStringList{"velorconfigurator", "restart", "1"}));
     g_bLogToFile = false; // the day's log file would meet the full disk too
     clearVelorConfig();
@@ -191,9 +230,11 @@ void TestPreferencesNotSaved::saidAsAnError()
     const QString sLog = logText().mid(iLog);
     QVERIFY2(sLog.contains(" Error: " + words) && sLog.contains(reason), qPrintable(sLog));
     // The system's own words go to the log alone, before the user's.
-    QVERIFY2(sLog.contains(" Error: The system said: " + systemWords), qPrintable(sLog));
-    QVERIFY2(sLog.indexOf(systemWords) < sLog.indexOf(" Error: " + words), qPrintable(sLog));
-    QVERIFY2(!sStatus.contains(systemWords), qPrintable(sStatus));
+    if (!systemWords.isEmpty()) {
+        QVERIFY2(sLog.contains(" Error: The system said: " + systemWords), qPrintable(sLog));
+        QVERIFY2(sLog.indexOf(systemWords) < sLog.indexOf(" Error: " + words), qPrintable(sLog));
+        QVERIFY2(!sStatus.contains(systemWords), qPrintable(sStatus));
+    }
     QCOMPARE(m_ui->countOf(QScriptedUi::Message), iBoxes);
     // The file is left as it was.
     QCOMPARE(QFileInfo(sIni).isDir(), refusal == TRefusal::Folder);
@@ -205,37 +246,17 @@ void TestPreferencesNotSaved::openingSaysItToo_data()
     QTest::addColumn<TRefusal>("refusal");
     QTest::addColumn<QString>("reason");      // what happened and what to do, to the end
     QTest::addColumn<QString>("systemWords"); // the system's own, for the log alone; empty: none
-    const struct {
-        const char *sName;
-        int iModel;
-    } models[] = {{"741", typeDev741},
-                  {"742 Old rules", typeDev742Old},
-                  {"742 New Rules", typeDev742New},
-                  {"743", typeDev743}};
-    constexpr qint64 kMax = settingsfiles::TIniReader::kMaxBytes;
-    const struct {
-        const char *sName;
-        TRefusal refusal;
-        QString sReason;
-        const char *sSystem;
-    } refusals[] = {
-        {"file at the limit without the arrangement", TRefusal::NearTheLimit,
-         QStringLiteral("the settings would be %1 bytes long, longer than the %2 bytes a settings file may "
-                        "hold, so the file was left as it was: move it aside (the program starts a new "
-                        "one), then try again")
-             .arg(kMax + qint64(sizeof("lineUpManualconfig=8\n")) - 1)
-             .arg(kMax),
-         ""},
-        {"full disk", TRefusal::FullDisk,
-         "no room is left for the file on the disk: free some space on it, then try again", "File too large"},
-        {"file nobody may change", TRefusal::Immutable,
-         "access was refused: the file or its folder is read-only or may not be used by this user; allow "
-         "this user to read and write the file and its folder, or ask for access to them, then try again",
-         "Operation not permitted"},
-    };
-    for (const auto &m : models)
-        for (const auto &r : refusals)
-            QTest::addRow("%s, %s", m.sName, r.sName) << m.iModel << r.refusal << r.sReason << r.sSystem;
+    // A file the editor cannot read was said by the reading (tst_startsettings).
+    for (const auto &m : kModels)
+        for (const TRefusalRow &r : refusalRows())
+            if (r.refusal != TRefusal::Folder)
+                QTest::addRow("%s, %s", m.sName, r.sName)
+                    << m.iModel << r.refusal
+                    << (r.refusal == TRefusal::AtTheLimit
+                            ? r.sReason.arg(settingsfiles::TIniReader::kMaxBytes +
+                                            qint64(sizeof("lineUpManualconfig=8\n")) - 1)
+                            : r.sReason)
+                    << r.sSystem;
 }
 
 void TestPreferencesNotSaved::openingSaysItToo()
@@ -251,16 +272,10 @@ void TestPreferencesNotSaved::openingSaysItToo()
     QVERIFY(QDir().mkpath(programdir::file("cfg")));
     // A file the editor reads whole, without the arrangement: the store
     // must add it.
-    QByteArray old = "[main]\nsystColor_red=10\n";
-    if (refusal == TRefusal::NearTheLimit) {
-        const QByteArray head = "[main]\nnote=";
-        old = head + QByteArray(int(settingsfiles::TIniReader::kMaxBytes) - head.size() - 1, 'n') + '\n';
-    }
-    if (refusal != TRefusal::FullDisk) {
-        QFile f(sIni);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        QCOMPARE(f.write(old), qint64(old.size()));
-    }
+    const QByteArray old =
+        refusal == TRefusal::AtTheLimit ? fileAtTheLimit() : QByteArray("[main]\nsystColor_red=10\n");
+    if (refusal != TRefusal::FullDisk)
+        QVERIFY(writeFile(sIni, old));
     m_w.reset(new MainWindow(QStringList{"velorconfigurator", "restart", "1"}));
     g_bLogToFile = false; // the day's log file would meet the full disk too
     QCoreApplication::processEvents();
