@@ -1,11 +1,17 @@
 // The settings readers: whatever a settings file holds, reading it ends, and
-// stops nothing; a file longer than the reader takes is refused as such.
+// stops nothing; a file longer than the reader takes is refused as such, and
+// the log names a value not read exactly when a key asked for holds one.
 // Where the settings object itself can read the file (it holds no value of
-// its binary form that the program does not read), the keys compared with a
-// fresh read of it by name are: those the program's reader lists, those a
-// fresh read lists (which a read by name may yet not find), and ten fixed
-// names, among them the ones the program reads; and the lists of keys of
-// three groups ("main", "steelType", "General").
+// its binary form of a kind the program does not decode), the keys compared
+// with a fresh read of it by name are: those the program's reader lists,
+// those a fresh read lists (which a read by name may yet not find), and
+// seventeen fixed names: the thirteen the program reads (a steel entry's as
+// "steelType/type01") and four that try how a read by name finds a key (one
+// of no section, one of a section named General, one of a group in a group,
+// and "/main//sPort/" with its empty parts); and the lists of keys of three
+// groups ("main", "steelType", "General"). A damaged value of a kind decoded
+// is left out of the comparison: the settings object reads it as an empty
+// value mostly, the program as the key's default.
 //
 // Input: one byte picks the codec (none, UTF-8 as the connection settings
 // have it, or the code page of the steel list); the rest is the file.
@@ -50,14 +56,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     fuzzinput::require(reader.reason().isEmpty() && reader.bytes() == bytes, "a regular file is read whole");
     // The keys the program reads, and every key the file names.
-    QStringList keys{"main/sPort", "main/iAddr",   "main/systColor_red", "main/lineUpManualconfig",
-                     "main/name",  "solo",         "steelType/type01",   "General/x",
-                     "main/a/b",   "/main//sPort/"};
+    QStringList keys{"main/sPort",
+                     "main/sBaudRate",
+                     "main/iIndexBaudrate",
+                     "main/iAddr",
+                     "main/systColor_red",
+                     "main/systColor_green",
+                     "main/systColor_blue",
+                     "main/lineUpManualconfig",
+                     "main/name",
+                     "main/address",
+                     "main/tel",
+                     "main/email",
+                     "steelType/type01",
+                     "solo",
+                     "General/x",
+                     "main/a/b",
+                     "/main//sPort/"};
     const settingsfiles::TIniText text(bytes, pCodec);
     bool bReadable = true;
     for (const auto &key : text.readableKeys()) {
         keys << key.first;
-        bReadable = bReadable && settingsfiles::iniReadable(key.second);
+        bool bRead = false;
+        settingsfiles::iniVariant(key.second, &bRead);
+        bReadable = bReadable && bRead;
         fuzzinput::require(text.find(key.first) && *text.find(key.first) == key.second,
                            "a key listed as read is found with its value");
     }
@@ -80,6 +102,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             ours.insert(sKey, reader.value(sKey, kAbsent));
     for (auto it = ours.cbegin(); it != ours.cend(); ++it) {
         const QString &sKey = it.key();
+        bool bRead = true;
+        if (const settingsfiles::TIniValue *pValue = text.find(sKey))
+            settingsfiles::iniVariant(*pValue, &bRead);
+        if (!bRead)
+            continue; // damaged
         bool bFound = false;
         const QVariant theirs = inireadback::freshValue(bytes, sKey, pCodecName, &bFound);
         fuzzinput::require(bFound ? inireadback::sameValue(it.value(), theirs)

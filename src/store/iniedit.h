@@ -32,7 +32,7 @@ namespace settingsfiles {
 /// its name as it is, after a '%' ("[%general]"). The old file's comments,
 /// spacing and spelling go, and so do lines that no read reaches (a "main\\a"
 /// under [General], a key listed twice); a value the program does not read
-/// (`iniReadable`) is kept as its text. Values are written as the settings
+/// (`iniVariant`) is kept as its text. Values are written as the settings
 /// object writes them (texts, numbers, truth values), except that a character
 /// the codec cannot carry is written as its number, which reads back the same,
 /// rather than lost. Nothing when the new bytes would not read back so (which a

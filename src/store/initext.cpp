@@ -1,6 +1,8 @@
 // The ini text read as the settings object (Qt 5's ini format) reads it,
-// with one change: a value of its binary form is decoded only when it is of
-// one of a fixed list of kinds (decodedKind).
+// with two changes: a value of its binary form is decoded only when it is of
+// one of a fixed list of kinds (decodedKind), and one whose decoding runs
+// past its bytes or finds them corrupt is not read (textVariant), where the
+// settings object keeps what the decoding left, an empty value mostly.
 
 #include "initext.h"
 
@@ -337,8 +339,13 @@ QStringList splitArgs(const QString &sText, int iOpen)
     return args;
 }
 
-/// What the settings object makes of one text.
-QVariant textVariant(const QString &sText)
+/// What the settings object makes of one text. `*pWhole` is set false for a
+/// value of the binary form that is damaged: its decoding ran past its bytes
+/// (the closing ')' among them) or found them corrupt (a text of an odd
+/// number of bytes), where the settings object keeps what the decoding left
+/// (0, an empty text or byte array, a null date, midnight, nothing); it is
+/// left as it is otherwise.
+QVariant textVariant(const QString &sText, bool *pWhole)
 {
     if (!sText.startsWith(QLatin1Char('@')))
         return sText;
@@ -358,8 +365,13 @@ QVariant textVariant(const QString &sText)
             try {
                 stream >> result;
             } catch (const std::bad_alloc &) {
-                return QVariant(); // not expected of the kinds decoded: kept from stopping the program all
-                                   // the same
+                // Not expected of the kinds decoded: kept from stopping the program all the same.
+                *pWhole = false;
+                return QVariant();
+            }
+            if (stream.status() != QDataStream::Ok) {
+                *pWhole = false;
+                return QVariant();
             }
             return result;
         }
@@ -382,6 +394,29 @@ QVariant textVariant(const QString &sText)
     if (sText.startsWith(QLatin1String("@@")))
         return sText.mid(1);
     return sText;
+}
+
+/// What the settings object makes of `value` (of kinds decoded): a text, or
+/// a list of texts, each with its "@@" undone; a list with any other '@' form
+/// is a list of values, damaged when any of them is (`textVariant`).
+QVariant listOrText(const TIniValue &value, bool *pWhole)
+{
+    if (!value.bList)
+        return textVariant(value.texts.value(0), pWhole);
+    QStringList texts = value.texts;
+    for (QString &sText : texts) {
+        if (!sText.startsWith(QLatin1Char('@')))
+            continue;
+        if (sText.size() >= 2 && sText[1] == QLatin1Char('@')) {
+            sText.remove(0, 1);
+            continue;
+        }
+        QVariantList values;
+        for (const QString &sEach : value.texts)
+            values << textVariant(sEach, pWhole);
+        return values;
+    }
+    return texts;
 }
 
 } // namespace
@@ -526,29 +561,13 @@ bool iniReadable(const TIniValue &value)
 
 QVariant iniVariant(const TIniValue &value, bool *pReadable)
 {
-    const bool bReadable = iniReadable(value);
+    bool bWhole = iniReadable(value);
+    QVariant result;
+    if (bWhole)
+        result = listOrText(value, &bWhole);
     if (pReadable)
-        *pReadable = bReadable;
-    if (!bReadable)
-        return QVariant();
-    if (!value.bList)
-        return textVariant(value.texts.value(0));
-    // A list of texts, each with its "@@" undone; a list with any other '@'
-    // form is a list of values.
-    QStringList texts = value.texts;
-    for (QString &sText : texts) {
-        if (!sText.startsWith(QLatin1Char('@')))
-            continue;
-        if (sText.size() >= 2 && sText[1] == QLatin1Char('@')) {
-            sText.remove(0, 1);
-            continue;
-        }
-        QVariantList values;
-        for (const QString &sEach : value.texts)
-            values << textVariant(sEach);
-        return values;
-    }
-    return texts;
+        *pReadable = bWhole;
+    return bWhole ? result : QVariant();
 }
 
 } // namespace settingsfiles

@@ -13,7 +13,10 @@
 /// nesting written in the value, and a damaged one may ask for more memory
 /// or stack than there is, or name a time zone that is looked up as a
 /// file, which may keep the reading waiting. A value of any other kind is
-/// not read, and its key reads as its default.
+/// not read, and its key reads as its default. The same goes for a damaged
+/// value of a kind decoded, one whose bytes end before its data does (or
+/// hold a text of an odd number of bytes), which the settings object reads
+/// as an empty value mostly.
 
 #include <QByteArray>
 #include <QHash>
@@ -62,9 +65,12 @@ public:
     QList<QPair<QString, TIniValue>> readableKeys() const;
 
     /// True when any line of the file, one a read finds or not, holds a
-    /// value the program does not read (`iniReadable`). The settings object
-    /// decodes every line of each section it reads, lines a later one
-    /// overrides included.
+    /// value of a kind the program does not decode (`iniReadable`): the
+    /// settings object decodes every line of each section it reads, lines a
+    /// later one overrides included, and a value of some of those kinds may
+    /// stop it or keep it waiting. A damaged value of a kind decoded, which
+    /// the program does not read either, is no such value: the settings
+    /// object reads it as an empty value mostly.
     bool holdsUnreadValue() const;
 
     /// What the values are read with.
@@ -95,20 +101,26 @@ private:
 /// "main/a").
 QString normalizedIniKey(const QString &sKey);
 
-/// True when `value` is read (`iniVariant`): false for a value in the
+/// True when `value` is of a kind that is decoded: false for a value in the
 /// settings object's binary form of any kind but nothing, a truth value, a
 /// number, a character, a text, a byte array, a date and a time of day.
 /// Kinds that would decode as safely (a colour, a rectangle, a size, a
 /// point) are not read either in that form: no setting of the program is
 /// of those kinds. (The text forms "@Rect(...)", "@Size(...)" and
-/// "@Point(...)" are no binary form, and are read.) Decodes nothing.
+/// "@Point(...)" are no binary form, and are read.) Decodes nothing, so a
+/// damaged value of a kind decoded is true here, and not read all the same
+/// (`iniVariant`).
 bool iniReadable(const TIniValue &value);
 
 /// What the settings object makes of `value`: a text (its "@@" doubled at
 /// the start undone), a list of texts, a byte array, a rectangle, size or
-/// point, nothing ("@Invalid()"), or a value of its binary form. A value
-/// that is not read (`iniReadable`) gives an invalid variant and
-/// `*pReadable` false.
+/// point, nothing ("@Invalid()", or a whole value of nothing in the binary
+/// form), or a value of its binary form; `*pReadable` true. A value that is
+/// not read gives an invalid variant and `*pReadable` false: one of a kind
+/// not decoded (`iniReadable`), or a damaged one of the binary form, whose
+/// decoding ran past its bytes (the closing ')' among them) or found them
+/// corrupt (a text of an odd number of bytes), where the settings object
+/// keeps what the decoding left; and a list holding such a value.
 QVariant iniVariant(const TIniValue &value, bool *pReadable = nullptr);
 
 } // namespace settingsfiles

@@ -26,9 +26,10 @@ namespace settingsfiles {
 /// a name that cannot be followed, such as a loop of symbolic links, a file
 /// longer than `kMaxBytes`) is not read; every key then reads as its
 /// default and `logLine()` says so, with the advice that fits where the
-/// file lies. A value the program does not read (`iniReadable`) reads as
-/// its key's default when it is asked for, and `logLine()` then names its
-/// key; a key never asked for is no error, whatever its value.
+/// file lies. A value the program does not read (`iniVariant`: one of a
+/// kind it does not decode, or a damaged one) reads as its key's default
+/// when it is asked for, and `logLine()` then names its key; a key never
+/// asked for is no error, whatever its value.
 class TIniReader
 {
 public:
@@ -63,8 +64,8 @@ public:
 
     /// The most a settings file may hold and still be read: the program's
     /// own are a few hundred bytes, and the costliest file this long takes
-    /// some milliseconds to read and tens of them to store, in the window's
-    /// thread (bench_settings).
+    /// a few milliseconds to read and some more to store (3 and 16 at most
+    /// in bench_settings' table), in the window's thread.
     static constexpr qint64 kMaxBytes = 32 * 1024;
 
 private:

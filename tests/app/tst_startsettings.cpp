@@ -192,9 +192,10 @@ void TestStartSettings::damagedValues()
 
 void TestStartSettings::valuesOfAnotherTool_data()
 {
-    QTest::addColumn<bool>("ownKey"); // the editor's own key holds such a value too
-    QTest::newRow("under a key the program never reads") << false;
-    QTest::newRow("under the editors' key too") << true;
+    QTest::addColumn<QString>("own"); // what the editor's own key holds
+    QTest::newRow("under a key the program never reads") << "number";
+    QTest::newRow("under the editors' key too") << "colour";
+    QTest::newRow("a number cut short under the editors' key") << "damaged";
 }
 
 void TestStartSettings::valuesOfAnotherTool()
@@ -203,8 +204,10 @@ void TestStartSettings::valuesOfAnotherTool()
     // binary form, a kind the program does not read. Under a key the program
     // never reads it is no error, at start nor in an editor; under the key
     // an editor reads, that editor says so, naming the file and the key, and
-    // takes the default arrangement.
-    QFETCH(bool, ownKey);
+    // takes the default arrangement. So it does for a number whose bytes end
+    // before the number does, which the settings object reads as 0.
+    QFETCH(QString, own);
+    const bool ownKey = own != "number";
     TTempProgramDir dir;
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("cfg")));
     QScriptedUi scripted;
@@ -213,15 +216,26 @@ void TestStartSettings::valuesOfAnotherTool()
         QSettings other(sUi, QSettings::IniFormat);
         other.setValue(QStringLiteral("main/systColor_red"), 10);
         other.setValue(QStringLiteral("main/favourite"), QColor(1, 2, 3));
-        if (ownKey)
+        if (own == "colour")
             other.setValue(QStringLiteral("main/lineUpManualconfig"), QColor(4, 5, 6));
         else
             other.setValue(QStringLiteral("main/lineUpManualconfig"), 1);
     }
+    QByteArray bytes;
     {
         QFile f(sUi);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QVERIFY(f.readAll().contains("favourite=@Variant("));
+        bytes = f.readAll();
+        QVERIFY(bytes.contains("favourite=@Variant("));
+    }
+    if (own == "damaged") {
+        // A number (kind 2) of two bytes and the closing ')', of the four it takes.
+        const QByteArray line = "\nlineUpManualconfig=1\n";
+        QVERIFY(bytes.contains(line));
+        bytes.replace(line, "\nlineUpManualconfig=@Variant(\\0\\0\\0\\x2\\0\\x5)\n");
+        QFile f(sUi);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(bytes), qint64(bytes.size()));
     }
     g_systColor = Qt::black;
 
@@ -231,7 +245,10 @@ void TestStartSettings::valuesOfAnotherTool()
     QCOMPARE(g_systColor, QColor(10, 212, 9));
     const QString sLog = w.findChild<QTextEdit *>(QStringLiteral("teLog"))->toPlainText();
     QVERIFY2(!sLog.contains(QStringLiteral("cannot be read")), qPrintable(sLog));
+    // The small monitor's arrangement (1) or the designed one (the default),
+    // never the big monitor's (0).
     QCOMPARE(editor.findChild<QAction *>(QStringLiteral("actionSmallMonitor"))->isChecked(), !ownKey);
+    QVERIFY(!editor.findChild<QAction *>(QStringLiteral("actionViewBigMonitor"))->isChecked());
     if (ownKey) {
         QTRY_COMPARE(editorError.count(), 1);
         QCOMPARE(

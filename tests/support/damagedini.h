@@ -1,10 +1,12 @@
 #pragma once
 /// Values of the settings object's binary form ("@Variant(...)") that a
-/// settings file may hold damaged or made by hand, whose decoding trusts a
-/// count or a nesting written in them: the settings object asks for more
-/// memory than there is (and throws) on a count, and goes as deep as the
-/// nesting says (on a file longer than the program reads, deeper than a
-/// thread's stack holds).
+/// settings file may hold damaged or made by hand. Some are of kinds whose
+/// decoding trusts a count or a nesting written in them: the settings object
+/// asks for more memory than there is (and throws) on a count, and goes as
+/// deep as the nesting says (on a file longer than the program reads, deeper
+/// than a thread's stack holds). The others are of kinds the program decodes,
+/// but their bytes end before their data does: the settings object reads
+/// each as an empty value (the list, with one as its second value).
 ///
 ///     file.write("[main]\nsPort=COM4\nx=" + damagedini::value(damagedini::kinds().first()) + "\n");
 
@@ -15,8 +17,8 @@ namespace damagedini {
 
 struct TKind {
     const char *sName;
-    QByteArray payload; ///< the value's binary form, before it is written as text
-    const char *sForm = "@Variant(";
+    QByteArray payload;              ///< the value's binary form, before it is written as text
+    const char *sForm = "@Variant("; ///< what the file holds before the payload
 };
 
 /// One of each kind.
@@ -39,6 +41,14 @@ inline QList<TKind> kinds()
         // stream version has a null flag after the kind).
         {"a date form holding a list that claims 2^31 values",
          be32(9) + QByteArray(1, '\0') + be32(0x7fffffff), "@DateTime("},
+        // Cut short: with the closing ')', which the decoding takes for a
+        // byte of the value, one byte or more is still missing.
+        {"a text that claims 2^31 bytes and holds 2", be32(10) + be32(0x80000000) + "ab"},
+        {"a byte array that claims 2^31 bytes and holds 2", be32(12) + be32(0x80000000) + "ab"},
+        {"a date cut short", be32(14) + QByteArray("\0%", 2)},
+        {"a number cut short", be32(2) + QByteArray("\0\5", 2)},
+        {"a form that ends before its kind", QByteArray()},
+        {"a list of a text and a text cut short", be32(10) + be32(4) + "a", "x, @Variant("},
     };
 }
 

@@ -8,8 +8,9 @@
 // of all keys gathers every section (a "main\\a" under [General] is listed,
 // and never read as "main/a").
 //
-// Never give it a file that holds a damaged value in the settings object's
-// binary form: the settings object itself may stop the program on one.
+// Never give it a file that holds a value in the settings object's binary
+// form of a kind the program does not decode (`settingsfiles::iniReadable`
+// false): the settings object itself may stop the program on a damaged one.
 //
 //     QCOMPARE(iniKeysOf(sPath, "UTF-8"), expected);
 
