@@ -77,7 +77,14 @@ bool SimPtyServer::lineClosed() const
 void SimPtyServer::holdReads(bool hold)
 {
     m_holdReads = hold;
+    const quint64 before = m_rounds;
     wake();
+    // A hold counts from here: once the thread has come round again it
+    // looks at the flag before it reads, whatever it was doing.
+    if (hold && m_running && m_thread.joinable() && m_thread.get_id() != std::this_thread::get_id()) {
+        while (m_rounds == before && m_running)
+            std::this_thread::yield();
+    }
 }
 
 int SimPtyServer::unreadBytes() const
@@ -197,6 +204,7 @@ void SimPtyServer::run()
     double drainUntil = -1;
     double quietSince = -1;
     while (!m_stop) {
+        ++m_rounds;
         const double now = nowMs();
         // Drained once nothing has been left unread, and the calculator has
         // held no bytes that wait to be made a frame, for kDrainQuietMs:
@@ -278,7 +286,7 @@ void SimPtyServer::run()
             while (::read(m_wake[0], drain, sizeof drain) > 0) {
             }
         }
-        if (fds[0].revents & POLLIN) {
+        if ((fds[0].revents & POLLIN) && !m_holdReads) {
             char buf[4096];
             const ssize_t n = ::read(m_master, buf, sizeof buf);
             if (n > 0)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include <atomic>
 #include <thread>
@@ -45,7 +46,8 @@ public:
     /// While held, the server leaves what the line brings unread, as a
     /// device's thread kept from running does: the frames wait on the line,
     /// to be taken once the hold ends (or never, if the server stops first).
-    /// Answers already due still leave.
+    /// Answers already due still leave. A hold returns once the server's
+    /// thread heeds it: nothing sent after it is read.
     void holdReads(bool hold);
     /// Bytes the line holds that the server has not taken: while it runs,
     /// now; once stopped, those it left when it stopped.
@@ -68,6 +70,7 @@ private:
     std::atomic<bool> m_running{false};
     std::atomic<bool> m_lineClosed{false};
     std::atomic<bool> m_holdReads{false};
+    std::atomic<quint64> m_rounds{0}; ///< times the thread came round its loop
     std::atomic<bool> m_drain{false};
     std::atomic<int> m_drainLimitMs{0};
     int m_unreadAtStop = 0;
