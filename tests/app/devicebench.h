@@ -117,10 +117,7 @@ public:
     {
         if (QRequest *r = w ? w->request() : nullptr) {
             QObject::disconnect(r, nullptr, w.get(), nullptr);
-            r->stopThread();
-            TLinkHarness::waitFor([r] { return !r->bAbort; }, 5000);
-            r->wait(5000);
-            QCoreApplication::processEvents();
+            TLinkHarness::stopExchangeThread(*r);
         }
         server.drainAndStop();
         return sim.state();

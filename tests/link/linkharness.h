@@ -207,13 +207,17 @@ public:
 
     /// Ends the exchange thread and waits for it, as the main window's
     /// destructor does; false when it hung. The request stays.
-    bool stopExchange()
+    bool stopExchange() { return !request || stopExchangeThread(*request); }
+
+    /// Ends `r`'s thread and waits for it, as the main window's destructor
+    /// does; false when it hung.
+    static bool stopExchangeThread(QRequest &r)
     {
-        if (!request || request->isFinished())
+        if (r.isFinished())
             return true;
-        request->stopThread();
-        const bool ok = waitFor([this] { return !request->bAbort; }, 5000);
-        request->wait(5000);
+        r.stopThread();
+        const bool ok = waitFor([&r] { return !r.bAbort; }, 5000);
+        r.wait(5000);
         QCoreApplication::processEvents();
         return ok;
     }

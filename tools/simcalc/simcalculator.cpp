@@ -395,7 +395,9 @@ bool SimCalculator::isDead() const
     return locked(m_dead);
 }
 
-QVector<SimWriteRecord> SimState::writesOf(quint16 reg) const
+namespace {
+
+QVector<SimWriteRecord> writesOfRegister(const QVector<SimWriteRecord> &writes, quint16 reg)
 {
     QVector<SimWriteRecord> out;
     for (const SimWriteRecord &w : writes) {
@@ -403,6 +405,13 @@ QVector<SimWriteRecord> SimState::writesOf(quint16 reg) const
             out.append(w);
     }
     return out;
+}
+
+} // namespace
+
+QVector<SimWriteRecord> SimState::writesOf(quint16 reg) const
+{
+    return writesOfRegister(writes, reg);
 }
 
 int SimState::requestCount(quint16 reg) const
@@ -426,12 +435,7 @@ QVector<SimWriteRecord> SimCalculator::writeLog() const
 QVector<SimWriteRecord> SimCalculator::writes(quint16 reg) const
 {
     QMutexLocker lock(&m_mutex);
-    QVector<SimWriteRecord> out;
-    for (const SimWriteRecord &w : m_writes) {
-        if (w.reg == reg)
-            out.append(w);
-    }
-    return out;
+    return writesOfRegister(m_writes, reg);
 }
 
 QVector<SimRequestRecord> SimCalculator::requestLog() const
