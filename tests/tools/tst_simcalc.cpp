@@ -710,9 +710,11 @@ void TestSimCalc::requestLogKeepsOrder()
 
 void TestSimCalc::heldReadsWaitOnTheLine_data()
 {
-    QTest::addColumn<bool>("drain");
-    QTest::newRow("stopped") << false;
-    QTest::newRow("drained") << true;
+    QTest::addColumn<int>("drainMs"); // how long the drain may take; -1 no drain
+    QTest::newRow("stopped") << -1;
+    QTest::newRow("drained") << 10000;
+    // A line that would not drain in time is left as a stop leaves it.
+    QTest::newRow("drain given no time") << 0;
 }
 
 void TestSimCalc::heldReadsWaitOnTheLine()
@@ -722,7 +724,7 @@ void TestSimCalc::heldReadsWaitOnTheLine()
     // it there and tells how many bytes; drained, the calculator takes every
     // whole frame, drops the piece of one behind which the line fell
     // silent, and nothing is left.
-    QFETCH(bool, drain);
+    QFETCH(int, drainMs);
     Rig rig(SimModel::M742Old);
     QVERIFY(rig.ok());
     const QByteArray before = rig.calc.image();
@@ -733,10 +735,11 @@ void TestSimCalc::heldReadsWaitOnTheLine()
     QTRY_COMPARE_WITH_TIMEOUT(rig.server.unreadBytes(), write.size() + piece.size(), 10000);
     QVERIFY(rig.calc.requestLog().isEmpty());
 
-    if (drain)
-        rig.server.drainAndStop();
+    if (drainMs >= 0)
+        rig.server.drainAndStop(drainMs);
     else
         rig.server.stop();
+    const bool drain = drainMs > 0;
     QVERIFY(!rig.server.isRunning());
     const SimState state = rig.calc.state();
     QCOMPARE(rig.server.unreadBytes(), drain ? 0 : write.size() + piece.size());

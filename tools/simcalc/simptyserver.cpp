@@ -155,10 +155,13 @@ void SimPtyServer::stop()
 {
     m_stop = true;
     wake();
-    if (m_thread.joinable()) {
+    if (m_thread.joinable())
         m_thread.join();
+    // Once per run: the line's descriptors are still open only until it ends
+    // (a drain joins the thread first).
+    if (m_master >= 0) {
         int queued = 0;
-        m_unreadAtStop = m_master >= 0 && ::ioctl(m_master, FIONREAD, &queued) == 0 ? queued : 0;
+        m_unreadAtStop = ::ioctl(m_master, FIONREAD, &queued) == 0 ? queued : 0;
     }
     closeFds();
     m_running = false;
