@@ -165,8 +165,8 @@ void MainWindow::startExchangeThread(bool bRestart)
         // one the user may not open.
         if (pRequest->openPort(g_connParam) == -1)
             ui::warning(nullptr, tr("Attention"),
-                        tr("Port ") + g_connParam.sPort + tr(" is not avaliable") + QLatin1Char('\n') +
-                            errorText(lastExchangeError()) + QLatin1Char('\n') +
+                        tr("Port ") + portNameShown(g_connParam.sPort) + tr(" is not avaliable") +
+                            QLatin1Char('\n') + errorText(lastExchangeError()) + QLatin1Char('\n') +
                             tr("Select correct port in left bottom corner"));
         else
             pRequest->closePort();
@@ -681,7 +681,7 @@ void MainWindow::setProgress(uchar iPercent)
 
 void MainWindow::updateConnectionButton()
 {
-    ui->pbConnection->setText(g_connParam.sPort + QLatin1Char(':') + g_connParam.sBaudRate +
+    ui->pbConnection->setText(portNameShown(g_connParam.sPort) + QLatin1Char(':') + g_connParam.sBaudRate +
                               QLatin1Char(':') + QString::number(g_connParam.iAddr));
 }
 

@@ -61,7 +61,9 @@ QConnectParam::QConnectParam(QConnParam par) : QDialog(nullptr), m_shown(par)
     cbPort->clear();
     cbPort->addItems(portNames());
     cbPort->setEditable(true);
-    cbPort->setCurrentText(par.sPort);
+    // Shown readably, and taken as shown: a control character would not show
+    // in the field, yet be stored again with what it shows.
+    cbPort->setCurrentText(portNameShown(par.sPort));
     connect(cbPort, &QComboBoxMy::droppedDown, this, &QConnectParam::fillPorts, Qt::DirectConnection);
     connect(cbPort, &QComboBox::editTextChanged, this, &QConnectParam::fitPortField);
 

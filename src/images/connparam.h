@@ -11,3 +11,14 @@ struct QConnParam {
     QString sPort;          ///< port name as the system lists it
     QString sBaudRate;      ///< baud rate as text, informational
 };
+
+/// False for a port name that no device path can hold: one with a NUL
+/// character. The serial port would name its lock file by the part before
+/// the NUL and could not remove it again, and every later opening of the
+/// name would stop on that file.
+bool portNameUsable(const QString &sPort);
+
+/// `sPort` as a message or a field shows it: each control character as the
+/// settings file writes it ("\0", "\t", "\n", "\r", otherwise "\x" and two
+/// hexadecimal digits), every other character as it is.
+QString portNameShown(const QString &sPort);

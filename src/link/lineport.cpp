@@ -1,5 +1,7 @@
 #include "lineport.h"
 
+#include "images/connparam.h"
+
 #include <QSerialPort>
 
 TSerialLinePort::TSerialLinePort() : m_port(new QSerialPort)
@@ -13,6 +15,12 @@ TSerialLinePort::~TSerialLinePort() = default;
 bool TSerialLinePort::open(const QString &sName, qint32 iBaud)
 {
     m_iRefusal = 0;
+    // Refused before the serial port sees it: it would leave a lock file
+    // behind that stops every later opening of the name.
+    if (!portNameUsable(sName)) {
+        m_iRefusal = QSerialPort::DeviceNotFoundError;
+        return false;
+    }
     m_port->setPortName(sName);
     if (!m_port->open(QIODevice::ReadWrite))
         return false;

@@ -25,7 +25,8 @@ public:
     /// Opens the port `sName` at `iBaud`, 8 data bits, no parity, one stop
     /// bit, no flow control, DTR set where the line has it. False when it
     /// would not open or refused any of these settings but DTR, and is then
-    /// left closed (error() says why).
+    /// left closed (error() says why). A name no device path can hold
+    /// (`portNameUsable`) is not opened: the device is not found.
     virtual bool open(const QString &sName, qint32 iBaud) = 0;
     virtual void close() = 0;
     virtual bool isOpen() const = 0;

@@ -429,11 +429,12 @@ int QRequest::doOpenPort(const QConnParam &par)
     if (!pPort)
         return -1;
     doClosePort();
+    const QString sShown = portNameShown(par.sPort);
     if (!par.sPort.contains(QLatin1String("COM")))
-        emit sigInfo(QStringLiteral("ОШИБКА ИМЕНИ ПОРТА - ") + par.sPort);
+        emit sigInfo(QStringLiteral("ОШИБКА ИМЕНИ ПОРТА - ") + sShown);
     const qint32 iBaud = baudRateOfIndex(par.iIndexBaudrate);
     if (!pPort->open(par.sPort, iBaud)) {
-        setLastStep(tr("Opening the port %1").arg(par.sPort));
+        setLastStep(tr("Opening the port %1").arg(sShown));
         const int iPortError = int(pPort->error());
         qDebug() << "port->error()=" << iPortError;
         const int iCode = portErrorCode(iPortError);
@@ -442,7 +443,7 @@ int QRequest::doOpenPort(const QConnParam &par)
         return -1;
     }
     pause(timing().iSettleMs);
-    emit sigInfo(tr("New communication params: ") + par.sPort + QLatin1Char(':') +
+    emit sigInfo(tr("New communication params: ") + sShown + QLatin1Char(':') +
                  QString::number(pPort->baudRate()) + QLatin1Char(':') + QString::number(par.iAddr));
     return 0;
 }

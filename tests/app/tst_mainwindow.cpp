@@ -68,6 +68,7 @@ private slots:
     void closingRefusedDuringExchange();
     void exchangeThreadWiring();
     void connectionDialogRestarts();
+    void portNameWithNul();
     void restartReadsWhatWasWritten();
     void startedFromAnotherFolder();
     void addressOutsideTheBusIsRefused();
@@ -719,6 +720,69 @@ void TestMainWindow::connectionDialogRestarts()
     child<QPushButton>(w2.get(), "pbConnection")->click();
     QCOMPARE(g_connParam.iAddr, 7);
     QVERIFY(w2->isVisible());
+}
+
+void TestMainWindow::portNameWithNul()
+{
+    // A port name with a NUL character, as the settings file escapes it:
+    // every start says the port cannot be opened, as for one that is not
+    // there, shows the name readably, leaves no lock file behind and keeps
+    // running; the connection dialog offers the name as it is shown, and
+    // takes another.
+    const QString sBefore = fixtures::absentPortName(m_dir->path());
+    const QString sShown = sBefore + QStringLiteral("\\0X\\tY");
+    {
+        QFile ini(m_dir->filePath("cfg/connection.ini"));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[main]\nsPort=" + sBefore.toUtf8() +
+                  "\\0X\\tY\nsBaudRate=19200\niIndexBaudrate=4\niAddr=1\n");
+    }
+    const auto takeLocks = [&] {
+        const QStringList locks = fixtures::serialLockFiles(sBefore);
+        for (const QString &sPath : locks)
+            QFile::remove(sPath);
+        return locks;
+    };
+    for (int iStart = 0; iStart < 2; ++iStart) {
+        m_ui->asked.clear();
+        MainWindow w(QStringList{"velorconfigurator"});
+        const QStringList locks = takeLocks();
+        QVERIFY2(locks.isEmpty(), qPrintable(locks.join(", ")));
+        QCOMPARE(g_connParam.sPort, sBefore + QChar(0) + QStringLiteral("X\tY"));
+        QCOMPARE(m_ui->countOf(QScriptedUi::Message), 1);
+        QCOMPARE(
+            m_ui->asked.first().sText,
+            "Port " + sShown +
+                " is not avaliable\nOpen an non-existing device.\nSelect correct port in left bottom corner");
+        QCOMPARE(child<QPushButton>(&w, "pbConnection")->text(), sShown + ":19200:1");
+    }
+
+    // A command opens it again: its failure names it readably in the log.
+    auto w = makeWindow();
+    w->show();
+    m_ui->answerMessage(QMessageBox::Yes);
+    child<QPushButton>(w.get(), "btnReadDevice")->click();
+    QVERIFY(takeLocks().isEmpty());
+    const QString sLog = child<QTextEdit>(w.get(), "teLog")->toPlainText();
+    QVERIFY2(sLog.contains("Opening the port " + sShown), qPrintable(sLog));
+    QVERIFY(!sLog.contains(QChar(0)));
+
+    // The dialog shows the name readably, and OK stores what it shows.
+    QString sField;
+    QStringList args;
+    w->setStartDetachedHook([&](const QString &, const QStringList &a, const QString &) {
+        args = a;
+        return true;
+    });
+    m_ui->onDialog([&sField](QDialog *d) {
+        sField = d->findChild<QComboBox *>("cbPort")->currentText();
+        d->findChild<QPushButton *>("pbAccept")->click();
+        return d->result();
+    });
+    child<QPushButton>(w.get(), "pbConnection")->click();
+    QCOMPARE(sField, sShown);
+    QCOMPARE(g_connParam.sPort, sShown);
+    QCOMPARE(args.first(), QStringLiteral("restart"));
 }
 
 void TestMainWindow::restartReadsWhatWasWritten()

@@ -4,6 +4,8 @@
 
 #include "linkharness.h"
 
+#include "absentport.h"
+
 #include "link/deviceclock.h"
 #include "link/linkerrors.h"
 #include "link/modbusrtu.h"
@@ -37,6 +39,7 @@ private slots:
     void floatOrderAndSerialNumber();
     void abortEndsEveryWait();
     void portThatWillNotOpen();
+    void portNameWithNul();
     void writeRecord();
     void frameLog();
 };
@@ -400,6 +403,51 @@ void TstQRequest::portThatWillNotOpen()
     QCOMPARE(good.sig.infos, QStringList({"ОШИБКА ИМЕНИ ПОРТА - " + ok.sPort,
                                           "New communication params: " + ok.sPort + ":19200:3"}));
     good.request->closePort();
+}
+
+void TstQRequest::portNameWithNul()
+{
+    // No device path holds a NUL character. Given to the serial port, such a
+    // name takes a lock file named by the part before the NUL, which the
+    // port cannot remove again, and every later opening stops on it. The
+    // name is refused as a port that is not there, each time, and shown
+    // readably.
+    const QString sBefore =
+        QStringLiteral("/nonexistent/ttyVelorNul%1").arg(QCoreApplication::applicationPid());
+    TLinkHarness h(SimModel::M741);
+    QConnParam par;
+    par.sPort = sBefore + QChar(0) + QStringLiteral("X");
+    par.iIndexBaudrate = 7;
+    par.iAddr = 1;
+    // Whatever the lock files found, none is left for a later run.
+    const auto takeLocks = [&par] {
+        const QStringList locks = fixtures::serialLockFiles(par.sPort);
+        for (const QString &sPath : locks)
+            QFile::remove(sPath);
+        return locks;
+    };
+    takeLocks();
+    QVERIFY(h.startRequest(par, fastTiming()));
+    QRequest &r = *h.request;
+    const QString sShown = sBefore + QStringLiteral("\\0X");
+    for (int i = 0; i < 2; ++i) {
+        h.sig.clear();
+        r.iLastError = 0;
+        const int iOpened = r.openPort(par);
+        const QStringList locks = takeLocks();
+        QVERIFY2(locks.isEmpty(), qPrintable(locks.join(", ")));
+        QCOMPARE(iOpened, -1);
+        QCOMPARE(int(r.iLastError), int(errDeviceNotFound));
+        QCOMPARE(h.sig.errors, QList<int>({errDeviceNotFound}));
+        QCOMPARE(h.sig.infos, QStringList(QStringLiteral("ОШИБКА ИМЕНИ ПОРТА - ") + sShown));
+        QCOMPARE(r.lastStep(), QStringLiteral("Opening the port ") + sShown);
+    }
+    // An operation of the exchange thread opens it as the GUI does.
+    r.iLastError = 0;
+    QVERIFY(h.run(r.bIdentify));
+    QCOMPARE(int(r.iLastError), int(errDeviceNotFound));
+    const QStringList locks = takeLocks();
+    QVERIFY2(locks.isEmpty(), qPrintable(locks.join(", ")));
 }
 
 void TstQRequest::writeRecord()

@@ -8,6 +8,7 @@
 ///     // the probe's box: "Port " + fixtures::absentPortName(dir) + " is not avaliable ..."
 
 #include <QString>
+#include <QStringList>
 
 namespace fixtures {
 
@@ -20,5 +21,10 @@ QString absentPortName(const QString &sDir);
 /// `absentPortName(sProgramDir)` at 19200 baud, address 1; false when it
 /// could not be written.
 bool useAbsentPort(const QString &sProgramDir);
+
+/// The lock files that the toolkit's serial port, given the port name
+/// `sPortName`, leaves behind in any of the folders it takes one in. The
+/// file is named by the part of the name before a NUL character, if any.
+QStringList serialLockFiles(const QString &sPortName);
 
 } // namespace fixtures
