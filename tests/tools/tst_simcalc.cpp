@@ -15,6 +15,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -131,6 +132,12 @@ public:
         }
         return out;
     }
+    /// Bytes that have come and are not read yet.
+    int queued() const
+    {
+        int n = 0;
+        return ::ioctl(m_fd, FIONREAD, &n) == 0 ? n : 0;
+    }
     QByteArray exchange(const QByteArray &request, int expected)
     {
         send(request);
@@ -179,6 +186,7 @@ enum class Expect {
     Truncated3,
     DeadAfterOne,
     Hangup,
+    HangupReadLate,
     NoiseBefore,
     TailAfter
 };
@@ -478,6 +486,8 @@ void TestSimCalc::faults_data()
     QTest::newRow("truncated") << "kind=truncate,size=3" << Expect::Truncated3 << -1 << 0;
     QTest::newRow("dead from the 2nd") << "kind=dead,attempts=2-" << Expect::DeadAfterOne << -1 << 0;
     QTest::newRow("hangup mid-answer") << "kind=hangup,size=3" << Expect::Hangup << -1 << 0;
+    QTest::newRow("hangup mid-answer, read late")
+        << "kind=hangup,size=3" << Expect::HangupReadLate << -1 << 0;
     QTest::newRow("noise before the answer") << "kind=noise,size=3,seed=9" << Expect::NoiseBefore << -1 << 0;
     QTest::newRow("a stray byte after it") << "kind=tail" << Expect::TailAfter << -1 << 0;
 }
@@ -581,7 +591,20 @@ void TestSimCalc::faults()
     }
     case Expect::Hangup:
         QCOMPARE(line.exchange(request, 3), plain.left(3));
-        QTRY_VERIFY(rig.server.lineClosed());
+        QTRY_VERIFY_WITH_TIMEOUT(rig.server.lineClosed(), 20000);
+        line.receive(-1, 500);
+        QVERIFY(line.hungUp);
+        break;
+    case Expect::HangupReadLate:
+        // The bytes sent before the hang-up wait for a client that reads
+        // them late, as a loaded machine's does; the line closes once they
+        // are taken.
+        line.send(request);
+        QTRY_VERIFY_WITH_TIMEOUT(line.queued() >= 3, 20000);
+        QTest::qWait(1000);
+        QVERIFY(!rig.server.lineClosed());
+        QCOMPARE(line.receive(3), plain.left(3));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.server.lineClosed(), 20000);
         line.receive(-1, 500);
         QVERIFY(line.hungUp);
         break;

@@ -22,6 +22,10 @@ constexpr double kSpinMs = 0.2;
 /// How long a line must stay empty to count as drained: bytes the client
 /// wrote reach the master's queue a little after its write returned.
 constexpr double kDrainQuietMs = 50;
+/// How long a hang-up waits for the client to take the bytes sent before
+/// it: long beside what a loaded machine adds to a read, and spent only on
+/// a client that does not read.
+constexpr int kHangupTakeLimitMs = 10000;
 
 QString errnoText(const char *what)
 {
@@ -188,6 +192,27 @@ void SimPtyServer::closeFds()
     closeFd(m_wake[1]);
 }
 
+void SimPtyServer::waitUntilTaken()
+{
+    // Closing the master hangs the line up and discards what the client has
+    // not read. The bytes written to the master reach the client's queue
+    // through the kernel's own work, which a loaded machine may run late; a
+    // poll of the line's end that finds nothing to read waits for that work
+    // to be done. So once a poll has been made and nothing is left to read,
+    // every byte sent has reached the client and been taken.
+    QElapsedTimer waited;
+    waited.start();
+    while (!m_stop) {
+        pollfd line{m_slaveKeep, POLLIN, 0};
+        ::poll(&line, 1, 0);
+        int queued = 0;
+        if (::ioctl(m_slaveKeep, FIONREAD, &queued) != 0 || queued == 0 ||
+            waited.elapsed() >= kHangupTakeLimitMs)
+            return;
+        ::usleep(5000);
+    }
+}
+
 void SimPtyServer::run()
 {
     QElapsedTimer clock;
@@ -239,19 +264,7 @@ void SimPtyServer::run()
             outgoing.remove(0, int(n));
         }
         if (outgoing.isEmpty() && hangupAfterOutgoing) {
-            // Closing the master discards what the client has not read yet, so
-            // give the bytes already sent a moment to reach it.
-            // The bytes reach the slave's queue a little after write() returns.
-            bool seen = false;
-            for (int waited = 0; waited < 500 && !m_stop; waited += 5) {
-                int queued = 0;
-                if (::ioctl(m_slaveKeep, FIONREAD, &queued) != 0)
-                    break;
-                seen = seen || queued > 0;
-                if (queued == 0 && (seen || waited >= 50))
-                    break;
-                ::usleep(5000);
-            }
+            waitUntilTaken();
             closeFd(m_master);
             closeFd(m_slaveKeep);
             m_lineClosed = true;

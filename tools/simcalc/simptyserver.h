@@ -56,6 +56,9 @@ public:
 
 private:
     void run();
+    /// Before a hang-up: waits until the client has taken every byte sent,
+    /// however late the kernel moves them to it, for at most some seconds.
+    void waitUntilTaken();
     void closeFds();
     /// Wakes the server's thread to look at its flags again.
     void wake();
