@@ -5,8 +5,10 @@
 /// asks for more memory than there is (and throws) on a count, and goes as
 /// deep as the nesting says (on a file longer than the program reads, deeper
 /// than a thread's stack holds). The others are of kinds the program decodes,
-/// but their bytes end before their data does: the settings object reads
-/// each as an empty value (the list, with one as its second value).
+/// but their bytes end before their data does: the settings object keeps
+/// what the decoding left, an empty text or byte array, a null date, the
+/// number 0, no value at all for the form that ends before its kind, and
+/// the list with an empty text as its second value.
 ///
 ///     file.write("[main]\nsPort=COM4\nx=" + damagedini::value(damagedini::kinds().first()) + "\n");
 
