@@ -244,37 +244,53 @@ void TestPreferencesNotSaved::openingSaysItToo_data()
 {
     QTest::addColumn<int>("model");
     QTest::addColumn<TRefusal>("refusal");
+    QTest::addColumn<bool>("damaged");        // the file holds an arrangement the editor cannot read
     QTest::addColumn<QString>("reason");      // what happened and what to do, to the end
     QTest::addColumn<QString>("systemWords"); // the system's own, for the log alone; empty: none
     // A file the editor cannot read was said by the reading (tst_startsettings).
-    for (const auto &m : kModels)
-        for (const TRefusalRow &r : refusalRows())
-            if (r.refusal != TRefusal::Folder)
-                QTest::addRow("%s, %s", m.sName, r.sName)
-                    << m.iModel << r.refusal
-                    << (r.refusal == TRefusal::AtTheLimit
-                            ? r.sReason.arg(settingsfiles::TIniReader::kMaxBytes +
-                                            qint64(sizeof("lineUpManualconfig=8\n")) - 1)
-                            : r.sReason)
-                    << r.sSystem;
+    for (const auto &m : kModels) {
+        for (const TRefusalRow &r : refusalRows()) {
+            if (r.refusal == TRefusal::Folder)
+                continue;
+            QTest::addRow("%s, %s", m.sName, r.sName)
+                << m.iModel << r.refusal << false
+                << (r.refusal == TRefusal::AtTheLimit
+                        ? r.sReason.arg(settingsfiles::TIniReader::kMaxBytes +
+                                        qint64(sizeof("lineUpManualconfig=8\n")) - 1)
+                        : r.sReason)
+                << r.sSystem;
+            // None at the limit: such a file takes the default arrangement
+            // in place of a damaged one, "8" being shorter than the text it
+            // replaces.
+            if (r.refusal != TRefusal::AtTheLimit)
+                QTest::addRow("%s, %s, arrangement damaged", m.sName, r.sName)
+                    << m.iModel << r.refusal << true << r.sReason << r.sSystem;
+        }
+    }
 }
 
 void TestPreferencesNotSaved::openingSaysItToo()
 {
     // An editor stores the arrangement it read as it opens. A file it read
     // whole that does not take the store is said as a choice's refusal is,
-    // once the window listens; the file is left as it was.
+    // once the window listens; so is one whose arrangement it could not
+    // read, after that is said; the file is left as it was.
     QFETCH(int, model);
     QFETCH(TRefusal, refusal);
+    QFETCH(bool, damaged);
     QFETCH(QString, reason);
     QFETCH(QString, systemWords);
     const QString sIni = programdir::file("cfg/ui.ini");
     QVERIFY(QDir().mkpath(programdir::file("cfg")));
     // A file the editor reads whole, without the arrangement: the store
-    // must add it.
-    const QByteArray old =
+    // must add it. Or with a damaged one, a number (kind 2) of two bytes and
+    // the closing ')', of the four it takes: the store must replace it with
+    // the default the editor opens in.
+    QByteArray old =
         refusal == TRefusal::AtTheLimit ? fileAtTheLimit() : QByteArray("[main]\nsystColor_red=10\n");
-    if (refusal != TRefusal::FullDisk)
+    if (damaged)
+        old += "lineUpManualconfig=@Variant(\\0\\0\\0\\x2\\0\\x5)\n";
+    if (refusal != TRefusal::FullDisk || damaged)
         QVERIFY(writeFile(sIni, old));
     m_w.reset(new MainWindow(QStringList{"velorconfigurator", "restart", "1"}));
     g_bLogToFile = false; // the day's log file would meet the full disk too
@@ -312,9 +328,16 @@ void TestPreferencesNotSaved::openingSaysItToo()
         QVERIFY2(sLog.indexOf(systemWords) < sLog.indexOf(sWords), qPrintable(sLog));
         QVERIFY2(!sStatus.contains(systemWords), qPrintable(sStatus));
     }
+    if (damaged) {
+        const QString sDamaged =
+            QStringLiteral(" Error: Settings file %1 cannot be read whole: the value of "
+                           "main/lineUpManualconfig is not in a form the program reads; its default is used")
+                .arg(QDir::toNativeSeparators(sIni));
+        QVERIFY2(sLog.contains(sDamaged) && sLog.indexOf(sDamaged) < sLog.indexOf(sWords), qPrintable(sLog));
+    }
     QCOMPARE(m_ui->countOf(QScriptedUi::Message), iBoxes);
     QFile f(sIni);
-    if (refusal == TRefusal::FullDisk) {
+    if (refusal == TRefusal::FullDisk && !damaged) {
         QVERIFY(!f.exists());
     } else {
         QVERIFY(f.open(QIODevice::ReadOnly));

@@ -59,6 +59,12 @@ QString noRoom()
     return filewrite::systemReason(ENOSPC, QString(), filewrite::TPlace::ProgramFile);
 }
 
+/// A value with the name of its kind: an empty text is not nothing.
+QPair<QString, QVariant> kindAndValue(const QVariant &v)
+{
+    return {QString::fromLatin1(v.typeName()), v};
+}
+
 } // namespace
 
 class TestSettingsFiles : public QObject
@@ -83,6 +89,8 @@ private slots:
     void unreadableSaysWhy();
     void damagedValues_data();
     void damagedValues();
+    void readAsTheSettingsObject_data();
+    void readAsTheSettingsObject();
     void sizeLimit_data();
     void sizeLimit();
     void limitAsDocumented();
@@ -518,6 +526,62 @@ void TestSettingsFiles::damagedValues()
     const settingsfiles::TIniText now(bytes(), pCodec);
     QVERIFY(before.find("main/x") && now.find("main/x"));
     QVERIFY(*now.find("main/x") == *before.find("main/x"));
+}
+
+void TestSettingsFiles::readAsTheSettingsObject_data()
+{
+    QTest::addColumn<QByteArray>("value");  // as the file holds it
+    QTest::addColumn<bool>("whole");        // read whole; or damaged, and not read
+    QTest::addColumn<QVariant>("expected"); // what the settings object reads
+    // The decoding takes the closing bracket for a byte of the value.
+    QTest::newRow("a number whose last byte is the bracket")
+        << QByteArray(R"ini(@Variant(\0\0\0\x2\0\0\0))ini") << true << QVariant(0x29);
+    QTest::newRow("a text whose last byte is the bracket")
+        << QByteArray(R"ini(@Variant(\0\0\0\xa\0\0\0\x2\0))ini") << true << QVariant(QStringLiteral(")"));
+    QTest::newRow("a number cut short")
+        << QByteArray(R"ini(@Variant(\0\0\0\x2\0\5))ini") << false << QVariant(0);
+    // Nothing is followed by a text in the stream version of the form (here
+    // an empty one), which the decoding reads too.
+    QTest::newRow("nothing") << QByteArray(R"ini(@Variant(\0\0\0\0\0\0\0\0))ini") << true << QVariant();
+    QTest::newRow("nothing without its text")
+        << QByteArray(R"ini(@Variant(\0\0\0\0))ini") << false << QVariant();
+    QTest::newRow("nothing in words") << QByteArray("@Invalid()") << true << QVariant();
+    // Corrupt, not cut short: a text is two bytes a character.
+    QTest::newRow("a text of an odd number of bytes")
+        << QByteArray(R"ini(@Variant(\0\0\0\xa\0\0\0\x3\0a))ini") << false << QVariant(QString());
+}
+
+void TestSettingsFiles::readAsTheSettingsObject()
+{
+    // A value read whole is what the settings object reads, nothing as no
+    // value and not as the key's default. A damaged one is not read: its
+    // key reads as its default, and the log names it, where the settings
+    // object keeps what the decoding left.
+    QFETCH(QByteArray, value);
+    QFETCH(bool, whole);
+    QFETCH(QVariant, expected);
+    QTemporaryDir dir;
+    const QString sPath = dir.filePath(QStringLiteral("values.ini"));
+    const QByteArray text = "[main]\nx=" + value + "\n";
+    {
+        QFile f(sPath);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(text), qint64(text.size()));
+    }
+    const QVariant byDefault = QStringLiteral("default");
+    QCOMPARE(kindAndValue(QSettings(sPath, QSettings::IniFormat).value("main/x", byDefault)),
+             kindAndValue(expected));
+
+    const settingsfiles::TIniText ini(text, nullptr);
+    QVERIFY(ini.find("main/x"));
+    bool bReadable = !whole;
+    QCOMPARE(kindAndValue(settingsfiles::iniVariant(*ini.find("main/x"), &bReadable)),
+             kindAndValue(whole ? expected : QVariant()));
+    QCOMPARE(bReadable, whole);
+    const settingsfiles::TIniReader reader(sPath, filewrite::TPlace::ReadAtStart);
+    QCOMPARE(kindAndValue(reader.value("main/x", byDefault)), kindAndValue(whole ? expected : byDefault));
+    QVERIFY2(whole ? reader.logLine().isEmpty() : reader.logLine().contains("main/x"),
+             qPrintable(reader.logLine()));
 }
 
 void TestSettingsFiles::sizeLimit_data()
