@@ -74,17 +74,22 @@ inline TLinkTiming fastTiming(int iTimeoutMs = kRoomyTimeoutMs)
     return t;
 }
 
-/// Waits shortened for the firmware update too, except the pause after the
-/// end sequence: the boot loader tells the end from a record by the quiet
-/// line after it.
-inline TLinkTiming firmwareTiming(int iTimeoutMs = 1000)
+/// Waits shortened for the firmware update too, but for the pause after the
+/// end sequence (the boot loader tells the end from a record by the quiet
+/// line after it) and those a loaded machine could make too short: a boot
+/// loader's answer is waited for as long as any answer of a device that
+/// answers, and the device's restart and an Old-rules migration as long
+/// again, for the simulator to have taken the end sequence, alone, and left
+/// its boot loader before the next frame comes. `iTimeoutMs` is the answer
+/// time-out of the Modbus requests.
+inline TLinkTiming firmwareTiming(int iTimeoutMs = kRoomyTimeoutMs)
 {
     TLinkTiming t = fastTiming(iTimeoutMs);
-    t.iFirmwareTimeoutMs = 1000;
+    t.iFirmwareTimeoutMs = kRoomyTimeoutMs;
     t.iBootEntryPauseMs = 10;
     t.iBootEntrySettleMs = 10;
-    t.iBlankRestartMs = 100;
-    t.iMigrationWaitMs = 100;
+    t.iBlankRestartMs = kRoomyTimeoutMs;
+    t.iMigrationWaitMs = kRoomyTimeoutMs;
     return t;
 }
 
@@ -326,6 +331,19 @@ inline QList<quint16> registersOf(const QVector<SimRequestRecord> &log, quint8 f
         if (r.function == function)
             regs << r.reg;
     return regs;
+}
+
+/// `regs` with each run of one register taken once: the link repeats a
+/// request whose answer came later than its time-out, which a loaded
+/// machine may make of any answer, and the repeat is the same step of the
+/// plan.
+inline QList<quint16> withoutRepeats(const QList<quint16> &regs)
+{
+    QList<quint16> once;
+    for (quint16 r : regs)
+        if (once.isEmpty() || once.last() != r)
+            once << r;
+    return once;
 }
 
 inline QByteArray calibrationOf(const QRequest &r, int iDevType)

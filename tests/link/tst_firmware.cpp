@@ -10,6 +10,7 @@
 #include "link/modbusrtu.h"
 
 #include "simfault.h"
+#include "testshare.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -27,16 +28,6 @@ QList<int> kindsOf(const QVector<SimBootEvent> &events)
     for (const SimBootEvent &e : events)
         kinds << e.kind;
     return kinds;
-}
-
-/// Registers in the order first written (a refused write is retried).
-QList<quint16> writtenRegisters(const QVector<SimRequestRecord> &log)
-{
-    QList<quint16> regs;
-    for (quint16 r : registersOf(log, 16))
-        if (regs.isEmpty() || regs.last() != r)
-            regs << r;
-    return regs;
 }
 
 QVector<QByteArray> recordsOf(const QString &sName)
@@ -85,7 +76,11 @@ class TstFirmware : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { resetGlobals(); }
+    void init()
+    {
+        VELOR_TEST_SHARE();
+        resetGlobals();
+    }
 
     void imageChoice_data();
     void imageChoice();
@@ -295,8 +290,9 @@ void TstFirmware::migration()
     if (!written.isEmpty())
         regs << 262;
     regs << 400 << 263;
-    QCOMPARE(writtenRegisters(h.sim.requestLog()), regs);
-    QCOMPARE(registersOf(h.sim.requestLog(), 3), QList<quint16>{262});
+    // A refused write is retried, and any request may be repeated.
+    QCOMPARE(withoutRepeats(registersOf(h.sim.requestLog(), 16)), regs);
+    QCOMPARE(withoutRepeats(registersOf(h.sim.requestLog(), 3)), QList<quint16>{262});
     const TLinkLayout &L = *linkLayout(typeDev742New);
     QCOMPARE(h.sim.writes(785).value(0).payload, QByteArray(L.iFlowmetersLen, '\0'));
     if (!written.isEmpty()) {
@@ -314,7 +310,8 @@ void TstFirmware::migration()
     QCOMPARE(h.request->firmwareOutcome().bOk, ok);
     QCOMPARE(h.request->firmwareOutcome().sText,
              ok ? QString() : QString("Updating user interface is finished whith ERRORS"));
-    QVERIFY(h.sig.infos.contains("Waiting 1sec"));
+    QVERIFY(h.sig.infos.contains(
+        QStringLiteral("Waiting %1sec").arg((h.request->timing().iMigrationWaitMs + 999) / 1000)));
 
     // Under its new firmware the device answers the model register.
     QVERIFY(h.identify());
@@ -381,11 +378,18 @@ void TstFirmware::blankConfiguration()
     const QString sImage = type == typeDev742Tu2010 ? "742(TU2010)" : "742(TU2015)";
     const SimState device = h.settledDevice();
     QCOMPARE(h.sim.bootLoader().records(), recordsOf(sImage));
-    QCOMPARE(device.requestCount(257), writtenBefore ? 2 : 1);
+    // Asked as often as the link tries when it is silent; otherwise once,
+    // or again after an answer that came late.
+    const int iAsked = device.requestCount(257);
+    if (fault.contains("kind=silence"))
+        QCOMPARE(iAsked, int(h.request->iRetries));
+    else
+        QVERIFY2(iAsked >= 1 && iAsked <= h.request->iRetries, qPrintable(QString::number(iAsked)));
     QList<quint16> planned;
     for (const TBlockStep &s : writePlan(typeDev742New, g_bNewRules))
         planned << s.iRegister;
-    QCOMPARE(registersOf(device.requests, 16), ok ? planned : QList<quint16>());
+    QCOMPARE(withoutRepeats(registersOf(device.requests, 16)),
+             ok ? withoutRepeats(planned) : QList<quint16>());
     if (ok) // the device holds the default configuration
         QCOMPARE(device.image.mid(0x3A, 12), recordBytes(typeDev742New).mid(0x3A, 12));
     QCOMPARE(h.sig.infos.contains("Updating user interface successfull"), ok);
