@@ -19,6 +19,18 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 
+/// The bench's timing for a device with `sFault` (a SimFault's text; empty
+/// for none): the short answer time-out for a fault that leaves requests
+/// unanswered (silence, a dead device), as every attempt it hits waits that
+/// time-out out; the roomy one otherwise.
+inline TLinkTiming timingFor(const QString &sFault)
+{
+    SimFault f;
+    const bool bUnanswered = !sFault.isEmpty() && SimFault::parse(sFault, &f) &&
+                             (f.kind == SimFaultKind::Silence || f.kind == SimFaultKind::Dead);
+    return firmwareTiming(bUnanswered ? kShortTimeoutMs : kRoomyTimeoutMs);
+}
+
 class TDeviceBench
 {
 public:
@@ -49,7 +61,10 @@ public:
         return id;
     }
 
-    bool open()
+    /// Opens the window on the simulator's port with `timing`: the roomy
+    /// answer time-out unless the row waits out unanswered attempts
+    /// (timingFor).
+    bool open(const TLinkTiming &timing = firmwareTiming())
     {
         if (!server.start())
             return false;
@@ -61,7 +76,7 @@ public:
         if (!settingsfiles::writeConnParam(settingsfiles::connectionIniInProgramDir(), par).bOk)
             return false;
         w.reset(new MainWindow(QStringList{"velorconfigurator", "restart", "1"}));
-        w->request()->setTiming(firmwareTiming(300));
+        w->request()->setTiming(timing);
         w->request()->setClock([] { return testClock(); });
         w->request()->setFirmwareDirectory(testFirmwareDirectory());
         return true;

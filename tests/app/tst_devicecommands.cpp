@@ -306,7 +306,7 @@ void TstDeviceCommands::readThatFails()
     QFETCH(bool, timeoutBox);
     TDeviceBench b(SimModel::M742New);
     addFault(b.sim, fault);
-    QVERIFY(b.open());
+    QVERIFY(b.open(timingFor(fault)));
     // A configuration of the program's own, which a failed read leaves alone.
     prepareRecord(typeDev742New);
     g_iDevType = typeDev742New;
@@ -441,7 +441,7 @@ void TstDeviceCommands::writeRefused()
         addFault(b.sim, fault);
     prepareRecord(stored, quint8(type), qint8(slot0));
     b.store(stored);
-    QVERIFY(b.open());
+    QVERIFY(b.open(timingFor(fault)));
     b.ui.answerMessage(QMessageBox::Yes);
     b.child<QPushButton>("pbWriteCfgToDev")->click();
 
@@ -666,7 +666,8 @@ void TstDeviceCommands::calibrationToClipboard()
     TDeviceBench b(model);
     QVERIFY(b.sim.setCalibration(calibrationBlock(model, 1.5f, 100.0f, 0.00001f, 65535)));
     b.sim.setCalibrationCrc(23205);
-    QVERIFY(b.open());
+    // It ends waiting out a device that does not answer.
+    QVERIFY(b.open(firmwareTiming(kShortTimeoutMs)));
     b.child<QPushButton>("btnReadCoef")->click();
     QCOMPARE(QGuiApplication::clipboard()->text(), text);
     QCOMPARE(b.ui.asked.last().sTitle, QStringLiteral("Информация"));

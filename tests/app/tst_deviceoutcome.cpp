@@ -177,7 +177,7 @@ void TstDeviceOutcome::commandEnds()
         clearVelorConfig();
         b.store(typeDev742New);
     }
-    QVERIFY(b.open());
+    QVERIFY(b.open(timingFor(fault)));
     b.w->show();
     b.ui.answerMessage(QMessageBox::Yes);
     switch (command) {

@@ -107,7 +107,7 @@ void TstFirmwareCommands::button()
     // The operator's reset; a 741 enters its boot loader by register.
     if (model != SimModel::M741)
         b.sim.bootLoader().arm();
-    QVERIFY(b.open());
+    QVERIFY(b.open(timingFor(fault)));
     QTemporaryDir empty;
     if (!imagesThere)
         b.w->request()->setFirmwareDirectory(empty.path());
@@ -132,7 +132,8 @@ void TstFirmwareCommands::button()
     QVERIFY(b.log().contains(" Info: User interface writing successfull"));
     const bool bMigrated = model == SimModel::M742Old;
     QCOMPARE(b.log().contains(" Info: Updating user interface successfull"), bMigrated);
-    QCOMPARE(registersOf(b.sim.requestLog(), 16),
+    // A request whose answer comes after its time-out is asked again.
+    QCOMPARE(withoutRepeats(registersOf(b.sim.requestLog(), 16)),
              bMigrated ? QList<quint16>({785, 786, 787, 788, 535, 536, 262, 400, 263}) : QList<quint16>());
 }
 
@@ -274,6 +275,10 @@ void TstFirmwareCommands::writesAfterTheImageFail()
     b.sim.addFault(f);
     b.sim.bootLoader().arm();
     QVERIFY(b.open());
+    // Once the update runs, an attempt that goes unanswered waits out the
+    // firmware's answer time-out, which stays roomy for the boot loader's
+    // answers: the unanswered step is asked twice, not ten times.
+    b.w->request()->iRetries = 2;
     b.w->show();
     b.ui.answerMessage(QMessageBox::Yes);
     if (blank) {

@@ -81,7 +81,8 @@ inline TLinkTiming fastTiming(int iTimeoutMs = kRoomyTimeoutMs)
 /// answers, and the device's restart and an Old-rules migration as long
 /// again, for the simulator to have taken the end sequence, alone, and left
 /// its boot loader before the next frame comes. `iTimeoutMs` is the answer
-/// time-out of the Modbus requests.
+/// time-out of the other operations; during an update every request waits
+/// the firmware's, the writes after the image too.
 inline TLinkTiming firmwareTiming(int iTimeoutMs = kRoomyTimeoutMs)
 {
     TLinkTiming t = fastTiming(iTimeoutMs);
