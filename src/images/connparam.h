@@ -18,7 +18,7 @@ struct QConnParam {
 /// name would stop on that file.
 bool portNameUsable(const QString &sPort);
 
-/// `sPort` as a message or a field shows it: each control character as the
-/// settings file writes it ("\0", "\t", "\n", "\r", otherwise "\x" and two
-/// hexadecimal digits), every other character as it is.
+/// `sPort` as a message or a field shows it: each control character as an
+/// escape ("\0", "\t", "\n", "\r", otherwise "\x" and two hexadecimal
+/// digits), every other character as it is.
 QString portNameShown(const QString &sPort);

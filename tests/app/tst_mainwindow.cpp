@@ -737,16 +737,10 @@ void TestMainWindow::portNameWithNul()
         ini.write("[main]\nsPort=" + sBefore.toUtf8() +
                   "\\0X\\tY\nsBaudRate=19200\niIndexBaudrate=4\niAddr=1\n");
     }
-    const auto takeLocks = [&] {
-        const QStringList locks = fixtures::serialLockFiles(sBefore);
-        for (const QString &sPath : locks)
-            QFile::remove(sPath);
-        return locks;
-    };
     for (int iStart = 0; iStart < 2; ++iStart) {
         m_ui->asked.clear();
         MainWindow w(QStringList{"velorconfigurator"});
-        const QStringList locks = takeLocks();
+        const QStringList locks = fixtures::takeSerialLockFiles(sBefore);
         QVERIFY2(locks.isEmpty(), qPrintable(locks.join(", ")));
         QCOMPARE(g_connParam.sPort, sBefore + QChar(0) + QStringLiteral("X\tY"));
         QCOMPARE(m_ui->countOf(QScriptedUi::Message), 1);
@@ -762,7 +756,7 @@ void TestMainWindow::portNameWithNul()
     w->show();
     m_ui->answerMessage(QMessageBox::Yes);
     child<QPushButton>(w.get(), "btnReadDevice")->click();
-    QVERIFY(takeLocks().isEmpty());
+    QVERIFY(fixtures::takeSerialLockFiles(sBefore).isEmpty());
     const QString sLog = child<QTextEdit>(w.get(), "teLog")->toPlainText();
     QVERIFY2(sLog.contains("Opening the port " + sShown), qPrintable(sLog));
     QVERIFY(!sLog.contains(QChar(0)));

@@ -419,14 +419,7 @@ void TstQRequest::portNameWithNul()
     par.sPort = sBefore + QChar(0) + QStringLiteral("X");
     par.iIndexBaudrate = 7;
     par.iAddr = 1;
-    // Whatever the lock files found, none is left for a later run.
-    const auto takeLocks = [&par] {
-        const QStringList locks = fixtures::serialLockFiles(par.sPort);
-        for (const QString &sPath : locks)
-            QFile::remove(sPath);
-        return locks;
-    };
-    takeLocks();
+    fixtures::takeSerialLockFiles(par.sPort);
     QVERIFY(h.startRequest(par, fastTiming()));
     QRequest &r = *h.request;
     const QString sShown = sBefore + QStringLiteral("\\0X");
@@ -434,7 +427,7 @@ void TstQRequest::portNameWithNul()
         h.sig.clear();
         r.iLastError = 0;
         const int iOpened = r.openPort(par);
-        const QStringList locks = takeLocks();
+        const QStringList locks = fixtures::takeSerialLockFiles(par.sPort);
         QVERIFY2(locks.isEmpty(), qPrintable(locks.join(", ")));
         QCOMPARE(iOpened, -1);
         QCOMPARE(int(r.iLastError), int(errDeviceNotFound));
@@ -446,7 +439,7 @@ void TstQRequest::portNameWithNul()
     r.iLastError = 0;
     QVERIFY(h.run(r.bIdentify));
     QCOMPARE(int(r.iLastError), int(errDeviceNotFound));
-    const QStringList locks = takeLocks();
+    const QStringList locks = fixtures::takeSerialLockFiles(par.sPort);
     QVERIFY2(locks.isEmpty(), qPrintable(locks.join(", ")));
 }
 

@@ -3,6 +3,7 @@
 #include "store/settingsfiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -25,7 +26,7 @@ bool useAbsentPort(const QString &sProgramDir)
         .bOk;
 }
 
-QStringList serialLockFiles(const QString &sPortName)
+QStringList takeSerialLockFiles(const QString &sPortName)
 {
     QString sName = sPortName.left(sPortName.indexOf(QChar(0)));
     if (sName.startsWith(QLatin1String("/dev/")))
@@ -47,6 +48,8 @@ QStringList serialLockFiles(const QString &sPortName)
         if (file.exists() && !found.contains(file.canonicalFilePath()))
             found << file.canonicalFilePath();
     }
+    for (const QString &sPath : found)
+        QFile::remove(sPath);
     return found;
 }
 

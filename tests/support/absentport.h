@@ -22,9 +22,10 @@ QString absentPortName(const QString &sDir);
 /// could not be written.
 bool useAbsentPort(const QString &sProgramDir);
 
-/// The lock files that the toolkit's serial port, given the port name
-/// `sPortName`, leaves behind in any of the folders it takes one in. The
-/// file is named by the part of the name before a NUL character, if any.
-QStringList serialLockFiles(const QString &sPortName);
+/// Removes the lock files that the toolkit's serial port, given the port
+/// name `sPortName`, left behind in any of the folders it takes one in, so
+/// that none is left for a later run; their paths. The file is named by the
+/// part of the name before a NUL character, if any.
+QStringList takeSerialLockFiles(const QString &sPortName);
 
 } // namespace fixtures
